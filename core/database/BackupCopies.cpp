@@ -1,0 +1,76 @@
+#include "core/database/BackupCopies.h"
+
+#include "core/util/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace pinvale {
+
+static constexpr int kKeptCopies = 5;
+static constexpr int kDayLabels = 31;
+
+BackupNames backupNames(const QString& backupFolder, int dayOfMonth)
+{
+    BackupNames names;
+    names.dayLabel = dayOfMonth;
+    names.afterdb = QStringLiteral("%1/AF%2VORL.gdb").arg(backupFolder).arg(dayOfMonth);
+    names.beforedb = QStringLiteral("%1/BF%2VORL.gdb").arg(backupFolder).arg(dayOfMonth);
+    return names;
+}
+
+QList<int> backupWalkOrder(int today)
+{
+    QList<int> order;
+    for (int day = today; day >= 1; --day)
+        order << day;
+    for (int day = kDayLabels; day > today; --day)
+        order << day;
+    return order;
+}
+
+BackupCleanup cleanUpBackupCopies(const QString& backupFolder, int today)
+{
+    BackupCleanup result;
+    paths::ensureFolder(backupFolder);
+    const auto remove = [&result](const QString& file) {
+        if (QFile::remove(file))
+            result.deleted << file;
+        else
+            result.failed << file;
+    };
+    int found = 0;
+    for (int day : backupWalkOrder(today)) {
+        const BackupNames names = backupNames(backupFolder, day);
+        if (QFile::exists(names.beforedb))
+            remove(names.beforedb);
+        if (QFile::exists(names.afterdb) && ++found > kKeptCopies)
+            remove(names.afterdb);
+    }
+    return result;
+}
+
+bool writeBackupCopy(const QString& databaseFile, const QString& copy, QString* error)
+{
+    paths::ensureFolder(QFileInfo(copy).absolutePath());
+    const QString partial = copy + QStringLiteral(".part");
+    QFile::remove(partial);
+    // Copy beside the target first, so that a failed copy never destroys the previous one.
+    if (!QFile::copy(databaseFile, partial)) {
+        if (error)
+            *error = QStringLiteral("Cannot copy %1 to %2.").arg(databaseFile, copy);
+        QFile::remove(partial);
+        return false;
+    }
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(copy);
+    if (!QFile::rename(partial, copy)) {
+        if (error)
+            *error = QStringLiteral("Cannot replace the backup copy %1.").arg(copy);
+        return false;
+    }
+    return true;
+}
+
+} // namespace pinvale

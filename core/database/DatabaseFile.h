@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace pinvale {
+
+// Points the embedded engine's lock and scratch folders into the base folder, unless the environment already
+// names them. Must run before the first connection of the process.
+void prepareFirebirdEnvironment();
+
+// Creates an empty database file (UTF-8, dialect 3) at `path`. Fails when the file exists.
+bool createDatabaseFile(const QString& path, QString* error = nullptr);
+
+// Creates a complete new database at `path`: the file and every table with its indexes. The settings row, the
+// stamp steps and the installation of procedures and triggers follow at the first start.
+bool createNewDatabase(const QString& path, QString* error = nullptr);
+
+} // namespace pinvale

@@ -1,0 +1,60 @@
+#include "core/database/DatabaseLogin.h"
+
+#include "core/util/AppPaths.h"
+#include "core/util/IniSettings.h"
+
+namespace pinvale {
+
+LoginConfig loginConfigFromIni()
+{
+    const auto ini = openIniSettings();
+    LoginConfig config;
+    config.database = ini->value(QStringLiteral("database/location"), paths::databaseFile()).toString();
+    config.admin.user = ini->value(QStringLiteral("database/admin_user"), QStringLiteral("SYSDBA")).toString();
+    config.admin.password = ini->value(QStringLiteral("database/admin_password")).toString();
+    config.program.user = ini->value(QStringLiteral("database/program_user"), QStringLiteral("vyx")).toString();
+    config.program.password = ini->value(QStringLiteral("database/program_password")).toString();
+    return config;
+}
+
+LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& attempt, const LoginDialogFn& dialog)
+{
+    LoginOutcome outcome;
+    const auto failWith = [&outcome](const QString& text) {
+        outcome.message = kLoginFailedMessage + u' ' + text;
+        return outcome;
+    };
+
+    ++outcome.attempts;
+    const AttemptResult first = attempt(config.admin);
+    if (first.connected) {
+        outcome.connected = true;
+        return outcome;
+    }
+    if (!first.databaseError) {
+        outcome.message = kLoginFailedMessage;
+        return outcome;
+    }
+
+    ++outcome.attempts;
+    const AttemptResult second = attempt(config.program);
+    if (second.connected) {
+        outcome.connected = true;
+        return outcome;
+    }
+    if (!second.databaseError)
+        return failWith(second.text);
+
+    const std::optional<Credentials> entered = dialog ? dialog() : std::nullopt;
+    if (!entered)
+        return failWith(second.text);
+    ++outcome.attempts;
+    const AttemptResult third = attempt(*entered);
+    if (third.connected) {
+        outcome.connected = true;
+        return outcome;
+    }
+    return failWith(third.text);
+}
+
+} // namespace pinvale

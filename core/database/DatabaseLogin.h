@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace pinvale {
+
+struct Credentials
+{
+    QString user;
+    QString password;
+};
+
+// Where the database is and how to log in: read from pinvale.ini, nothing built in. The embedded default needs
+// no password.
+struct LoginConfig
+{
+    QString database;  // file path, or host:/path for a server
+    Credentials admin; // first attempt (user SYSDBA unless configured)
+    Credentials program; // second attempt (user vyx unless configured)
+};
+
+LoginConfig loginConfigFromIni();
+
+struct AttemptResult
+{
+    bool connected = false;
+    bool databaseError = true; // false for failures outside the database (no driver)
+    QString text;
+};
+
+using LoginAttemptFn = std::function<AttemptResult(const Credentials&)>;
+// The "Database Login" dialog: the entered user and password, or nothing when cancelled.
+using LoginDialogFn = std::function<std::optional<Credentials>()>;
+
+struct LoginOutcome
+{
+    bool connected = false;
+    int attempts = 0;
+    QString message; // shown before the program closes when not connected
+};
+
+inline const QString kLoginFailedMessage = QStringLiteral("Cannot login to database. Application will close!");
+
+// The three logins in their order: the administrator, the program's own user, then the login dialog.
+LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& attempt, const LoginDialogFn& dialog);
+
+} // namespace pinvale

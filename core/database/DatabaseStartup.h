@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/database/BackupCopies.h"
+#include "core/database/DatabaseLogin.h"
+#include "core/database/SettingsRow.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <functional>
+
+namespace pinvale {
+
+class TDM;
+
+// What the database side of the start-up needs from the window that runs it.
+struct StartupHooks
+{
+    LoginDialogFn loginDialog;                            // third login attempt
+    std::function<void(const QString&)> showMessage;      // message box
+    std::function<void(const QString&)> showStatus;       // status window text
+    SchemaUpgradeFn upgrade;                              // the schema upgrade (updateDB unless a test swaps it)
+    QDate today = QDate::currentDate();
+};
+
+struct StartupResult
+{
+    bool connected = false;
+    bool databaseIsGood = false;
+    bool createdDatabase = false;
+    BackupNames backup;
+    StampOutcome stamp;
+    QString error;        // the message of a step that ended the sequence
+    QStringList problems; // failures reported but carried over (backup deletions, commits)
+};
+
+// The start-up sequence on the database: backup clean-up, creation of a missing database, the three logins,
+// the settings row with its stamp steps, and the removal of orphan score rows. The day's backup copy is written
+// when `dm` closes, provided the sequence ran to its end.
+StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFields& fields, const StartupHooks& hooks);
+
+// Deletes SCORES rows that have neither a round nor a player; rows missing only one of the two stay.
+bool removeOrphanScoreRows(TDM& dm, QString* error = nullptr);
+
+// A local database file of the config (empty for host:/path server databases).
+QString localDatabaseFile(const LoginConfig& config);
+
+} // namespace pinvale

@@ -1,0 +1,113 @@
+#include "core/database/ObjectInstaller.h"
+
+#include "core/database/SqlResource.h"
+#include "core/database/SqlTemplate.h"
+#include "core/database/TDM.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace pinvale {
+namespace {
+
+// Removes a trailing ";" after the final END: each file holds exactly one statement.
+QString statementText(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(u';'))
+        text.chop(1);
+    return text;
+}
+
+void addObject(std::vector<DatabaseObject>& objects, const QString& kind, const QString& name,
+               const QString& source, const TemplateVars& vars)
+{
+    DatabaseObject object;
+    object.kind = kind;
+    object.name = expandSqlTemplate(name, vars).toUpper();
+    object.source = source;
+    try {
+        object.text = statementText(expandSqlTemplate(readSqlResource(source), vars));
+    } catch (const SqlTemplateError& e) {
+        throw std::runtime_error(QStringLiteral("%1 (%2): %3").arg(object.name, source, QString::fromStdString(e.what()))
+                                     .toStdString());
+    }
+    objects.push_back(std::move(object));
+}
+
+} // namespace
+
+std::vector<DatabaseObject> databaseObjects()
+{
+    static const QRegularExpression lineForm(
+        QStringLiteral(R"(^(function|procedure|trigger)\s+(\S+)\s+(\S+)(?:\s+([A-Za-z_]\w*)=(-?\d+)\.\.(-?\d+))?$)"));
+    std::vector<DatabaseObject> objects;
+    for (const QString& line : readResourceList(QStringLiteral(":/sql/objects.list"))) {
+        const auto m = lineForm.match(line);
+        if (!m.hasMatch())
+            throw std::runtime_error("malformed line in objects.list: " + line.toStdString());
+        if (m.capturedLength(4)) {
+            for (int v = m.captured(5).toInt(); v <= m.captured(6).toInt(); ++v)
+                addObject(objects, m.captured(1), m.captured(2), m.captured(3), {{m.captured(4), v}});
+        } else {
+            addObject(objects, m.captured(1), m.captured(2), m.captured(3), {});
+        }
+    }
+    return objects;
+}
+
+DatabaseObject databaseObject(const QString& name)
+{
+    for (auto& object : databaseObjects()) {
+        if (object.name.compare(name, Qt::CaseInsensitive) == 0)
+            return object;
+    }
+    return {};
+}
+
+bool installObjects(TDM& dm, const QStringList& names, QString* error,
+                    const std::function<void(const DatabaseObject&)>& progress)
+{
+    QSet<QString> wanted;
+    for (const QString& name : names)
+        wanted.insert(name.toUpper());
+    const auto objects = databaseObjects();
+    for (const QString& name : std::as_const(wanted)) {
+        const bool known = std::any_of(objects.begin(), objects.end(),
+                                       [&](const DatabaseObject& o) { return o.name == name; });
+        if (!known) {
+            if (error)
+                *error = QStringLiteral("Unknown database object %1").arg(name);
+            return false;
+        }
+    }
+    for (const auto& object : objects) {
+        if (!wanted.isEmpty() && !wanted.contains(object.name))
+            continue;
+        if (progress)
+            progress(object);
+        QString why;
+        if (!dm.exec(object.text, {}, &why) || !dm.commitRetaining(&why)) {
+            if (error)
+                *error = QStringLiteral("%1 %2: %3").arg(object.kind, object.name, why);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool objectExists(TDM& dm, const QString& kind, const QString& name)
+{
+    QString sql;
+    if (kind == u"procedure")
+        sql = QStringLiteral("SELECT 1 FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = ?");
+    else if (kind == u"trigger")
+        sql = QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?");
+    else
+        sql = QStringLiteral("SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = ?");
+    return dm.scalar(sql, {name.toUpper()}).isValid();
+}
+
+} // namespace pinvale

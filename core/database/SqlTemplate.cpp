@@ -1,0 +1,208 @@
+#include "core/database/SqlTemplate.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace pinvale {
+namespace {
+
+struct Node;
+using Nodes = std::vector<std::unique_ptr<Node>>;
+
+struct Node
+{
+    enum class Kind { Text, Value, For, If } kind = Kind::Text;
+    QString text;        // Text: the text; Value: the expression; For: the variable; If: the condition
+    QString first, last; // For: range bounds (numbers or expressions)
+    QString join;        // For: separator between copies
+    Nodes body, otherwise;
+};
+
+[[noreturn]] void fail(const QString& why)
+{
+    throw SqlTemplateError(why.toStdString());
+}
+
+int evaluate(const QString& expr, const TemplateVars& vars)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^\s*(-?\d+|[A-Za-z_]\w*)\s*(?:([-+*])\s*(\d+))?\s*$)"));
+    const auto m = form.match(expr);
+    if (!m.hasMatch())
+        fail(QStringLiteral("cannot evaluate \"%1\"").arg(expr));
+    int value = 0;
+    const QString operand = m.captured(1);
+    bool isNumber = false;
+    value = operand.toInt(&isNumber);
+    if (!isNumber) {
+        if (!vars.contains(operand))
+            fail(QStringLiteral("unknown template variable \"%1\"").arg(operand));
+        value = vars.value(operand);
+    }
+    if (m.capturedLength(2)) {
+        const int n = m.captured(3).toInt();
+        const QChar op = m.captured(2).at(0);
+        value = op == u'+' ? value + n : op == u'-' ? value - n : value * n;
+    }
+    return value;
+}
+
+bool holds(const QString& condition, const TemplateVars& vars)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^\s*(.+?)\s*(==|!=|<=|>=|<|>)\s*(.+?)\s*$)"));
+    const auto m = form.match(condition);
+    if (!m.hasMatch())
+        fail(QStringLiteral("cannot read condition \"%1\"").arg(condition));
+    const int a = evaluate(m.captured(1), vars);
+    const int b = evaluate(m.captured(3), vars);
+    const QString op = m.captured(2);
+    if (op == u"==") return a == b;
+    if (op == u"!=") return a != b;
+    if (op == u"<=") return a <= b;
+    if (op == u">=") return a >= b;
+    if (op == u"<") return a < b;
+    return a > b;
+}
+
+// Drops the line break (and a leading "--") of lines that carry only a control tag.
+QString stripControlLines(const QString& text)
+{
+    static const QRegularExpression controlLine(
+        QStringLiteral(R"(^[ \t]*(?:--[ \t]*)?(\{\{\s*(?:for\b[^}]*|if\b[^}]*|else|end)\s*\}\})[ \t]*\r?\n)"),
+        QRegularExpression::MultilineOption);
+    QString out = text;
+    out.replace(controlLine, QStringLiteral("\\1"));
+    return out;
+}
+
+class Parser
+{
+public:
+    explicit Parser(const QString& text) : m_text(text) {}
+
+    Nodes parseAll()
+    {
+        QString stop;
+        Nodes nodes = parseUntil(stop);
+        if (!stop.isEmpty())
+            fail(QStringLiteral("unexpected {{%1}}").arg(stop));
+        return nodes;
+    }
+
+private:
+    // Parses until {{end}} or {{else}} (returned in `stop`) or the end of the text.
+    Nodes parseUntil(QString& stop)
+    {
+        static const QRegularExpression forTag(
+            QStringLiteral(R"re(^for\s+([A-Za-z_]\w*)\s+in\s+(.+?)\.\.(.+?)(?:\s+join\s+"((?:[^"\\]|\\.)*)")?\s*$)re"));
+        Nodes nodes;
+        while (m_pos < m_text.size()) {
+            const qsizetype open = m_text.indexOf(QStringLiteral("{{"), m_pos);
+            if (open < 0) {
+                addText(nodes, m_text.mid(m_pos));
+                m_pos = m_text.size();
+                break;
+            }
+            addText(nodes, m_text.mid(m_pos, open - m_pos));
+            const qsizetype close = m_text.indexOf(QStringLiteral("}}"), open);
+            if (close < 0)
+                fail(QStringLiteral("unclosed {{ at offset %1").arg(open));
+            const QString tag = m_text.mid(open + 2, close - open - 2).trimmed();
+            m_pos = close + 2;
+            if (tag == u"end" || tag == u"else") {
+                stop = tag;
+                return nodes;
+            }
+            auto node = std::make_unique<Node>();
+            if (const auto m = forTag.match(tag); m.hasMatch()) {
+                node->kind = Node::Kind::For;
+                node->text = m.captured(1);
+                node->first = m.captured(2);
+                node->last = m.captured(3);
+                node->join = m.captured(4).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+                QString inner;
+                node->body = parseUntil(inner);
+                if (inner != u"end")
+                    fail(QStringLiteral("{{for %1}} without {{end}}").arg(node->text));
+            } else if (tag.startsWith(QStringLiteral("if "))) {
+                node->kind = Node::Kind::If;
+                node->text = tag.mid(3);
+                QString inner;
+                node->body = parseUntil(inner);
+                if (inner == u"else")
+                    node->otherwise = parseUntil(inner);
+                if (inner != u"end")
+                    fail(QStringLiteral("{{if %1}} without {{end}}").arg(node->text));
+            } else {
+                node->kind = Node::Kind::Value;
+                node->text = tag;
+            }
+            nodes.push_back(std::move(node));
+        }
+        return nodes;
+    }
+
+    static void addText(Nodes& nodes, const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        auto node = std::make_unique<Node>();
+        node->text = text;
+        nodes.push_back(std::move(node));
+    }
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
+
+void render(const Nodes& nodes, TemplateVars& vars, QString& out)
+{
+    for (const auto& node : nodes) {
+        switch (node->kind) {
+        case Node::Kind::Text:
+            out += node->text;
+            break;
+        case Node::Kind::Value:
+            out += QString::number(evaluate(node->text, vars));
+            break;
+        case Node::Kind::If:
+            render(holds(node->text, vars) ? node->body : node->otherwise, vars, out);
+            break;
+        case Node::Kind::For: {
+            const int first = evaluate(node->first, vars);
+            const int last = evaluate(node->last, vars);
+            const bool shadowed = vars.contains(node->text);
+            const int saved = vars.value(node->text);
+            for (int v = first; v <= last; ++v) {
+                if (v > first)
+                    out += node->join;
+                vars.insert(node->text, v);
+                render(node->body, vars, out);
+            }
+            if (shadowed)
+                vars.insert(node->text, saved);
+            else
+                vars.remove(node->text);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+QString expandSqlTemplate(const QString& text, const TemplateVars& vars)
+{
+    const QString prepared = stripControlLines(text);
+    Parser parser(prepared);
+    const Nodes nodes = parser.parseAll();
+    TemplateVars scope = vars;
+    QString out;
+    out.reserve(prepared.size() * 2);
+    render(nodes, scope, out);
+    return out;
+}
+
+} // namespace pinvale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace pinvale {
+
+// Expands the small template language in which repetitive PSQL is written once:
+//
+//   {{k}}, {{h+1}}, {{h-1}}, {{k*10}}      the value of a variable, optionally offset or scaled by a whole number
+//   {{for h in 1..18}} ... {{end}}           the body once per value, variables may bound the range ({{for h in 1..n}})
+//   {{for h in 1..9 join " + "}}H_{{h}}{{end}}   the same, with a separator between the copies
+//   {{if k==0}} ... {{else}} ... {{end}}      conditions compare a variable with a number (==, !=, <, <=, >, >=)
+//
+// A line holding nothing but a {{for}}, {{if}}, {{else}} or {{end}} tag (optionally behind "--") disappears with
+// its line break, so block templates stay readable. Throws SqlTemplateError on malformed text.
+using TemplateVars = QHash<QString, int>;
+
+class SqlTemplateError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QString expandSqlTemplate(const QString& text, const TemplateVars& vars = {});
+
+} // namespace pinvale

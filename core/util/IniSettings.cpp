@@ -1,0 +1,21 @@
+#include "core/util/IniSettings.h"
+
+#include "core/util/AppPaths.h"
+
+#include <QFile>
+
+namespace pinvale {
+
+std::unique_ptr<QSettings> openIniSettings()
+{
+    paths::ensureFolder(paths::baseFolder());
+    auto settings = std::make_unique<QSettings>(paths::iniFile(), QSettings::IniFormat);
+    return settings;
+}
+
+void protectIniFile()
+{
+    QFile::setPermissions(paths::iniFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace pinvale

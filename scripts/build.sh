@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds Pinvale into build/ (installing what is missing first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build --parallel "$(nproc)"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pinvale needs to build, run and test, when any is missing.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libqt6sql6-ibase qt6-image-formats-plugins libgl-dev
+  firebird3.0-server-core libfbclient2 firebird-dev firebird3.0-utils
+  libcurl4-openssl-dev
+  fonts-liberation2 fonts-dejavu-core
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  python3-aiosmtpd poppler-utils xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

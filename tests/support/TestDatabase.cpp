@@ -1,0 +1,97 @@
+#include "tests/support/TestDatabase.h"
+
+#include "core/database/DatabaseStartup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace pinvale::test {
+
+TestHome::TestHome()
+{
+    m_hadPrevious = qEnvironmentVariableIsSet("PINVALE_HOME");
+    m_previous = qgetenv("PINVALE_HOME");
+    qputenv("PINVALE_HOME", QFile::encodeName(m_dir.path()));
+}
+
+TestHome::~TestHome()
+{
+    if (m_hadPrevious)
+        qputenv("PINVALE_HOME", m_previous);
+    else
+        qunsetenv("PINVALE_HOME");
+}
+
+static QString makeOwnTemplate()
+{
+    static QTemporaryDir folder;
+    const QString file = folder.path() + QStringLiteral("/template/VORL.gdb");
+    if (QFileInfo::exists(file))
+        return file;
+    TestHome home;
+    LoginConfig config;
+    config.database = file;
+    config.admin.user = QStringLiteral("SYSDBA");
+    SettingsFields fields;
+    TDM dm(QStringLiteral("template"));
+    const StartupResult result = runDatabaseStartup(dm, config, fields, {});
+    if (!result.databaseIsGood || result.stamp.failed)
+        throw std::runtime_error(("cannot make the template database: " + result.error + result.stamp.error).toStdString());
+    dm.afterDisconnect = nullptr;
+    saveSettings(dm, fields);
+    dm.close();
+    return file;
+}
+
+QString templateDatabase()
+{
+    const QString made = qEnvironmentVariable("PINVALE_TEMPLATE_DB");
+    if (!made.isEmpty() && QFileInfo::exists(made))
+        return made;
+    return makeOwnTemplate();
+}
+
+TestDatabase::TestDatabase()
+{
+    static std::atomic<int> counter{0};
+    const QString source = templateDatabase();
+    QDir().mkpath(m_home.path() + QStringLiteral("/db"));
+    m_file = m_home.path() + QStringLiteral("/db/VORL.gdb");
+    if (!QFile::copy(source, m_file))
+        throw std::runtime_error("cannot copy the template database");
+    QFile::setPermissions(m_file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_dm = std::make_unique<TDM>(QStringLiteral("test-%1").arg(counter++));
+    QString error;
+    if (!m_dm->open(m_file, QStringLiteral("SYSDBA"), QString(), &error))
+        throw std::runtime_error(("cannot open the test database: " + error).toStdString());
+}
+
+TestDatabase::~TestDatabase()
+{
+    close();
+}
+
+void TestDatabase::close()
+{
+    if (m_dm) {
+        m_dm->afterDisconnect = nullptr;
+        m_dm->close();
+    }
+}
+
+bool TestDatabase::exec(const QString& sql, const QVariantList& values)
+{
+    return m_dm->exec(sql, values, &m_lastError);
+}
+
+QVariant TestDatabase::scalar(const QString& sql, const QVariantList& values)
+{
+    return m_dm->scalar(sql, values, &m_lastError);
+}
+
+} // namespace pinvale::test
