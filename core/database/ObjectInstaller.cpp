@@ -37,14 +37,17 @@ void addObject(std::vector<DatabaseObject>& objects, const QString& kind, const 
     objects.push_back(std::move(object));
 }
 
-} // namespace
-
-std::vector<DatabaseObject> databaseObjects()
+void readObjectList(const QString& listPath, std::vector<DatabaseObject>& objects, int depth)
 {
     static const QRegularExpression lineForm(
         QStringLiteral(R"(^(function|procedure|trigger)\s+(\S+)\s+(\S+)(?:\s+([A-Za-z_]\w*)=(-?\d+)\.\.(-?\d+))?$)"));
-    std::vector<DatabaseObject> objects;
-    for (const QString& line : readResourceList(QStringLiteral(":/sql/objects.list"))) {
+    if (depth > 4)
+        throw std::runtime_error("objects.list includes nest too deep");
+    for (const QString& line : readResourceList(QStringLiteral(":/sql/") + listPath)) {
+        if (line.startsWith(QStringLiteral("include "))) {
+            readObjectList(line.mid(8).trimmed(), objects, depth + 1);
+            continue;
+        }
         const auto m = lineForm.match(line);
         if (!m.hasMatch())
             throw std::runtime_error("malformed line in objects.list: " + line.toStdString());
@@ -55,6 +58,14 @@ std::vector<DatabaseObject> databaseObjects()
             addObject(objects, m.captured(1), m.captured(2), m.captured(3), {});
         }
     }
+}
+
+} // namespace
+
+std::vector<DatabaseObject> databaseObjects()
+{
+    std::vector<DatabaseObject> objects;
+    readObjectList(QStringLiteral("objects.list"), objects, 0);
     return objects;
 }
 
