@@ -12,8 +12,20 @@
 
 namespace pinvale::test {
 
+// The engine's lock folder is fixed at the first connection of a process, so it must outlive every base folder a
+// test makes: one folder per test process.
+static void prepareTestLockFolder()
+{
+    static QTemporaryDir lockFolder;
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK")) {
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder.path() + QStringLiteral("/lock")));
+        qputenv("FIREBIRD_TMP", QFile::encodeName(lockFolder.path()));
+    }
+}
+
 TestHome::TestHome()
 {
+    prepareTestLockFolder();
     m_hadPrevious = qEnvironmentVariableIsSet("PINVALE_HOME");
     m_previous = qgetenv("PINVALE_HOME");
     qputenv("PINVALE_HOME", QFile::encodeName(m_dir.path()));
@@ -33,7 +45,7 @@ static QString makeOwnTemplate()
     const QString file = folder.path() + QStringLiteral("/template/VORL.gdb");
     if (QFileInfo::exists(file))
         return file;
-    TestHome home;
+    prepareTestLockFolder();
     LoginConfig config;
     config.database = file;
     config.admin.user = QStringLiteral("SYSDBA");
@@ -50,8 +62,10 @@ static QString makeOwnTemplate()
 
 QString templateDatabase()
 {
-    const QString made = qEnvironmentVariable("PINVALE_TEMPLATE_DB");
-    if (!made.isEmpty() && QFileInfo::exists(made))
+    QString made = qEnvironmentVariable("PINVALE_TEMPLATE_DB");
+    if (made.isEmpty())
+        made = QStringLiteral(PINVALE_BUILT_TEMPLATE_DB);
+    if (QFileInfo::exists(made))
         return made;
     return makeOwnTemplate();
 }

@@ -1,0 +1,33 @@
+#include "core/shell/PinvaleApplication.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace pinvale {
+
+PinvaleApplication::PinvaleApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Pinvale"));
+    setApplicationDisplayName(QStringLiteral("Pinvale"));
+    setApplicationVersion(QStringLiteral(PINVALE_VERSION));
+}
+
+void showGeneralError(const QString& text)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Pinvale"), text);
+}
+
+bool PinvaleApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showGeneralError(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        showGeneralError(QStringLiteral("An unexpected error occurred."));
+    }
+    return false;
+}
+
+} // namespace pinvale

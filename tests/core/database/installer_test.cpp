@@ -1,0 +1,87 @@
+#include "core/database/ObjectInstaller.h"
+#include "core/database/TableCatalogue.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+TEST(ObjectInstaller, ListedObjectsAreUniqueAndExpanded)
+{
+    QSet<QString> names;
+    for (const auto& object : databaseObjects()) {
+        EXPECT_FALSE(names.contains(object.name)) << object.name.toStdString() << " listed twice";
+        names.insert(object.name);
+        EXPECT_FALSE(object.name.contains(u'{')) << object.name.toStdString();
+        EXPECT_FALSE(object.text.contains(QStringLiteral("{{"))) << object.name.toStdString();
+        EXPECT_TRUE(object.text.contains(QStringLiteral("CREATE OR ALTER"), Qt::CaseInsensitive))
+            << object.name.toStdString() << " must install with CREATE OR ALTER";
+    }
+}
+
+TEST(ObjectInstaller, NewDatabaseHoldsEveryListedObject)
+{
+    test::TestDatabase db;
+    for (const auto& object : databaseObjects())
+        EXPECT_TRUE(objectExists(db.dm(), object.kind, object.name)) << object.name.toStdString();
+}
+
+TEST(ObjectInstaller, ReinstallingEverythingSucceeds)
+{
+    test::TestDatabase db;
+    QString error;
+    EXPECT_TRUE(installObjects(db.dm(), {}, &error)) << error.toStdString();
+}
+
+TEST(ObjectInstaller, UnknownObjectIsNamedInTheError)
+{
+    test::TestDatabase db;
+    QString error;
+    EXPECT_FALSE(installObjects(db.dm(), {QStringLiteral("NO_SUCH_PROC")}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("NO_SUCH_PROC")));
+}
+
+TEST(TableCatalogue, NewDatabaseHasEveryTableButRoster)
+{
+    test::TestDatabase db;
+    for (const QString& table : tableNames()) {
+        for (const QString& statement : tableStatements(table)) {
+            if (!statement.startsWith(QStringLiteral("CREATE TABLE")))
+                continue;
+            // Every declared column is in the catalogue.
+            const QString body = statement.section(u'(', 1).section(u')', 0, -2);
+            for (const QString& line : body.split(u',')) {
+                const QString column = line.trimmed().section(u' ', 0, 0);
+                if (column.isEmpty() || column.front().isDigit())
+                    continue;
+                EXPECT_TRUE(columnExists(db.dm(), table, column)) << table.toStdString() << "." << column.toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(db.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ROSTER'")).isValid());
+    EXPECT_TRUE(columnExists(db.dm(), QStringLiteral("LEAGPARAMS"), QStringLiteral("ABCOFFLOW")));
+}
+
+TEST(TableCatalogue, ColumnWidthsHoldWhatTheScreensWrite)
+{
+    test::TestDatabase db;
+    struct Width
+    {
+        const char* table;
+        const char* column;
+        int length;
+    };
+    for (const Width& w : {Width{"SCORES", "ZNAME", 32}, Width{"REGISTRY", "SCORED1", 90}, Width{"REGISTRY", "SCORED2", 90},
+                           Width{"RESULTS", "NAME", 99}, Width{"CARD", "CARD", 1400}, Width{"FACILITY", "BLIP1", 90},
+                           Width{"PLAYERS", "EMAILADDRESS", 80}, Width{"REGISTRY", "LBOARDDIR", 80}}) {
+        const QVariant length = db.scalar(
+            QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                           "WHERE R.RDB$RELATION_NAME = ? AND R.RDB$FIELD_NAME = ?"),
+            {QString::fromLatin1(w.table), QString::fromLatin1(w.column)});
+        EXPECT_EQ(length.toInt(), w.length) << w.table << "." << w.column;
+    }
+}

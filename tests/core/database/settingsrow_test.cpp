@@ -1,0 +1,215 @@
+#include "core/database/DatabaseStartup.h"
+#include "core/database/SettingsRow.h"
+#include "core/util/AppPaths.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+// Empties REGISTRY so the next start-up step creates the row afresh.
+void emptyRegistry(test::TestDatabase& db)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM REGISTRY"))) << db.lastError().toStdString();
+}
+
+TEST(SettingsRow, NewRowGetsItsNewRowValues)
+{
+    test::TestDatabase db;
+    emptyRegistry(db);
+    SettingsFields fields;
+    ASSERT_TRUE(createOrRepairSettingsRow(db.dm(), fields));
+    EXPECT_TRUE(fields.this_is_new_install);
+    struct Expect
+    {
+        const char* column;
+        QVariant value;
+    };
+    const Expect expected[] = {
+        {"FACILID", 1},       {"EVENTIDX", -1},     {"GAMEIDX", 0},       {"CARDTYPE", 1},
+        {"BOARDLINES", 1},    {"SCORED1", QStringLiteral("Provided by Brodmark-VYX Pinvale")},
+        {"SCORED3", QStringLiteral("0")}, {"SCORED4", QStringLiteral("50")}, {"LMARGIN", 25}, {"TMARGIN", 50},
+        {"SBLABELS", 2},      {"BGCOLOR", 10789024}, {"BFONT", QStringLiteral("Arial")}, {"BNSIZE", 72},
+        {"BNHEIGHT", 4},      {"BSIZE3", 72},       {"GAPTIME", 80},      {"DEMOCOUNT", 2},
+        {"D18", 799},         {"AUTODELETE", 10},   {"AUTODAYS", 180},    {"CERTNO", -1},
+        {"FORCE_LNF", 1},     {"ROUNDROB", 6},      {"TEECOLOR", 1},      {"LBSSPEED", 20},
+        {"KEEP_LAST", 20},    {"HI_THROW", 12},     {"LO_THROW", 0},      {"QUAD_B", 3},
+        {"PAR", -1},          {"EAGLE", -3},        {"D_EAGLE", -3},
+    };
+    for (const Expect& e : expected) {
+        const QVariant stored = db.scalar(QStringLiteral("SELECT %1 FROM REGISTRY").arg(QLatin1String(e.column)));
+        EXPECT_EQ(stored.toString(), e.value.toString()) << e.column;
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REGISTRY")).toInt(), 1);
+}
+
+TEST(SettingsRow, ExistingRowGetsRepairValuesOnlyWhereEmpty)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "UPDATE REGISTRY SET HI_THROW = NULL, KEEP_LAST = NULL, PAR = 7, FORCE_LNF = NULL, SPONSOR_IDX = NULL")));
+    SettingsFields fields;
+    ASSERT_TRUE(createOrRepairSettingsRow(db.dm(), fields));
+    EXPECT_FALSE(fields.this_is_new_install);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT HI_THROW FROM REGISTRY")).toInt(), 10);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT KEEP_LAST FROM REGISTRY")).toInt(), 20);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT PAR FROM REGISTRY")).toInt(), 7);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT FORCE_LNF FROM REGISTRY")).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SPONSOR_IDX FROM REGISTRY")).toInt(), 0);
+}
+
+struct LoadCase
+{
+    const char* name;
+    const char* assignment;
+    std::function<void(const SettingsFields&)> check;
+};
+
+class SettingsLoadRules : public ::testing::TestWithParam<LoadCase>
+{
+};
+
+TEST_P(SettingsLoadRules, LoadsWithItsRule)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET %1").arg(QLatin1String(GetParam().assignment))))
+        << db.lastError().toStdString();
+    SettingsFields fields;
+    ASSERT_TRUE(loadSettings(db.dm(), fields));
+    GetParam().check(fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SettingsLoadRules,
+    ::testing::Values(
+        LoadCase{"autodelete_11", "AUTODELETE = 11",
+                 [](const SettingsFields& f) { EXPECT_TRUE(f.autodelete); EXPECT_TRUE(f.pdf_verbose); }},
+        LoadCase{"autodelete_1", "AUTODELETE = 1",
+                 [](const SettingsFields& f) { EXPECT_TRUE(f.autodelete); EXPECT_FALSE(f.pdf_verbose); }},
+        LoadCase{"autodelete_0", "AUTODELETE = 0",
+                 [](const SettingsFields& f) { EXPECT_FALSE(f.autodelete); EXPECT_FALSE(f.pdf_verbose); }},
+        LoadCase{"autodelete_10", "AUTODELETE = 10",
+                 [](const SettingsFields& f) { EXPECT_FALSE(f.autodelete); EXPECT_TRUE(f.pdf_verbose); }},
+        LoadCase{"bnheight_0", "BNHEIGHT = 0", [](const SettingsFields& f) { EXPECT_EQ(f.bnheight, 4); }},
+        LoadCase{"sblabels_0", "SBLABELS = 0", [](const SettingsFields& f) { EXPECT_EQ(f.sblabels, 3); }},
+        LoadCase{"boardlines_0", "BOARDLINES = 0", [](const SettingsFields& f) { EXPECT_EQ(f.boardlines, 2); }},
+        LoadCase{"dispround_1", "DISPROUND = 1", [](const SettingsFields& f) { EXPECT_EQ(f.otcolor, 0); }},
+        LoadCase{"dispround_5", "DISPROUND = 5", [](const SettingsFields& f) { EXPECT_EQ(f.otcolor, 5); }},
+        LoadCase{"scored4_empty", "SCORED4 = NULL", [](const SettingsFields& f) { EXPECT_EQ(f.scored4, "50"); }},
+        LoadCase{"force_lnf_empty", "FORCE_LNF = NULL", [](const SettingsFields& f) { EXPECT_EQ(f.force_lnf, 1); }},
+        LoadCase{"sponsor_empty", "SPONSOR_IDX = NULL", [](const SettingsFields& f) { EXPECT_EQ(f.sponsor_id, 0); }},
+        LoadCase{"teecolor_0", "TEECOLOR = 0", [](const SettingsFields& f) { EXPECT_FALSE(f.dispteecolor); }},
+        LoadCase{"lbsspeed_empty", "LBSSPEED = NULL", [](const SettingsFields& f) { EXPECT_EQ(f.finmin, 20); }},
+        LoadCase{"lbsspeed_stored", "LBSSPEED = 35", [](const SettingsFields& f) { EXPECT_EQ(f.finmin, 35); }},
+        LoadCase{"reportdir", "REPORTDIR = '/tmp/r'", [](const SettingsFields& f) { EXPECT_EQ(f.reportdir, "/tmp/r"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsRow, SaveWritesTheFieldsBackWithTheirEncoding)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET LBP1COLOR = NULL, LBFONT2COLOR = 5")));
+    SettingsFields fields;
+    ASSERT_TRUE(loadSettings(db.dm(), fields));
+    fields.autodelete = true;
+    fields.pdf_verbose = false;
+    fields.eventidx = 4;
+    fields.scored2 = QStringLiteral("O'Brien's club"); // quotes travel as bound values
+    fields.dispteecolor = false;
+    fields.reportdir = QStringLiteral("/srv/reports");
+    QString error;
+    ASSERT_TRUE(saveSettings(db.dm(), fields, &error)) << error.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT AUTODELETE FROM REGISTRY")).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT EVENTIDX FROM REGISTRY")).toInt(), 4);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SCORED2 FROM REGISTRY")).toString(), fields.scored2);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT TEECOLOR FROM REGISTRY")).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(), fields.reportdir);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBP1COLOR FROM REGISTRY")).toInt(), 15793151);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBFONT2COLOR FROM REGISTRY")).toInt(), 5);
+    SettingsFields again;
+    ASSERT_TRUE(loadSettings(db.dm(), again));
+    EXPECT_TRUE(again.autodelete);
+    EXPECT_FALSE(again.pdf_verbose);
+}
+
+TEST(SettingsRow, OlderRowWithoutOptionalColumnsLoadsAndSaves)
+{
+    test::TestDatabase db;
+    for (const char* column : {"SPONSOR_IDX", "TEECOLOR", "LBSSPEED", "REPORTDIR", "LBOARDDIR", "LBP1COLOR"})
+        ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE REGISTRY DROP %1").arg(QLatin1String(column))));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    SettingsFields fields;
+    ASSERT_TRUE(createOrRepairSettingsRow(db.dm(), fields));
+    ASSERT_TRUE(loadSettings(db.dm(), fields));
+    EXPECT_EQ(fields.sponsor_id, 0);
+    EXPECT_TRUE(fields.reportdir.isEmpty());
+    QString error;
+    EXPECT_TRUE(saveSettings(db.dm(), fields, &error)) << error.toStdString();
+}
+
+TEST(SchemaStamp, UpgradeRunsBelowTheCurrentStampAndMovesIt)
+{
+    test::TestDatabase db;
+    SettingsFields fields;
+    fields.d18 = 799;
+    int calls = 0;
+    const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, [&](TDM&, int& progress, QString*) {
+        ++calls;
+        progress = 6;
+        return true;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(outcome.upgraded);
+    EXPECT_EQ(fields.d18, 826);
+
+    runSchemaStampSteps(db.dm(), fields, [&](TDM&, int&, QString*) { return ++calls > 0; });
+    EXPECT_EQ(calls, 1) << "a current database is not upgraded at start";
+}
+
+TEST(SchemaStamp, FailedUpgradeRollsBackItsStepAndKeepsTheStamp)
+{
+    test::TestDatabase db;
+    SettingsFields fields;
+    fields.d18 = 800;
+    const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, [](TDM& dm, int& progress, QString* error) {
+        dm.exec(QStringLiteral("INSERT INTO ROSTER_MISSING VALUES (1)"));
+        dm.exec(QStringLiteral("UPDATE REGISTRY SET GAMEIDX = 42"));
+        progress = 2;
+        *error = QStringLiteral("step 3 failed");
+        return false;
+    });
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(outcome.progress, 2);
+    EXPECT_EQ(fields.d18, 800);
+    EXPECT_NE(db.scalar(QStringLiteral("SELECT GAMEIDX FROM REGISTRY")).toInt(), 42);
+}
+
+TEST(SchemaStamp, OldDatabaseGetsLeagueParams)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE LEAGPARAMS")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    SettingsFields fields;
+    fields.d18 = 700;
+    runSchemaStampSteps(db.dm(), fields, [](TDM&, int&, QString*) { return true; });
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM LEAGPARAMS")).isValid());
+    EXPECT_EQ(fields.d18, 826);
+}
+
+TEST(OrphanRows, OnlyRowsWithoutRoundAndPlayerGo)
+{
+    test::TestDatabase db;
+    const QString insert = QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, DUMMY) "
+                                          "VALUES ('2026-05-01', 1, ?, ?, 0, 1)");
+    ASSERT_TRUE(db.exec(insert, {QVariant(), QVariant()})) << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(insert, {QVariant(), 1}));
+    ASSERT_TRUE(db.exec(insert, {7, QVariant()}));
+    ASSERT_TRUE(removeOrphanScoreRows(db.dm()));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES")).toInt(), 2);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "core/database/SqlTemplate.h"
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+struct ExpansionCase
+{
+    const char* name;
+    const char* text;
+    TemplateVars vars;
+    const char* expected;
+};
+
+class SqlTemplateExpansion : public ::testing::TestWithParam<ExpansionCase>
+{
+};
+
+TEST_P(SqlTemplateExpansion, ExpandsAsWritten)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(expandSqlTemplate(QString::fromUtf8(c.text), c.vars).toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqlTemplateExpansion,
+    ::testing::Values(
+        ExpansionCase{"plain_text_untouched", "SELECT 1 FROM RDB$DATABASE", {}, "SELECT 1 FROM RDB$DATABASE"},
+        ExpansionCase{"variable_and_offsets", "T{{k}}_TM C{{k+1}} X{{k-1}} Y{{k*10}}", {{"k", 3}}, "T3_TM C4 X2 Y30"},
+        ExpansionCase{"inline_join", "{{for h in 1..3 join \" + \"}}H_{{h}}{{end}}", {}, "H_1 + H_2 + H_3"},
+        ExpansionCase{"range_from_variable", "{{for h in k..k+2 join \",\"}}{{h}}{{end}}", {{"k", 10}}, "10,11,12"},
+        ExpansionCase{"block_lines_vanish", "A\n  --{{for h in 1..2}}\n  x{{h}};\n  --{{end}}\nB", {},
+                      "A\n  x1;\n  x2;\nB"},
+        ExpansionCase{"nested_loops", "{{for a in 1..2}}{{for b in 1..2}}{{a}}{{b}} {{end}}{{end}}", {},
+                      "11 12 21 22 "},
+        ExpansionCase{"if_else", "{{if k==0}}main{{else}}side{{end}}/{{if k!=0}}x{{end}}", {{"k", 0}}, "main/"},
+        ExpansionCase{"comparisons", "{{if k<9}}a{{end}}{{if k>=9}}b{{end}}{{if k<=8}}c{{end}}{{if k>8}}d{{end}}",
+                      {{"k", 8}}, "ac"},
+        ExpansionCase{"empty_range", "[{{for h in 2..1}}x{{end}}]", {}, "[]"},
+        ExpansionCase{"loop_variable_does_not_leak", "{{for k in 1..2}}{{k}}{{end}}{{k}}", {{"k", 7}}, "127"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqlTemplate, MalformedTextIsRefusedWithItsReason)
+{
+    for (const char* text : {"{{for h in 1..3}}x", "{{end}}", "{{nosuch}}", "{{h", "{{if k==}}x{{end}}"}) {
+        try {
+            expandSqlTemplate(QString::fromUtf8(text));
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const SqlTemplateError& e) {
+            EXPECT_STRNE(e.what(), "") << text;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "core/shell/SplashForm.h"
+#include "core/shell/TMainForm.h"
+#include "core/util/AppPaths.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+LoginConfig embedded()
+{
+    LoginConfig config;
+    config.database = paths::databaseFile();
+    config.admin.user = QStringLiteral("SYSDBA");
+    return config;
+}
+
+TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
+{
+    test::TestHome home;
+    QStringList messages;
+    {
+        SplashForm splash;
+        TMainForm form(&splash);
+        form.showMessage = [&](const QString& text) { messages << text; };
+        ASSERT_TRUE(form.runStartup(embedded()));
+        EXPECT_TRUE(form.databaseIsGood);
+        EXPECT_TRUE(form.this_is_new_install);
+        EXPECT_EQ(form.d18, 826);
+        EXPECT_TRUE(form.EmailBCCList);
+        EXPECT_FALSE(form.EnableCourseAndFormat);
+        EXPECT_FALSE(splash.isVisible());
+        EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Version ") + form.version);
+        EXPECT_EQ(form.afterdb, paths::backupFolder() + QStringLiteral("/AF%1VORL.gdb").arg(QDate::currentDate().day()));
+        form.eventidx = 3;
+        form.close();
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(paths::backupFolder() + QStringLiteral("/AF%1VORL.gdb").arg(QDate::currentDate().day())));
+
+    TMainForm again;
+    again.showMessage = [&](const QString& text) { messages << text; };
+    ASSERT_TRUE(again.runStartup(embedded()));
+    EXPECT_EQ(again.eventidx, 3) << "settings saved at close come back at the next start";
+    EXPECT_FALSE(again.this_is_new_install);
+}
+
+TEST(TMainForm, UnreachableDatabaseEndsTheStartWithOneMessage)
+{
+    test::TestHome home;
+    LoginConfig config = embedded();
+    config.database = QStringLiteral("/proc/nowhere/VORL.gdb");
+    TMainForm form;
+    QStringList messages;
+    form.showMessage = [&](const QString& text) { messages << text; };
+    EXPECT_FALSE(form.runStartup(config));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(form.databaseIsGood);
+}
+
+} // namespace
