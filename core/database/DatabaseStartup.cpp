@@ -76,7 +76,16 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
     }
 
     status(QStringLiteral("....... Loading ......."));
-    result.stamp = runSchemaStampSteps(dm, fields, hooks.upgrade ? hooks.upgrade : SchemaUpgradeFn(updateDB));
+    SchemaUpgradeFn upgrade = hooks.upgrade;
+    if (!upgrade) {
+        upgrade = [&fields, &hooks](TDM& db, int& progress, QString* error) {
+            UpgradeOptions options;
+            options.newInstall = fields.this_is_new_install;
+            options.showStatus = hooks.showStatus;
+            return updateDB(db, progress, error, options);
+        };
+    }
+    result.stamp = runSchemaStampSteps(dm, fields, upgrade);
     if (result.stamp.failed && hooks.showMessage)
         hooks.showMessage(QStringLiteral("rolled back: %1").arg(result.stamp.progress));
 

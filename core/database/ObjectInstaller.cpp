@@ -78,8 +78,13 @@ DatabaseObject databaseObject(const QString& name)
     return {};
 }
 
+bool isDatabaseObject(const QString& name)
+{
+    return !databaseObject(name).name.isEmpty();
+}
+
 bool installObjects(TDM& dm, const QStringList& names, QString* error,
-                    const std::function<void(const DatabaseObject&)>& progress)
+                    const std::function<void(const DatabaseObject&)>& progress, bool commitEach)
 {
     QSet<QString> wanted;
     for (const QString& name : names)
@@ -100,7 +105,7 @@ bool installObjects(TDM& dm, const QStringList& names, QString* error,
         if (progress)
             progress(object);
         QString why;
-        if (!dm.exec(object.text, {}, &why) || !dm.commitRetaining(&why)) {
+        if (!dm.exec(object.text, {}, &why) || (commitEach && !dm.commitRetaining(&why))) {
             if (error)
                 *error = QStringLiteral("%1 %2: %3").arg(object.kind, object.name, why);
             return false;

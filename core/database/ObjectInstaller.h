@@ -25,10 +25,14 @@ std::vector<DatabaseObject> databaseObjects();
 // The object of that name, or a DatabaseObject with an empty name.
 DatabaseObject databaseObject(const QString& name);
 
-// Installs the named objects (all of them when `names` is empty) in installation order, committing after each.
-// Stops at the first failure; the error names the object. `progress` is told each object before it is installed.
+// Installs the named objects (all of them when `names` is empty) in installation order, committing after each
+// unless `commitEach` is false (then the caller commits or rolls back the whole set). Stops at the first failure;
+// the error names the object. `progress` is told each object before it is installed.
 bool installObjects(TDM& dm, const QStringList& names = {}, QString* error = nullptr,
-                    const std::function<void(const DatabaseObject&)>& progress = {});
+                    const std::function<void(const DatabaseObject&)>& progress = {}, bool commitEach = true);
+
+// True when objects.list holds an object of that name.
+bool isDatabaseObject(const QString& name);
 
 // True when the catalogue holds a procedure, trigger or function of that name.
 bool objectExists(TDM& dm, const QString& kind, const QString& name);

@@ -1,16 +1,311 @@
 #include "core/database/SchemaUpgrade.h"
 
 #include "core/database/ObjectInstaller.h"
+#include "core/database/ScoreTriggersOff.h"
+#include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 
-namespace pinvale {
+#include <QSet>
 
-bool updateDB(TDM& dm, int& progress, QString* error)
+namespace pinvale {
+namespace {
+
+QStringList numbered(const QString& pattern, int first, int last)
 {
-    progress = 0;
-    if (!installObjects(dm, {}, error))
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << pattern.arg(i);
+    return names;
+}
+
+struct ColumnChange
+{
+    QString table;
+    QStringList added;
+    QString type;
+};
+
+// Columns that older databases lack, in the order they are added.
+std::vector<ColumnChange> columnAdditions()
+{
+    const QString integer = QStringLiteral("INTEGER");
+    std::vector<ColumnChange> changes;
+    changes.push_back({QStringLiteral("COURSE"), {QStringLiteral("YARDAGE"), QStringLiteral("TEECOLOR")}, integer});
+    changes.push_back({QStringLiteral("EVENT"),
+                       QStringLiteral("JUNK FBNINES TRUNKDOLL ROUNDDOLL R6_FORMAT R6_COURSE X6_COURSE Y6_COURSE "
+                                      "Z6_COURSE F_OR_B6 RP_RESULTS HDCP_PCT_W AVG_HDCP SPONSOR TM_JUNK POST_SCORES "
+                                      "LEAGRND LEAGTEEBOX CAPOFFLOW PARBETTER SKINVALIDATE FLVSFLONLY")
+                           .split(u' '),
+                       integer});
+    changes.push_back({QStringLiteral("FACILITY"), {QStringLiteral("BLIP1"), QStringLiteral("BLIP2")},
+                       QStringLiteral("VARCHAR(90)")});
+    changes.push_back({QStringLiteral("HDCP"), {QStringLiteral("HIDEIT")}, integer});
+    changes.push_back({QStringLiteral("HDCP"), {QStringLiteral("CAPDEX")}, QStringLiteral("FLOAT")});
+    changes.push_back({QStringLiteral("LEAGUE"),
+                       QStringLiteral("COURSEID NINEHOLE FORMAT POINTS EXTRAS MEDAL POINTFMT DIVISIONS NUMTEAMS "
+                                      "ABCPOINTS ABCEXTRAS ABCNET ABCOFFLOW")
+                           .split(u' '),
+                       integer});
+    changes.push_back({QStringLiteral("LEAGPARAMS"),
+                       QStringLiteral("ABCPOINTS ABCEXTRAS ABCNET ABCOFFLOW").split(u' '), integer});
+    changes.push_back({QStringLiteral("LGSCORE"), numbered(QStringLiteral("ORD%1"), 1, 24), integer});
+    changes.push_back({QStringLiteral("PLAYERS"), {QStringLiteral("FEMALE")}, integer});
+    changes.push_back({QStringLiteral("PLAYERS"), {QStringLiteral("EMAILADDRESS")}, QStringLiteral("VARCHAR(80)")});
+    changes.push_back({QStringLiteral("PLAYERS"), {QStringLiteral("CELLPHONE")}, QStringLiteral("VARCHAR(16)")});
+
+    QStringList results{QStringLiteral("GPURSE_R6"), QStringLiteral("NPURSE_R6"), QStringLiteral("R6")};
+    results << numbered(QStringLiteral("C%1"), 1, 4);
+    for (int round = 1; round <= 6; ++round)
+        for (int group = 1; group <= 4; ++group)
+            results << QStringLiteral("C%1_GPURSE_R%2").arg(group).arg(round)
+                    << QStringLiteral("C%1_NPURSE_R%2").arg(group).arg(round);
+    results << QStringLiteral("JUNK_SKINS") << QStringLiteral("JNET_SKINS") << numbered(QStringLiteral("J%1_PURSE"), 1, 6)
+            << numbered(QStringLiteral("J%1_COUNT"), 1, 6) << QStringLiteral("FLIGHTED_SKINS")
+            << QStringLiteral("LEADER_B");
+    changes.push_back({QStringLiteral("RESULTS"), results, integer});
+
+    QStringList scores{QStringLiteral("JUNK"), QStringLiteral("RPTHRU"), QStringLiteral("RP_TOT")};
+    scores << numbered(QStringLiteral("RP%1TOT"), 0, 8) << numbered(QStringLiteral("RPX%1"), 0, 8)
+           << numbered(QStringLiteral("RP_FX%1"), 0, 8) << numbered(QStringLiteral("RP_BX%1"), 0, 8)
+           << QStringLiteral("RP_OUT RP_OUT_3 RP_OUT_6 RP_IN RP_IN_3 RP_IN_6 FEMALE").split(u' ');
+    changes.push_back({QStringLiteral("SCORES"), scores, integer});
+    for (int game = 0; game <= 8; ++game) {
+        changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("T%1_CALOWNER").arg(game)},
+                           QStringLiteral("VARCHAR(40)")});
+        changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("T%1_CALPRICE").arg(game)}, integer});
+    }
+    changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("MATCHORD"), QStringLiteral("T0_MT")}, integer});
+    changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("XINDEX")}, QStringLiteral("FLOAT")});
+
+    changes.push_back({QStringLiteral("REGISTRY"), {QStringLiteral("SPONSOR_IDX")}, integer});
+    changes.push_back({QStringLiteral("REGISTRY"), numbered(QStringLiteral("R%1TEXT"), 1, 6),
+                       QStringLiteral("VARCHAR(50)")});
+    changes.push_back({QStringLiteral("REGISTRY"),
+                       QStringLiteral("TEECOLOR LBP1COLOR LBP2COLOR LBFONT1COLOR LBFONT2COLOR LBFONTSIZE LBFONTSTYLE")
+                           .split(u' '),
+                       integer});
+    changes.push_back({QStringLiteral("REGISTRY"), {QStringLiteral("LBFONTNAME")}, QStringLiteral("VARCHAR(30)")});
+    changes.push_back({QStringLiteral("REGISTRY"),
+                       {QStringLiteral("LBIPAUSE"), QStringLiteral("LBSSPEEDM"), QStringLiteral("LBSSPEED")}, integer});
+    changes.push_back({QStringLiteral("REGISTRY"), {QStringLiteral("REPORTDIR"), QStringLiteral("LBOARDDIR")},
+                       QStringLiteral("VARCHAR(80)")});
+    return changes;
+}
+
+QStringList obsoletePlayerColumns()
+{
+    return numbered(QStringLiteral("L%1"), 0, 9) + numbered(QStringLiteral("L%1CP"), 0, 9) +
+           numbered(QStringLiteral("R%1"), 1, 20);
+}
+
+bool run(TDM& dm, const QString& sql, QString* error)
+{
+    return dm.exec(sql, {}, error) && dm.commitRetaining(error);
+}
+
+bool tableExists(TDM& dm, const QString& table)
+{
+    return dm.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table}).isValid();
+}
+
+// Objects an older version had that the current one no longer carries, in reverse dependency order.
+const QStringList& retiredTriggers()
+{
+    static const QStringList names{QStringLiteral("BEFORE1")};
+    return names;
+}
+
+// Installs a step's objects without committing between them, so that a failure undoes the whole step.
+bool installStep(TDM& dm, const QStringList& names, QString* error)
+{
+    QStringList carried;
+    for (const QString& name : names) {
+        if (isDatabaseObject(name))
+            carried << name;
+    }
+    return carried.isEmpty() || installObjects(dm, carried, error, {}, false);
+}
+
+} // namespace
+
+QStringList upgradeStepObjects(int step)
+{
+    switch (step) {
+    case 1:
+        return QStringList{QStringLiteral("POSTPROC"), QStringLiteral("PROC4"), QStringLiteral("IPROC"),
+                           QStringLiteral("SKINGETPAR"), QStringLiteral("SKINVALIDATE")} +
+               numbered(QStringLiteral("SKN%1"), 0, 8) + numbered(QStringLiteral("SKG%1"), 0, 8) +
+               numbered(QStringLiteral("SKT%1"), 1, 8) + QStringList{QStringLiteral("CUSTTMGME")};
+    case 2:
+        return QStringLiteral("ISPOINTFORMAT PROC3 PROC1 AFTER1 DWCOURSE DWFORMAT DELPLAY AFTER5 CUT AFTER2 AFTER3")
+            .split(u' ');
+    case 3:
+        return QStringLiteral("SOFTHARD POSTHDCP REDOHDCP NETTRIG").split(u' ');
+    case 4:
+        return QStringLiteral("QUOTA TOTTRIG CLRPROC SECPORT KEEPERS RETURNNET MATCH").split(u' ');
+    case 5:
+        return QStringLiteral("AFTER2 BEFOREIN1 FILLSCORES IPROC SPLGUP SPTTUP AFTER4").split(u' ');
+    case 6:
+        return QStringLiteral("EXTREMESCORE INSPROC MEMHDCP BS2CAPDEX INSERT1 SPTT PLYORD").split(u' ');
+    default:
+        return {};
+    }
+}
+
+bool check_add_table_column(TDM& dm, const QString& tabname, const QString& colname, const QString& typequal,
+                            QString* error)
+{
+    if (columnExists(dm, tabname, colname))
+        return true;
+    return run(dm, QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabname, colname, typequal), error);
+}
+
+bool drop_table_column(TDM& dm, const QString& tabname, const QString& colname, QString* error)
+{
+    if (!columnExists(dm, tabname, colname))
+        return true;
+    return run(dm, QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabname, colname), error);
+}
+
+bool alter_tables(TDM& dm, QString* error)
+{
+    for (const QString& column : obsoletePlayerColumns()) {
+        if (!drop_table_column(dm, QStringLiteral("PLAYERS"), column, error))
+            return false;
+    }
+    for (const ColumnChange& change : columnAdditions()) {
+        if (!tableExists(dm, change.table))
+            continue; // LEAGPARAMS of a database whose stamp step could not make it
+        for (const QString& column : change.added) {
+            if (!check_add_table_column(dm, change.table, column, change.type, error))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool massage_tables(TDM& dm, bool newInstall, QString* error)
+{
+    if (!tableExists(dm, QStringLiteral("ROSTER")) &&
+        !run(dm, QStringLiteral("CREATE TABLE ROSTER (ID INTEGER, NAME VARCHAR(60))"), error))
         return false;
-    ++progress;
+
+    if (!run(dm, QStringLiteral("UPDATE PLAYERS SET FEMALE = 1 WHERE GENDER = 'F'"), error) ||
+        !run(dm, QStringLiteral("UPDATE PLAYERS SET FEMALE = 0 WHERE GENDER = 'M'"), error))
+        return false;
+
+    if (!run(dm, QStringLiteral("UPDATE EVENT SET AVG_HDCP = 1 WHERE AVG_HDCP IS NULL AND NO_ROUNDS > 1 "
+                                "AND TOURN_NO = 0"), error) ||
+        !run(dm, QStringLiteral("UPDATE EVENT SET AVG_HDCP = 0 WHERE AVG_HDCP IS NULL AND NO_ROUNDS = 1 "
+                                "AND TOURN_NO = 0"), error))
+        return false;
+
+    // League results: an empty round result counts as 0. A failure ends only this loop.
+    for (int round = 1; round <= 24; ++round) {
+        if (!run(dm, QStringLiteral("UPDATE LGSCORE SET H_%1 = 0 WHERE H_%1 IS NULL").arg(round), nullptr))
+            break;
+    }
+
+    for (const char* column : {"C1", "C2", "C3", "C4", "JUNK_SKINS", "JNET_SKINS"}) {
+        if (!run(dm, QStringLiteral("UPDATE RESULTS SET %1 = 0 WHERE %1 IS NULL").arg(QLatin1String(column)), error))
+            return false;
+    }
+
+    if (!run(dm, QStringLiteral("ALTER TABLE REGISTRY ALTER SCORED1 TYPE VARCHAR(90)"), error) ||
+        !run(dm, QStringLiteral("ALTER TABLE REGISTRY ALTER SCORED2 TYPE VARCHAR(90)"), error))
+        return false;
+
+    if (!newInstall &&
+        (!run(dm, QStringLiteral("UPDATE EVENT SET RP_RESULTS = 0 WHERE RP_RESULTS IS NULL"), error) ||
+         !run(dm, QStringLiteral("UPDATE RESULTS SET LEADER_B = 0 WHERE LEADER_B IS NULL"), error)))
+        return false;
+
+    {
+        QStringList yardages, present;
+        for (int hole = 1; hole <= 18; ++hole) {
+            yardages << QStringLiteral("YDG%1").arg(hole);
+            present << QStringLiteral("YDG%1 IS NOT NULL").arg(hole);
+        }
+        if (!run(dm, QStringLiteral("UPDATE COURSE SET YARDAGE = %1 WHERE %2")
+                         .arg(yardages.join(QStringLiteral(" + ")), present.join(QStringLiteral(" AND "))),
+                 error))
+            return false;
+    }
+
+    {
+        // Score rows are repaired with their triggers off: the repairs change no score, so recomputing every
+        // round of every tournament would only cost time.
+        ScoreTriggersOff quiet(dm);
+        if (!quiet.ok()) {
+            if (error)
+                *error = quiet.error();
+            return false;
+        }
+        if (!run(dm, QStringLiteral("UPDATE SCORES SET FEMALE = 0 WHERE FEMALE IS NULL"), error) ||
+            !run(dm, QStringLiteral("UPDATE SCORES SET THE_FLIGHT = 'A' WHERE THE_FLIGHT = ''"), error))
+            return false;
+        // Team positions of the old numbering (2..5) become 10..13.
+        for (int old = 2; old <= 5; ++old) {
+            if (!dm.exec(QStringLiteral("UPDATE SCORES SET T0_CP = ? WHERE T0_CP = ?"), {old + 8, old}, error))
+                return false;
+        }
+        if (!dm.commitRetaining(error))
+            return false;
+    }
+    for (int old = 2; old <= 5; ++old) {
+        if (!dm.exec(QStringLiteral("UPDATE LGSCORE SET T0_CP = ? WHERE T0_CP = ?"), {old + 8, old}, error))
+            return false;
+    }
+    return dm.commitRetaining(error) &&
+           run(dm, QStringLiteral("ALTER TABLE RESULTS ALTER NAME TYPE VARCHAR(99)"), error);
+}
+
+bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& options)
+{
+    const auto status = [&options](const char* text) {
+        if (options.showStatus)
+            options.showStatus(QString::fromLatin1(text));
+    };
+    progress = 0;
+    if (!alter_tables(dm, error) || !massage_tables(dm, options.newInstall, error))
+        return false;
+
+    // Objects that no step names (and any object a database lacks) are installed ahead of the steps, in
+    // dependency order, so that every step finds what its objects call.
+    QSet<QString> named;
+    for (int step = 1; step <= 6; ++step)
+        for (const QString& name : upgradeStepObjects(step))
+            named.insert(name);
+    QStringList ahead;
+    for (const auto& object : databaseObjects()) {
+        if (!named.contains(object.name) || !objectExists(dm, object.kind, object.name))
+            ahead << object.name;
+    }
+
+    for (int step = 1; step <= 6; ++step) {
+        QString why;
+        bool ok = !options.beforeStep || options.beforeStep(step, &why);
+        if (ok && step == 1) {
+            for (const QString& trigger : retiredTriggers()) {
+                if (objectExists(dm, QStringLiteral("trigger"), trigger) &&
+                    !dm.exec(QStringLiteral("DROP TRIGGER %1").arg(trigger), {}, &why))
+                    ok = false;
+            }
+            ok = ok && installStep(dm, ahead, &why);
+        }
+        ok = ok && installStep(dm, upgradeStepObjects(step), &why) && dm.commitRetaining(&why);
+        if (!ok) {
+            dm.rollbackRetaining();
+            if (error)
+                *error = QStringLiteral("step %1: %2").arg(step).arg(why);
+            return false;
+        }
+        ++progress;
+        if (step == 1)
+            status("....... Processing Scripts ........");
+        else if (step == 4)
+            status("....... Loading .......");
+    }
     return true;
 }
 

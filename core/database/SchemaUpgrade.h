@@ -1,13 +1,39 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace pinvale {
 
 class TDM;
 
-// updateDB: brings the database's procedures and triggers up to date, counting completed steps in `progress`.
-// Each step commits; a failing step returns false with its error and leaves the earlier steps applied.
-bool updateDB(TDM& dm, int& progress, QString* error = nullptr);
+struct UpgradeOptions
+{
+    bool newInstall = false;                           // skips the repairs meant for data of older versions
+    std::function<void(const QString&)> showStatus;    // status window text
+    // Runs before each object step (1..6); returning false fails that step with `error` (a seam for tests).
+    std::function<bool(int step, QString* error)> beforeStep;
+};
+
+// updateDB: brings any database to the current schema: missing columns and tables, repairs of data written by
+// older versions, then the stored procedures and triggers in six committed steps. `progress` counts the steps
+// completed in this run; on failure the failing step's work is rolled back and the error returned.
+bool updateDB(TDM& dm, int& progress, QString* error = nullptr, const UpgradeOptions& options = {});
+
+// The objects each of the six steps installs, by name.
+QStringList upgradeStepObjects(int step);
+
+// alter_tables: adds missing columns and drops obsolete ones.
+bool alter_tables(TDM& dm, QString* error = nullptr);
+// massage_tables: the data repairs and the ROSTER table.
+bool massage_tables(TDM& dm, bool newInstall, QString* error = nullptr);
+
+// Adds `colname` with type `typequal` to `tabname` when the catalogue lacks it.
+bool check_add_table_column(TDM& dm, const QString& tabname, const QString& colname, const QString& typequal,
+                            QString* error = nullptr);
+// Drops `colname` from `tabname` when the catalogue lists it.
+bool drop_table_column(TDM& dm, const QString& tabname, const QString& colname, QString* error = nullptr);
 
 } // namespace pinvale

@@ -61,7 +61,8 @@ TEST(TableCatalogue, NewDatabaseHasEveryTableButRoster)
             }
         }
     }
-    EXPECT_FALSE(db.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ROSTER'")).isValid());
+    EXPECT_FALSE(tableNames().contains(QStringLiteral("ROSTER"))) << "ROSTER comes with the upgrade";
+    EXPECT_TRUE(db.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ROSTER'")).isValid());
     EXPECT_TRUE(columnExists(db.dm(), QStringLiteral("LEAGPARAMS"), QStringLiteral("ABCOFFLOW")));
 }
 

@@ -1,0 +1,238 @@
+#include "core/database/DatabaseFile.h"
+#include "core/database/DatabaseStartup.h"
+#include "core/database/ObjectInstaller.h"
+#include "core/database/SchemaUpgrade.h"
+#include "core/database/TableCatalogue.h"
+#include "core/util/AppPaths.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+int columnLength(TDM& dm, const char* table, const char* column)
+{
+    return dm.scalar(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
+                                    "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                                    "WHERE R.RDB$RELATION_NAME = ? AND R.RDB$FIELD_NAME = ?"),
+                     {QString::fromLatin1(table), QString::fromLatin1(column)})
+        .toInt();
+}
+
+bool ok(TDM& dm, const QString& sql, const QVariantList& values = {})
+{
+    QString error;
+    const bool done = dm.exec(sql, values, &error) && dm.commitRetaining(&error);
+    EXPECT_TRUE(done) << sql.toStdString() << ": " << error.toStdString();
+    return done;
+}
+
+// An old database as an earlier version left it: stamp 700, no LEAGPARAMS and ROSTER, no procedures, columns of
+// later versions missing, obsolete member columns, SCORED1 50 wide, old team positions, gender letters only, empty
+// flight letters.
+void makeOldDatabase(const QString& file)
+{
+    QString error;
+    ASSERT_TRUE(createDatabaseFile(file, &error)) << error.toStdString();
+    TDM dm(QStringLiteral("old"));
+    ASSERT_TRUE(dm.open(file, QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
+    for (const QString& table : tableNames()) {
+        if (table == u"REGISTRY" || table == u"PLAYERS" || table == u"LEAGPARAMS")
+            continue;
+        for (const QString& statement : tableStatements(table))
+            ok(dm, statement);
+    }
+    ok(dm, QStringLiteral("CREATE TABLE REGISTRY (FACILID INTEGER, EVENTIDX INTEGER, GAMEIDX INTEGER, LEAGIDX INTEGER, "
+                          "BASEPAY INTEGER, CARDTYPE INTEGER, DISPROUND INTEGER, DISPBLOWS INTEGER, TEAMHDCP INTEGER, "
+                          "BOARDLINES INTEGER, SCORED1 VARCHAR(50), SCORED2 VARCHAR(50), SCORED3 VARCHAR(50), "
+                          "SCORED4 VARCHAR(50), EXPIRETEXT VARCHAR(50), LMARGIN INTEGER, TMARGIN INTEGER, "
+                          "SBLABELS INTEGER, BGCOLOR INTEGER, BSIZE1 INTEGER, BSIZE2 INTEGER, BSIZE3 INTEGER, "
+                          "BSIZE4 INTEGER, BSIZE5 INTEGER, BORIENT1 INTEGER, BORIENT2 INTEGER, BORIENT3 INTEGER, "
+                          "BORIENT4 INTEGER, BORIENT5 INTEGER, BPAGE1 INTEGER, BPAGE2 INTEGER, BPAGE3 INTEGER, "
+                          "BPAGE4 INTEGER, BPAGE5 INTEGER, BCOLOR INTEGER, BNCOLOR INTEGER, BNSIZE INTEGER, "
+                          "BSTYLE INTEGER, BNSTYLE INTEGER, BFONT VARCHAR(50), BNFONT VARCHAR(50), BNHEIGHT INTEGER, "
+                          "GAPTIME INTEGER, DEMOCOUNT INTEGER, D9 INTEGER, D18 INTEGER, AUTODELETE INTEGER, "
+                          "AUTODAYS INTEGER, CERTNO INTEGER, TIEBREAK INTEGER, WHICHCAP INTEGER, ROUNDROB INTEGER, "
+                          "MATCHPLAY INTEGER, QUOTABASE INTEGER, KEEP_LAST INTEGER, HI_THROW INTEGER, "
+                          "LO_THROW INTEGER, QUAD_B INTEGER, TRIP_B INTEGER, DBL_B INTEGER, BOGIE INTEGER, PAR INTEGER, "
+                          "BIRDIE INTEGER, EAGLE INTEGER, D_EAGLE INTEGER, FORCE_LNF INTEGER)"));
+    ok(dm, QStringLiteral("CREATE TABLE PLAYERS (ID INTEGER, MEMBER VARCHAR(15), PNAME VARCHAR(32), FNAME VARCHAR(15), "
+                          "LNAME VARCHAR(15), GENDER VARCHAR(1), HDCP DOUBLE PRECISION, USGATAG VARCHAR(15), "
+                          "DELETED INTEGER, L0 INTEGER, L0CP INTEGER, R1 INTEGER, R20 INTEGER)"));
+    for (const char* drop : {"SCORES DROP XINDEX", "SCORES DROP T4_CALOWNER", "SCORES DROP RP_BX8",
+                             "SCORES DROP FEMALE", "EVENT DROP FLVSFLONLY", "EVENT DROP RP_RESULTS",
+                             "COURSE DROP TEECOLOR", "RESULTS DROP LEADER_B", "RESULTS DROP C4_NPURSE_R6",
+                             "LEAGUE DROP ABCOFFLOW", "LGSCORE DROP ORD24", "HDCP DROP CAPDEX", "FACILITY DROP BLIP2"})
+        ok(dm, QStringLiteral("ALTER TABLE ") + QLatin1String(drop));
+
+    ok(dm, QStringLiteral("INSERT INTO REGISTRY (FACILID, D18, SCORED1, HI_THROW, AUTODELETE) "
+                          "VALUES (1, 700, 'Old club', NULL, 1)"));
+    ok(dm, QStringLiteral("INSERT INTO PLAYERS (ID, PNAME, GENDER, L0) VALUES (1, 'Ann Old', 'F', 3)"));
+    ok(dm, QStringLiteral("INSERT INTO PLAYERS (ID, PNAME, GENDER) VALUES (2, 'Bob Old', 'M')"));
+    const QString score = QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, T0_TM, T0_CP, "
+                                         "THE_FLIGHT, H_1, DUMMY) VALUES ('2020-04-02', 1, ?, 1, 0, 1, ?, '', 4, 1)");
+    ok(dm, score, {1, 1});
+    ok(dm, score, {2, 2});
+    ok(dm, score, {3, 3});
+    ok(dm, QStringLiteral("INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM, T0_CP, H_1, H_2) VALUES (0, 1, 0, 2, 5, NULL)"));
+    ok(dm, QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, NO_ROUNDS) VALUES ('2020-04-02', 1, 0, 2)"));
+    QStringList ydg, values;
+    for (int hole = 1; hole <= 18; ++hole) {
+        ydg << QStringLiteral("YDG%1").arg(hole);
+        values << QString::number(300 + hole);
+    }
+    ok(dm, QStringLiteral("INSERT INTO COURSE (ID, NAME, YARDAGE, %1) VALUES (1, 'Full', 0, %2)")
+               .arg(ydg.join(u','), values.join(u',')));
+    ok(dm, QStringLiteral("INSERT INTO COURSE (ID, NAME, YARDAGE, YDG1) VALUES (2, 'Partial', 4321, 300)"));
+    dm.close();
+}
+
+LoginConfig embedded()
+{
+    LoginConfig config;
+    config.database = paths::databaseFile();
+    config.admin.user = QStringLiteral("SYSDBA");
+    return config;
+}
+
+TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
+{
+    test::TestHome home;
+    makeOldDatabase(paths::databaseFile());
+
+    SettingsFields fields;
+    TDM dm(QStringLiteral("upgrade"));
+    const StartupResult result = runDatabaseStartup(dm, embedded(), fields, {});
+    ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
+    ASSERT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
+    EXPECT_EQ(result.stamp.progress, 6);
+    EXPECT_EQ(fields.d18, 826);
+    EXPECT_EQ(fields.scored1, QStringLiteral("Old club"));
+
+    for (const QString& table : tableNames()) {
+        for (const QString& statement : tableStatements(table)) {
+            if (!statement.startsWith(QStringLiteral("CREATE TABLE")))
+                continue;
+            const QString body = statement.section(u'(', 1).section(u')', 0, -2);
+            for (const QString& line : body.split(u',')) {
+                const QString column = line.trimmed().section(u' ', 0, 0);
+                if (!column.isEmpty() && !column.front().isDigit()) {
+                    EXPECT_TRUE(columnExists(dm, table, column)) << table.toStdString() << "." << column.toStdString();
+                }
+            }
+        }
+    }
+    for (const char* gone : {"L0", "L0CP", "R1", "R20"})
+        EXPECT_FALSE(columnExists(dm, QStringLiteral("PLAYERS"), QString::fromLatin1(gone))) << gone;
+    EXPECT_TRUE(columnExists(dm, QStringLiteral("ROSTER"), QStringLiteral("NAME")));
+    EXPECT_EQ(columnLength(dm, "REGISTRY", "SCORED1"), 90);
+    EXPECT_EQ(columnLength(dm, "RESULTS", "NAME"), 99);
+    for (const auto& object : databaseObjects())
+        EXPECT_TRUE(objectExists(dm, object.kind, object.name)) << object.name.toStdString();
+
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT FEMALE FROM PLAYERS WHERE ID = 1")).toInt(), 1);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT FEMALE FROM PLAYERS WHERE ID = 2")).toInt(), 0);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT LIST(T0_CP, ',') FROM (SELECT T0_CP FROM SCORES ORDER BY PLYERID)"))
+                  .toString(),
+              QStringLiteral("1,10,11"));
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE THE_FLIGHT = 'A' AND FEMALE = 0")).toInt(), 3);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT T0_CP FROM LGSCORE")).toInt(), 10);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT H_2 FROM LGSCORE")).toInt(), 0);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT AVG_HDCP FROM EVENT")).toInt(), 1);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT RP_RESULTS FROM EVENT")).toInt(), 0);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT YARDAGE FROM COURSE WHERE ID = 1")).toInt(), 18 * 300 + 171);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT YARDAGE FROM COURSE WHERE ID = 2")).toInt(), 4321);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT HI_THROW FROM REGISTRY")).toInt(), 10);
+    EXPECT_FALSE(fields.this_is_new_install);
+
+    // No score trigger is left switched off by the repairs.
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = 'SCORES' "
+                                       "AND RDB$TRIGGER_INACTIVE = 1")).toInt(), 0);
+
+    ASSERT_TRUE(saveSettings(dm, fields));
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826);
+    dm.afterDisconnect = nullptr;
+}
+
+// Every row of the tables the repairs touch, as text, to compare before and after.
+QString snapshot(TDM& dm)
+{
+    QString text;
+    for (const char* table : {"PLAYERS", "SCORES", "EVENT", "RESULTS", "COURSE", "LGSCORE", "REGISTRY"}) {
+        QSqlQuery query(dm.db());
+        query.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+        while (query.next()) {
+            for (int i = 0; i < query.record().count(); ++i)
+                text += query.value(i).toString() + u'|';
+            text += u'\n';
+        }
+    }
+    return text;
+}
+
+TEST(SchemaUpgrade, RerunOnACurrentDatabaseChangesNoData)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE) VALUES (5, 'Cy', 'M', 0)")));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO COURSE (ID, NAME, YARDAGE) VALUES (3, 'C', 6000)")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    const QString before = snapshot(db.dm());
+    int progress = 0;
+    QString error;
+    ASSERT_TRUE(updateDB(db.dm(), progress, &error)) << error.toStdString();
+    EXPECT_EQ(progress, 6);
+    EXPECT_EQ(snapshot(db.dm()), before);
+}
+
+TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
+{
+    test::TestHome home;
+    makeOldDatabase(paths::databaseFile());
+    QStringList messages;
+    {
+        StartupHooks hooks;
+        hooks.showMessage = [&](const QString& text) { messages << text; };
+        hooks.upgrade = [](TDM& dm, int& progress, QString* error) {
+            UpgradeOptions options;
+            options.beforeStep = [](int step, QString* why) {
+                *why = QStringLiteral("injected");
+                return step != 3;
+            };
+            return updateDB(dm, progress, error, options);
+        };
+        SettingsFields fields;
+        TDM dm(QStringLiteral("failing"));
+        const StartupResult result = runDatabaseStartup(dm, embedded(), fields, hooks);
+        EXPECT_TRUE(result.stamp.failed);
+        EXPECT_EQ(result.stamp.progress, 2);
+        EXPECT_TRUE(messages.contains(QStringLiteral("rolled back: 2")));
+        EXPECT_EQ(fields.d18, 727) << "the league table step ran, the upgrade did not complete";
+        EXPECT_TRUE(columnExists(dm, QStringLiteral("SCORES"), QStringLiteral("XINDEX"))) << "earlier work stays";
+        ASSERT_TRUE(saveSettings(dm, fields));
+        dm.afterDisconnect = nullptr;
+    }
+    SettingsFields fields;
+    TDM dm(QStringLiteral("next"));
+    const StartupResult result = runDatabaseStartup(dm, embedded(), fields, {});
+    EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
+    EXPECT_EQ(fields.d18, 826);
+    dm.afterDisconnect = nullptr;
+}
+
+TEST(SchemaUpgrade, ColumnHelpersIgnoreWhatIsAlreadyDone)
+{
+    test::TestDatabase db;
+    EXPECT_TRUE(check_add_table_column(db.dm(), QStringLiteral("SCORES"), QStringLiteral("XINDEX"), QStringLiteral("FLOAT")));
+    EXPECT_TRUE(drop_table_column(db.dm(), QStringLiteral("PLAYERS"), QStringLiteral("L7")));
+    QString error;
+    EXPECT_FALSE(check_add_table_column(db.dm(), QStringLiteral("SCORES"), QStringLiteral("NEWCOL"),
+                                        QStringLiteral("NOSUCHTYPE"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
