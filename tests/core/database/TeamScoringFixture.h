@@ -74,9 +74,9 @@ inline std::optional<int> intOf(const QVariant& v)
 }
 
 // Installs one source (CREATE OR ALTER) so a test can try an object before it joins the installation lists.
-inline bool installSource(TestDatabase& db, const QString& source)
+inline bool installSource(TestDatabase& db, const QString& source, const TemplateVars& vars = {})
 {
-    QString text = expandSqlTemplate(readSqlResource(source)).trimmed();
+    QString text = expandSqlTemplate(readSqlResource(source), vars).trimmed();
     while (text.endsWith(u';'))
         text.chop(1);
     // Unprepared, as the installer runs it: preparing would take PSQL's ":variable" for bind placeholders.
