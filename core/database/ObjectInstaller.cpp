@@ -5,6 +5,8 @@
 #include "core/database/TDM.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSet>
 
 #include <stdexcept>
@@ -105,7 +107,12 @@ bool installObjects(TDM& dm, const QStringList& names, QString* error,
         if (progress)
             progress(object);
         QString why;
-        if (!dm.exec(object.text, {}, &why) || (commitEach && !dm.commitRetaining(&why))) {
+        // Executed unprepared: preparing would turn the PSQL's ":variable" references into bind placeholders.
+        QSqlQuery query(dm.db());
+        const bool created = query.exec(object.text);
+        if (!created)
+            why = sqlErrorText(query.lastError());
+        if (!created || (commitEach && !dm.commitRetaining(&why))) {
             if (error)
                 *error = QStringLiteral("%1 %2: %3").arg(object.kind, object.name, why);
             return false;

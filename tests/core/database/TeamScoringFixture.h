@@ -1,0 +1,166 @@
+#pragma once
+
+// Small building blocks for the team-format, quota and totals tests: a course, EVENT rows of a main event and
+// secondary games, per-hole formats and the score rows of teams, written through bound SQL. Every helper fails the
+// running test with the server's message when a statement fails.
+
+#include "core/database/SqlResource.h"
+#include "core/database/SqlTemplate.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace pinvale::test::teams {
+
+inline const QDate kPf{2024, 5, 4};
+inline constexpr int kPfn = 2;
+inline constexpr int kTeamRow = -99;
+
+using Holes = std::array<int, 18>; // 0 = no score
+
+inline QVariant nullInt() { return QVariant(QMetaType::fromType<int>()); }
+inline QVariant opt(std::optional<int> v) { return v ? QVariant(*v) : nullInt(); }
+
+inline bool run(TestDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    const bool ok = db.exec(sql, values);
+    EXPECT_TRUE(ok) << sql.left(300).toStdString() << "\n" << db.lastError().toStdString();
+    return ok;
+}
+
+inline QList<QVariantMap> rows(TestDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db.dm().db());
+    bool ok = q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    EXPECT_TRUE(ok) << sql.left(300).toStdString() << "\n" << q.lastError().text().toStdString();
+    QList<QVariantMap> out;
+    while (ok && q.next()) {
+        QVariantMap m;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m.insert(rec.fieldName(i).toUpper(), q.value(i));
+        out.push_back(m);
+    }
+    return out;
+}
+
+// First row (or a procedure's outputs) as column -> value; empty when there is none.
+inline QVariantMap row(TestDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    const auto all = rows(db, sql, values);
+    return all.isEmpty() ? QVariantMap{} : all.front();
+}
+
+// An integer column as optional: empty for NULL.
+inline std::optional<int> intOf(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+// Installs one source (CREATE OR ALTER) so a test can try an object before it joins the installation lists.
+inline bool installSource(TestDatabase& db, const QString& source, const TemplateVars& vars = {})
+{
+    QString text = expandSqlTemplate(readSqlResource(source), vars).trimmed();
+    while (text.endsWith(u';'))
+        text.chop(1);
+    // Unprepared, as the installer runs it: preparing would take PSQL's ":variable" for bind placeholders.
+    QSqlQuery q(db.dm().db());
+    const bool ok = q.exec(text) && db.dm().commitRetaining();
+    EXPECT_TRUE(ok) << source.toStdString() << ": " << q.lastError().text().toStdString();
+    return ok;
+}
+
+// Par 72: 4 4 3 5 4 4 3 5 4 on both nines; odd stroke indexes on the front nine, even ones on the back.
+struct Course
+{
+    int id = 7;
+    std::array<int, 18> par{4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
+    std::array<int, 18> cap{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18};
+};
+
+inline bool insertCourse(TestDatabase& db, const Course& c = {})
+{
+    QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"), QStringLiteral("SLOPE")};
+    QVariantList values{c.id, QStringLiteral("Course %1").arg(c.id), 72.0, 113};
+    for (int h = 1; h <= 18; ++h) {
+        cols << QStringLiteral("PAR%1").arg(h) << QStringLiteral("CAP%1").arg(h);
+        values << c.par[h - 1] << c.cap[h - 1];
+    }
+    QStringList marks(cols.size(), QStringLiteral("?"));
+    return run(db, QStringLiteral("INSERT INTO COURSE (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u',')),
+               values);
+}
+
+// One game's EVENT row; every round plays course `course` for course group 1 (and `course2` for group 2).
+struct Game
+{
+    int game = 0;
+    int rounds = 1;
+    int startRound = 1;
+    int playersPerTeam = 1;
+    std::array<int, 6> formats{1000, 1000, 1000, 1000, 1000, 1000};
+    std::array<int, 6> frontOrBack{};
+    int niner = 0;
+    int course = 7;
+    int course2 = 0;
+    int multCourse = 1;
+    std::optional<int> teamPct = 100;
+    int roundTeamHdcp = 0;
+    int quotaBase = 0;
+    int hdcpPct = 0;
+};
+
+inline bool insertGame(TestDatabase& db, const Game& g)
+{
+    QStringList cols{QStringLiteral("PLYFLD"),        QStringLiteral("PLYFLDNO"),    QStringLiteral("TOURN_NO"),
+                     QStringLiteral("EV_NAME"),       QStringLiteral("GM_NAME"),     QStringLiteral("NO_ROUNDS"),
+                     QStringLiteral("START_ROUND"),   QStringLiteral("PLYERS_PER_TM"), QStringLiteral("NINER"),
+                     QStringLiteral("MULT_COURSE"),   QStringLiteral("TMCAP_PCENT"), QStringLiteral("TR_OR_RND"),
+                     QStringLiteral("QUOTABASE"),     QStringLiteral("HDCP_TYP"),    QStringLiteral("HDCP_PCT"),
+                     QStringLiteral("HDCP_PCT_W"),    QStringLiteral("AVG_HDCP"),    QStringLiteral("LEAGUE"),
+                     QStringLiteral("POST_SCORES")};
+    QVariantList values{kPf,          kPfn,          g.game,         QStringLiteral("Cup"), QStringLiteral("Game"),
+                        g.rounds,     g.startRound,  g.playersPerTeam, g.niner,            g.multCourse,
+                        opt(g.teamPct), g.roundTeamHdcp, g.quotaBase, 0,                   g.hdcpPct,
+                        g.hdcpPct,    0,             -1,             0};
+    for (int r = 1; r <= 6; ++r) {
+        cols << QStringLiteral("R%1_FORMAT").arg(r) << QStringLiteral("F_OR_B%1").arg(r)
+             << QStringLiteral("R%1_COURSE").arg(r) << QStringLiteral("X%1_COURSE").arg(r);
+        values << g.formats[r - 1] << g.frontOrBack[r - 1] << g.course << (g.course2 ? QVariant(g.course2) : nullInt());
+    }
+    QStringList marks(cols.size(), QStringLiteral("?"));
+    return run(db, QStringLiteral("INSERT INTO EVENT (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u',')),
+               values);
+}
+
+inline bool insertFormatRow(TestDatabase& db, int game, int round, const std::array<int, 18>& codes)
+{
+    QStringList cols{QStringLiteral("PLYFLD"), QStringLiteral("PLYFLDNO"), QStringLiteral("TOURN_NO"),
+                     QStringLiteral("RNDNO")};
+    QVariantList values{kPf, kPfn, game, round};
+    for (int h = 1; h <= 18; ++h) {
+        cols << QStringLiteral("HOLE%1").arg(h);
+        values << (codes[h - 1] ? QVariant(codes[h - 1]) : nullInt());
+    }
+    QStringList marks(cols.size(), QStringLiteral("?"));
+    return run(db, QStringLiteral("INSERT INTO FORMAT (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u',')),
+               values);
+}
+
+} // namespace pinvale::test::teams
