@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QObject>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

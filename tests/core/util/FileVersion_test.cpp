@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;

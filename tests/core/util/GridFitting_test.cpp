@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;

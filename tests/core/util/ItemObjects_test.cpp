@@ -8,6 +8,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,5 +1,7 @@
 #include "core/util/NameFormat.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;

@@ -1,5 +1,7 @@
 #include "core/util/NumberText.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;

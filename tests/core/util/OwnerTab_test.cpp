@@ -6,6 +6,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;
