@@ -1,0 +1,27 @@
+#include "core/util/MailSettings.h"
+
+#include "core/util/IniSettings.h"
+
+namespace pinvale {
+
+bool MailSettings::isSetUp() const
+{
+    return !server.isEmpty() && !user.isEmpty() && !password.isEmpty() && !sender.isEmpty() && port > 0 &&
+           port <= 65535;
+}
+
+MailSettings LoadMailSettings()
+{
+    const auto ini = openIniSettings();
+    MailSettings settings;
+    settings.server = ini->value(QStringLiteral("mail/server")).toString().trimmed();
+    settings.port = ini->value(QStringLiteral("mail/port"), 587).toInt();
+    settings.user = ini->value(QStringLiteral("mail/user")).toString().trimmed();
+    settings.password = ini->value(QStringLiteral("mail/password")).toString();
+    settings.sender = ini->value(QStringLiteral("mail/sender")).toString().trimmed();
+    settings.recipient = ini->value(QStringLiteral("mail/recipient")).toString().trimmed();
+    settings.extraCaFile = ini->value(QStringLiteral("mail/test_extra_ca_file")).toString();
+    return settings;
+}
+
+} // namespace pinvale

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace pinvale {
+
+// The outgoing mail route, read from pinvale.ini ([mail] server, port, user, password, sender, recipient). Nothing
+// is built in: until the server, account and sender are set, e-mail is "not set up".
+struct MailSettings
+{
+    QString server;
+    int port = 587;
+    QString user;
+    QString password;
+    QString sender;    // the From address and the account's own address
+    QString recipient; // the main recipient of the program's e-mail
+    // For tests only: a further certificate authority file to trust (a local server's own certificate).
+    QString extraCaFile;
+
+    bool isSetUp() const;
+};
+
+MailSettings LoadMailSettings();
+
+} // namespace pinvale

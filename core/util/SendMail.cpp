@@ -1,0 +1,204 @@
+#include "core/util/SendMail.h"
+
+#include "core/util/MailAddresses.h"
+#include "core/util/MailHeaders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace pinvale {
+
+namespace {
+
+struct CurlDeleter
+{
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+using MimeHandle = std::unique_ptr<curl_mime, CurlDeleter>;
+using ListHandle = std::unique_ptr<curl_slist, CurlDeleter>;
+
+bool initialiseCurl()
+{
+    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ok;
+}
+
+// Appends to a curl list; false when curl ran out of memory (the list is then left as it was).
+bool append(ListHandle& list, const QString& line)
+{
+    curl_slist* grown = curl_slist_append(list.get(), line.toUtf8().constData());
+    if (!grown)
+        return false;
+    list.release();
+    list.reset(grown);
+    return true;
+}
+
+bool hasControlCharacters(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    return false;
+}
+
+// The first attachment that cannot be sent, as the error text; empty when all of them can.
+QString checkAttachments(const QStringList& attachments)
+{
+    for (const QString& file : attachments) {
+        const QFileInfo info(file);
+        if (!info.isFile() || !info.isReadable())
+            return QStringLiteral("Attachment not found: ") + file;
+        if (hasControlCharacters(info.fileName()))
+            return QStringLiteral("Attachment name not usable: ") + info.fileName();
+    }
+    return {};
+}
+
+QString curlError(CURLcode code, const char* detail, const MailSettings& settings)
+{
+    QString text = QStringLiteral("Sending e-mail through %1:%2 failed: %3")
+                       .arg(settings.server)
+                       .arg(settings.port)
+                       .arg(QString::fromUtf8(curl_easy_strerror(code)));
+    const QString more = QString::fromUtf8(detail).trimmed();
+    if (!more.isEmpty())
+        text += QStringLiteral(" (") + more + u')';
+    return text;
+}
+
+bool addTextPart(curl_mime* mime, const QString& body)
+{
+    curl_mimepart* part = curl_mime_addpart(mime);
+    return part && curl_mime_data(part, body.toUtf8().constData(), CURL_ZERO_TERMINATED) == CURLE_OK &&
+           curl_mime_type(part, "text/plain; charset=UTF-8") == CURLE_OK &&
+           curl_mime_encoder(part, "quoted-printable") == CURLE_OK;
+}
+
+bool addFilePart(curl_mime* mime, const QString& file)
+{
+    static const QMimeDatabase types;
+    const QFileInfo info(file);
+    const QByteArray type = types.mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().toLatin1();
+    curl_mimepart* part = curl_mime_addpart(mime);
+    return part && curl_mime_filedata(part, QFile::encodeName(info.absoluteFilePath()).constData()) == CURLE_OK &&
+           curl_mime_filename(part, info.fileName().toUtf8().constData()) == CURLE_OK &&
+           curl_mime_type(part, type.constData()) == CURLE_OK && curl_mime_encoder(part, "base64") == CURLE_OK;
+}
+
+} // namespace
+
+MailResult SendMail(const QString& to, const QString& bcc, const QString& subject, const QStringList& attachments,
+                    const QString& body)
+{
+    return SendMail(LoadMailSettings(), to, bcc, subject, attachments, body);
+}
+
+MailResult SendMail(const MailSettings& settings, const QString& to, const QString& bcc, const QString& subject,
+                    const QStringList& attachments, const QString& body)
+{
+    MailResult result;
+    const auto fail = [&result](const QString& error) {
+        result.error = error;
+        return result;
+    };
+
+    if (!settings.isSetUp())
+        return fail(QStringLiteral("E-mail is not set up: the mail server, port, account, password and sender "
+                                   "belong in pinvale.ini"));
+    if (!IsAcceptableMailAddress(settings.sender))
+        return fail(QStringLiteral("The sender address in pinvale.ini is not a valid e-mail address: ") +
+                    settings.sender);
+    QUrl url;
+    url.setScheme(QStringLiteral("smtp"));
+    url.setHost(settings.server, QUrl::StrictMode);
+    url.setPort(settings.port);
+    if (!url.isValid() || url.host().isEmpty())
+        return fail(QStringLiteral("The mail server name in pinvale.ini is not valid: ") + settings.server);
+
+    const MailAddressList toList = SplitMailAddresses(to);
+    const MailAddressList bccList = SplitMailAddresses(bcc);
+    result.skippedAddresses = toList.rejected + bccList.rejected;
+    QStringList envelope = toList.accepted;
+    for (const QString& address : bccList.accepted)
+        if (!envelope.contains(address, Qt::CaseInsensitive))
+            envelope << address;
+    if (envelope.isEmpty()) {
+        QString error = QStringLiteral("No valid recipient address");
+        if (!result.skippedAddresses.isEmpty())
+            error += QStringLiteral(" (not valid: ") + result.skippedAddresses.join(QStringLiteral(", ")) + u')';
+        return fail(error);
+    }
+    if (const QString error = checkAttachments(attachments); !error.isEmpty())
+        return fail(error);
+
+    if (!initialiseCurl())
+        return fail(QStringLiteral("The mail library could not be started"));
+    CurlHandle curl(curl_easy_init());
+    MimeHandle mime(curl ? curl_mime_init(curl.get()) : nullptr);
+    if (!curl || !mime)
+        return fail(QStringLiteral("The mail library could not be started"));
+
+    ListHandle recipients;
+    for (const QString& address : envelope)
+        if (!append(recipients, u'<' + address + u'>'))
+            return fail(QStringLiteral("Out of memory while preparing e-mail"));
+    ListHandle headers;
+    for (const QString& line : MailHeaderLines(settings.sender, toList.accepted, subject,
+                                               QDateTime::currentDateTime(), NewMessageId(settings.sender)))
+        if (!append(headers, line))
+            return fail(QStringLiteral("Out of memory while preparing e-mail"));
+    if (!addTextPart(mime.get(), body))
+        return fail(QStringLiteral("Out of memory while preparing e-mail"));
+    for (const QString& file : attachments)
+        if (!addFilePart(mime.get(), file))
+            return fail(QStringLiteral("Attachment could not be added: ") + file);
+
+    char detail[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    const QByteArray urlText = url.toEncoded();
+    const QByteArray user = settings.user.toUtf8();
+    const QByteArray password = settings.password.toUtf8();
+    const QByteArray from = (u'<' + settings.sender + u'>').toUtf8();
+    const QByteArray caFile = QFile::encodeName(settings.extraCaFile);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(c, CURLOPT_URL, urlText.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // STARTTLS is required: a server that does not offer it gets nothing, not even the password.
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    // Bounded waits: the call blocks its caller until the server answers or gives up.
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, 600L);
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK)
+        return fail(curlError(code, detail, settings));
+    result.sent = true;
+    return result;
+}
+
+} // namespace pinvale

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/util/MailSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace pinvale {
+
+struct MailResult
+{
+    bool sent = false;
+    QString error;                // why nothing was sent; empty when sent
+    QStringList skippedAddresses; // addresses that were not valid and were left out
+};
+
+// Sends one message with file attachments (one part each, in the given order) over SMTP with STARTTLS required,
+// the server's certificate checked and LOGIN authentication, from the configured sender. `to` and `bcc` hold
+// addresses separated by ";"; blind copies go only to the mail server's envelope, never into the message.
+// A missing attachment fails the send before any connection is made. Blocks until the server has answered.
+MailResult SendMail(const QString& to, const QString& bcc, const QString& subject, const QStringList& attachments,
+                    const QString& body);
+
+// The same with the settings given instead of read from pinvale.ini.
+MailResult SendMail(const MailSettings& settings, const QString& to, const QString& bcc, const QString& subject,
+                    const QStringList& attachments, const QString& body);
+
+} // namespace pinvale

@@ -1,0 +1,408 @@
+#include "core/util/IniSettings.h"
+#include "core/util/SendMail.h"
+
+#include "tests/support/TestDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace pinvale;
+
+namespace {
+
+const QString kAccount = QStringLiteral("club@pinvale.test");
+const QString kPassword = QStringLiteral("Fairway-7-secret");
+
+// Runs a program to its end within a bounded time; false (with its output) when it fails.
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    const bool ok = process.waitForStarted(10000) && process.waitForFinished(60000) &&
+                    process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!ok && process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return ok;
+}
+
+// The Python that has aiosmtpd (Debian's python3-aiosmtpd is installed for the system Python).
+QString pythonWithAiosmtpd()
+{
+    for (const QString& candidate : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")})
+        if (run(candidate, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")}))
+            return candidate;
+    return {};
+}
+
+QString sourceFile(const QString& name)
+{
+    return QStringLiteral(PINVALE_UTIL_TEST_DIR "/") + name;
+}
+
+// A local SMTP server (smtp_test_server.py) on 127.0.0.1. It stops when this object goes, also when a test fails:
+// the server ends when its standard input closes, and the process is killed if it does not.
+class LocalSmtpServer
+{
+public:
+    // With a certificate the server requires STARTTLS; without one it does not offer it.
+    LocalSmtpServer(const QString& python, const QString& certFile = {}, const QString& keyFile = {})
+    {
+        QStringList arguments{sourceFile(QStringLiteral("smtp_test_server.py")), m_out.path(), kAccount, kPassword};
+        if (!certFile.isEmpty())
+            arguments << certFile << keyFile;
+        m_process.start(python, arguments);
+        if (!m_process.waitForStarted(10000)) {
+            m_error = QStringLiteral("cannot start ") + python;
+            return;
+        }
+        QByteArray line;
+        for (int i = 0; i < 100 && !line.endsWith('\n') && m_process.state() == QProcess::Running; ++i) {
+            m_process.waitForReadyRead(200);
+            line += m_process.readLine();
+        }
+        if (line.startsWith("PORT "))
+            m_port = line.mid(5).trimmed().toInt();
+        else
+            m_error = QStringLiteral("server did not start: ") + QString::fromLocal8Bit(line + m_process.readAllStandardError());
+    }
+
+    ~LocalSmtpServer()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    int port() const { return m_port; }
+    QString error() const { return m_error; }
+
+    // The messages received so far, oldest first; the store is emptied.
+    std::vector<QJsonObject> takeMessages()
+    {
+        std::vector<QJsonObject> messages;
+        QDir dir(m_out.path());
+        for (int n = 1;; ++n) {
+            QFile file(dir.filePath(QStringLiteral("message-%1.json").arg(m_taken + n)));
+            if (!file.open(QIODevice::ReadOnly))
+                break;
+            messages.push_back(QJsonDocument::fromJson(file.readAll()).object());
+        }
+        m_taken += static_cast<int>(messages.size());
+        return messages;
+    }
+
+private:
+    QTemporaryDir m_out;
+    QProcess m_process;
+    int m_port = 0;
+    int m_taken = 0;
+    QString m_error;
+};
+
+QStringList strings(const QJsonValue& array)
+{
+    QStringList list;
+    for (const QJsonValue& value : array.toArray())
+        list << value.toString();
+    return list;
+}
+
+QByteArray sha256Of(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// One certificate and two servers for all the tests: one that requires STARTTLS and one that does not offer it.
+class SendMailTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_python = pythonWithAiosmtpd();
+        s_certDir = std::make_unique<QTemporaryDir>();
+        s_certFile = s_certDir->filePath(QStringLiteral("cert.pem"));
+        const QString keyFile = s_certDir->filePath(QStringLiteral("key.pem"));
+        QString output;
+        s_certMade = run(QStringLiteral("openssl"),
+                         {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                          QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                          QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), s_certFile, QStringLiteral("-days"),
+                          QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                          QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")},
+                         &output);
+        if (!s_certMade)
+            s_certError = output;
+        if (!s_python.isEmpty() && s_certMade) {
+            s_tlsServer = std::make_unique<LocalSmtpServer>(s_python, s_certFile, keyFile);
+            s_plainServer = std::make_unique<LocalSmtpServer>(s_python);
+        }
+    }
+
+    static void TearDownTestSuite()
+    {
+        s_tlsServer.reset();
+        s_plainServer.reset();
+        s_certDir.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_python.isEmpty()) << "no python3 with aiosmtpd (Debian package python3-aiosmtpd)";
+        ASSERT_TRUE(s_certMade) << "openssl could not make a test certificate: " << s_certError.toStdString();
+        ASSERT_EQ(s_tlsServer->error(), QString()) << s_tlsServer->error().toStdString();
+        ASSERT_EQ(s_plainServer->error(), QString()) << s_plainServer->error().toStdString();
+        s_tlsServer->takeMessages();
+        s_plainServer->takeMessages();
+        QDir files(m_files.path());
+        m_jpeg = files.filePath(QStringLiteral("board-1.jpg"));
+        m_pdf = files.filePath(QStringLiteral("Roster 2.pdf"));
+        for (int i = 0; i < 40; ++i)
+            for (int b = 0; b < 256; ++b)
+                m_jpegBytes.append(static_cast<char>(b));
+        m_pdfBytes = QByteArray("%PDF-1.4\n% roster\n") + QByteArray(3000, 'x') + "\n%%EOF\n";
+        write(m_jpeg, m_jpegBytes);
+        write(m_pdf, m_pdfBytes);
+    }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    MailSettings settingsFor(const LocalSmtpServer& server) const
+    {
+        MailSettings settings;
+        settings.server = QStringLiteral("127.0.0.1");
+        settings.port = server.port();
+        settings.user = kAccount;
+        settings.password = kPassword;
+        settings.sender = kAccount;
+        settings.recipient = QStringLiteral("pro@pinvale.test");
+        settings.extraCaFile = s_certFile;
+        return settings;
+    }
+
+    static inline QString s_python;
+    static inline std::unique_ptr<QTemporaryDir> s_certDir;
+    static inline QString s_certFile;
+    static inline bool s_certMade = false;
+    static inline QString s_certError;
+    static inline std::unique_ptr<LocalSmtpServer> s_tlsServer;
+    static inline std::unique_ptr<LocalSmtpServer> s_plainServer;
+
+    QTemporaryDir m_files;
+    QString m_jpeg;
+    QString m_pdf;
+    QByteArray m_jpegBytes;
+    QByteArray m_pdfBytes;
+};
+
+} // namespace
+
+TEST_F(SendMailTest, AttachmentsArriveInOrderAndBlindCopiesOnlyInTheEnvelope)
+{
+    const MailResult result = SendMail(settingsFor(*s_tlsServer), QStringLiteral("pro@pinvale.test;"),
+                                       QStringLiteral("p1@example.com;p2@example.net; not an address;p1@example.com;"),
+                                       QStringLiteral("Brodmark Pinvale"), {m_pdf, m_jpeg},
+                                       QStringLiteral("see attachments"));
+    ASSERT_TRUE(result.sent) << result.error.toStdString();
+    EXPECT_TRUE(result.error.isEmpty());
+    EXPECT_EQ(result.skippedAddresses, QStringList{QStringLiteral("not an address")});
+
+    const auto messages = s_tlsServer->takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    const QJsonObject message = messages[0];
+    EXPECT_TRUE(message[u"tls"].toBool());
+    EXPECT_EQ(message[u"mechanism"].toString(), QStringLiteral("LOGIN"));
+    EXPECT_EQ(message[u"mail_from"].toString(), kAccount);
+    EXPECT_EQ(strings(message[u"rcpt_tos"]), QStringList({QStringLiteral("pro@pinvale.test"),
+                                                          QStringLiteral("p1@example.com"),
+                                                          QStringLiteral("p2@example.net")}));
+
+    const QStringList headerNames = strings(message[u"header_names"]);
+    EXPECT_FALSE(headerNames.contains(QStringLiteral("bcc")));
+    EXPECT_FALSE(headerNames.contains(QStringLiteral("cc")));
+    const QString raw = message[u"raw"].toString();
+    EXPECT_FALSE(raw.contains(QStringLiteral("p1@example.com")));
+    EXPECT_FALSE(raw.contains(QStringLiteral("p2@example.net")));
+    EXPECT_FALSE(raw.contains(kPassword));
+    const QJsonObject headers = message[u"headers"].toObject();
+    EXPECT_EQ(headers[u"from"].toString(), kAccount);
+    EXPECT_EQ(headers[u"to"].toString(), QStringLiteral("pro@pinvale.test"));
+    EXPECT_EQ(headers[u"subject"].toString(), QStringLiteral("Brodmark Pinvale"));
+    EXPECT_TRUE(headers.contains(u"date"));
+    EXPECT_TRUE(headers.contains(u"message-id"));
+
+    const QJsonArray parts = message[u"parts"].toArray();
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0][u"content_type"].toString(), QStringLiteral("text/plain"));
+    EXPECT_EQ(parts[0][u"text"].toString().trimmed(), QStringLiteral("see attachments"));
+    EXPECT_EQ(parts[1][u"filename"].toString(), QStringLiteral("Roster 2.pdf"));
+    EXPECT_EQ(parts[1][u"content_type"].toString(), QStringLiteral("application/pdf"));
+    EXPECT_EQ(parts[1][u"sha256"].toString().toLatin1(), sha256Of(m_pdfBytes));
+    EXPECT_EQ(parts[2][u"filename"].toString(), QStringLiteral("board-1.jpg"));
+    EXPECT_EQ(parts[2][u"content_type"].toString(), QStringLiteral("image/jpeg"));
+    EXPECT_EQ(parts[2][u"sha256"].toString().toLatin1(), sha256Of(m_jpegBytes));
+}
+
+TEST_F(SendMailTest, OnlyBlindCopiesAndNoAttachments)
+{
+    const MailResult result = SendMail(settingsFor(*s_tlsServer), QString(), kAccount + u';',
+                                       QString::fromUtf8("Fr\u00fchjahr\r\nBcc: intruder@example.com"), {},
+                                       QString::fromUtf8("Gr\u00fc\u00dfe"));
+    ASSERT_TRUE(result.sent) << result.error.toStdString();
+    const auto messages = s_tlsServer->takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(strings(messages[0][u"rcpt_tos"]), QStringList{kAccount});
+    const QJsonObject headers = messages[0][u"headers"].toObject();
+    EXPECT_FALSE(headers.contains(u"bcc"));
+    EXPECT_EQ(headers[u"to"].toString(), QStringLiteral("undisclosed-recipients:;"));
+    EXPECT_EQ(headers[u"subject"].toString(), QString::fromUtf8("Fr\u00fchjahr  Bcc: intruder@example.com"));
+    const QJsonArray parts = messages[0][u"parts"].toArray();
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_EQ(parts[0][u"text"].toString().trimmed(), QString::fromUtf8("Gr\u00fc\u00dfe"));
+}
+
+TEST_F(SendMailTest, WrongPasswordIsReportedWithoutThePassword)
+{
+    MailSettings settings = settingsFor(*s_tlsServer);
+    settings.password = QStringLiteral("Bogey-9-wrong");
+    const MailResult result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(),
+                                       QStringLiteral("Brodmark Pinvale"), {m_pdf}, QStringLiteral("see attachments"));
+    EXPECT_FALSE(result.sent);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_FALSE(result.error.contains(settings.password));
+    EXPECT_TRUE(s_tlsServer->takeMessages().empty());
+}
+
+TEST_F(SendMailTest, ServerWithoutStartTlsGetsNothing)
+{
+    const MailResult result = SendMail(settingsFor(*s_plainServer), QStringLiteral("pro@pinvale.test"), QString(),
+                                       QStringLiteral("Brodmark Pinvale"), {}, QStringLiteral("see attachments"));
+    EXPECT_FALSE(result.sent);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_TRUE(s_plainServer->takeMessages().empty());
+}
+
+TEST_F(SendMailTest, UntrustedCertificateIsRefused)
+{
+    MailSettings settings = settingsFor(*s_tlsServer);
+    settings.extraCaFile.clear();
+    const MailResult result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(),
+                                       QStringLiteral("Brodmark Pinvale"), {}, QStringLiteral("see attachments"));
+    EXPECT_FALSE(result.sent);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("certificate"), Qt::CaseInsensitive)) << result.error.toStdString();
+    EXPECT_TRUE(s_tlsServer->takeMessages().empty());
+}
+
+TEST_F(SendMailTest, UnreachablePortIsReported)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    MailSettings settings = settingsFor(*s_tlsServer);
+    settings.port = probe.serverPort();
+    probe.close();
+    const MailResult result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(),
+                                       QStringLiteral("Brodmark Pinvale"), {}, QStringLiteral("see attachments"));
+    EXPECT_FALSE(result.sent);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("127.0.0.1:%1").arg(settings.port)))
+        << result.error.toStdString();
+}
+
+TEST_F(SendMailTest, MissingAttachmentFailsBeforeConnecting)
+{
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    MailSettings settings = settingsFor(*s_tlsServer);
+    settings.port = listener.serverPort();
+    const QString missing = QDir(m_files.path()).filePath(QStringLiteral("gone.jpg"));
+    const MailResult result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(),
+                                       QStringLiteral("Brodmark Pinvale"), {m_pdf, missing},
+                                       QStringLiteral("see attachments"));
+    EXPECT_FALSE(result.sent);
+    EXPECT_EQ(result.error, QStringLiteral("Attachment not found: ") + missing);
+    EXPECT_FALSE(listener.waitForNewConnection(200));
+}
+
+TEST(SendMail, RefusesAtOnceWhenNotSetUpOrWithoutRecipients)
+{
+    test::TestHome home; // an empty pinvale.ini
+    MailResult result = SendMail(QStringLiteral("pro@pinvale.test"), QString(), QStringLiteral("Brodmark Pinvale"), {},
+                                 QStringLiteral("see attachments"));
+    EXPECT_FALSE(result.sent);
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("E-mail is not set up"))) << result.error.toStdString();
+
+    MailSettings settings;
+    settings.server = QStringLiteral("127.0.0.1");
+    settings.user = settings.sender = kAccount;
+    settings.password = kPassword;
+    result = SendMail(settings, QStringLiteral("not valid"), QStringLiteral(";"), QStringLiteral("x"), {}, QString());
+    EXPECT_FALSE(result.sent);
+    EXPECT_EQ(result.error, QStringLiteral("No valid recipient address (not valid: not valid)"));
+
+    settings.sender = QStringLiteral("club\r\nBcc: x@example.com");
+    result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(), QStringLiteral("x"), {}, QString());
+    EXPECT_FALSE(result.sent);
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("The sender address"))) << result.error.toStdString();
+
+    settings.sender = kAccount;
+    settings.server = QStringLiteral("mail.example.com/evil");
+    result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(), QStringLiteral("x"), {}, QString());
+    EXPECT_FALSE(result.sent);
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("The mail server name"))) << result.error.toStdString();
+}
+
+TEST(MailSettings, ReadFromTheIniFileWithNothingBuiltIn)
+{
+    test::TestHome home;
+    MailSettings empty = LoadMailSettings();
+    EXPECT_TRUE(empty.server.isEmpty());
+    EXPECT_TRUE(empty.user.isEmpty());
+    EXPECT_TRUE(empty.password.isEmpty());
+    EXPECT_TRUE(empty.sender.isEmpty());
+    EXPECT_EQ(empty.port, 587);
+    EXPECT_FALSE(empty.isSetUp());
+
+    {
+        auto ini = openIniSettings();
+        ini->setValue(QStringLiteral("mail/server"), QStringLiteral("smtp.example.com"));
+        ini->setValue(QStringLiteral("mail/port"), 2525);
+        ini->setValue(QStringLiteral("mail/user"), kAccount);
+        ini->setValue(QStringLiteral("mail/password"), kPassword);
+        ini->setValue(QStringLiteral("mail/sender"), kAccount);
+        ini->setValue(QStringLiteral("mail/recipient"), QStringLiteral("pro@pinvale.test"));
+    }
+    const MailSettings settings = LoadMailSettings();
+    EXPECT_EQ(settings.server, QStringLiteral("smtp.example.com"));
+    EXPECT_EQ(settings.port, 2525);
+    EXPECT_EQ(settings.user, kAccount);
+    EXPECT_EQ(settings.password, kPassword);
+    EXPECT_EQ(settings.sender, kAccount);
+    EXPECT_EQ(settings.recipient, QStringLiteral("pro@pinvale.test"));
+    EXPECT_TRUE(settings.extraCaFile.isEmpty());
+    EXPECT_TRUE(settings.isSetUp());
+}
