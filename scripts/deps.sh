@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  python3-aiosmtpd poppler-utils xvfb xauth
+  python3-aiosmtpd openssl poppler-utils xvfb xauth
 )
 
 missing=()
