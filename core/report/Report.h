@@ -4,6 +4,7 @@
 #include "core/report/HeaderLines.h"
 #include "core/report/PageModel.h"
 #include "core/report/PageSetup.h"
+#include "core/report/ReportRun.h"
 
 #include <QString>
 #include <QVariant>
@@ -15,7 +16,6 @@
 
 namespace pinvale::report {
 
-class ReportRun;
 class ImageItem;
 class TextItem;
 
