@@ -58,6 +58,7 @@ public:
     std::function<bool(Band&)> beforePrint;
     std::function<void(Band&)> afterPrint;
 
+    // Items paint in the order they were added: add a panel before the texts that stand on it.
     TextItem& addText(const QString& name, const QRectF& rect, const QString& text, const ReportFont& font,
                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
     // A page number text: {page} and {pages} are replaced by the page's number and the page count.

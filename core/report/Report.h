@@ -52,6 +52,19 @@ struct BrandingSlots
 };
 
 // A report definition: page set-up, bands and the data they print. `prepare` lays it out into pages.
+//
+//     Report report;
+//     report.page = {Paper::Letter, Orientation::Portrait, Margins::all(10), 96};
+//     Band& header = report.pageHeader();
+//     header.height = 120;
+//     header.addText("title", {0, 0, 700, 30}, "Tee Roster", ReportFont::arial(18, true)).fitFont(10, 22, 700);
+//     Group& team = report.addGroup("team", [&] { return rows.current().team; });
+//     team.header().height = 24;
+//     TextItem& name = report.detail().addText("name", {10, 2, 300, 20}, {}, ReportFont::arial(11));
+//     report.detail().height = 24;
+//     report.detail().beforePrint = [&](Band&) { name.text = rows.current().name; return true; };
+//     report.setDataSource([&] { return rows.next(); });
+//     PageModel pages = report.prepare();
 class Report
 {
 public:

@@ -194,10 +194,14 @@ bool ReportRun::place(Band& band)
         return false;
     if (band.condition && !band.condition())
         return false;
+    const bool structural = isStructural(band.kind());
+    // Breaks asked for by the data source or earlier bands come first, so the handler sees the page and column
+    // the band goes to; a break its own handler asks for still comes before the band.
+    if (!structural)
+        applyPendingBreaks();
     if (band.beforePrint && !band.beforePrint(band))
         return false;
 
-    const bool structural = isStructural(band.kind());
     if (!structural) {
         applyPendingBreaks();
         if (band.newPageBefore && m_pageHasContent)

@@ -23,7 +23,8 @@ public:
     double spaceLeft() const;
     bool pageIsEmpty() const { return !m_pageHasContent; }
 
-    // Breaks taken before the next band is placed; a break on an empty page (or column) is ignored.
+    // Breaks taken before the next band is placed (before its handler runs when asked for earlier, e.g. by the
+    // data source); a break on an empty page (or column) is ignored.
     void newPage() { m_pendingPage = true; }
     // Moves on to the next column, or to a new page from the last column.
     void newColumn() { m_pendingColumn = true; }

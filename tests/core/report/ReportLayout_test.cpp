@@ -436,3 +436,29 @@ TEST(ReportLayout, PreparingTwiceGivesTheSamePages)
     ASSERT_EQ(first.pageCount(), second.pageCount());
     EXPECT_EQ(first.pages[1].texts(), second.pages[1].texts());
 }
+
+TEST(ReportLayout, ABreakAskedForByTheDataSourceIsTakenBeforeTheNextBandsHandlerRuns)
+{
+    Report report;
+    report.page.columns = 2;
+    int record = 0;
+    QList<int> columnsSeen;
+    report.setDataSource([&] {
+        ++record;
+        if (record == 3)
+            report.run()->newColumn(); // a column of two rows, as a report counting its rows does
+        return record <= 4;
+    });
+    report.detail().height = 50;
+    report.detail().beforePrint = [&](Band& band) {
+        columnsSeen << report.run()->column();
+        band.frame.left = report.run()->column() == 1; // a rule on the second column's left edge
+        return true;
+    };
+    const PageModel model = report.prepare();
+    EXPECT_EQ(columnsSeen, (QList<int>{0, 0, 1, 1}));
+    int rules = 0;
+    for (const PageItem& item : model.pages[0].items)
+        rules += item.kind == ReportItem::Kind::Line ? 1 : 0;
+    EXPECT_EQ(rules, 2);
+}
