@@ -1,6 +1,6 @@
 #include "core/report/ItemLayout.h"
 
-#include "core/report/FontFitting.h"
+#include "core/util/FontFitting.h"
 #include "core/report/TextMeasure.h"
 
 #include <QTextDocument>
@@ -45,9 +45,9 @@ PageItem layoutText(const TextItem& item, PageItem result, int dpi)
 
     if (item.fit) {
         const FontFit fit = *item.fit;
-        const int size = fitFontSizeToWidth(fit.minSize, fit.maxSize, fit.width, [&](int points) {
+        const int size = pinvale::FitFontSize(fit.minSize, fit.maxSize, fit.width, [&](int points) {
             return widestLine(TextMeasure(item.font.withSize(points), dpi), item.text);
-        });
+        }).size;
         result.font.pointSize = size;
         // A fitted label's width follows its text but never passes the fitting width.
         const double width = std::min(widestLine(TextMeasure(result.font, dpi), item.text), fit.width);

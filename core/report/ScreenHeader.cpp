@@ -1,26 +1,12 @@
 #include "core/report/ScreenHeader.h"
 
-#include "core/report/FontFitting.h"
+#include "core/util/FontFitting.h"
 
 #include <QLabel>
 
 #include <algorithm>
 
 namespace pinvale::report {
-
-void fitLabelFontToWidth(QLabel& label, int minSize, int maxSize, int width)
-{
-    QFont font = label.font();
-    const auto widthAt = [&](int size) {
-        font.setPointSize(size);
-        label.setFont(font);
-        label.adjustSize();
-        return double(label.width());
-    };
-    const int size = fitFontSizeToWidth(minSize, maxSize, width, widthAt);
-    widthAt(size);
-    label.resize(std::min(label.width(), width), label.height());
-}
 
 void SetScreenHeader(bool useSponsor, QLabel& first, QLabel& second, const HeaderLines& lines, int width)
 {
@@ -34,7 +20,7 @@ void SetScreenHeader(bool useSponsor, QLabel& first, QLabel& second, const Heade
             return;
         }
         label.setText(u' ' + line + u' ');
-        fitLabelFontToWidth(label, 10, 46, width);
+        FitControlFont(&label, 10, 46, width);
         label.show();
     };
     fill(first, line1);

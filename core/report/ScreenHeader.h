@@ -11,8 +11,4 @@ namespace pinvale::report {
 // fitted between 10 and 46 points to the width and is centred in it.
 void SetScreenHeader(bool useSponsor, QLabel& first, QLabel& second, const HeaderLines& lines, int width);
 
-// Fits the font of a label whose width follows its text between two sizes to the width; the label ends no wider
-// than the width.
-void fitLabelFontToWidth(QLabel& label, int minSize, int maxSize, int width);
-
 } // namespace pinvale::report

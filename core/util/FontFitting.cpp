@@ -8,10 +8,11 @@
 
 namespace pinvale {
 
-FontFit FitFontSize(int minSize, int maxSize, int targetWidth, const std::function<int(int size)>& widthAt)
+FontFit FitFontSize(int minSize, int maxSize, double targetWidth, const std::function<double(int size)>& widthAt)
 {
+    maxSize = std::max(maxSize, minSize);
     int size = minSize;
-    int width = widthAt(size);
+    double width = widthAt(size);
     while (width < targetWidth && size < maxSize)
         width = widthAt(++size);
     if (width > targetWidth && size > minSize)
@@ -24,7 +25,7 @@ FontFit FitFontToWidth(QFont& font, const QString& text, int minSize, int maxSiz
     QFont trial = font;
     const FontFit fit = FitFontSize(minSize, maxSize, targetWidth, [&](int size) {
         trial.setPointSize(size);
-        return QFontMetrics(trial).horizontalAdvance(text);
+        return double(QFontMetrics(trial).horizontalAdvance(text));
     });
     font.setPointSize(fit.size);
     return fit;
@@ -36,11 +37,11 @@ void FitControlFont(QWidget* control, int minSize, int maxSize, int targetWidth)
     const auto setSize = [&](int size) {
         font.setPointSize(size);
         control->setFont(font);
-        return control->sizeHint().width();
+        return double(control->sizeHint().width());
     };
     // The last size measured is the one chosen, so the control already has its font.
     const FontFit fit = FitFontSize(minSize, maxSize, targetWidth, setSize);
-    control->resize(fit.width, control->sizeHint().height());
+    control->resize(int(fit.width), control->sizeHint().height());
 }
 
 } // namespace pinvale

@@ -1,34 +1,11 @@
 // Font fitting, text measuring and text placement in the page model.
 #include "core/report/DesignFonts.h"
-#include "core/report/FontFitting.h"
 #include "core/report/Report.h"
 #include "core/report/TextMeasure.h"
 
 #include <gtest/gtest.h>
 
 using namespace pinvale::report;
-
-TEST(FontFitting, GrowsUntilTheWidthIsReachedThenStepsBackWhenTooWide)
-{
-    // A text 10 units wide per point.
-    const auto widthAt = [](int size) { return 10.0 * size; };
-    struct Case
-    {
-        const char* what;
-        int min, max;
-        double target;
-        int expected;
-    };
-    const Case cases[] = {
-        {"between two sizes: the smaller one", 8, 20, 95, 9},
-        {"exactly the target width: that size", 8, 20, 100, 10},
-        {"room for more than the maximum: the maximum", 10, 20, 1000, 20},
-        {"too wide even at the minimum: the minimum", 10, 20, 50, 10},
-        {"maximum below the minimum: the minimum", 12, 10, 500, 12},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(fitFontSizeToWidth(c.min, c.max, c.target, widthAt), c.expected) << c.what;
-}
 
 TEST(TextMeasure, WidthsScaleWithTheDesignResolutionAndTheFontSize)
 {

@@ -41,6 +41,7 @@ TEST(FitFontSize, Cases)
         {"stops at the largest size", 10, 20, 1000, 20, 200},
         {"never below the smallest size; width capped", 10, 20, 50, 10, 50},
         {"smallest size fitting exactly", 10, 20, 100, 10, 100},
+        {"largest size below the smallest: the smallest", 12, 10, 500, 12, 120},
     };
     for (const Case& c : cases) {
         const FontFit fit = FitFontSize(c.minSize, c.maxSize, c.target, tenPerSize);
