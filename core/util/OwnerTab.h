@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+
+class QFont;
+class QPainter;
+class QRect;
+class QString;
+class QTabBar;
+class QTabWidget;
+
+// Page tabs drawn by the program: the active tab blue with bold white text, the others in a warm grey.
+namespace pinvale {
+
+inline const QColor kActiveTabColour{51, 153, 255};
+inline const QColor kInactiveTabColour{216, 208, 200};
+
+// Draws one tab: the rectangle filled, the caption on one line centred both ways; the active tab takes the
+// control's font in bold white, the others the control's own font and text colour.
+void DrawOwnerTab(QPainter& painter, const QTabBar& tabs, int index, const QRect& rect, bool active);
+
+// The same for a caption drawn with a given font and text colour.
+void DrawOwnerTab(QPainter& painter, const QFont& font, const QColor& textColour, const QString& caption,
+                  const QRect& rect, bool active);
+
+// Makes a tab widget draw its tabs with DrawOwnerTab.
+void UseOwnerDrawnTabs(QTabWidget* tabWidget);
+
+} // namespace pinvale

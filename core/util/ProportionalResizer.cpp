@@ -1,0 +1,127 @@
+#include "core/util/ProportionalResizer.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pinvale {
+
+namespace {
+
+const char* const kTagProperty = "tag";
+
+// Controls whose children are their own inner parts (viewports, editors, scroll bars), not controls of the form.
+bool hasInnerParts(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// Qt names the inner widgets it creates itself "qt_...".
+bool isInnerPart(const QWidget* w)
+{
+    return w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+bool placedByParent(const QWidget* parent)
+{
+    return parent->layout() || qobject_cast<const QSplitter*>(parent) || qobject_cast<const QStackedWidget*>(parent);
+}
+
+} // namespace
+
+void SetControlTag(QWidget* control, int tag)
+{
+    control->setProperty(kTagProperty, tag);
+}
+
+int ControlTag(const QWidget* control)
+{
+    return control->property(kTagProperty).toInt();
+}
+
+ProportionalResizer::ProportionalResizer(QWidget* window, Fonts fonts, QSize minimum)
+    : QObject(window)
+    , m_window(window)
+    , m_design(window->size())
+    , m_fonts(fonts)
+{
+    if (minimum.isValid())
+        window->setMinimumSize(minimum);
+    recordChildren(window);
+    window->installEventFilter(this);
+}
+
+void ProportionalResizer::record(QWidget* control, bool placed)
+{
+    m_controls.push_back({control, control->geometry(), control->font(), placed});
+    if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget* page = tabs->widget(i);
+            m_controls.push_back({page, page->geometry(), page->font(), false});
+            recordChildren(page);
+        }
+        return;
+    }
+    if (!hasInnerParts(control))
+        recordChildren(control);
+}
+
+void ProportionalResizer::recordChildren(QWidget* parent)
+{
+    const bool placed = !placedByParent(parent);
+    for (QObject* child : parent->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control->isWindow() || isInnerPart(control) || ControlTag(control) == kKeepSizeTag)
+            continue;
+        record(control, placed);
+    }
+}
+
+void ProportionalResizer::apply()
+{
+    if (!m_window || m_design.isEmpty())
+        return;
+    const double sx = double(m_window->width()) / m_design.width();
+    const double sy = double(m_window->height()) / m_design.height();
+    // Fonts follow the smaller factor, so that texts still fit their controls.
+    const double fontFactor = std::min(sx, sy);
+    for (const Control& control : m_controls) {
+        if (!control.widget)
+            continue;
+        if (control.placed) {
+            const QRect& g = control.geometry;
+            const int left = qRound(g.x() * sx);
+            const int top = qRound(g.y() * sy);
+            control.widget->setGeometry(left, top, qRound((g.x() + g.width()) * sx) - left,
+                                        qRound((g.y() + g.height()) * sy) - top);
+        }
+        if (m_fonts == Fonts::Scale) {
+            QFont font = control.font;
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(std::max(1.0, font.pointSizeF() * fontFactor));
+            else if (font.pixelSize() > 0)
+                font.setPixelSize(std::max(1, qRound(font.pixelSize() * fontFactor)));
+            control.widget->setFont(font);
+        }
+    }
+}
+
+bool ProportionalResizer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize)
+        apply();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace pinvale

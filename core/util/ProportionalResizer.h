@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class QWidget;
+
+namespace pinvale {
+
+// A control's tag (a dynamic property "tag", 0 when unset). Controls tagged kKeepSizeTag keep their size, place and
+// font when their window is resized; so do the controls inside them.
+inline constexpr int kKeepSizeTag = 999;
+void SetControlTag(QWidget* control, int tag);
+int ControlTag(const QWidget* control);
+
+// Scales a window's controls (place, size and, if wanted, font) in proportion to the window's size. It records
+// every control as it is when the resizer is attached (the design size), then scales from those records at every
+// resize of the window, so nothing drifts. Controls placed by a layout keep to their layout; only their fonts
+// scale. Attach it after the window's controls exist; it belongs to the window.
+class ProportionalResizer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Fonts
+    {
+        Scale,
+        Keep
+    };
+
+    // `minimum`, when valid, becomes the window's minimum size.
+    explicit ProportionalResizer(QWidget* window, Fonts fonts = Fonts::Scale, QSize minimum = {});
+
+    QSize designSize() const { return m_design; }
+
+    // Scales the controls to the window's present size; runs by itself on every resize of the window.
+    void apply();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Control
+    {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont font;
+        bool placed = false; // false for controls a layout or a page stack places
+    };
+
+    void recordChildren(QWidget* parent);
+    void record(QWidget* control, bool placed);
+
+    QPointer<QWidget> m_window;
+    QSize m_design;
+    Fonts m_fonts;
+    std::vector<Control> m_controls;
+};
+
+} // namespace pinvale

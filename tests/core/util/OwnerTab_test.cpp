@@ -1,0 +1,85 @@
+#include "core/util/OwnerTab.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+// Text is drawn smoothed, so its pixels are counted by lightness.
+int darkPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 100)
+                ++count;
+    return count;
+}
+
+int whitePixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() > 240)
+                ++count;
+    return count;
+}
+
+QImage drawn(bool active)
+{
+    QImage image(120, 30, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    DrawOwnerTab(painter, QFont(QStringLiteral("Liberation Sans"), 10), Qt::black, QStringLiteral("Players"),
+                 QRect(10, 5, 100, 20), active);
+    return image;
+}
+
+} // namespace
+
+TEST(DrawOwnerTab, ActiveTabBlueWithWhiteCaption)
+{
+    const QImage image = drawn(true);
+    EXPECT_EQ(image.pixelColor(11, 6), kActiveTabColour);
+    EXPECT_EQ(image.pixelColor(108, 23), kActiveTabColour);
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::black)); // nothing outside the rectangle
+    EXPECT_GT(whitePixels(image, QRect(10, 5, 100, 20)), 20);
+}
+
+TEST(DrawOwnerTab, OtherTabsGreyWithTheControlsTextColour)
+{
+    const QImage image = drawn(false);
+    EXPECT_EQ(image.pixelColor(11, 6), kInactiveTabColour);
+    EXPECT_EQ(whitePixels(image, QRect(10, 5, 100, 20)), 0);
+    EXPECT_GT(darkPixels(image, QRect(10, 5, 100, 20)), 20);
+    // The caption sits in the middle: no text in the outer quarter of either side.
+    EXPECT_EQ(darkPixels(image, QRect(10, 5, 20, 20)), 0);
+    EXPECT_EQ(darkPixels(image, QRect(90, 5, 20, 20)), 0);
+}
+
+TEST(UseOwnerDrawnTabs, TabWidgetPaintsItsTabsThisWay)
+{
+    QTabWidget tabs;
+    tabs.addTab(new QLabel(QStringLiteral("one")), QStringLiteral("Skins"));
+    tabs.addTab(new QLabel(QStringLiteral("two")), QStringLiteral("Match Play"));
+    UseOwnerDrawnTabs(&tabs);
+    tabs.resize(400, 200);
+    tabs.show();
+    const QImage image = tabs.tabBar()->grab().toImage();
+    const QRect first = tabs.tabBar()->tabRect(0);
+    const QRect second = tabs.tabBar()->tabRect(1);
+    EXPECT_EQ(image.pixelColor(first.left() + 2, first.center().y()), kActiveTabColour);
+    EXPECT_EQ(image.pixelColor(second.left() + 2, second.center().y()), kInactiveTabColour);
+
+    tabs.setCurrentIndex(1);
+    const QImage after = tabs.tabBar()->grab().toImage();
+    EXPECT_EQ(after.pixelColor(first.left() + 2, first.center().y()), kInactiveTabColour);
+}

@@ -1,0 +1,139 @@
+#include "core/util/ProportionalResizer.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+// A screen laid out by hand at 400 x 300, as the program's screens are.
+struct Screen
+{
+    QWidget window;
+    QPushButton* button;
+    QLabel* title;
+    QGroupBox* box;
+    QLineEdit* boxEdit;
+    QPushButton* fixed;
+    QTabWidget* tabs;
+    QLabel* pageLabel;
+    QTableWidget* grid;
+    QWidget* laidOut;
+    QPushButton* inLayout;
+
+    Screen()
+    {
+        window.resize(400, 300);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSize(10);
+        window.setFont(font);
+        button = new QPushButton(QStringLiteral("Add"), &window);
+        button->setGeometry(10, 20, 80, 24);
+        title = new QLabel(QStringLiteral("Title"), &window);
+        title->setGeometry(100, 10, 200, 30);
+        QFont titleFont = font;
+        titleFont.setPointSize(14);
+        title->setFont(titleFont);
+        box = new QGroupBox(QStringLiteral("Box"), &window);
+        box->setGeometry(10, 60, 190, 100);
+        boxEdit = new QLineEdit(box);
+        boxEdit->setGeometry(5, 20, 100, 22);
+        fixed = new QPushButton(QStringLiteral("Fixed"), &window);
+        fixed->setGeometry(300, 250, 90, 40);
+        SetControlTag(fixed, kKeepSizeTag);
+        tabs = new QTabWidget(&window);
+        tabs->setGeometry(210, 60, 180, 100);
+        auto* page = new QWidget;
+        pageLabel = new QLabel(QStringLiteral("page"), page);
+        pageLabel->setGeometry(5, 5, 60, 20);
+        tabs->addTab(page, QStringLiteral("Page"));
+        grid = new QTableWidget(2, 2, &window);
+        grid->setGeometry(10, 170, 190, 70);
+        laidOut = new QWidget(&window);
+        laidOut->setGeometry(210, 170, 80, 70);
+        auto* layout = new QVBoxLayout(laidOut);
+        inLayout = new QPushButton(QStringLiteral("In layout"));
+        layout->addWidget(inLayout);
+    }
+};
+
+void resizeShown(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(ProportionalResizer, DoublingTheWindowDoublesControlsAndFontsButNotTaggedOnes)
+{
+    Screen screen;
+    ProportionalResizer resizer(&screen.window);
+    screen.window.show();
+    QApplication::processEvents();
+    const QRect gridViewport = screen.grid->viewport()->geometry();
+
+    resizeShown(screen.window, 800, 600);
+    ASSERT_EQ(screen.window.size(), QSize(800, 600));
+    EXPECT_EQ(screen.button->geometry(), QRect(20, 40, 160, 48));
+    EXPECT_EQ(screen.title->geometry(), QRect(200, 20, 400, 60));
+    EXPECT_EQ(screen.box->geometry(), QRect(20, 120, 380, 200));
+    EXPECT_EQ(screen.boxEdit->geometry(), QRect(10, 40, 200, 44));
+    EXPECT_EQ(screen.tabs->geometry(), QRect(420, 120, 360, 200));
+    EXPECT_EQ(screen.pageLabel->geometry(), QRect(10, 10, 120, 40));
+    EXPECT_EQ(screen.grid->geometry(), QRect(20, 340, 380, 140));
+    EXPECT_DOUBLE_EQ(screen.button->font().pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(screen.title->font().pointSizeF(), 28.0);
+    EXPECT_DOUBLE_EQ(screen.boxEdit->font().pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(screen.pageLabel->font().pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(screen.inLayout->font().pointSizeF(), 20.0);
+
+    // The tagged control keeps its place, size and font.
+    EXPECT_EQ(screen.fixed->geometry(), QRect(300, 250, 90, 40));
+    EXPECT_DOUBLE_EQ(screen.fixed->font().pointSizeF(), 10.0);
+    // The grid's own parts were left to the grid; its viewport grew with it.
+    EXPECT_GT(screen.grid->viewport()->width(), gridViewport.width());
+
+    // Back to the design size: everything as designed, nothing drifted.
+    resizeShown(screen.window, 400, 300);
+    EXPECT_EQ(screen.button->geometry(), QRect(10, 20, 80, 24));
+    EXPECT_EQ(screen.boxEdit->geometry(), QRect(5, 20, 100, 22));
+    EXPECT_DOUBLE_EQ(screen.title->font().pointSizeF(), 14.0);
+}
+
+TEST(ProportionalResizer, FontsFollowTheSmallerFactorOrStayWhenKept)
+{
+    Screen scaled;
+    ProportionalResizer scaling(&scaled.window);
+    scaled.window.show();
+    resizeShown(scaled.window, 800, 450);
+    EXPECT_EQ(scaled.button->geometry(), QRect(20, 30, 160, 36));
+    EXPECT_DOUBLE_EQ(scaled.button->font().pointSizeF(), 15.0);
+
+    Screen kept;
+    ProportionalResizer keeping(&kept.window, ProportionalResizer::Fonts::Keep);
+    kept.window.show();
+    resizeShown(kept.window, 800, 600);
+    EXPECT_EQ(kept.button->geometry(), QRect(20, 40, 160, 48));
+    EXPECT_DOUBLE_EQ(kept.button->font().pointSizeF(), 10.0);
+}
+
+TEST(ProportionalResizer, WindowKeepsItsMinimumSize)
+{
+    Screen screen;
+    ProportionalResizer resizer(&screen.window, ProportionalResizer::Fonts::Scale, QSize(300, 200));
+    screen.window.show();
+    resizeShown(screen.window, 100, 100);
+    EXPECT_EQ(screen.window.size(), QSize(300, 200));
+    EXPECT_EQ(screen.button->geometry().topLeft(), QPoint(8, 13));
+}
