@@ -117,6 +117,12 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
+    closing = true;
+    // Screens still open go before the data module they work on.
+    const QObjectList children = centralWidget()->children();
+    for (QObject* child : children)
+        if (child->property("pinvaleAreaScreen").toBool())
+            delete child;
     // The data module goes first: its disconnection writes the day's backup copy.
     m_dm.reset();
     if (MainForm == this)
@@ -617,7 +623,8 @@ QList<QWidget*> TMainForm::areaScreens() const
 {
     QList<QWidget*> screens;
     for (QObject* child : centralWidget()->children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->property("pinvaleAreaScreen").toBool())
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget && widget->property("pinvaleAreaScreen").toBool() && !widget->isHidden())
             screens << widget;
     return screens;
 }

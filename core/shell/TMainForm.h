@@ -79,6 +79,7 @@ public:
     // Opens a screen over the client area; it is released when it closes.
     void hostAreaScreen(QWidget* screen);
     QRect areaGeometry() const;
+    // The screens open (not yet closed) over the client area.
     QList<QWidget*> areaScreens() const;
 
     // Shows the club's name lines and logo again (after they changed).
