@@ -1,0 +1,55 @@
+#include "core/report/PdfSaving.h"
+
+#include "core/report/ReportDialogs.h"
+#include "core/report/ReportExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pinvale::report {
+
+namespace {
+
+PdfSaveResult chooseAndExport(const PageModel& pages, const QString& folder, QWidget* parent,
+                              QString* rememberedFolder)
+{
+    PdfSaveResult result;
+    ReportDialogs& dialogs = reportDialogs();
+    const SaveDialogRequest request = pdfSaveRequest(folder);
+    result.fileName = withDefaultSuffix(dialogs.chooseSaveFile(parent, request), request.defaultSuffix);
+    if (result.fileName.isEmpty())
+        return result;
+    if (rememberedFolder)
+        *rememberedFolder = QDir::cleanPath(QFileInfo(result.fileName).absolutePath());
+    result.saved = exportPdf(pages, result.fileName, &result.error);
+    if (!result.saved && dialogs.showError)
+        dialogs.showError(parent, result.error);
+    return result;
+}
+
+} // namespace
+
+QString pdfQuestion(const QString& reportWord)
+{
+    return QStringLiteral("Would you like to save ") + reportWord +
+           QStringLiteral(" as a PDF? \n\n"
+                          "Clicking the save report icon on all report previews will also save to PDF. "
+                          "If you don't want to be asked for PDF report saves, disable under Maintenance.");
+}
+
+PdfSaveResult CheckPDF(const PageModel& pages, bool ask, const QString& reportWord, const QString& folder,
+                       QWidget* parent)
+{
+    if (!ask)
+        return {};
+    if (!reportDialogs().askYesNo(parent, pdfQuestion(reportWord)))
+        return {};
+    return chooseAndExport(pages, folder, parent, nullptr);
+}
+
+PdfSaveResult savePdfFromPreview(const PageModel& pages, QString& reportFolder, QWidget* parent)
+{
+    return chooseAndExport(pages, reportFolder, parent, &reportFolder);
+}
+
+} // namespace pinvale::report

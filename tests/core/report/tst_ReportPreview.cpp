@@ -1,0 +1,194 @@
+// The preview window under the offscreen platform: paging, zoom, and its Save button's PDF export.
+#include "core/report/Report.h"
+#include "core/report/ReportDialogs.h"
+#include "core/report/ReportPreview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pinvale::report;
+
+class tst_ReportPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pagesForwardAndBack();
+    void zoomChangesThePageView();
+    void saveWritesAPdfAndRemembersTheFolder();
+    void cancelledSaveLeavesEverythingAsItWas();
+    void failedSaveIsShown();
+    void saveHandlerReplacesThePdfExport();
+
+private:
+    static PageModel threePages();
+    QPushButton* button(ReportPreview& preview, const char* name);
+
+    QTemporaryDir m_folder;
+    QList<SaveDialogRequest> m_requests;
+    QString m_answer;
+    QStringList m_errors;
+};
+
+PageModel tst_ReportPreview::threePages()
+{
+    Report report;
+    report.title = QStringLiteral("Spring Invitational");
+    report.setRecordCount(3);
+    report.detail().height = 100;
+    report.detail().newPageAfter = true;
+    TextItem& text = report.detail().addText(QStringLiteral("t"), QRectF(0, 0, 300, 30), {}, ReportFont::arial(12));
+    report.detail().beforePrint = [&](Band&) {
+        text.text = QStringLiteral("Flight %1").arg(QChar(u'A' + report.run()->recordNumber() - 1));
+        return true;
+    };
+    return report.prepare();
+}
+
+QPushButton* tst_ReportPreview::button(ReportPreview& preview, const char* name)
+{
+    auto* found = preview.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+void tst_ReportPreview::init()
+{
+    m_requests.clear();
+    m_errors.clear();
+    m_answer.clear();
+    reportDialogs().chooseSaveFile = [this](QWidget*, const SaveDialogRequest& request) {
+        m_requests << request;
+        return m_answer;
+    };
+    reportDialogs().showError = [this](QWidget*, const QString& message) { m_errors << message; };
+}
+
+void tst_ReportPreview::cleanup()
+{
+    resetReportDialogs();
+}
+
+void tst_ReportPreview::pagesForwardAndBack()
+{
+    ReportPreview preview(threePages());
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* label = preview.findChild<QLabel*>(QStringLiteral("pageLabel"));
+    QCOMPARE(preview.windowTitle(), QStringLiteral("Spring Invitational"));
+    QCOMPARE(label->text(), QStringLiteral("Page 1 of 3"));
+    QVERIFY(!button(preview, "previousPageButton")->isEnabled());
+
+    QTest::mouseClick(button(preview, "nextPageButton"), Qt::LeftButton);
+    QCOMPARE(preview.currentPage(), 1);
+    QCOMPARE(label->text(), QStringLiteral("Page 2 of 3"));
+    QTest::mouseClick(button(preview, "lastPageButton"), Qt::LeftButton);
+    QCOMPARE(preview.currentPage(), 2);
+    QVERIFY(!button(preview, "nextPageButton")->isEnabled());
+    QTest::mouseClick(button(preview, "previousPageButton"), Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Page 2 of 3"));
+    QTest::mouseClick(button(preview, "firstPageButton"), Qt::LeftButton);
+    QCOMPARE(preview.currentPage(), 0);
+    preview.showPage(99); // past the end: the last page
+    QCOMPARE(preview.currentPage(), 2);
+}
+
+void tst_ReportPreview::zoomChangesThePageView()
+{
+    ReportPreview preview(threePages());
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    auto* view = preview.findChild<QLabel*>(QStringLiteral("pageView"));
+    const int normal = view->pixmap().width();
+    QVERIFY(normal > 0);
+    auto* zoom = preview.findChild<QComboBox*>(QStringLiteral("zoomBox"));
+    const int doubled = zoom->findText(QStringLiteral("200 %"));
+    zoom->setCurrentIndex(doubled);
+    emit zoom->activated(doubled);
+    QVERIFY(qAbs(view->pixmap().width() - 2 * normal) <= 2);
+    const int whole = zoom->findText(QStringLiteral("Whole page"));
+    emit zoom->activated(whole);
+    QVERIFY(view->pixmap().width() < normal * 2);
+}
+
+void tst_ReportPreview::saveWritesAPdfAndRemembersTheFolder()
+{
+    const QString reports = m_folder.filePath(QStringLiteral("VYX_Reports"));
+    const QString other = m_folder.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(reports));
+    QVERIFY(QDir().mkpath(other));
+
+    ReportPreview preview(threePages());
+    preview.setReportFolder(reports);
+    preview.show();
+    m_answer = other + QStringLiteral("/spring"); // typed without the suffix
+    QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
+
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_requests[0].title, QStringLiteral("Save to PDF"));
+    QCOMPARE(m_requests[0].folder, reports);
+    QCOMPARE(m_requests[0].fileName, QStringLiteral("VYXreport"));
+    QCOMPARE(m_requests[0].filter, QStringLiteral("*.pdf"));
+    const QString written = other + QStringLiteral("/spring.pdf");
+    QVERIFY(QFileInfo::exists(written));
+    QCOMPARE(preview.lastSavedFile(), written);
+    QCOMPARE(preview.reportFolder(), other);
+    QVERIFY(m_errors.isEmpty());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                                             QStringLiteral("3"), written, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Flight C")));
+
+    // The next save starts in the folder chosen last.
+    m_answer = other + QStringLiteral("/again.pdf");
+    QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
+    QCOMPARE(m_requests.size(), 2);
+    QCOMPARE(m_requests[1].folder, other);
+}
+
+void tst_ReportPreview::cancelledSaveLeavesEverythingAsItWas()
+{
+    ReportPreview preview(threePages());
+    preview.setReportFolder(m_folder.path());
+    m_answer.clear();
+    preview.save();
+    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(preview.reportFolder(), m_folder.path());
+    QVERIFY(preview.lastSavedFile().isEmpty());
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files).size(), 0);
+}
+
+void tst_ReportPreview::failedSaveIsShown()
+{
+    ReportPreview preview(threePages());
+    m_answer = m_folder.filePath(QStringLiteral("missing/folder/report.pdf"));
+    preview.save();
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].contains(QStringLiteral("does not exist")), qPrintable(m_errors[0]));
+    QVERIFY(preview.lastSavedFile().isEmpty());
+}
+
+void tst_ReportPreview::saveHandlerReplacesThePdfExport()
+{
+    ReportPreview preview(threePages());
+    int saves = 0;
+    preview.setSaveHandler([&](ReportPreview& shown) { saves += shown.pageCount(); });
+    QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
+    QCOMPARE(saves, 3);
+    QVERIFY(m_requests.isEmpty());
+}
+
+QTEST_MAIN(tst_ReportPreview)
+#include "tst_ReportPreview.moc"
