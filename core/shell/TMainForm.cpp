@@ -639,6 +639,23 @@ void TMainForm::refreshClub()
     m_clubLogo->setPictureData(club ? club->logo : QByteArray());
 }
 
+report::ReportEnvironment TMainForm::reportEnvironment(bool useSponsor)
+{
+    report::ReportEnvironment environment;
+    environment.dm = m_dm.get();
+    environment.sponsor = {useSponsor, sponsor_id};
+    environment.pdfVerbose = pdf_verbose;
+    environment.reportDir = reportdir;
+    environment.parent = this;
+    return environment;
+}
+
+void TMainForm::rememberReportFolder(const report::ReportEnvironment& used)
+{
+    if (!used.reportDir.isEmpty())
+        reportdir = used.reportDir;
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

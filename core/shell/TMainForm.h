@@ -3,6 +3,7 @@
 #include "core/database/DatabaseStartup.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
+#include "core/report/ReportServices.h"
 #include "core/shell/AreaRegistry.h"
 
 #include <QColor>
@@ -84,6 +85,11 @@ public:
 
     // Shows the club's name lines and logo again (after they changed).
     void refreshClub();
+
+    // What a report run takes from this window (the tournament's "Use Sponsor" comes from the caller), and the
+    // folder of the last PDF save taken back after it, to be saved with the settings.
+    report::ReportEnvironment reportEnvironment(bool useSponsor);
+    void rememberReportFolder(const report::ReportEnvironment& used);
 
     // Where messages go (a message box unless a test catches them).
     std::function<void(const QString&)> showMessage;

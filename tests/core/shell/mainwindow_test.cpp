@@ -201,6 +201,27 @@ TEST(MainWindow, AreasWithoutScreensStayDisabled)
         EXPECT_TRUE(main->findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
+TEST(MainWindow, ReportRunsTakeTheCurrentSponsorPromptAndFolder)
+{
+    test::StartedMainForm main;
+    ASSERT_TRUE(main.started);
+    main->sponsor_id = 4;
+    main->pdf_verbose = false;
+    main->reportdir = QStringLiteral("/reports/before");
+    report::ReportEnvironment environment = main->reportEnvironment(true);
+    EXPECT_EQ(environment.dm, &main.dm());
+    EXPECT_TRUE(environment.sponsor.useSponsor);
+    EXPECT_EQ(environment.sponsor.sponsorId, 4);
+    EXPECT_FALSE(environment.pdfVerbose);
+    EXPECT_EQ(environment.reportDir, QStringLiteral("/reports/before"));
+
+    environment.reportDir = QStringLiteral("/reports/after");
+    main->rememberReportFolder(environment);
+    main->do_param_table();
+    EXPECT_EQ(main.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(),
+              QStringLiteral("/reports/after"));
+}
+
 TEST(HelpPage, HoldsTheNumberedFeatureSummary)
 {
     THELPFrm help;
