@@ -169,10 +169,8 @@ void TMainForm::buildWindow()
     m_label2 = makeLabel(backdrop, QStringLiteral("Label2"), QStringLiteral(".... by  VYX"), QRect(820, 88, 150, 24),
                          arial(17, true));
     setTextColour(m_label2, kNavy);
-    for (QLabel* label : {m_label1, m_label2}) {
+    for (QLabel* label : {m_label1, m_label2})
         label->installEventFilter(this);
-        label->setToolTip(QString());
-    }
     setLabelOpaque(m_label1, !EmailBCCList);
     setLabelOpaque(m_label2, EnableCourseAndFormat);
 

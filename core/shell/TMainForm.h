@@ -140,7 +140,6 @@ protected:
 
 private:
     void buildWindow();
-    QPushButton* makeBarButton(const QString& name, const QString& text, int x, int width);
     QPushButton* makeLargeButton(const QString& name, const QString& text, int y);
     void wireArea(QPushButton* large, QPushButton* top, void (TMainForm::*handler)());
     void updateAreaButtons();
