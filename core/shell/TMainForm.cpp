@@ -1,16 +1,87 @@
 #include "core/shell/TMainForm.h"
 
+#include "core/database/SchemaUpgrade.h"
+#include "core/shell/AreaScreen.h"
+#include "core/shell/Backdrop.h"
+#include "core/shell/ColourTheme.h"
+#include "core/shell/FacilityGate.h"
+#include "core/shell/FacilityRows.h"
+#include "core/shell/HoverFilter.h"
 #include "core/shell/LoginDialog.h"
+#include "core/shell/PictureLabel.h"
+#include "core/shell/Prompt.h"
 #include "core/shell/SplashForm.h"
+#include "core/shell/StartTasks.h"
+#include "core/shell/TAboutForm.h"
+#include "core/shell/TeamRowRepair.h"
+#include "core/shell/THELPFrm.h"
+#include "core/shell/TMaintenFrm.h"
+#include "core/shell/TWarnFrm.h"
+#include "core/shell/Tfacileditfrm.h"
+#include "core/util/AppPaths.h"
+#include "core/util/BusyIndicator.h"
+#include "core/util/FileVersion.h"
+#include "core/util/ProportionalResizer.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
-#include <QVBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 namespace pinvale {
 
 TMainForm* MainForm = nullptr;
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kTitleGrey(153, 154, 164);
+// The busy bar along the foot of the client area; area screens leave it free.
+constexpr int kBusyBarRoom = 20;
+
+QFont arial(int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    colours.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(colours);
+}
+
+void setBackground(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    widget->setPalette(colours);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  const QFont& font, Qt::Alignment alignment = Qt::AlignCenter)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+} // namespace
 
 TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
     : QMainWindow(parent), m_splash(splash), m_dm(std::make_unique<TDM>())
@@ -18,25 +89,217 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
     MainForm = this;
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("VYX Pinvale"));
-    resize(1022, 680);
-    showMessage = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Pinvale"), text); };
+    showMessage = [this](const QString& text) { inform(this, text); };
     loginDialog = [this] { return LoginDialog::ask(this); };
 
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    m_versionLabel = new QLabel(central);
-    m_versionLabel->setObjectName(QStringLiteral("Label5"));
-    layout->addStretch();
-    layout->addWidget(m_versionLabel, 0, Qt::AlignLeft | Qt::AlignBottom);
-    setCentralWidget(central);
+    const ThemeTones tones = themeTones(democount);
+    second_tone = tones.second;
+    third_tone = tones.third;
+    dark_second_tone = tones.darkSecond;
+
+    buildWindow();
+    selectColourTheme(democount);
+    resize(designSize());
+    setMinimumSize(designSize());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    RegisterBusyBar(this, [this](bool visible) { m_progressBar->setVisible(visible); });
+    if (m_splash)
+        RegisterStatusWindow(m_splash, {[this](const QString& text) { m_splash->setStatus(text); },
+                                        [this] {
+                                            m_splash->show();
+                                            m_splash->raise();
+                                            m_splash->repaint();
+                                        },
+                                        [this] { m_splash->hide(); }});
 }
 
 TMainForm::~TMainForm()
 {
+    closing = true;
+    // Screens still open go before the data module they work on.
+    const QObjectList children = centralWidget()->children();
+    for (QObject* child : children)
+        if (child->property("pinvaleAreaScreen").toBool())
+            delete child;
     // The data module goes first: its disconnection writes the day's backup copy.
     m_dm.reset();
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+void TMainForm::buildWindow()
+{
+    auto* backdrop = new Backdrop(this);
+    backdrop->setObjectName(QStringLiteral("Backdrop"));
+    m_backdrop = backdrop;
+    setCentralWidget(backdrop);
+    backdrop->resize(designSize());
+
+    // The bar of buttons along the top.
+    auto* bar = new QFrame(backdrop);
+    bar->setObjectName(QStringLiteral("ButtonBar"));
+    bar->setGeometry(0, 0, designSize().width(), 32);
+    setBackground(bar, windowColour());
+    auto* exitButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("E&xit"), bar);
+    exitButton->setObjectName(QStringLiteral("ExitBtn"));
+    exitButton->setGeometry(2, 2, 96, 28);
+    exitButton->setFont(arial(14));
+    installHover(exitButton);
+    connect(exitButton, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
+    const QStringList topNames = {QStringLiteral("Tournaments"), QStringLiteral("Membership"),
+                                  QStringLiteral("Leagues"),     QStringLiteral("Courses"),
+                                  QStringLiteral("Maintenance"), QStringLiteral("Leader Board"),
+                                  QStringLiteral("Information")};
+    std::vector<QPushButton*> top;
+    for (int i = 0; i < topNames.size(); ++i) {
+        auto* button = new QPushButton(topNames[i], bar);
+        button->setObjectName(QStringLiteral("Top") + QString(topNames[i]).remove(u' '));
+        button->setGeometry(100 + i * 116, 2, 114, 28);
+        button->setFont(arial(14));
+        installHover(button);
+        top.push_back(button);
+    }
+
+    // The title labels with the two hidden switches.
+    m_label1 = makeLabel(backdrop, QStringLiteral("Label1"), QStringLiteral("\" Pinvale \""), QRect(742, 42, 250, 46),
+                         arial(34, true, true));
+    setTextColour(m_label1, kNavy);
+    m_label2 = makeLabel(backdrop, QStringLiteral("Label2"), QStringLiteral(".... by  VYX"), QRect(820, 88, 150, 24),
+                         arial(17, true));
+    setTextColour(m_label2, kNavy);
+    for (QLabel* label : {m_label1, m_label2})
+        label->installEventFilter(this);
+    setLabelOpaque(m_label1, !EmailBCCList);
+    setLabelOpaque(m_label2, EnableCourseAndFormat);
+
+    // Left panel: the club, the maker's contact lines, the version and About.
+    m_leftPanel = new QFrame(backdrop);
+    m_leftPanel->setObjectName(QStringLiteral("LeftPanel"));
+    m_leftPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_leftPanel->setGeometry(60, 126, 340, 441);
+    m_clubName1 = makeLabel(m_leftPanel, QStringLiteral("ClubName1"), QString(), QRect(8, 10, 324, 30), arial(20, true));
+    m_clubName2 = makeLabel(m_leftPanel, QStringLiteral("ClubName2"), QString(), QRect(8, 40, 324, 26), arial(16, true));
+    m_clubLogo = new PictureLabel(m_leftPanel);
+    m_clubLogo->setObjectName(QStringLiteral("ClubLogo"));
+    m_clubLogo->setGeometry(30, 72, 280, 158);
+    setBackground(m_clubLogo, Qt::white);
+    m_clubLogo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* contact = new QFrame(m_leftPanel);
+    contact->setObjectName(QStringLiteral("ContactPanel"));
+    contact->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    contact->setGeometry(30, 240, 280, 84);
+    const QStringList contactLines = {QStringLiteral("Pinvale golf tournaments and leagues"),
+                                      QStringLiteral("Support: the supplier of your copy"),
+                                      QStringLiteral("Help: the Information button")};
+    for (int i = 0; i < contactLines.size(); ++i) {
+        QLabel* line = makeLabel(contact, QStringLiteral("Contact%1").arg(i + 1), contactLines[i],
+                                 QRect(4, 6 + i * 25, 272, 22), arial(13, true));
+        setTextColour(line, QColor(0, 0, 255));
+    }
+    m_versionLabel = makeLabel(m_leftPanel, QStringLiteral("Label5"), QString(), QRect(30, 334, 280, 26), arial(16, true));
+    m_versionLabel->setCursor(Qt::PointingHandCursor);
+    m_versionLabel->installEventFilter(this);
+    auto* about = new QPushButton(QStringLiteral("About"), m_leftPanel);
+    about->setObjectName(QStringLiteral("But5"));
+    about->setGeometry(110, 378, 120, 40);
+    about->setFont(arial(18));
+    installHover(about);
+    connect(about, &QPushButton::clicked, this, &TMainForm::But5Click);
+
+    // Right panel: the large area buttons.
+    m_rightPanel = new QFrame(backdrop);
+    m_rightPanel->setObjectName(QStringLiteral("RightPanel"));
+    m_rightPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_rightPanel->setGeometry(622, 126, 340, 441);
+    const QStringList largeNames = {QStringLiteral("But1"),  QStringLiteral("But2"), QStringLiteral("But10"),
+                                    QStringLiteral("But3"),  QStringLiteral("But4"), QStringLiteral("Button8"),
+                                    QStringLiteral("HelpB")};
+    std::vector<QPushButton*> large;
+    for (int i = 0; i < largeNames.size(); ++i)
+        large.push_back(makeLargeButton(largeNames[i], topNames[i], 14 + i * 60));
+    m_button8 = large[5];
+
+    m_areaButtons = {{Area::Tournaments, large[0], top[0]}, {Area::Membership, large[1], top[1]},
+                     {Area::Leagues, large[2], top[2]},     {Area::Courses, large[3], top[3]},
+                     {Area::LeaderBoard, large[5], top[5]}};
+    wireArea(large[0], top[0], &TMainForm::But1Click);
+    wireArea(large[1], top[1], &TMainForm::But2Click);
+    wireArea(large[2], top[2], &TMainForm::But10Click);
+    wireArea(large[3], top[3], &TMainForm::But3Click);
+    wireArea(large[4], top[4], &TMainForm::But4Click);
+    wireArea(large[5], top[5], &TMainForm::Button8Click);
+    wireArea(large[6], top[6], &TMainForm::HelpBClick);
+    updateAreaButtons();
+
+    // The colour theme below the right panel.
+    auto* themePanel = new QFrame(backdrop);
+    themePanel->setObjectName(QStringLiteral("ThemePanel"));
+    themePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    themePanel->setGeometry(622, 576, 340, 38);
+    setBackground(themePanel, windowColour());
+    m_label3 = makeLabel(themePanel, QStringLiteral("Label3"), QStringLiteral("Color Theme  ........"),
+                         QRect(8, 6, 170, 26), arial(15, true), Qt::AlignVCenter | Qt::AlignLeft);
+    m_label3->setCursor(Qt::PointingHandCursor);
+    m_label3->installEventFilter(this);
+    m_colorCombo = new QComboBox(themePanel);
+    m_colorCombo->setObjectName(QStringLiteral("ColorCombo"));
+    m_colorCombo->addItems(themeNames());
+    m_colorCombo->setMaxVisibleItems(10);
+    m_colorCombo->setGeometry(186, 6, 144, 26);
+    m_colorCombo->setFont(arial(14));
+    connect(m_colorCombo, &QComboBox::activated, this, &TMainForm::ColorComboChange);
+
+    // The repair command, a small label on the backdrop below the left panel.
+    m_label4 = makeLabel(backdrop, QStringLiteral("Label4"), QStringLiteral("Repair missing team rows"),
+                         QRect(60, 580, 200, 20), arial(12), Qt::AlignVCenter | Qt::AlignLeft);
+    setTextColour(m_label4, QColor(235, 240, 235));
+    m_label4->setCursor(Qt::PointingHandCursor);
+    m_label4->installEventFilter(this);
+
+    m_progressBar = new QProgressBar(backdrop);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setRange(0, 0); // marquee
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setGeometry(0, designSize().height() - 14, designSize().width(), 14);
+    m_progressBar->hide();
+
+    SaveDialog1 = new QFileDialog(this, QStringLiteral("Save to PDF"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setDefaultSuffix(QStringLiteral("pdf"));
+    SaveDialog1->setNameFilter(QStringLiteral("*.pdf"));
+    SaveDialog1->selectFile(QStringLiteral("VYXreport"));
+    SaveDialog2 = new QFileDialog(this, QStringLiteral("Save to image file"));
+    SaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog2->selectFile(QStringLiteral("L-Board"));
+
+    new ProportionalResizer(backdrop, ProportionalResizer::Fonts::Scale);
+}
+
+QPushButton* TMainForm::makeLargeButton(const QString& name, const QString& text, int y)
+{
+    auto* button = new QPushButton(text, m_rightPanel);
+    button->setObjectName(name);
+    button->setGeometry((340 - 223) / 2, y, 223, 44);
+    button->setFont(arial(21));
+    installHover(button);
+    return button;
+}
+
+void TMainForm::wireArea(QPushButton* large, QPushButton* top, void (TMainForm::*handler)())
+{
+    for (QPushButton* button : {large, top})
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+}
+
+void TMainForm::updateAreaButtons()
+{
+    for (const AreaButtons& buttons : m_areaButtons) {
+        const bool available = hasArea(buttons.area) && !(buttons.area == Area::LeaderBoard && LBthreadStarted);
+        buttons.large->setEnabled(available);
+        buttons.top->setEnabled(available);
+    }
 }
 
 void TMainForm::setStatus(const QString& text)
@@ -79,15 +342,48 @@ bool TMainForm::runStartup(const LoginConfig& config)
         return false;
     }
 
-    QPalette window = palette();
-    window.setColor(QPalette::Window, QColor(219, 220, 223));
-    setPalette(window);
-    version = QStringLiteral(PINVALE_VERSION);
+    setBackground(this, windowColour());
+    selectColourTheme(democount);
+    version = ProgramVersion();
     m_versionLabel->setText(QStringLiteral("Version ") + version);
+    setLabelOpaque(m_label1, !EmailBCCList);
+    setLabelOpaque(m_label2, EnableCourseAndFormat);
+    refreshClub();
 
     if (!result.error.isEmpty())
         showMessage(result.error);
     databaseIsGood = result.databaseIsGood;
+    return true;
+}
+
+bool TMainForm::runStartTasks(const QDateTime& now)
+{
+    QString error;
+    const auto stop = [this, &error] {
+        showMessage(error);
+        return false;
+    };
+    if (!prepareReportFolders(*this, &error))
+        return stop();
+    SaveDialog1->setDirectory(paths::reportFolder());
+    SaveDialog2->setDirectory(paths::leaderBoardFolder());
+
+    LBthreadStarted = false;
+    LBInResults = false;
+    closing = false;
+    SF_HiLi = SF_eags = SF_birds = SF_bogs = SF_dbogs = SF_pars = SF_Skins = false;
+
+    if (!m_dm->isOpen())
+        return true;
+    if (!keepTenLeagues(*m_dm, &error))
+        return stop();
+    if (autodelete && deleteOldTournaments(*m_dm, now, autodays, &error) < 0)
+        return stop();
+    if (!switchScoreTriggersOn(*m_dm, &error))
+        return stop();
+    // The current sponsor of the printouts: the stored one while it exists.
+    if (sponsor_id > kClubFacilityId && !loadSponsor(*m_dm, sponsor_id))
+        sponsor_id = 0;
     return true;
 }
 
@@ -106,8 +402,301 @@ void TMainForm::User()
     activateWindow();
 }
 
+bool TMainForm::check_facility()
+{
+    FacilityGateSteps steps;
+    steps.clubHasName = [this] { return m_dm->isOpen() && clubHasName(*m_dm); };
+    steps.openFacilityDialog = [this] {
+        Tfacileditfrm::edit(*m_dm, this);
+        refreshClub();
+    };
+    steps.askReturnToEntry = [this] {
+        return askYesNo(this, QStringLiteral("Need a facility name. Return to facility entry?"));
+    };
+    return checkFacility(facility_confirmed, steps);
+}
+
+int TMainForm::countRows(const QString& table)
+{
+    // Only the fixed table names of the area commands come here.
+    return m_dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+}
+
+void TMainForm::openArea(Area area)
+{
+    const AreaFactory factory = areaFactory(area);
+    if (!factory)
+        return;
+    if (QWidget* screen = factory(centralWidget()))
+        hostAreaScreen(screen);
+}
+
+void TMainForm::But1Click()
+{
+    if (!check_facility())
+        return;
+    if (countRows(QStringLiteral("COURSE")) > 0) {
+        openArea(Area::Tournaments);
+        return;
+    }
+    if (askAttention(this, QStringLiteral("You must enter a course profile before creating a"),
+                     QStringLiteral("tournament. Click \"OK\" to proceed to course entry."))
+        == 1)
+        openArea(Area::CourseEditor);
+}
+
+void TMainForm::But2Click()
+{
+    if (check_facility())
+        openArea(Area::Membership);
+}
+
+void TMainForm::But10Click()
+{
+    if (!check_facility())
+        return;
+    if (countRows(QStringLiteral("PLAYERS")) > 0)
+        openArea(Area::Leagues);
+    else
+        askAttention(this, QStringLiteral("League players are made up of members of which there"),
+                     QStringLiteral("are none. Please click \"Membership\" to add members."), false);
+}
+
+void TMainForm::But3Click()
+{
+    if (!check_facility())
+        return;
+    openArea(countRows(QStringLiteral("COURSE")) > 0 ? Area::Courses : Area::CourseEditor);
+}
+
+void TMainForm::But4Click()
+{
+    if (!check_facility())
+        return;
+    hostAreaScreen(new TMaintenFrm(*this, centralWidget()));
+}
+
+void TMainForm::Button8Click()
+{
+    if (!check_facility())
+        return;
+    const AreaFactory factory = areaFactory(Area::LeaderBoard);
+    if (!factory)
+        return;
+    LBthreadStarted = true;
+    updateAreaButtons();
+    QWidget* board = factory(this);
+    if (!board) {
+        LBthreadStarted = false;
+        updateAreaButtons();
+        return;
+    }
+    m_leaderBoard = board;
+    board->setAttribute(Qt::WA_DeleteOnClose);
+    connect(board, &QObject::destroyed, this, [this] {
+        LBthreadStarted = false;
+        updateAreaButtons();
+    });
+    board->show();
+}
+
+void TMainForm::HelpBClick()
+{
+    if (check_facility())
+        hostAreaScreen(new THELPFrm(centralWidget()));
+}
+
+void TMainForm::But5Click()
+{
+    TAboutForm about(version, this);
+    execModal(about);
+}
+
+void TMainForm::ExitBtnClick()
+{
+    close();
+}
+
+void TMainForm::setLabelOpaque(QLabel* label, bool opaque)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, kTitleGrey);
+    label->setPalette(colours);
+    label->setAutoFillBackground(opaque);
+    label->update();
+}
+
+void TMainForm::setEmailBCCList(bool on)
+{
+    EmailBCCList = on;
+    // Transparent while the blind copies go to the players.
+    setLabelOpaque(m_label1, !on);
+}
+
+void TMainForm::setEnableCourseAndFormat(bool on)
+{
+    EnableCourseAndFormat = on;
+    setLabelOpaque(m_label2, on);
+}
+
+void TMainForm::Label1DblClick()
+{
+    setEmailBCCList(!EmailBCCList);
+}
+
+void TMainForm::Label2DblClick()
+{
+    setEnableCourseAndFormat(!EnableCourseAndFormat);
+}
+
+void TMainForm::Label4Click()
+{
+    BusyScope busy;
+    const TeamRowRepairResult result = repairMissingTeamRows(*m_dm);
+    if (!result.ok)
+        showMessage(result.error);
+}
+
+void TMainForm::Label5Click()
+{
+    if (!m_dm->isOpen()
+        || !askYesNo(this, QStringLiteral("Install the database procedures and triggers again now?")))
+        return;
+    ShowStatus(2);
+    int progress = 0;
+    QString error;
+    const bool ok = updateDB(*m_dm, progress, &error);
+    updateDDBprogress = progress;
+    if (!ok) {
+        m_dm->rollbackRetaining();
+        BusyOff();
+        showMessage(QStringLiteral("Rolled back: ") + QString::number(progress) + QStringLiteral("\n") + error);
+        return;
+    }
+    BusyOff();
+}
+
+void TMainForm::selectColourTheme(int index)
+{
+    index = validThemeIndex(index);
+    democount = index;
+    const ThemeTones tones = themeTones(index);
+    second_tone = tones.second;
+    third_tone = tones.third;
+    dark_second_tone = tones.darkSecond;
+    for (QFrame* panel : {m_leftPanel, m_rightPanel})
+        setBackground(panel, second_tone);
+    // Set from code: the combo's handler runs only for a user's choice.
+    m_colorCombo->setCurrentIndex(index);
+}
+
+void TMainForm::ColorComboChange(int index)
+{
+    selectColourTheme(index < 0 ? 0 : index);
+}
+
+QRect TMainForm::areaGeometry() const
+{
+    const QWidget* client = centralWidget();
+    return {0, 0, client->width(), std::max(0, client->height() - kBusyBarRoom)};
+}
+
+void TMainForm::hostAreaScreen(QWidget* screen)
+{
+    screen->setParent(centralWidget());
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setProperty("pinvaleAreaScreen", true);
+    screen->setGeometry(areaGeometry());
+    // The club may have changed on the screen; the main window shows it again once the screen is gone.
+    connect(screen, &QObject::destroyed, this, [this] {
+        if (!closing)
+            refreshClub();
+    });
+    screen->show();
+    screen->raise();
+    screen->setFocus();
+}
+
+QList<QWidget*> TMainForm::areaScreens() const
+{
+    QList<QWidget*> screens;
+    for (QObject* child : centralWidget()->children())
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget && widget->property("pinvaleAreaScreen").toBool() && !widget->isHidden())
+            screens << widget;
+    return screens;
+}
+
+void TMainForm::refreshClub()
+{
+    std::optional<FacilityRow> club;
+    if (m_dm->isOpen())
+        club = loadClub(*m_dm);
+    m_clubName1->setText(club ? club->name1 : QString());
+    m_clubName2->setText(club ? club->name2 : QString());
+    m_clubLogo->setPictureData(club ? club->logo : QByteArray());
+}
+
+report::ReportEnvironment TMainForm::reportEnvironment(bool useSponsor)
+{
+    report::ReportEnvironment environment;
+    environment.dm = m_dm.get();
+    environment.sponsor = {useSponsor, sponsor_id};
+    environment.pdfVerbose = pdf_verbose;
+    environment.reportDir = reportdir;
+    environment.parent = this;
+    return environment;
+}
+
+void TMainForm::rememberReportFolder(const report::ReportEnvironment& used)
+{
+    if (!used.reportDir.isEmpty())
+        reportdir = used.reportDir;
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    updateAreaButtons();
+    runStartTasks();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    const QRect area = areaGeometry();
+    for (QWidget* screen : areaScreens())
+        screen->setGeometry(area);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == m_label1)
+            Label1DblClick();
+        else if (watched == m_label2)
+            Label2DblClick();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_label3)
+            m_colorCombo->showPopup();
+        else if (watched == m_label4)
+            Label4Click();
+        else if (watched == m_versionLabel)
+            Label5Click();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (LBthreadStarted && m_leaderBoard)
+        m_leaderBoard->close();
+    // Open screens close first, so that what they keep in this window's fields is saved with the settings.
+    for (QWidget* screen : areaScreens())
+        screen->close();
     closing = true;
     if (m_dm->isOpen()) {
         do_param_table();

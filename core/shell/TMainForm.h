@@ -3,20 +3,32 @@
 #include "core/database/DatabaseStartup.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
+#include "core/report/ReportServices.h"
+#include "core/shell/AreaRegistry.h"
 
+#include <QColor>
+#include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QComboBox;
+class QFileDialog;
+class QFrame;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 
 namespace pinvale {
 
+class PictureLabel;
 class SplashForm;
 
 // The main window: the program's home screen and the shared state that every screen reads and writes. Its
-// settings fields mirror the REGISTRY row (SettingsFields); runStartup() is the start-up sequence.
+// settings fields mirror the REGISTRY row (SettingsFields); runStartup() is the start-up sequence, and the start
+// tasks run when the window is first shown. Area screens open as children over its client area.
 class TMainForm : public QMainWindow, public SettingsFields
 {
     Q_OBJECT
@@ -27,6 +39,10 @@ public:
     // The start-up sequence. False when no login succeeded: the message was shown and the program must end.
     bool runStartup(const LoginConfig& config = loginConfigFromIni());
 
+    // The start tasks of the first show: report folders, the ten leagues, auto-delete of old tournaments, the
+    // score triggers and the current sponsor. A failing task shows its message and skips the rest.
+    bool runStartTasks(const QDateTime& now = QDateTime::currentDateTime());
+
     TDM& dm() { return *m_dm; }
 
     // Saves the settings row and commits (the orderly close).
@@ -34,6 +50,46 @@ public:
 
     // A second start of the same program asked for this window.
     void User();
+
+    // The facility gate: true when the club has a name (asking for it as long as the user wants to).
+    bool check_facility();
+
+    // Area commands (each large button and its twin in the top bar run the same one).
+    void But1Click();     // Tournaments
+    void But2Click();     // Membership
+    void But10Click();    // Leagues
+    void But3Click();     // Courses
+    void But4Click();     // Maintenance
+    void Button8Click();  // Leader Board
+    void HelpBClick();    // Information
+    void But5Click();     // About
+    void ExitBtnClick();
+
+    // The two run switches behind the title labels, and the repair and upgrade commands behind the small labels.
+    void Label1DblClick();
+    void Label2DblClick();
+    void Label4Click();
+    void Label5Click();
+    // The switches as other screens set them (the label shows the state).
+    void setEmailBCCList(bool on);
+    void setEnableCourseAndFormat(bool on);
+
+    // Sets the colour theme: tones, panels and the combo (without running its handler).
+    void selectColourTheme(int index);
+
+    // Opens a screen over the client area; it is released when it closes.
+    void hostAreaScreen(QWidget* screen);
+    QRect areaGeometry() const;
+    // The screens open (not yet closed) over the client area.
+    QList<QWidget*> areaScreens() const;
+
+    // Shows the club's name lines and logo again (after they changed).
+    void refreshClub();
+
+    // What a report run takes from this window (the tournament's "Use Sponsor" comes from the caller), and the
+    // folder of the last PDF save taken back after it, to be saved with the settings.
+    report::ReportEnvironment reportEnvironment(bool useSponsor);
+    void rememberReportFolder(const report::ReportEnvironment& used);
 
     // Where messages go (a message box unless a test catches them).
     std::function<void(const QString&)> showMessage;
@@ -62,20 +118,64 @@ public:
     int CreateFromLeagueFrmRND = 0;
     int CreateFromLeagueNORNDS = 0;
 
+    // Tones of the colour theme that screens copy when they are created.
+    QColor second_tone, third_tone, dark_second_tone;
+
+    // "Save to PDF" and "Save to image file".
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* SaveDialog2 = nullptr;
+
     // The program's fixed date and time patterns for SQL text and fixed texts.
     static constexpr const char* ourDateFormat = "M/d/yyyy";
     static constexpr const char* ourTimeFormat = "h:mm";
 
+    // The client area the controls are laid out for.
+    static QSize designSize() { return {1022, 680}; }
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildWindow();
+    QPushButton* makeLargeButton(const QString& name, const QString& text, int y);
+    void wireArea(QPushButton* large, QPushButton* top, void (TMainForm::*handler)());
+    void updateAreaButtons();
+    void openArea(Area area);
+    void setLabelOpaque(QLabel* label, bool opaque);
+    void ColorComboChange(int index);
+    int countRows(const QString& table);
     void setStatus(const QString& text);
     void hideStatus();
 
     SplashForm* m_splash = nullptr;
     std::unique_ptr<TDM> m_dm;
+    bool m_shownOnce = false;
+    QPointer<QWidget> m_leaderBoard;
+
+    QWidget* m_backdrop = nullptr;
+    QFrame* m_leftPanel = nullptr;
+    QFrame* m_rightPanel = nullptr;
+    QLabel* m_clubName1 = nullptr;
+    QLabel* m_clubName2 = nullptr;
+    PictureLabel* m_clubLogo = nullptr;
     QLabel* m_versionLabel = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QLabel* m_label4 = nullptr;
+    QComboBox* m_colorCombo = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    struct AreaButtons
+    {
+        Area area;
+        QPushButton* large;
+        QPushButton* top;
+    };
+    std::vector<AreaButtons> m_areaButtons;
+    QPushButton* m_button8 = nullptr;
 };
 
 extern TMainForm* MainForm;

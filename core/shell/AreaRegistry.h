@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace pinvale {
+
+// The areas whose screens live in the later parts of the program. Each part registers the factory of its screen
+// at program start (before the main window is shown); the main window enables an area's buttons only while its
+// screen is registered.
+enum class Area
+{
+    Tournaments,  // the tournament editor
+    CourseEditor, // a new course, opened from the main window
+    Membership,
+    Courses,      // the course list
+    Leagues,
+    LeaderBoard,
+};
+
+// Creates the area's screen. Area screens get `host` as parent; the leader board is a window of its own.
+using AreaFactory = std::function<QWidget*(QWidget* host)>;
+
+void registerArea(Area area, AreaFactory factory);
+// The registered factory, or an empty function.
+AreaFactory areaFactory(Area area);
+bool hasArea(Area area);
+
+} // namespace pinvale

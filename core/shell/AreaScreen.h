@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+#include <QWidget>
+
+namespace pinvale {
+
+class ProportionalResizer;
+
+// Base of the screens that open inside the main window's client area (help page, maintenance, and the screens
+// of the later areas). A screen takes the main window's colour and theme tones when it is created, lays out its
+// controls at its design size, and then scales them with its own proportional resizer; the main window places it
+// over its client area and keeps it sized. Closing the screen releases it.
+class AreaScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AreaScreen(QWidget* parent = nullptr);
+
+    // The size the screens lay out their controls for: the main window's design client area less the busy bar.
+    static QSize designSize() { return {1022, 660}; }
+
+    QColor second_tone, third_tone, dark_second_tone;
+
+protected:
+    // Call once the controls exist at the design size: from then on they scale with the screen.
+    void attachResizer();
+    // Gives a panel the screen's second tone.
+    void paintPanel(QWidget* panel) const;
+};
+
+} // namespace pinvale

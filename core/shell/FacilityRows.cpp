@@ -1,0 +1,155 @@
+#include "core/shell/FacilityRows.h"
+
+#include "core/database/TDM.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace pinvale {
+namespace {
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool execAndCommit(TDM& dm, const QString& sql, const QVariantList& values, QString* error)
+{
+    return dm.exec(sql, values, error) && dm.commitRetaining(error);
+}
+
+FacilityRow rowFrom(const QSqlQuery& query)
+{
+    FacilityRow row;
+    row.id = query.value(0).toInt();
+    row.name1 = query.value(1).toString();
+    row.name2 = query.value(2).toString();
+    row.blip1 = query.value(3).toString();
+    row.blip2 = query.value(4).toString();
+    row.logo = query.value(5).toByteArray();
+    return row;
+}
+
+QList<FacilityRow> select(TDM& dm, const QString& where, const QVariantList& values, QString* error)
+{
+    QList<FacilityRow> rows;
+    QSqlQuery query(dm.db());
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT FACILID, NAME1, NAME2, BLIP1, BLIP2, LOGO FROM FACILITY WHERE ")
+                            + where + QStringLiteral(" ORDER BY FACILID"));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    ok = ok && query.exec();
+    if (!ok) {
+        fail(error, sqlErrorText(query.lastError()));
+        return rows;
+    }
+    while (query.next())
+        rows << rowFrom(query);
+    return rows;
+}
+
+bool clubRowExists(TDM& dm, QString* error)
+{
+    return dm.scalar(QStringLiteral("SELECT COUNT(*) FROM FACILITY WHERE FACILID = ?"), {kClubFacilityId}, error)
+               .toInt()
+        > 0;
+}
+
+} // namespace
+
+std::optional<FacilityRow> loadClub(TDM& dm, QString* error)
+{
+    const QList<FacilityRow> rows = select(dm, QStringLiteral("FACILID = ?"), {kClubFacilityId}, error);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+bool clubHasName(TDM& dm)
+{
+    const std::optional<FacilityRow> club = loadClub(dm);
+    return club && !club->name1.trimmed().isEmpty();
+}
+
+bool saveClubNames(TDM& dm, const QString& name1, const QString& name2, QString* error)
+{
+    if (clubRowExists(dm, error))
+        return execAndCommit(dm, QStringLiteral("UPDATE FACILITY SET NAME1 = ?, NAME2 = ? WHERE FACILID = ?"),
+                             {name1, name2, kClubFacilityId}, error);
+    return execAndCommit(dm, QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (?, ?, ?)"),
+                         {kClubFacilityId, name1, name2}, error);
+}
+
+bool saveClubLogo(TDM& dm, const QByteArray& logo, QString* error)
+{
+    if (clubRowExists(dm, error))
+        return execAndCommit(dm, QStringLiteral("UPDATE FACILITY SET LOGO = ? WHERE FACILID = ?"),
+                             {logo, kClubFacilityId}, error);
+    return execAndCommit(dm, QStringLiteral("INSERT INTO FACILITY (FACILID, LOGO) VALUES (?, ?)"),
+                         {kClubFacilityId, logo}, error);
+}
+
+QList<FacilityRow> loadSponsors(TDM& dm, QString* error)
+{
+    return select(dm, QStringLiteral("FACILID > ?"), {kClubFacilityId}, error);
+}
+
+std::optional<FacilityRow> loadSponsor(TDM& dm, int id, QString* error)
+{
+    if (id <= kClubFacilityId)
+        return std::nullopt;
+    const QList<FacilityRow> rows = select(dm, QStringLiteral("FACILID = ?"), {id}, error);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+int nextSponsorId(TDM& dm)
+{
+    const QVariant highest = dm.scalar(QStringLiteral("SELECT MAX(FACILID) FROM FACILITY"));
+    return std::max(highest.isNull() ? 0 : highest.toInt() + 1, kClubFacilityId + 1);
+}
+
+std::optional<int> addSponsor(TDM& dm, const FacilityRow& values, QString* error)
+{
+    const int id = nextSponsorId(dm);
+    const std::optional<FacilityRow> club = loadClub(dm);
+    const QVariant logo = club && !club->logo.isEmpty() ? QVariant(club->logo) : QVariant(QMetaType(QMetaType::QByteArray));
+    if (!execAndCommit(dm,
+                       QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2, BLIP1, BLIP2, LOGO) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {id, values.name1, values.name2, values.blip1, values.blip2, logo}, error))
+        return std::nullopt;
+    return id;
+}
+
+bool updateSponsor(TDM& dm, const FacilityRow& values, QString* error)
+{
+    if (values.id <= kClubFacilityId)
+        return fail(error, QStringLiteral("No sponsor is selected."));
+    return execAndCommit(dm,
+                         QStringLiteral("UPDATE FACILITY SET NAME1 = ?, NAME2 = ?, BLIP1 = ?, BLIP2 = ? "
+                                        "WHERE FACILID = ?"),
+                         {values.name1, values.name2, values.blip1, values.blip2, values.id}, error);
+}
+
+bool saveSponsorLogo(TDM& dm, int id, const QByteArray& logo, QString* error)
+{
+    if (id <= kClubFacilityId)
+        return fail(error, QStringLiteral("No sponsor is selected."));
+    return execAndCommit(dm, QStringLiteral("UPDATE FACILITY SET LOGO = ? WHERE FACILID = ?"), {logo, id}, error);
+}
+
+bool deleteSponsor(TDM& dm, int id, QString* error)
+{
+    if (id <= kClubFacilityId)
+        return fail(error, QStringLiteral("No sponsor is selected."));
+    return execAndCommit(dm, QStringLiteral("DELETE FROM FACILITY WHERE FACILID = ?"), {id}, error);
+}
+
+} // namespace pinvale

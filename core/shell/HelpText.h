@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace pinvale {
+
+// The paragraphs of the help page, numbered, as plain text.
+QString helpText();
+
+} // namespace pinvale

@@ -1,0 +1,133 @@
+#include "core/shell/MaintenanceSettings.h"
+
+#include "core/database/TDM.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace pinvale {
+namespace {
+
+constexpr int kNoLeague = -1;
+constexpr int kMaxScoresKept = 20;
+
+// Columns of the points scheme, in the order of PointsScheme; SQL takes them from this table only.
+constexpr std::array<const char*, 8> kPointColumns = {"QUAD_B", "TRIP_B", "DBL_B", "BOGIE",
+                                                      "PAR",    "BIRDIE", "EAGLE", "D_EAGLE"};
+
+QString pointColumnList()
+{
+    QStringList names;
+    for (const char* column : kPointColumns)
+        names << QString::fromLatin1(column);
+    return names.join(QStringLiteral(", "));
+}
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> formulaProblem(const HdcpFormula& formula)
+{
+    if (formula.keepLast > kMaxScoresKept)
+        return QStringLiteral("Invalid HDCP formula. Scores last kept cannot be greater than 20.");
+    if (formula.keepLast - formula.highsRemoved - formula.lowsRemoved <= 0)
+        return QStringLiteral("Invalid HDCP formula. Scores kept must be greater than those removed.");
+    return std::nullopt;
+}
+
+std::optional<QString> pointsProblem(const PointsScheme& points)
+{
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i - 1] < points[i])
+            return QStringLiteral(
+                "Invalid Points Configuration. Negative points for good play - Positve points for poor play.");
+    return std::nullopt;
+}
+
+MaintenanceValues valuesToStore(const MaintenanceValues& opened, const MaintenanceValues& entered,
+                                QStringList* messages)
+{
+    MaintenanceValues stored = entered;
+    if (const auto problem = formulaProblem(entered.formula)) {
+        stored.formula = opened.formula;
+        if (messages)
+            *messages << *problem;
+    }
+    if (const auto problem = pointsProblem(entered.points)) {
+        stored.points = opened.points;
+        if (messages)
+            *messages << *problem;
+    }
+    return stored;
+}
+
+bool loadMaintenanceValues(TDM& dm, MaintenanceValues& values, QString* error)
+{
+    QSqlQuery query(dm.db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT KEEP_LAST, HI_THROW, LO_THROW, %1 FROM REGISTRY WHERE FACILID = 1")
+                        .arg(pointColumnList())))
+        return fail(error, sqlErrorText(query.lastError()));
+    if (!query.next())
+        return fail(error, QStringLiteral("The settings row is missing."));
+    const auto intOr = [&query](int column, int fallback) {
+        return query.value(column).isNull() ? fallback : query.value(column).toInt();
+    };
+    const MaintenanceValues defaults;
+    values.formula = {intOr(0, defaults.formula.keepLast), intOr(1, defaults.formula.highsRemoved),
+                      intOr(2, defaults.formula.lowsRemoved)};
+    for (std::size_t i = 0; i < values.points.size(); ++i)
+        values.points[i] = intOr(3 + static_cast<int>(i), defaults.points[i]);
+    return true;
+}
+
+bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& values, QString* error)
+{
+    QString assignments = QStringLiteral("GAMEIDX = 1, KEEP_LAST = ?, HI_THROW = ?, LO_THROW = ?");
+    QVariantList bound = {values.formula.keepLast, values.formula.highsRemoved, values.formula.lowsRemoved};
+    for (std::size_t i = 0; i < kPointColumns.size(); ++i) {
+        assignments += QStringLiteral(", %1 = ?").arg(QString::fromLatin1(kPointColumns[i]));
+        bound << values.points[i];
+    }
+    return dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 WHERE FACILID = 1").arg(assignments), bound, error)
+        && dm.commitRetaining(error);
+}
+
+QList<TournamentListRow> loadTournamentList(TDM& dm, QString* error)
+{
+    QList<TournamentListRow> rows;
+    QSqlQuery query(dm.db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT PLYFLD, PLYFLDNO, EV_NAME FROM EVENT WHERE TOURN_NO = 0 "
+                                   "ORDER BY PLYFLD, PLYFLDNO, TOURN_NO"))) {
+        fail(error, sqlErrorText(query.lastError()));
+        return rows;
+    }
+    while (query.next())
+        rows.append({query.value(0).toDate(), query.value(1).toInt(), query.value(2).toString()});
+    return rows;
+}
+
+bool removeTournaments(TDM& dm, const QList<TournamentListRow>& rows, QString* error)
+{
+    for (const TournamentListRow& row : rows)
+        if (!dm.exec(QStringLiteral("DELETE FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = 0"),
+                     {row.plyfld, row.plyfldno}, error))
+            return false;
+    return dm.commitRetaining(error);
+}
+
+bool clearTournamentHandicapScores(TDM& dm, QString* error)
+{
+    return dm.exec(QStringLiteral("DELETE FROM HDCP WHERE LEAGUE = ?"), {kNoLeague}, error)
+        && dm.commitRetaining(error);
+}
+
+} // namespace pinvale

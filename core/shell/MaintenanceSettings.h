@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace pinvale {
+
+class TDM;
+
+// The settings the maintenance screen edits straight in the REGISTRY row: the tournament handicap formula and
+// the custom points scheme. The other maintenance settings are main-window fields, saved with the row at close.
+
+struct HdcpFormula
+{
+    int keepLast = 20;
+    int highsRemoved = 12;
+    int lowsRemoved = 0;
+    bool operator==(const HdcpFormula&) const = default;
+};
+
+// Points per hole score against par, from quadruple bogey down to double eagle (QUAD_B ... D_EAGLE).
+using PointsScheme = std::array<int, 8>;
+
+struct MaintenanceValues
+{
+    HdcpFormula formula;
+    PointsScheme points = {3, 2, 1, 0, -1, -2, -3, -3};
+    bool operator==(const MaintenanceValues&) const = default;
+};
+
+// The message that refuses a formula, or nothing when it is valid: at most 20 scores kept, and more kept than
+// removed.
+std::optional<QString> formulaProblem(const HdcpFormula& formula);
+// The message that refuses a points scheme, or nothing when the points never rise from poorer to better scores.
+std::optional<QString> pointsProblem(const PointsScheme& points);
+
+// What closing the maintenance screen stores: the entered values where they pass their checks, else the values
+// the screen opened with; `messages` collects the explanations to show.
+MaintenanceValues valuesToStore(const MaintenanceValues& opened, const MaintenanceValues& entered,
+                                QStringList* messages);
+
+bool loadMaintenanceValues(TDM& dm, MaintenanceValues& values, QString* error = nullptr);
+// Writes the formula and points columns and GAMEIDX 1 into the settings row, then commits.
+bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& values, QString* error = nullptr);
+
+// A main event as the tournament list shows it.
+struct TournamentListRow
+{
+    QDate plyfld;
+    int plyfldno = 0;
+    QString name;
+};
+
+// The main events in date and number order.
+QList<TournamentListRow> loadTournamentList(TDM& dm, QString* error = nullptr);
+// Deletes the main-event EVENT rows of the given tournaments (only those rows) and commits.
+bool removeTournaments(TDM& dm, const QList<TournamentListRow>& rows, QString* error = nullptr);
+// Deletes the club's own tournament handicap history (HDCP rows of no league) and commits.
+bool clearTournamentHandicapScores(TDM& dm, QString* error = nullptr);
+
+} // namespace pinvale

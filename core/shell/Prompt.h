@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace pinvale {
+
+// Every question, message and modal dialog of the shell goes through these calls, so that a test can answer them
+// without a window waiting for a click.
+
+// A question with Yes and No; true for Yes.
+bool askYesNo(QWidget* parent, const QString& text);
+// An information message with OK.
+void inform(QWidget* parent, const QString& text);
+// An error message with OK.
+void showError(QWidget* parent, const QString& text);
+// Runs a dialog modally and returns its result code.
+int execModal(QDialog& dialog);
+// Asks for a file to open; empty when cancelled.
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter);
+
+// While a script lives, the calls above show nothing: questions take the next queued answer (No when the queue is
+// empty), file choices the next queued file name (none when the queue is empty), every text asked or shown is
+// recorded, and a modal dialog is handed to `onModal`, which may fill it in and accept or reject it (a dialog it
+// leaves open counts as rejected).
+class PromptScript
+{
+public:
+    PromptScript();
+    ~PromptScript();
+    PromptScript(const PromptScript&) = delete;
+    PromptScript& operator=(const PromptScript&) = delete;
+
+    std::deque<bool> answers;
+    std::deque<QString> files;
+    QStringList shown;
+    std::function<void(QDialog&)> onModal;
+    int modalCount = 0;
+
+private:
+    PromptScript* m_previous = nullptr;
+};
+
+} // namespace pinvale

@@ -1,0 +1,119 @@
+#include "core/shell/StartTasks.h"
+
+#include "core/database/SettingsRow.h"
+#include "core/database/TDM.h"
+#include "core/util/AppPaths.h"
+
+#include <QMap>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <array>
+
+namespace pinvale {
+namespace {
+
+constexpr int kLeagueCount = 10;
+
+bool insertDefaultLeague(TDM& dm, int id, QString* error)
+{
+    QString columns = QStringLiteral("ID, NAME, MFORMAT, LASTRND, PPT, RNDS, DIVS, TPD, KEEP_LAST, HI_THROW, LO_THROW");
+    QString marks = QStringLiteral("?, ?, -1, 0, 1, 6, 1, 6, 20, 10, 0");
+    for (int round = 1; round <= 24; ++round) {
+        columns += QStringLiteral(", R%1").arg(round);
+        marks += QStringLiteral(", 0");
+    }
+    const QString name = QStringLiteral("League ") + QChar(u'A' + id);
+    return dm.exec(QStringLiteral("INSERT INTO LEAGUE (%1) VALUES (%2)").arg(columns, marks), {id, name}, error);
+}
+
+} // namespace
+
+bool keepTenLeagues(TDM& dm, QString* error)
+{
+    QMap<int, int> countById;
+    {
+        QSqlQuery query(dm.db());
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT ID, COUNT(*) FROM LEAGUE WHERE ID BETWEEN 0 AND 9 GROUP BY ID"))) {
+            if (error)
+                *error = sqlErrorText(query.lastError());
+            return false;
+        }
+        while (query.next())
+            countById.insert(query.value(0).toInt(), query.value(1).toInt());
+    }
+    if (!dm.exec(QStringLiteral("DELETE FROM LEAGUE WHERE ID IS NULL OR ID < 0 OR ID > 9"), {}, error))
+        return false;
+    for (int id = 0; id < kLeagueCount; ++id) {
+        const int count = countById.value(id, 0);
+        if (count == 0 && !insertDefaultLeague(dm, id, error))
+            return false;
+        if (count > 1 && !dm.exec(QStringLiteral("DELETE FROM LEAGUE WHERE ID = ? ROWS ?"), {id, count - 1}, error))
+            return false;
+    }
+    return dm.commitRetaining(error);
+}
+
+QDate autoDeleteCutoff(const QDateTime& now, int days)
+{
+    const QDateTime limit = now.addDays(-days);
+    // A date at midnight lies before the limit unless the limit itself is midnight of that date.
+    return limit.time() == QTime(0, 0) ? limit.date() : limit.date().addDays(1);
+}
+
+int deleteOldTournaments(TDM& dm, const QDateTime& now, int days, QString* error)
+{
+    QSqlQuery query(dm.db());
+    if (!query.prepare(QStringLiteral("DELETE FROM EVENT WHERE TOURN_NO = 0 AND PLYFLD < ?"))) {
+        if (error)
+            *error = sqlErrorText(query.lastError());
+        return -1;
+    }
+    query.addBindValue(autoDeleteCutoff(now, days));
+    if (!query.exec()) {
+        if (error)
+            *error = sqlErrorText(query.lastError());
+        return -1;
+    }
+    const int deleted = query.numRowsAffected();
+    if (!dm.commitRetaining(error))
+        return -1;
+    return deleted;
+}
+
+bool switchScoreTriggersOn(TDM& dm, QString* error)
+{
+    // Fixed names: the statements are built from this table only.
+    static const std::array<const char*, 3> triggers = {"TOTTRIG", "AFTER2", "AFTER3"};
+    for (const char* name : triggers) {
+        const QString trigger = QString::fromLatin1(name);
+        const QVariant found = dm.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"), {trigger}, error);
+        if (!found.isValid())
+            return false;
+        if (found.toInt() > 0 && !dm.exec(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(trigger), {}, error))
+            return false;
+    }
+    return dm.commitRetaining(error);
+}
+
+bool prepareReportFolders(SettingsFields& fields, QString* error)
+{
+    const QString reports = paths::reportFolder();
+    const QString pictures = paths::leaderBoardFolder();
+    for (const QString& folder : {reports, pictures}) {
+        if (!paths::ensureFolder(folder)) {
+            if (error)
+                *error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+            return false;
+        }
+    }
+    if (fields.reportdir.isEmpty())
+        fields.reportdir = reports;
+    if (fields.lboarddir.isEmpty())
+        fields.lboarddir = pictures;
+    return true;
+}
+
+} // namespace pinvale
