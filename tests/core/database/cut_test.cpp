@@ -1,0 +1,126 @@
+// The cut: teams above the cut score are marked in the later rounds, and undoing it gives every row back.
+#include "ScoringFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace pinvale::test;
+
+namespace {
+
+// Three rounds, three two-player teams of non-members. After round 1 team 1 stands at 150, team 2 at 151,
+// team 3 has no standing; team 1 has also played round 2 (cumulative 222).
+class Cut : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/CUT.sql")));
+        ASSERT_TRUE(insertCourse(db));
+        EventSpec e;
+        e.rounds = 3;
+        e.playersPerTeam = 2;
+        ASSERT_TRUE(insertEvent(db, e));
+        int id = 90001;
+        for (int team = 1; team <= 3; ++team) {
+            for (int position : {1, 10}) {
+                ScoreRowSpec s;
+                s.plyerid = id++;
+                s.name = QStringLiteral("Player %1").arg(s.plyerid);
+                s.team = team;
+                s.position = position;
+                s.dummy = 1;
+                ASSERT_TRUE(insertPerson(db, s, 3));
+            }
+            ASSERT_TRUE(insertTeamRow(db, team, 3));
+        }
+        standing(1, 1, 150, -6);
+        standing(2, 1, 151, -5);
+        standing(1, 2, 222, -6);
+    }
+
+    // A team's standing in a round, as the totals triggers leave it: the team row's cumulative total and its
+    // standing, copied to the team's players.
+    void standing(int team, int round, int total, int toPar)
+    {
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET C0TOT = ?, RP0TOT = ?, DUMMY = 1 WHERE PLYERID = -99 "
+                                           "AND T0_TM = ? AND RNDNO = ?"),
+                        {total, toPar, team, round}));
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CX0 = ?, RPX0 = ?, DUMMY = 1 WHERE T0_TM = ? "
+                                           "AND RNDNO = ?"),
+                        {total, toPar, team, round}));
+    }
+
+    bool cut(int round, int total, int dodo)
+    {
+        return run(db, QStringLiteral("EXECUTE PROCEDURE CUT(?, ?, ?, ?, ?)"), {kPf, kPfn, round, total, dodo});
+    }
+
+    // Every row of the tournament with everything the cut may touch (DUMMY aside: it only says how a row was
+    // last written).
+    QList<QVariantMap> snapshot()
+    {
+        return rows(db, QStringLiteral("SELECT PLYERID, RNDNO, NET, T0_TM, C0TOT, RP0TOT, CX0, RPX0, FX0, BX0, "
+                                       "CH_TOT, H_TOT FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                       "ORDER BY PLYERID, RNDNO, NET"),
+                    {kPf, kPfn});
+    }
+
+    int count(const QString& where)
+    {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE ") + where).toInt();
+    }
+
+    TestDatabase db;
+};
+
+TEST_F(Cut, TeamsAboveTheCutScoreOrWithoutStandingAreMarkedInTheLaterRounds)
+{
+    ASSERT_TRUE(cut(1, 150, 1));
+    // Team 1 (150) makes the cut: nothing of it changes.
+    EXPECT_EQ(count(QStringLiteral("T0_TM = 1 AND CH_TOT IS NOT NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("T0_TM = 1 AND RNDNO = 2 AND CX0 = 222")), 7);
+    // Team 2 (151) and team 3 (no standing) miss it: 7 rows per round (2 players x 3 kinds + the team row).
+    for (int team : {2, 3}) {
+        EXPECT_EQ(count(QStringLiteral("T0_TM = %1 AND RNDNO = 1 AND CH_TOT = 1").arg(team)), 7) << team;
+        EXPECT_EQ(count(QStringLiteral("T0_TM = %1 AND RNDNO > 1 AND CH_TOT = 1 AND CX0 = 9998").arg(team)), 14)
+            << team;
+    }
+    EXPECT_EQ(count(QStringLiteral("T0_TM = 2 AND RNDNO = 1 AND CX0 = 151")), 7) << "the cut round keeps its standing";
+    EXPECT_EQ(count(QStringLiteral("T0_TM = 3 AND RNDNO = 1 AND CX0 IS NULL")), 7);
+}
+
+TEST_F(Cut, UndoAfterMakeRestoresEveryRow)
+{
+    const auto before = snapshot();
+    ASSERT_TRUE(cut(1, 150, 1));
+    ASSERT_NE(snapshot(), before);
+    ASSERT_TRUE(cut(1, 1, 0));
+    const auto after = snapshot();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << "row " << i << " plyerid " << before[i].value("PLYERID").toInt()
+                                       << " round " << before[i].value("RNDNO").toInt();
+}
+
+TEST_F(Cut, AnEveryoneMakesItCutMarksNothingAndOtherModesDoNothing)
+{
+    standing(3, 1, 140, -10);
+    const auto before = snapshot();
+    ASSERT_TRUE(cut(1, 200, 1));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(cut(1, 100, 2));
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_TRUE(cut(1, 100, 0)); // undo without a cut made
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(Cut, ACutAfterTheLastRoundMarksOnlyTheCutRound)
+{
+    ASSERT_TRUE(cut(3, 150, 1));
+    EXPECT_EQ(count(QStringLiteral("CX0 = 9998")), 0);
+    EXPECT_EQ(count(QStringLiteral("RNDNO = 3 AND CH_TOT = 1")), 21);
+    ASSERT_TRUE(cut(3, 1, 0));
+    EXPECT_EQ(count(QStringLiteral("CH_TOT IS NOT NULL")), 0);
+}
+
+} // namespace
