@@ -11,8 +11,9 @@
 -- Without hole scores the row is cleared: its derived values, the net row and the half-net holes are emptied; a
 -- clearing write (DUMMY -1) keeps the handicap postings and sets DUMMY back to 0, any other write also blanks the
 -- postings of the round. A round entered as totals only (a team row of the person's with a total but no hole
--- scores) keeps its totals instead: the nets of its nines are refreshed from the current handicap and the row is
--- stored as bookkeeping (DUMMY 1), so that the team rows, which would be rebuilt from the empty holes, keep them.
+-- scores) keeps its totals instead, unless the write itself empties them (an explicit clear): the nets of its
+-- nines are refreshed from the current handicap and the row is stored as bookkeeping (DUMMY 1), so that the team
+-- rows, which would be rebuilt from the empty holes, keep their totals too.
 CREATE OR ALTER TRIGGER NETTRIG FOR SCORES
 ACTIVE BEFORE UPDATE POSITION 3
 AS
@@ -130,8 +131,10 @@ BEGIN
         mode = 1;
     ELSE
     BEGIN
+        -- A write that empties the row's totals is an explicit clear, never a recompute to keep them through.
         totonly = 0;
-        IF (NEW.DUMMY = 0) THEN
+        IF (NEW.DUMMY = 0 AND NOT (NEW.H_TOT IS NULL AND NEW.H_OUT IS NULL AND NEW.H_IN IS NULL
+                                   AND (OLD.H_TOT IS NOT NULL OR OLD.H_OUT IS NOT NULL OR OLD.H_IN IS NOT NULL))) THEN
             SELECT FIRST 1 1 FROM SCORES T
             WHERE T.PLYFLD = NEW.PLYFLD AND T.PLYFLDNO = NEW.PLYFLDNO AND T.RNDNO = NEW.RNDNO AND T.PLYERID = -99
               AND T.H_TOT IS NOT NULL AND T.H_1 IS NULL AND T.H_10 IS NULL
