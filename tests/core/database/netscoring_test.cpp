@@ -257,7 +257,7 @@ TEST_P(RandomCards, MatchTheReferenceModel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Handicaps, RandomCards,
+INSTANTIATE_TEST_SUITE_P(HandicapRanges, RandomCards,
                          ::testing::Values(Range{"plus", -7, -1}, Range{"scratch", 0, 0}, Range{"low", 1, 17},
                                            Range{"middle", 18, 40, 0, true}, Range{"high", 41, 89},
                                            Range{"front_nine", -3, 40, 10, true}, Range{"back_nine", -3, 40, 11}),
