@@ -589,6 +589,53 @@ TEST_F(NetScoring, PostprocEmptiesTheNineANineHoleRoundDoesNotPlay)
     EXPECT_EQ(again.value("H_TOT").toInt(), 36); // the back nine counts as the round
 }
 
+TEST_F(NetScoring, BookkeepingAndEmptySwitchWritesDoNotRecompute)
+{
+    ASSERT_TRUE(insertEvent(db));
+    addPerson(kFirstNonMember, 10);
+    post(kFirstNonMember, allHoles(5));
+    const auto before = everything();
+    for (const QVariant& dummy : {QVariant(1), nullInt()}) {
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET H_1 = 9, H_2 = 0, DUMMY = ? WHERE PLYERID = ? AND NET = 0"),
+                        {dummy, kFirstNonMember}));
+        const QVariantMap g = scoreRow(kFirstNonMember, 0);
+        EXPECT_EQ(g.value("H_1").toInt(), 9);
+        EXPECT_EQ(g.value("H_2").toInt(), 0); // stored as written: no recompute turned it into an empty hole
+        EXPECT_EQ(g.value("H_TOT").toInt(), 90);
+        EXPECT_EQ(scoreRow(kFirstNonMember, 1).value("H_1").toInt(), 4); // the net of the gross 5 posted
+    }
+    post(kFirstNonMember, allHoles(5));
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(NetScoring, TeamClearOfASecondaryGameClearsOnlyThatTeamsRows)
+{
+    ASSERT_TRUE(insertEvent(db));
+    for (int id : {kFirstNonMember, kFirstNonMember + 1, kFirstNonMember + 2}) {
+        addPerson(id, 4, 1, id - kFirstNonMember + 1);
+        post(id, allHoles(5));
+    }
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET T2_TM = 5, T2_CP = 1, DUMMY = 1 WHERE PLYERID IN (?, ?)"),
+                    {kFirstNonMember, kFirstNonMember + 1}));
+    ASSERT_TRUE(run(db, QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, T2_TM, T2_CP, "
+                                       "H_TOT, CX2, DUMMY) VALUES (?, ?, -99, 1, 0, 5, 20, 180, 180, 1)"),
+                    {kPf, kPfn}));
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, 0, 1, 5, 2, NULL, NULL, NULL, NULL, 0)"),
+                    {kPf, kPfn}));
+    for (int id : {kFirstNonMember, kFirstNonMember + 1}) {
+        for (int net = 0; net <= 2; ++net) {
+            EXPECT_TRUE(scoreRow(id, net).value("H_1").isNull()) << id << "/" << net;
+            EXPECT_TRUE(scoreRow(id, net).value("H_TOT").isNull()) << id << "/" << net;
+        }
+    }
+    EXPECT_EQ(scoreRow(kFirstNonMember + 2, 0).value("H_TOT").toInt(), 90);
+    EXPECT_EQ(scoreRow(kFirstNonMember + 2, 1).value("H_TOT").toInt(), 86);
+    const QVariantMap team = row(db, QStringLiteral("SELECT * FROM SCORES WHERE PLYERID = -99 AND T2_TM = 5"));
+    EXPECT_TRUE(team.value("H_TOT").isNull());
+    EXPECT_TRUE(team.value("CX2").isNull());
+    EXPECT_EQ(team.value("DUMMY").toInt(), 1);
+}
+
 TEST_F(NetScoring, PostprocWithoutAGrossRowWritesNothing)
 {
     ASSERT_TRUE(insertEvent(db));
