@@ -33,21 +33,21 @@ protected:
             }
             ASSERT_TRUE(insertTeamRow(db, team, 3));
         }
-        standing(1, 1, 150, -6);
-        standing(2, 1, 151, -5);
-        standing(1, 2, 222, -6);
+        standing(1, 1, 150, -6, 150, -6);
+        standing(2, 1, 151, -5, 151, -5);
+        standing(1, 2, 72, 0, 222, -6);
     }
 
-    // A team's standing in a round, as the totals triggers leave it: the team row's cumulative total and its
-    // standing, copied to the team's players.
-    void standing(int team, int round, int total, int toPar)
+    // A team's score of a round and its standing, as the totals triggers leave them: the team row's round total,
+    // cumulative total and standing, the standing copied to the team's players.
+    void standing(int team, int round, int total, int toPar, int cumulative, int cumulativeToPar)
     {
-        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET C0TOT = ?, RP0TOT = ?, DUMMY = 1 WHERE PLYERID = -99 "
-                                           "AND T0_TM = ? AND RNDNO = ?"),
-                        {total, toPar, team, round}));
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET H_TOT = ?, RP_TOT = ?, C0TOT = ?, RP0TOT = ?, CX0 = ?, "
+                                           "RPX0 = ?, DUMMY = 1 WHERE PLYERID = -99 AND T0_TM = ? AND RNDNO = ?"),
+                        {total, toPar, cumulative, cumulativeToPar, cumulative, cumulativeToPar, team, round}));
         ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CX0 = ?, RPX0 = ?, DUMMY = 1 WHERE T0_TM = ? "
-                                           "AND RNDNO = ?"),
-                        {total, toPar, team, round}));
+                                           "AND RNDNO = ? AND PLYERID <> -99"),
+                        {cumulative, cumulativeToPar, team, round}));
     }
 
     bool cut(int round, int total, int dodo)
@@ -104,7 +104,7 @@ TEST_F(Cut, UndoAfterMakeRestoresEveryRow)
 
 TEST_F(Cut, AnEveryoneMakesItCutMarksNothingAndOtherModesDoNothing)
 {
-    standing(3, 1, 140, -10);
+    standing(3, 1, 140, -10, 140, -10);
     const auto before = snapshot();
     ASSERT_TRUE(cut(1, 200, 1));
     EXPECT_EQ(snapshot(), before);
