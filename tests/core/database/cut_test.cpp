@@ -124,3 +124,85 @@ TEST_F(Cut, ACutAfterTheLastRoundMarksOnlyTheCutRound)
 }
 
 } // namespace
+
+namespace {
+
+// The cut over a field scored through the whole posting chain: IPROC entries, cards posted by POSTPROC, nets,
+// totals, carries and standings computed by the triggers. Four single players over three rounds; players 1 and
+// 2 have played round 2 as well.
+class CutOnPostedScores : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(insertCourse(db));
+        EventSpec e;
+        e.rounds = 3;
+        ASSERT_TRUE(insertEvent(db, e));
+        for (int i = 1; i <= 4; ++i) {
+            Entry entry;
+            entry.pid = 90000 + i;
+            entry.team = i;
+            entry.name = QStringLiteral("Player %1").arg(i);
+            entry.hdcp = 2 * i;
+            ASSERT_EQ(addEntry(db, entry), 90001 + i);
+            post(90000 + i, 1, 3 + i); // round 1: 72 + 18 (i - 1)... see totals below
+        }
+        post(90001, 2, 4);
+        post(90002, 2, 5);
+    }
+
+    // Every hole `score`, except hole 1 one stroke less.
+    void post(int pid, int round, int score)
+    {
+        std::array<int, 18> holes;
+        holes.fill(score);
+        holes[0] = score - 1;
+        ASSERT_TRUE(setHoles(db, pid, round, holes));
+        ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"),
+                        {kPf, kPfn, pid, round, score}));
+    }
+
+    QList<QVariantMap> everything()
+    {
+        QList<QVariantMap> all = rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, T0_TM, RNDNO, NET"));
+        for (QVariantMap& r : all)
+            r.remove(QStringLiteral("DUMMY"));
+        return all;
+    }
+
+    int count(const QString& where)
+    {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE ") + where).toInt();
+    }
+
+    TestDatabase db;
+};
+
+TEST_F(CutOnPostedScores, MakeAndUndoRestoreEveryRowOfTheTournament)
+{
+    // Round 1 gross totals: 71, 89, 107, 125.
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT CX0 FROM SCORES WHERE PLYERID = -99 AND T0_TM = 2 AND RNDNO = 1"))
+                  .toInt(),
+              89);
+    const auto before = everything();
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CUT(?, ?, 1, 89, 1)"), {kPf, kPfn}));
+    EXPECT_EQ(count(QStringLiteral("RNDNO > 1 AND CX0 = 9998")), 2 * 2 * 4) << "teams 3 and 4, rounds 2 and 3";
+    EXPECT_EQ(count(QStringLiteral("RNDNO > 1 AND CX0 = 9998 AND T0_TM < 3")), 0);
+    EXPECT_EQ(count(QStringLiteral("CH_TOT = 1")), 2 * 3 * 4);
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CUT(?, ?, 1, 1, 0)"), {kPf, kPfn}));
+    const auto after = everything();
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], before[i]) << "row " << i;
+}
+
+TEST_F(CutOnPostedScores, AMarkedTeamKeepsTheMarkWhenItsCutRoundIsPostedAgain)
+{
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CUT(?, ?, 1, 89, 1)"), {kPf, kPfn}));
+    post(90003, 1, 6);
+    EXPECT_EQ(count(QStringLiteral("T0_TM = 3 AND RNDNO > 1 AND CX0 = 9998")), 8);
+    EXPECT_EQ(count(QStringLiteral("T0_TM = 3 AND RNDNO > 1 AND PLYERID = -99 AND CX0 = 9998")), 2);
+}
+
+} // namespace
