@@ -92,6 +92,31 @@ TEST_F(Secport, RunningItAgainChangesNothing)
     EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T1_TM")), before);
 }
 
+TEST_F(Secport, ScoresAndHandicapPostingsOfTheFieldSurvive)
+{
+    // Member 7 joins as a ninth player and posts round 1; round 2 is not played yet.
+    ASSERT_TRUE(insertMember(db, 7, QStringLiteral("Able, Ann"), 10.0));
+    Entry ann;
+    ann.pid = 7;
+    ann.team = 9;
+    ann.name = QStringLiteral("Able, Ann");
+    addEntry(db, ann);
+    std::array<int, 18> holes;
+    holes.fill(5);
+    ASSERT_TRUE(setHoles(db, 7, 1, holes));
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, 7, 1, 5, 0)"), {kPf, kPfn}));
+    const auto posting = QStringLiteral("SELECT ADJ_SCORE FROM HDCP WHERE PLYERID = 7 AND RNDNO = 1 AND LEAGUE = -1");
+    ASSERT_FALSE(db.scalar(posting).isNull());
+    const QVariant adjusted = db.scalar(posting);
+    const QVariant net = value(QStringLiteral("H_TOT"), 7, 1, 1);
+
+    ASSERT_TRUE(secport());
+    EXPECT_EQ(db.scalar(posting), adjusted);
+    EXPECT_EQ(value(QStringLiteral("H_TOT"), 7, 1, 0).toInt(), 90);
+    EXPECT_EQ(value(QStringLiteral("H_TOT"), 7, 1, 1), net);
+    EXPECT_EQ(value(QStringLiteral("T1_CP"), 7, 2, 0).toInt(), 1) << "the ninth player captains team 3";
+}
+
 // Four two-player teams in one round; team 3 has no captain any more.
 class Plyord : public FieldTest
 {
