@@ -12,8 +12,8 @@ DECLARE VARIABLE tm INTEGER;
 DECLARE VARIABLE total INTEGER;
 DECLARE VARIABLE k CHAR(8) CHARACTER SET OCTETS;
 BEGIN
-    -- One statement per row: triggers that write the person's other rows must not meet rows of a running
-    -- multi-row update.
+    -- One statement per row here and below: the triggers a write fires may write other rows of the same set
+    -- (the person's other rows, a team's players), which a running multi-row update would overwrite again.
     FOR SELECT RDB$DB_KEY FROM SCORES
         WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID <> -99 AND HDCP IS NULL
         INTO :k
@@ -26,7 +26,10 @@ BEGIN
         GROUP BY T0_TM
         INTO :tm, :total
     DO
-        UPDATE SCORES SET SK_R4 = :total, DUMMY = 1
-        WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND T0_TM = :tm
-          AND SK_R4 IS DISTINCT FROM :total;
+        FOR SELECT RDB$DB_KEY FROM SCORES
+            WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND T0_TM = :tm
+              AND SK_R4 IS DISTINCT FROM :total
+            INTO :k
+        DO
+            UPDATE SCORES SET SK_R4 = :total, DUMMY = 1 WHERE RDB$DB_KEY = :k;
 END

@@ -14,6 +14,7 @@ CREATE OR ALTER PROCEDURE SPTTUP (
     ORIG INTEGER)
 AS
 DECLARE VARIABLE mord INTEGER;
+DECLARE VARIABLE k CHAR(8) CHARACTER SET OCTETS;
 BEGIN
     IF (tord = 0) THEN
         mord = 0;
@@ -22,14 +23,26 @@ BEGIN
     ELSE
         mord = tord - 1;
 
+    -- One statement per row: the triggers a write fires may write other rows of the same team, which a running
+    -- multi-row update would overwrite again.
     IF (orig = 0) THEN
-        UPDATE SCORES SET TEEORDER = :tord, MATCHORD = :mord, DUMMY = 1
-        WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND T0_TM = :tm
-          AND TEEORDER IS DISTINCT FROM :tord;
+        FOR SELECT RDB$DB_KEY FROM SCORES
+            WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND T0_TM = :tm
+              AND TEEORDER IS DISTINCT FROM :tord
+            INTO :k
+        DO
+            UPDATE SCORES SET TEEORDER = :tord, MATCHORD = :mord, DUMMY = 1 WHERE RDB$DB_KEY = :k;
     ELSE IF (orig = 1) THEN
-        UPDATE SCORES SET ORGORDER = :tord, TEEORDER = :tord, MATCHORD = :mord, DUMMY = 1
-        WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND T0_TM = :tm;
+        FOR SELECT RDB$DB_KEY FROM SCORES
+            WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND T0_TM = :tm
+            INTO :k
+        DO
+            UPDATE SCORES SET ORGORDER = :tord, TEEORDER = :tord, MATCHORD = :mord, DUMMY = 1
+            WHERE RDB$DB_KEY = :k;
     ELSE IF (orig = 2) THEN
-        UPDATE SCORES SET TEEORDER = ORGORDER, DUMMY = 1
-        WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND TEEORDER IS DISTINCT FROM ORGORDER;
+        FOR SELECT RDB$DB_KEY FROM SCORES
+            WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND TEEORDER IS DISTINCT FROM ORGORDER
+            INTO :k
+        DO
+            UPDATE SCORES SET TEEORDER = ORGORDER, DUMMY = 1 WHERE RDB$DB_KEY = :k;
 END
