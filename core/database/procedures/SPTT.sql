@@ -14,8 +14,11 @@ DECLARE VARIABLE k CHAR(8) CHARACTER SET OCTETS;
 BEGIN
     -- One statement per row here and below: the triggers a write fires may write other rows of the same set
     -- (the person's other rows, a team's players), which a running multi-row update would overwrite again.
+    -- Net rows last: a net row's handicap is spread to the person's other rows by the triggers, which then find
+    -- them holding the value already and start no recompute.
     FOR SELECT RDB$DB_KEY FROM SCORES
         WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID <> -99 AND HDCP IS NULL
+        ORDER BY CASE WHEN NET = 1 THEN 1 ELSE 0 END, PLYERID, RNDNO, NET
         INTO :k
     DO
         UPDATE SCORES SET HDCP = 0, DUMMY = 1 WHERE RDB$DB_KEY = :k AND HDCP IS NULL;

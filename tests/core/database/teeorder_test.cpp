@@ -84,8 +84,15 @@ TEST_F(TeeOrders, SpttFillingEmptyHandicapsLeavesScoresAndPostingsAlone)
     s.plyerid = 12;
     s.name = QStringLiteral("Ann Able");
     s.team = 3;
-    ASSERT_TRUE(insertPerson(db, s, 2));
-    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET HDCP = NULL, DUMMY = 1 WHERE PLYERID = 12")));
+    // Net rows stored first, so a fill in storage order would reach them before the gross rows.
+    for (int round : {1, 2}) {
+        for (int net : {1, 2, 0}) {
+            s.rnd = round;
+            s.net = net;
+            ASSERT_TRUE(insertScoreRow(db, s));
+        }
+    }
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET HDCP = NULL, CAPDEX = 5, DUMMY = 1 WHERE PLYERID = 12")));
     std::array<int, 18> holes;
     holes.fill(5);
     ASSERT_TRUE(setHoles(db, 12, 1, holes));
