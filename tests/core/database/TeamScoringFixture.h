@@ -259,4 +259,31 @@ inline QVariantMap teamRow(TestDatabase& db, int game, int team, int rnd)
                {kPf, kPfn, rnd, team});
 }
 
+// The columns in which two rows differ, as "NAME a -> b"; empty when they are equal.
+inline std::string rowDiff(const QVariantMap& a, const QVariantMap& b)
+{
+    std::string out;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        const QVariant other = b.value(it.key());
+        if (other != it.value())
+            out += QStringLiteral("%1 %2 -> %3; ")
+                       .arg(it.key(), it.value().isNull() ? QStringLiteral("(empty)") : it.value().toString(),
+                            other.isNull() ? QStringLiteral("(empty)") : other.toString())
+                       .toStdString();
+    }
+    return out;
+}
+
+// Compares two sets of rows (same order), reporting each differing row with its key and columns.
+inline void expectSameRows(const QList<QVariantMap>& expected, const QList<QVariantMap>& actual, const char* what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const std::string diff = rowDiff(expected[i], actual[i]);
+        EXPECT_TRUE(diff.empty()) << what << ": row of " << expected[i].value("PLYERID").toInt() << " round "
+                                  << expected[i].value("RNDNO").toInt() << " kind " << expected[i].value("NET").toInt()
+                                  << ": " << diff;
+    }
+}
+
 } // namespace pinvale::test::teams

@@ -96,6 +96,7 @@ TEST_F(Totals, TeamStandingsReachEveryRowOfThePlayersAndNeverTheirOwnTotals)
     Game g;
     g.rounds = 2;
     g.playersPerTeam = 2;
+    g.formats = {2004, 2004, 2004, 2004, 2004, 2004};
     ASSERT_TRUE(insertGame(db, g));
     ASSERT_TRUE(insertTeamRow(db, 0, 1, {1, 2}));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10, {1, 2}));
