@@ -2,6 +2,8 @@
 // started by a player's gross row: the triggers TOTTRIG, AFTER1, AFTER2 and AFTER3 on rows written directly.
 #include "TeamScoringFixture.h"
 
+#include "core/database/TotalsTriggers.h"
+
 using namespace pinvale::test;
 using namespace pinvale::test::teams;
 
@@ -196,6 +198,45 @@ TEST_F(Totals, AGrossRowWrittenForRecomputeScoresTheTeamsOfItsGames)
     EXPECT_EQ(teamValue(0, 1, 1, "CX0"), 2 * 72 + 18);
     EXPECT_EQ(value(90001, 1, 2, "CX0"), 2 * 72 + 18);
     EXPECT_EQ(value(90001, 1, 0, "RPX0"), 18);
+}
+
+TEST_F(Totals, TheTotalsTriggersCanBeSwitchedOffAndOnAgain)
+{
+    Game g;
+    g.rounds = 2;
+    g.playersPerTeam = 2;
+    g.formats = {2004, 2004, 2004, 2004, 2004, 2004};
+    ASSERT_TRUE(insertGame(db, g));
+    ASSERT_TRUE(insertTeamRow(db, 0, 1, {1, 2}));
+    ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10, {1, 2}));
+    auto active = [&](const char* trigger) {
+        return db.scalar(QStringLiteral("SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
+                                        "WHERE RDB$TRIGGER_NAME = ?"),
+                         {QString::fromLatin1(trigger)})
+                   .toInt() == 0;
+    };
+    {
+        pinvale::TotalsTriggersOff off(db.dm());
+        ASSERT_TRUE(off.ok()) << off.error().toStdString();
+        for (const char* t : pinvale::kTotalsTriggers)
+            EXPECT_FALSE(active(t)) << t;
+        EXPECT_TRUE(active("AFTER1")) << "only the three totals triggers";
+        teamResult(0, 1, 1, 140, -4, 70, 70);
+        EXPECT_EQ(teamValue(0, 1, 1, "CX0"), std::nullopt) << "no standing while the triggers are off";
+        EXPECT_EQ(value(90001, 1, 1, "CX0"), std::nullopt);
+    }
+    for (const char* t : pinvale::kTotalsTriggers)
+        EXPECT_TRUE(active(t)) << t << " is on again when the guard ends";
+    teamResult(0, 1, 1, 140, -4, 70, 70);
+    EXPECT_EQ(value(90001, 1, 1, "CX0"), 140);
+
+    QString error;
+    ASSERT_TRUE(pinvale::setTotalsTriggersActive(db.dm(), true, &error)) << error.toStdString();
+    ASSERT_TRUE(pinvale::setTotalsTriggersActive(db.dm(), true, &error)) << "switching on twice is harmless";
+    ASSERT_TRUE(pinvale::setTotalsTriggersActive(db.dm(), false, &error));
+    EXPECT_FALSE(active("AFTER2"));
+    ASSERT_TRUE(pinvale::setTotalsTriggersActive(db.dm(), true, &error));
+    EXPECT_TRUE(active("AFTER2"));
 }
 
 } // namespace
