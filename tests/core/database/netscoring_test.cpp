@@ -703,10 +703,14 @@ TEST_F(TotalsOnly, TeamClearStoresTheTotalsOnTheTeamRowAndKeepsThePostings)
     EXPECT_EQ(team.value("H_IN").toInt(), 41);
     EXPECT_EQ(team.value("H_TOT").toInt(), 81);
     EXPECT_TRUE(team.value("H_1").isNull());
+    // The one-player gross round passes its totals on to the player's rows.
     const QVariantMap g = scoreRow(kMember, 0);
     EXPECT_TRUE(g.value("H_1").isNull());
     EXPECT_EQ(g.value("ADJ_SCORE").toInt(), 80);
+    EXPECT_EQ(g.value("H_TOT").toInt(), 81);
+    EXPECT_EQ(g.value("H_OUT").toInt(), 40);
     EXPECT_TRUE(scoreRow(kMember, 1).value("H_1").isNull());
+    EXPECT_EQ(scoreRow(kMember, 1).value("H_TOT").toInt(), 81 - 10);
     EXPECT_TRUE(scoreRow(kMember, 2).value("H_1").isNull());
     EXPECT_EQ(postings(kMember), before); // score entry posts the totals itself through POSTHDCP
 }
@@ -714,13 +718,9 @@ TEST_F(TotalsOnly, TeamClearStoresTheTotalsOnTheTeamRowAndKeepsThePostings)
 TEST_F(TotalsOnly, ALaterRecomputeKeepsTheTotalsAndRefreshesTheNets)
 {
     ASSERT_TRUE(enterTotals(40, 41, 81, 80));
-    // The player's own totals, as the totals trigger carries them from the team row.
-    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET H_OUT = 40, H_IN = 41, H_TOT = 81, DUMMY = 1 "
-                                       "WHERE PLYERID = ? AND NET = 0"),
-                    {kMember}));
     const auto before = postings(kMember);
-    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET HDCP = 12, DUMMY = 0 WHERE PLYERID = ? AND NET = 0"),
-                    {kMember}));
+    // The players screen changes the entry's handicap on its net row; the handicap trigger recomputes the round.
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET HDCP = 12 WHERE PLYERID = ? AND NET = 1"), {kMember}));
     const QVariantMap g = scoreRow(kMember, 0);
     EXPECT_EQ(g.value("H_TOT").toInt(), 81);
     EXPECT_EQ(g.value("H_OUT").toInt(), 40);
