@@ -227,6 +227,20 @@ TEST_F(Handicaps, SoftAndHardCapsLimitADifferentialAgainstTheRecentAverage)
     EXPECT_EQ(tenThousandths(softhard(22.0, 4)), tenThousandths(22.0));
 }
 
+TEST_F(Handicaps, CapsOfAPostingLookOnlyAtThePostingsBeforeIt)
+{
+    addHistory({9.0, 11.0, 16.0}); // newest first: yesterday 9.0, two days ago 11.0, three days ago 16.0
+    const auto capped = [this](QDate pf, int pfn, int rnd) {
+        return row(db, QStringLiteral("EXECUTE PROCEDURE SOFTHARD(?, NULL, 22.0, -1, ?, ?, ?)"),
+                   {kMember, pf, pfn, rnd})
+            .value("ADJDIFF");
+    };
+    EXPECT_EQ(tenThousandths(capped(kPf, kPfn, 1)), tenThousandths(17.0));         // average 12: 22 - 5
+    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 0, 1)), tenThousandths(19.0)); // the posting itself: 16 only
+    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 1, 1)), tenThousandths(17.75)); // later that day: 11 and 16
+    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-3), 0, 1)), tenThousandths(22.0)); // nothing before it
+}
+
 TEST_F(Handicaps, PostingTheSameRoundAgainGivesTheSameDifferentialAndIndex)
 {
     ASSERT_TRUE(insertEvent(db));

@@ -30,6 +30,29 @@ std::string show(m::Value v) { return v ? std::to_string(*v) : std::string("empt
 
 #define EXPECT_VALUE(variant, expected) EXPECT_EQ(show(valueOf(variant)), show(expected)) << #variant
 
+// The columns in which two snapshots of rows differ, row by row; empty when they are the same.
+std::string differences(const QList<QVariantMap>& before, const QList<QVariantMap>& after)
+{
+    std::string out;
+    if (before.size() != after.size())
+        return "row count " + std::to_string(before.size()) + " -> " + std::to_string(after.size());
+    for (int i = 0; i < before.size(); ++i) {
+        for (auto it = before[i].cbegin(); it != before[i].cend(); ++it) {
+            const QVariant now = after[i].value(it.key());
+            if (now != it.value() || now.isNull() != it.value().isNull()) {
+                out += QStringLiteral("row %1 (id %2 round %3 kind %4) %5: %6 -> %7\n")
+                           .arg(i)
+                           .arg(before[i].value("PLYERID").toString(), before[i].value("RNDNO").toString(),
+                                before[i].value("NET").toString(), it.key(),
+                                it.value().isNull() ? QStringLiteral("empty") : it.value().toString(),
+                                now.isNull() ? QStringLiteral("empty") : now.toString())
+                           .toStdString();
+            }
+        }
+    }
+    return out;
+}
+
 m::Course modelCourse(const CourseSpec& c)
 {
     m::Course course;
@@ -88,10 +111,14 @@ protected:
         return rows(db, QStringLiteral("SELECT * FROM HDCP WHERE PLYERID = ? ORDER BY RNDNO, LEAGUE"), {id});
     }
 
+    // Every row of SCORES and HDCP. The recompute switch DUMMY is left out: its stored value only tells which kind
+    // of write reached the row last (a bookkeeping copy of a team's standing, or a recompute), not a score.
     QList<QVariantMap> everything()
     {
-        auto all = rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET"));
-        all += rows(db, QStringLiteral("SELECT * FROM HDCP ORDER BY PLYERID, RNDNO, LEAGUE"));
+        auto all = rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T0_TM, T1_TM"));
+        for (QVariantMap& r : all)
+            r.remove(QStringLiteral("DUMMY"));
+        all += rows(db, QStringLiteral("SELECT * FROM HDCP ORDER BY PLYERID, PLYFLD, PLYFLDNO, RNDNO, LEAGUE"));
         return all;
     }
 
@@ -428,14 +455,74 @@ TEST_F(NetScoring, PostingTheSameCardTwiceChangesNothingAndClearingThenReposting
     const auto first = everything();
     post(kMember, cards[kMember][0], 1);
     post(kMember, cards[kMember][1], 2);
-    EXPECT_EQ(everything(), first);
+    EXPECT_EQ(differences(first, everything()), "");
 
     ASSERT_TRUE(clear(kMember, 9999, 1));
     ASSERT_TRUE(clear(kMember, 9999, 2));
     EXPECT_NE(everything(), first);
     post(kMember, cards[kMember][0], 1);
     post(kMember, cards[kMember][1], 2);
-    EXPECT_EQ(everything(), first);
+    EXPECT_EQ(differences(first, everything()), "");
+}
+
+// The same over a whole field built by the players screen's procedure: two-player teams of a "2 Ball Net" event
+// of two rounds with a secondary one-player game, members and non-members, so that team rows, carries and
+// standings take part.
+TEST_F(NetScoring, RepostingAWholeFieldChangesNoRow)
+{
+    EventSpec e;
+    e.rounds = 2;
+    e.playersPerTeam = 2;
+    e.formats = {2005, 2004, 0, 0, 0, 0};
+    e.league = 2;
+    ASSERT_TRUE(insertEvent(db, e));
+    EventSpec side = e;
+    side.game = 1;
+    side.playersPerTeam = 1;
+    side.formats = {1001, 1001, 0, 0, 0, 0};
+    ASSERT_TRUE(insertEvent(db, side));
+    const int ids[] = {3, 4, 5, kFirstNonMember, kFirstNonMember + 1, 6};
+    for (int i = 0; i < 6; ++i) {
+        if (ids[i] < kFirstNonMember) {
+            ASSERT_TRUE(insertMember(db, ids[i], QStringLiteral("Member %1").arg(ids[i]), 4.0 + 3 * i));
+        }
+        ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE IPROC(?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                        {kPf, kPfn, ids[i], QStringLiteral("Player %1").arg(ids[i]), i % 2 ? 10 : 1, i / 2 + 1,
+                         5 + 4 * i, 4.0 + 3 * i}));
+    }
+    for (int i = 0; i < 6; ++i) // the secondary game: every player on a team of one
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET T1_TM = ?, T1_CP = 1, DUMMY = 1 WHERE PLYERID = ? "
+                                           "AND NET IN (0, 1)"),
+                        {i + 1, ids[i]}));
+    for (int t = 1; t <= 6; ++t)
+        for (int r = 1; r <= 2; ++r)
+            ASSERT_TRUE(run(db, QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, T1_TM, T1_CP, "
+                                               "COURSE_GRP) VALUES (?, ?, -99, ?, 0, ?, 20, 1)"),
+                            {kPf, kPfn, r, t}));
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> score(3, 8);
+    std::map<std::pair<int, int>, std::array<int, 18>> cards;
+    for (int r = 1; r <= 2; ++r) {
+        for (int id : ids) {
+            for (int& h : cards[{id, r}])
+                h = score(rng);
+            post(id, cards[{id, r}], r);
+        }
+    }
+    ASSERT_GT(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1 AND "
+                                       "RNDNO = 2 AND C0TOT IS NOT NULL")).toInt(), 0);
+    const auto first = everything();
+    for (int r = 2; r >= 1; --r)
+        for (int id : ids)
+            post(id, cards[{id, r}], r);
+    EXPECT_EQ(differences(first, everything()), "");
+
+    ASSERT_TRUE(clear(0, 9998, 1));
+    ASSERT_TRUE(clear(0, 9998, 2));
+    for (int r = 1; r <= 2; ++r)
+        for (int id : ids)
+            post(id, cards[{id, r}], r);
+    EXPECT_EQ(differences(first, everything()), "");
 }
 
 TEST_F(NetScoring, ClearingARoundBlanksOnlyThatRoundsPostings)
@@ -605,7 +692,7 @@ TEST_F(NetScoring, BookkeepingAndEmptySwitchWritesDoNotRecompute)
         EXPECT_EQ(scoreRow(kFirstNonMember, 1).value("H_1").toInt(), 4); // the net of the gross 5 posted
     }
     post(kFirstNonMember, allHoles(5));
-    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(differences(before, everything()), "");
 }
 
 TEST_F(NetScoring, TeamClearOfASecondaryGameClearsOnlyThatTeamsRows)
