@@ -15,7 +15,6 @@ namespace m = pinvale::test::model;
 namespace {
 
 constexpr int kMember = 7;
-constexpr int kNonMember = 90001;
 
 QVariant opt(m::Value v) { return v ? QVariant(*v) : nullInt(); }
 
