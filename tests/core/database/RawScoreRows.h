@@ -1,13 +1,13 @@
 #pragma once
 
-// Small writers of tournament rows for the tests of procedures that only read scores. The rows are written with
-// the triggers of SCORES switched off, so they hold exactly the values a test gives, whichever recompute triggers
-// the database carries.
+// Small writers of tournament rows for the tests of procedures that only read scores. Tests write the rows inside
+// a ScoreTriggersOff scope, so the rows hold exactly the values given, whichever recompute triggers the database
+// carries; several tournaments (PLYFLDNO) can share one test database.
 
+#include "core/database/ScoreTriggersOff.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
-#include <QSqlQuery>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -24,37 +24,6 @@ inline void execOrThrow(TestDatabase& db, const QString& sql, const QVariantList
     if (!db.exec(sql, values))
         throw std::runtime_error((sql + QStringLiteral(": ") + db.lastError()).toStdString());
 }
-
-// Switches every active trigger of SCORES off for the guard's life and commits, so that procedures compiled
-// earlier stop firing them too.
-class ScoresTriggersOff
-{
-public:
-    explicit ScoresTriggersOff(TestDatabase& db) : m_db(db)
-    {
-        QSqlQuery query(db.dm().db());
-        query.exec(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = 'SCORES' "
-                                  "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"));
-        while (query.next())
-            m_names << query.value(0).toString();
-        switchTo(QStringLiteral("INACTIVE"));
-    }
-    ~ScoresTriggersOff() { switchTo(QStringLiteral("ACTIVE")); }
-    ScoresTriggersOff(const ScoresTriggersOff&) = delete;
-    ScoresTriggersOff& operator=(const ScoresTriggersOff&) = delete;
-
-private:
-    void switchTo(const QString& state)
-    {
-        // The names come from the catalogue itself.
-        for (const QString& name : std::as_const(m_names))
-            m_db.exec(QStringLiteral("ALTER TRIGGER %1 %2").arg(name, state));
-        m_db.dm().commitRetaining();
-    }
-
-    TestDatabase& m_db;
-    QStringList m_names;
-};
 
 // Inserts one row; the column names are the test's own literals, the values are bound.
 inline void insertRow(TestDatabase& db, const QString& table, const QVariantMap& columns)

@@ -18,6 +18,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
+
+// Readable failure messages for rows compared as name -> value maps.
+inline void PrintTo(const QVariantMap& m, std::ostream* os)
+{
+    *os << "{";
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        *os << " " << it.key().toStdString() << "=" << (it.value().isNull() ? std::string("null")
+                                                                             : it.value().toString().toStdString());
+    *os << " }";
+}
 
 namespace pinvale::test {
 
@@ -232,6 +243,27 @@ inline bool insertTeamRow(TestDatabase& db, int team, int rounds = 1, int teeOrd
             return false;
     }
     return true;
+}
+
+// Adds an entry to the main event as the players screen does (IPROC); returns the next free id, or 0 on failure.
+struct Entry
+{
+    int pid = kFirstNonMember;
+    QString name;      // empty: a blank entry
+    int team = 1;
+    int position = 1;  // 1 captain, 10..13 the others
+    QVariant hdcp;
+    QVariant index;    // CAPDEX
+    bool wholeTeam = false;
+    bool female = false;
+};
+
+inline int addEntry(TestDatabase& db, const Entry& e)
+{
+    const QVariantMap r = row(db, QStringLiteral("EXECUTE PROCEDURE IPROC(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                              {kPf, kPfn, e.pid, e.name, e.position, e.team, e.hdcp, e.index, e.wholeTeam ? 1 : 0,
+                               e.female ? 1 : 0});
+    return r.value(QStringLiteral("ID")).toInt();
 }
 
 // Writes the 18 holes of a person's gross row (0 = leave empty) as a bookkeeping write (DUMMY 1): no recompute.

@@ -163,4 +163,127 @@ inline bool insertFormatRow(TestDatabase& db, int game, int round, const std::ar
                values);
 }
 
+// Membership of one person in one game: team number and position (1 captain, 10..13 the others).
+struct Entry
+{
+    int game = 0;
+    int team = 1;
+    int position = 1;
+};
+
+// The gross, net and half-net rows of one non-member for the given rounds, entered in the given games. Non-member
+// ids (90001 up) without an index keep the handicap given.
+inline bool insertPlayer(TestDatabase& db, int pid, const std::vector<Entry>& entries, std::optional<int> hdcp,
+                         std::vector<int> rounds = {1}, int courseGroup = 1)
+{
+    for (int r : rounds) {
+        for (int net = 0; net <= 2; ++net) {
+            QStringList cols{QStringLiteral("PLYFLD"), QStringLiteral("PLYFLDNO"), QStringLiteral("PLYERID"),
+                             QStringLiteral("RNDNO"),  QStringLiteral("NET"),      QStringLiteral("ZNAME"),
+                             QStringLiteral("HDCP"),   QStringLiteral("COURSE_GRP"), QStringLiteral("THE_FLIGHT"),
+                             QStringLiteral("FEMALE"), QStringLiteral("WALKER"),   QStringLiteral("TEEORDER"),
+                             QStringLiteral("ORGORDER")};
+            std::optional<int> h = hdcp;
+            if (net == 2 && h)
+                h = (*h + 1) / 2;
+            QVariantList values{kPf, kPfn, pid, r, net, QStringLiteral("Player %1").arg(pid), opt(h), courseGroup,
+                                QStringLiteral("A"), 0, 0, 9999, 9999};
+            for (const Entry& e : entries) {
+                cols << QStringLiteral("T%1_TM").arg(e.game) << QStringLiteral("T%1_CP").arg(e.game);
+                values << e.team << e.position;
+            }
+            QStringList marks(cols.size(), QStringLiteral("?"));
+            if (!run(db, QStringLiteral("INSERT INTO SCORES (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u',')),
+                     values))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A team's summary row of game `game` for the given rounds.
+inline bool insertTeamRow(TestDatabase& db, int game, int team, std::vector<int> rounds = {1}, int courseGroup = 1)
+{
+    for (int r : rounds) {
+        if (!run(db,
+                 QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, COURSE_GRP, T%1_TM, "
+                                "T%1_CP, THE_FLIGHT, TEEORDER, ORGORDER) VALUES (?,?,?,?,0,?,?,20,'A',9999,9999)")
+                     .arg(game),
+                 {kPf, kPfn, kTeamRow, r, courseGroup, team}))
+            return false;
+    }
+    return true;
+}
+
+// Writes the 18 holes of one row (0 = empty) as bookkeeping (DUMMY 1), so no trigger recomputes anything.
+inline bool setHoles(TestDatabase& db, int pid, int rnd, int net, const Holes& holes)
+{
+    QStringList sets;
+    QVariantList values;
+    for (int h = 1; h <= 18; ++h) {
+        sets << QStringLiteral("H_%1 = ?").arg(h);
+        values << (holes[h - 1] ? QVariant(holes[h - 1]) : nullInt());
+    }
+    values << kPf << kPfn << pid << rnd << net;
+    return run(db,
+               QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                              "AND RNDNO = ? AND NET = ?")
+                   .arg(sets.join(u',')),
+               values);
+}
+
+// Holes relative to the fixture course's par: par + offset on every hole.
+inline Holes parPlus(int offset, const Course& c = {})
+{
+    Holes h{};
+    for (int i = 0; i < 18; ++i)
+        h[i] = c.par[i] + offset;
+    return h;
+}
+
+// One score row, located by person, round and kind (team rows: PLYERID -99 and the game's team column).
+inline QVariantMap scoreRow(TestDatabase& db, int pid, int rnd, int net = 0)
+{
+    return row(db,
+               QStringLiteral("SELECT * FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? AND RNDNO = ? "
+                              "AND NET = ?"),
+               {kPf, kPfn, pid, rnd, net});
+}
+
+inline QVariantMap teamRow(TestDatabase& db, int game, int team, int rnd)
+{
+    return row(db,
+               QStringLiteral("SELECT * FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = -99 AND RNDNO = ? "
+                              "AND T%1_TM = ?")
+                   .arg(game),
+               {kPf, kPfn, rnd, team});
+}
+
+// The columns in which two rows differ, as "NAME a -> b"; empty when they are equal.
+inline std::string rowDiff(const QVariantMap& a, const QVariantMap& b)
+{
+    std::string out;
+    for (auto it = a.cbegin(); it != a.cend(); ++it) {
+        const QVariant other = b.value(it.key());
+        if (other != it.value())
+            out += QStringLiteral("%1 %2 -> %3; ")
+                       .arg(it.key(), it.value().isNull() ? QStringLiteral("(empty)") : it.value().toString(),
+                            other.isNull() ? QStringLiteral("(empty)") : other.toString())
+                       .toStdString();
+    }
+    return out;
+}
+
+// Compares two sets of rows (same order), reporting each differing row with its key and columns.
+inline void expectSameRows(const QList<QVariantMap>& expected, const QList<QVariantMap>& actual, const char* what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const std::string diff = rowDiff(expected[i], actual[i]);
+        EXPECT_TRUE(diff.empty()) << what << ": row of " << expected[i].value("PLYERID").toInt() << " round "
+                                  << expected[i].value("RNDNO").toInt() << " kind " << expected[i].value("NET").toInt()
+                                  << ": " << diff;
+    }
+}
+
 } // namespace pinvale::test::teams

@@ -90,6 +90,7 @@ class SkinsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(quiet.ok()) << qPrintable(quiet.error());
         addCourse(db, kParFourCourse, sameOnEveryHole(4), holeOrderIndexes());
         addCourse(db, kParFiveCourse, sameOnEveryHole(5), holeOrderIndexes());
     }
@@ -103,6 +104,8 @@ protected:
     }
 
     TestDatabase db;
+    // These procedures only read: rows are written exactly as given, with no recompute running.
+    ScoreTriggersOff quiet{db.dm()};
 };
 
 TEST_F(SkinsTest, IndividualSkinsFollowTheLowLoneScoreAndTheEventsRules)
@@ -196,12 +199,9 @@ TEST_F(SkinsTest, IndividualSkinsFollowTheLowLoneScoreAndTheEventsRules)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ++plyfldno;
-        {
-            ScoresTriggersOff quiet(db);
-            addMainEvent(db, plyfldno, c.event);
-            for (const auto& entry : c.field)
-                addEntry(db, plyfldno, entry);
-        }
+        addMainEvent(db, plyfldno, c.event);
+        for (const auto& entry : c.field)
+            addEntry(db, plyfldno, entry);
         SkinProcedure procedure(db.dm(), c.family, 0);
         ASSERT_TRUE(procedure.isValid()) << qPrintable(procedure.errorText());
         SkinField f = field(plyfldno);
@@ -229,11 +229,8 @@ TEST_F(SkinsTest, IndividualSkinsFollowTheLowLoneScoreAndTheEventsRules)
 TEST_F(SkinsTest, WinnersWithTheLongestNamesAreReportedWhole)
 {
     const QString name = QStringLiteral("Maximilian Bartholomew Fitzgeral"); // as long as ZNAME allows: 32
-    {
-        ScoresTriggersOff quiet(db);
-        addMainEvent(db, 1);
-        addEntry(db, 1, {1, name, {{1, 3}}, {{1, 2}}});
-    }
+    addMainEvent(db, 1);
+    addEntry(db, 1, {1, name, {{1, 3}}, {{1, 2}}});
     for (const SkinFamily family : {SkinFamily::Gross, SkinFamily::Net}) {
         SkinProcedure procedure(db.dm(), family, 0);
         const auto result = procedure.hole(field(1), 1);
@@ -246,21 +243,18 @@ TEST_F(SkinsTest, WinnersWithTheLongestNamesAreReportedWhole)
 // Every game's copy reads its own team column: an entrant of game k alone is seen by the procedures of game k.
 TEST_F(SkinsTest, EachGamesProceduresSeeOnlyThatGamesEntrants)
 {
-    {
-        ScoresTriggersOff quiet(db);
-        addMainEvent(db, 1);
-        for (int game = 0; game <= 8; ++game) {
-            addEntry(db, 1, {100 + game, QStringLiteral("Player %1").arg(game), {{1, 10 - game}}, {{1, 10 - game}}},
-                     game);
-            addScoreRow(db, 1,
-                        merged({{QStringLiteral("PLYERID"), -99},
-                                {QStringLiteral("NET"), 0},
-                                {QStringLiteral("COURSE_GRP"), 1},
-                                {QStringLiteral("THE_FLIGHT"), QStringLiteral("A")},
-                                {QStringLiteral("T%1_TM").arg(game), 100 + game},
-                                {QStringLiteral("T%1_CP").arg(game), 20}},
-                               holeColumns({{1, 20 - game}})));
-        }
+    addMainEvent(db, 1);
+    for (int game = 0; game <= 8; ++game) {
+        addEntry(db, 1, {100 + game, QStringLiteral("Player %1").arg(game), {{1, 10 - game}}, {{1, 10 - game}}},
+                 game);
+        addScoreRow(db, 1,
+                    merged({{QStringLiteral("PLYERID"), -99},
+                            {QStringLiteral("NET"), 0},
+                            {QStringLiteral("COURSE_GRP"), 1},
+                            {QStringLiteral("THE_FLIGHT"), QStringLiteral("A")},
+                            {QStringLiteral("T%1_TM").arg(game), 100 + game},
+                            {QStringLiteral("T%1_CP").arg(game), 20}},
+                           holeColumns({{1, 20 - game}})));
     }
     for (int game = 0; game <= 8; ++game) {
         SCOPED_TRACE(game);
@@ -352,12 +346,9 @@ TEST_F(SkinsTest, TeamSkinsGoToTheLoneLowTeamUnderItsFirstPlayersName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ++plyfldno;
-        {
-            ScoresTriggersOff quiet(db);
-            addMainEvent(db, plyfldno, c.event);
-            for (const auto& team : c.teams)
-                addTeam(db, plyfldno, team);
-        }
+        addMainEvent(db, plyfldno, c.event);
+        for (const auto& team : c.teams)
+            addTeam(db, plyfldno, team);
         SkinProcedure procedure(db.dm(), SkinFamily::Team, 2);
         SkinField f = field(plyfldno);
         f.groupFrom = c.groupFrom;

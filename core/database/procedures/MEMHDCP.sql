@@ -1,0 +1,79 @@
+-- Playing handicap of an entry for a round: (index x slope / 113 + rating - par) x allowance, rounded half away
+-- from zero, with slope and rating minus par of the entry's course group from GETRATSLP (of the round, or averaged
+-- over the rounds when the tournament has several and "Hdcp off avg slope" is set). The index is the entry's own
+-- (capdex), or the member's registered one when the entry has none and was not edited. With a tournament or league
+-- handicap type (which_hdcp <> 0) and an unedited index, the index is worked out from the history by INSPROC.
+-- A course group outside the tournament's groups counts as group 1. Without a usable slope or rating the
+-- playing handicap is empty.
+CREATE OR ALTER PROCEDURE MEMHDCP (PF DATE, PFN INTEGER, PID INTEGER, RND INTEGER, PCG INTEGER, WHICH_HDCP INTEGER,
+  CAPDEX NUMERIC(8,4), EDDIT INTEGER, PCNTCODE INTEGER)
+RETURNS (HDCP INTEGER, DEX NUMERIC(8,4))
+AS
+DECLARE VARIABLE NR INTEGER;
+DECLARE VARIABLE AVGH INTEGER;
+DECLARE VARIABLE LG INTEGER;
+DECLARE VARIABLE RUSED INTEGER;
+DECLARE VARIABLE CS INTEGER;
+DECLARE VARIABLE AR INTEGER;
+DECLARE VARIABLE S1 INTEGER;
+DECLARE VARIABLE S2 INTEGER;
+DECLARE VARIABLE S3 INTEGER;
+DECLARE VARIABLE S4 INTEGER;
+DECLARE VARIABLE R1 NUMERIC(8,4);
+DECLARE VARIABLE R2 NUMERIC(8,4);
+DECLARE VARIABLE R3 NUMERIC(8,4);
+DECLARE VARIABLE R4 NUMERIC(8,4);
+DECLARE VARIABLE D1 NUMERIC(8,4);
+DECLARE VARIABLE D2 NUMERIC(8,4);
+DECLARE VARIABLE D3 NUMERIC(8,4);
+DECLARE VARIABLE D4 NUMERIC(8,4);
+DECLARE VARIABLE S INTEGER;
+DECLARE VARIABLE D NUMERIC(8,4);
+DECLARE VARIABLE GRP INTEGER;
+DECLARE VARIABLE ALW NUMERIC(3,2);
+DECLARE VARIABLE IDX NUMERIC(8,4);
+BEGIN
+  HDCP = NULL;
+  DEX = NULL;
+  NR = NULL;
+  AVGH = NULL;
+  LG = NULL;
+  SELECT FIRST 1 E.NO_ROUNDS, E.AVG_HDCP, E.LEAGUE FROM EVENT E
+  WHERE E.PLYFLD = :PF AND E.PLYFLDNO = :PFN AND E.TOURN_NO = 0
+  INTO :NR, :AVGH, :LG;
+  RUSED = :RND;
+  IF (NR > 1 AND AVGH = 1) THEN
+    RUSED = 0;
+
+  EXECUTE PROCEDURE GETRATSLP (:PF, :PFN, :RUSED)
+    RETURNING_VALUES :CS, :AR, :S1, :S2, :S3, :S4, :R1, :R2, :R3, :R4, :D1, :D2, :D3, :D4;
+  GRP = :PCG;
+  IF (GRP IS NULL OR GRP < 1 OR GRP > CS) THEN
+    GRP = 1;
+  S = CASE GRP WHEN 2 THEN S2 WHEN 3 THEN S3 WHEN 4 THEN S4 ELSE S1 END;
+  D = CASE GRP WHEN 2 THEN D2 WHEN 3 THEN D3 WHEN 4 THEN D4 ELSE D1 END;
+
+  IF (:EDDIT = 0 AND (:CAPDEX IS NULL OR :CAPDEX = 0)) THEN
+  BEGIN
+    IDX = NULL;
+    SELECT FIRST 1 P.HDCP FROM PLAYERS P WHERE P.ID = :PID INTO :IDX;
+  END
+  ELSE
+    IDX = :CAPDEX;
+
+  ALW = CASE :PCNTCODE
+          WHEN 1 THEN 0.95
+          WHEN 2 THEN 0.90
+          WHEN 3 THEN 0.85
+          WHEN 4 THEN 0.80
+          WHEN 5 THEN 0.75
+          WHEN 6 THEN 0.70
+          ELSE 1.00
+        END;
+
+  IF (COALESCE(:WHICH_HDCP, 0) <> 0 AND :EDDIT IS DISTINCT FROM 1) THEN
+    EXECUTE PROCEDURE INSPROC (:PID, :LG, :IDX) RETURNING_VALUES :IDX;
+  DEX = IDX;
+  IF (S > 0) THEN
+    HDCP = CAST((IDX * S / 113.0 + D) * ALW AS INTEGER);
+END

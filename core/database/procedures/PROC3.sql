@@ -1,0 +1,190 @@
+-- PROC3: scores one team's round of game tourn_no (0 the main event, 1..8 the secondary events) and writes the
+-- team's summary row. The team's players are matched up by player id, so each slot holds one player's own gross and
+-- net holes (slot 1 is the captain, then by position and id); a net row adds its HDCP to the team's handicap
+-- total and counts the player. Each hole's team value comes from PROC4, once as scores and once relative to par
+-- (points already relate to par), then the nines and the total are summed; a sum with an empty hole is empty. The
+-- row is written with DUMMY 0 so that its own triggers (quota, totals, standings) run. No team row, no write.
+--   frm    the game's format code of the round (a Custom code takes each hole's code from CUSTFRMT)
+--   cse    the COURSE whose par and stroke indexes count
+--   niner  0 eighteen holes, 1 front nine only, 2 back nine only; the holes of the other nine stay empty
+-- Team handicap (Team Score Net and Net Points, and Custom rounds of two to five players): the players' average in
+-- tenths times the game's team percentage (TMCAP_PCENT, 100 when empty), in whole strokes; TR_OR_RND 1 rounds a
+-- remainder of half a stroke up. No counted player, or a plus average, gives 0. Other formats: empty.
+CREATE OR ALTER PROCEDURE PROC3 (
+    PF DATE,
+    PFN INTEGER,
+    TOURN_NO INTEGER,
+    RD INTEGER,
+    TX_TM INTEGER,
+    FRM INTEGER,
+    CSE INTEGER,
+    NINER INTEGER)
+AS
+DECLARE VARIABLE pct INTEGER;
+DECLARE VARIABLE tr_or_rnd INTEGER;
+DECLARE VARIABLE slot INTEGER;
+DECLARE VARIABLE counted INTEGER;
+DECLARE VARIABLE total_hdcp INTEGER;
+DECLARE VARIABLE pid INTEGER;
+DECLARE VARIABLE net_pid INTEGER;
+DECLARE VARIABLE hdcp INTEGER;
+DECLARE VARIABLE hundredths INTEGER;
+DECLARE VARIABLE avcap INTEGER;
+DECLARE VARIABLE custom INTEGER;
+DECLARE VARIABLE pts INTEGER;
+DECLARE VARIABLE h_out INTEGER;
+DECLARE VARIABLE h_in INTEGER;
+DECLARE VARIABLE h_tot INTEGER;
+DECLARE VARIABLE rp_out INTEGER;
+DECLARE VARIABLE rp_in INTEGER;
+DECLARE VARIABLE rp_tot INTEGER;
+{{for h in 1..18}}
+DECLARE VARIABLE g{{h}} INTEGER;
+DECLARE VARIABLE n{{h}} INTEGER;
+DECLARE VARIABLE par{{h}} INTEGER;
+DECLARE VARIABLE cap{{h}} INTEGER;
+DECLARE VARIABLE code{{h}} INTEGER;
+DECLARE VARIABLE v{{h}} INTEGER;
+DECLARE VARIABLE r{{h}} INTEGER;
+{{end}}
+{{for s in 1..5}}
+{{for h in 1..18}}
+DECLARE VARIABLE s{{s}}g{{h}} INTEGER;
+DECLARE VARIABLE s{{s}}n{{h}} INTEGER;
+{{end}}
+{{end}}
+BEGIN
+    pct = NULL;
+    tr_or_rnd = NULL;
+    SELECT FIRST 1 TMCAP_PCENT, TR_OR_RND FROM EVENT
+    WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND TOURN_NO = :tourn_no
+    INTO :pct, :tr_or_rnd;
+    pct = COALESCE(pct, 100);
+
+    -- The team's players, one slot each.
+    slot = 0;
+    counted = 0;
+    total_hdcp = 0;
+    FOR SELECT p.PLYERID, n.PLYERID, n.HDCP,
+               {{for h in 1..18 join ", "}}g.H_{{h}}{{end}},
+               {{for h in 1..18 join ", "}}n.H_{{h}}{{end}}
+        FROM (SELECT s.PLYERID, MIN(CASE :tourn_no {{for k in 0..8}}WHEN {{k}} THEN s.T{{k}}_CP {{end}}END) AS CP
+              FROM SCORES s
+              WHERE s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
+                AND CASE :tourn_no {{for k in 0..8}}WHEN {{k}} THEN s.T{{k}}_TM {{end}}END = :tx_tm
+              GROUP BY s.PLYERID) p
+        LEFT JOIN SCORES g ON g.PLYFLD = :pf AND g.PLYFLDNO = :pfn AND g.PLYERID = p.PLYERID AND g.RNDNO = :rd
+                          AND g.NET = 0
+        LEFT JOIN SCORES n ON n.PLYFLD = :pf AND n.PLYFLDNO = :pfn AND n.PLYERID = p.PLYERID AND n.RNDNO = :rd
+                          AND n.NET = 1
+        ORDER BY p.CP NULLS LAST, p.PLYERID
+        INTO :pid, :net_pid, :hdcp,
+             {{for h in 1..18 join ", "}}:g{{h}}{{end}},
+             {{for h in 1..18 join ", "}}:n{{h}}{{end}}
+    DO
+    BEGIN
+        slot = slot + 1;
+        IF (slot <= 5 AND net_pid IS NOT NULL) THEN
+        BEGIN
+            counted = counted + 1;
+            total_hdcp = total_hdcp + COALESCE(hdcp, 0);
+        END
+{{for s in 1..5}}
+        IF (slot = {{s}}) THEN
+        BEGIN
+{{for h in 1..18}}
+            s{{s}}g{{h}} = g{{h}};
+            s{{s}}n{{h}} = n{{h}};
+{{end}}
+        END
+{{end}}
+    END
+
+{{for h in 1..18}}
+    par{{h}} = NULL;
+    cap{{h}} = NULL;
+{{end}}
+    SELECT FIRST 1 {{for h in 1..18 join ", "}}PAR{{h}}, CAP{{h}}{{end}}
+    FROM COURSE WHERE ID = :cse
+    INTO {{for h in 1..18 join ", "}}:par{{h}}, :cap{{h}}{{end}};
+
+    avcap = NULL;
+    IF (TEAM_SCORE_KIND(:frm) IN (2, 3) OR frm IN (2013, 3019, 4026, 5030)) THEN
+    BEGIN
+        avcap = 0;
+        IF (counted > 0) THEN
+        BEGIN
+            hundredths = (total_hdcp * 10 / counted) * pct / 10;
+            avcap = hundredths / 100;
+            IF (tr_or_rnd = 1 AND hundredths - 100 * avcap >= 50) THEN
+                avcap = avcap + 1;
+            IF (hundredths < 0) THEN
+                avcap = 0;
+        END
+    END
+
+    custom = IIF(frm IN (1004, 2013, 3019, 4026, 5030), 1, 0);
+    IF (custom = 1) THEN
+        EXECUTE PROCEDURE CUSTFRMT(:pf, :pfn, :tourn_no, :rd)
+            RETURNING_VALUES {{for h in 1..18 join ", "}}:code{{h}}{{end}};
+    ELSE
+    BEGIN
+{{for h in 1..18}}
+        code{{h}} = frm;
+{{end}}
+        EXECUTE PROCEDURE ISPOINTFORMAT(:frm) RETURNING_VALUES :pts;
+    END
+
+{{for h in 1..18}}
+    v{{h}} = NULL;
+    r{{h}} = NULL;
+{{if h<=9}}
+    IF (niner IS DISTINCT FROM 2) THEN
+{{else}}
+    IF (niner IS DISTINCT FROM 1) THEN
+{{end}}
+    BEGIN
+        EXECUTE PROCEDURE PROC4({{h}}, :code{{h}}, :cse,
+            :s1n{{h}}, :s2n{{h}}, :s3n{{h}}, :s4n{{h}}, :s5n{{h}},
+            :s1g{{h}}, :s2g{{h}}, :s3g{{h}}, :s4g{{h}}, :s5g{{h}},
+            :avcap, :cap{{h}}, :par{{h}})
+            RETURNING_VALUES :v{{h}};
+        IF (custom = 1) THEN
+            EXECUTE PROCEDURE ISPOINTFORMAT(:code{{h}}) RETURNING_VALUES :pts;
+        IF (pts = 1) THEN
+            r{{h}} = v{{h}};
+        ELSE
+            EXECUTE PROCEDURE PROC4({{h}}, :code{{h}}, :cse,
+                :s1n{{h}} - :par{{h}}, :s2n{{h}} - :par{{h}}, :s3n{{h}} - :par{{h}}, :s4n{{h}} - :par{{h}},
+                :s5n{{h}} - :par{{h}},
+                :s1g{{h}} - :par{{h}}, :s2g{{h}} - :par{{h}}, :s3g{{h}} - :par{{h}}, :s4g{{h}} - :par{{h}},
+                :s5g{{h}} - :par{{h}},
+                :avcap, :cap{{h}}, :par{{h}})
+                RETURNING_VALUES :r{{h}};
+    END
+{{end}}
+
+    h_out = {{for h in 1..9 join " + "}}v{{h}}{{end}};
+    h_in = {{for h in 10..18 join " + "}}v{{h}}{{end}};
+    rp_out = {{for h in 1..9 join " + "}}r{{h}}{{end}};
+    rp_in = {{for h in 10..18 join " + "}}r{{h}}{{end}};
+    h_tot = CASE niner WHEN 1 THEN h_out WHEN 2 THEN h_in ELSE h_out + h_in END;
+    rp_tot = CASE niner WHEN 1 THEN rp_out WHEN 2 THEN rp_in ELSE rp_out + rp_in END;
+
+{{for k in 0..8}}
+    IF (tourn_no = {{k}}) THEN
+        UPDATE SCORES SET
+{{for h in 1..18}}
+            H_{{h}} = :v{{h}},
+{{end}}
+            H_OUT = :h_out, H_IN = :h_in, H_TOT = :h_tot,
+            H_OUT_3 = :v7 + :v8 + :v9, H_IN_3 = :v16 + :v17 + :v18,
+            H_OUT_6 = {{for h in 4..9 join " + "}}:v{{h}}{{end}}, H_IN_6 = {{for h in 13..18 join " + "}}:v{{h}}{{end}},
+            RP_OUT = :rp_out, RP_IN = :rp_in, RP_TOT = :rp_tot,
+            RP_OUT_3 = :r7 + :r8 + :r9, RP_IN_3 = :r16 + :r17 + :r18,
+            RP_OUT_6 = {{for h in 4..9 join " + "}}:r{{h}}{{end}}, RP_IN_6 = {{for h in 13..18 join " + "}}:r{{h}}{{end}},
+            HDCP = :avcap,
+            DUMMY = 0
+        WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID = -99 AND RNDNO = :rd AND T{{k}}_TM = :tx_tm;
+{{end}}
+END

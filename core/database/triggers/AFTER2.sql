@@ -1,0 +1,72 @@
+-- AFTER2: carries the cumulative totals of the written row into the next round of each game it takes part in that
+-- has a later round: the next round's row of the same person and kind (for a team row: the same team of that
+-- game) gets this cumulative plus its own total, empty when either is empty, with DUMMY 1. Its own write carries
+-- on to the round after. A team row's standing follows its cumulative; a player row's standing is its team's and
+-- is left to the team row (AFTER3). The next row is written only when its values differ, which ends the carry; a
+-- team row cut from the main event (CX0 9998) gets no carry.
+CREATE OR ALTER TRIGGER AFTER2 FOR SCORES
+ACTIVE AFTER UPDATE POSITION 2
+AS
+DECLARE VARIABLE game INTEGER;
+DECLARE VARIABLE rounds INTEGER;
+DECLARE VARIABLE first_rnd INTEGER;
+DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
+DECLARE VARIABLE next_tot INTEGER;
+DECLARE VARIABLE next_rp INTEGER;
+DECLARE VARIABLE next_c INTEGER;
+DECLARE VARIABLE next_rpc INTEGER;
+DECLARE VARIABLE next_cx INTEGER;
+DECLARE VARIABLE next_rpx INTEGER;
+DECLARE VARIABLE next_cx0 INTEGER;
+DECLARE VARIABLE want_c INTEGER;
+DECLARE VARIABLE want_rp INTEGER;
+{{for k in 0..8}}
+DECLARE VARIABLE nr{{k}} INTEGER;
+DECLARE VARIABLE sr{{k}} INTEGER;
+{{end}}
+BEGIN
+{{for k in 0..8}}
+    nr{{k}} = NULL;
+    sr{{k}} = NULL;
+{{end}}
+    FOR SELECT TOURN_NO, NO_ROUNDS, START_ROUND FROM EVENT
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO
+        INTO :game, :rounds, :first_rnd
+    DO
+    BEGIN
+{{for k in 0..8}}
+        IF (game = {{k}}) THEN
+        BEGIN
+            nr{{k}} = rounds;
+            sr{{k}} = COALESCE(first_rnd, 1);
+        END
+{{end}}
+    END
+
+{{for k in 0..8}}
+    IF (NEW.T{{k}}_TM IS NOT NULL AND nr{{k}} > 1 AND NEW.RNDNO - sr{{k}} + 1 < nr{{k}}) THEN
+        FOR SELECT RDB$DB_KEY, H_TOT, RP_TOT, C{{k}}TOT, RP{{k}}TOT, CX{{k}}, RPX{{k}}, CX0 FROM SCORES
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
+              AND RNDNO = NEW.RNDNO + 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM
+            INTO :k_key, :next_tot, :next_rp, :next_c, :next_rpc, :next_cx, :next_rpx, :next_cx0
+        DO
+        BEGIN
+            want_c = NEW.C{{k}}TOT + next_tot;
+            want_rp = NEW.RP{{k}}TOT + next_rp;
+            IF (want_c IS NULL) THEN
+                want_rp = NULL;
+            IF (NEW.PLYERID <> -99) THEN
+            BEGIN
+                IF (want_c IS DISTINCT FROM next_c OR want_rp IS DISTINCT FROM next_rpc) THEN
+                    UPDATE SCORES SET C{{k}}TOT = :want_c, RP{{k}}TOT = :want_rp, DUMMY = 1
+                    WHERE RDB$DB_KEY = :k_key;
+            END
+            ELSE IF (next_cx0 IS DISTINCT FROM 9998 AND (want_c IS DISTINCT FROM next_c
+                     OR want_rp IS DISTINCT FROM next_rpc OR want_c IS DISTINCT FROM next_cx
+                     OR want_rp IS DISTINCT FROM next_rpx)) THEN
+                UPDATE SCORES SET C{{k}}TOT = :want_c, RP{{k}}TOT = :want_rp, CX{{k}} = :want_c,
+                                  RPX{{k}} = :want_rp, DUMMY = 1
+                WHERE RDB$DB_KEY = :k_key;
+        END
+{{end}}
+END

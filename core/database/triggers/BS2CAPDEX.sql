@@ -1,0 +1,90 @@
+-- BS2CAPDEX: the playing handicap of an entry follows its index, course group and sex. Fires on a net row whose
+-- course group, handicap or index changed (empty against present included).
+--   1. A new or changed index, a changed course group with an index other than 0, or a changed sex: the handicap
+--      is worked out again by MEMHDCP with the event's allowance (the women's for a woman) and its round rule
+--      (round 0 when one handicap serves every round).
+--   2. HDCP, COURSE_GRP and CAPDEX go to the person's gross and net rows with DUMMY 0, so the nets are recomputed:
+--      every round's when round 1's index changed, else this round's.
+--   3. The half-net row of the round gets half the handicap.
+--   4. A course group changed in step 1's case moves on to the next round's net row, which fires this trigger there.
+--   5. A course group change sets the main-event team's team rows to the new group, or to 5 (mixed) when another
+--      player of the team plays a different group.
+-- Only rows whose values differ are written, which ends the cascade.
+CREATE OR ALTER TRIGGER BS2CAPDEX FOR SCORES
+ACTIVE AFTER UPDATE POSITION 5
+AS
+DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
+DECLARE VARIABLE cg_changed INTEGER;
+DECLARE VARIABLE recomputed INTEGER;
+DECLARE VARIABLE hdcp INTEGER;
+DECLARE VARIABLE dex NUMERIC(8,4);
+DECLARE VARIABLE pct INTEGER;
+DECLARE VARIABLE pct_w INTEGER;
+DECLARE VARIABLE typ INTEGER;
+DECLARE VARIABLE rounds INTEGER;
+DECLARE VARIABLE avg_hdcp INTEGER;
+DECLARE VARIABLE all_rounds INTEGER;
+DECLARE VARIABLE team_group INTEGER;
+BEGIN
+    IF (NEW.NET IS DISTINCT FROM 1 OR NEW.PLYERID = -99) THEN
+        EXIT;
+    cg_changed = IIF(NEW.COURSE_GRP IS DISTINCT FROM OLD.COURSE_GRP, 1, 0);
+    IF (cg_changed = 0 AND NEW.HDCP IS NOT DISTINCT FROM OLD.HDCP AND NEW.CAPDEX IS NOT DISTINCT FROM OLD.CAPDEX) THEN
+        EXIT;
+
+    hdcp = NEW.HDCP;
+    dex = NEW.CAPDEX;
+    recomputed = 0;
+    rounds = NULL;
+    SELECT FIRST 1 HDCP_PCT, HDCP_PCT_W, HDCP_TYP, NO_ROUNDS, AVG_HDCP FROM EVENT
+    WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = 0
+    INTO :pct, :pct_w, :typ, :rounds, :avg_hdcp;
+    IF ((NEW.CAPDEX IS NOT NULL AND NEW.CAPDEX IS DISTINCT FROM OLD.CAPDEX)
+        OR (cg_changed = 1 AND NEW.CAPDEX IS NOT NULL AND NEW.CAPDEX <> 0)
+        OR NEW.FEMALE IS DISTINCT FROM OLD.FEMALE) THEN
+    BEGIN
+        EXECUTE PROCEDURE MEMHDCP(NEW.PLYFLD, NEW.PLYFLDNO, NEW.PLYERID,
+                                  IIF(rounds > 1 AND avg_hdcp = 1, 0, NEW.RNDNO), NEW.COURSE_GRP, :typ,
+                                  NEW.CAPDEX, 1, IIF(NEW.FEMALE = 1, :pct_w, :pct))
+            RETURNING_VALUES :hdcp, :dex;
+        recomputed = 1;
+    END
+
+    all_rounds = IIF(NEW.RNDNO = 1 AND dex IS DISTINCT FROM OLD.CAPDEX, 1, 0);
+    FOR SELECT RDB$DB_KEY FROM SCORES
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND NET IN (0, 1)
+          AND (RNDNO = NEW.RNDNO OR :all_rounds = 1)
+          AND (HDCP IS DISTINCT FROM :hdcp OR COURSE_GRP IS DISTINCT FROM NEW.COURSE_GRP
+               OR CAPDEX IS DISTINCT FROM :dex)
+        ORDER BY RNDNO, NET
+        INTO :k_key
+    DO
+        UPDATE SCORES SET HDCP = :hdcp, COURSE_GRP = NEW.COURSE_GRP, CAPDEX = :dex, DUMMY = 0
+        WHERE RDB$DB_KEY = :k_key;
+
+    UPDATE SCORES SET HDCP = (:hdcp + 1) / 2
+    WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO AND NET = 2
+      AND HDCP IS DISTINCT FROM (:hdcp + 1) / 2;
+
+    IF (recomputed = 1 AND cg_changed = 1 AND NEW.RNDNO < rounds) THEN
+        UPDATE SCORES SET FEMALE = NEW.FEMALE, COURSE_GRP = NEW.COURSE_GRP, HDCP = :hdcp, CAPDEX = :dex, DUMMY = 0
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO + 1
+          AND NET = 1
+          AND (FEMALE IS DISTINCT FROM NEW.FEMALE OR COURSE_GRP IS DISTINCT FROM NEW.COURSE_GRP
+               OR HDCP IS DISTINCT FROM :hdcp OR CAPDEX IS DISTINCT FROM :dex);
+
+    IF (cg_changed = 1 AND NEW.T0_TM IS NOT NULL) THEN
+    BEGIN
+        team_group = NEW.COURSE_GRP;
+        IF (EXISTS (SELECT 1 FROM SCORES
+                    WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND T0_TM = NEW.T0_TM AND PLYERID <> -99
+                      AND PLYERID <> NEW.PLYERID AND COURSE_GRP <> NEW.COURSE_GRP)) THEN
+            team_group = 5;
+        FOR SELECT RDB$DB_KEY FROM SCORES
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = -99 AND T0_TM = NEW.T0_TM
+              AND COURSE_GRP IS DISTINCT FROM :team_group
+            INTO :k_key
+        DO
+            UPDATE SCORES SET COURSE_GRP = :team_group, DUMMY = 0 WHERE RDB$DB_KEY = :k_key;
+    END
+END

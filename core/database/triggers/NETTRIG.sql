@@ -1,0 +1,409 @@
+-- NETTRIG: turns a person's gross row into nets. Runs for a gross player row written with DUMMY 0 (recompute) or
+-- DUMMY -1 (clearing write); DUMMY 1 (bookkeeping) and an empty DUMMY pass.
+--
+-- With hole scores: nines, last-three and last-six sums and the total (a nine-hole event's round counts the nine
+-- that is complete), gross to-par sums, net and half-net holes through HOLE_STROKES (full handicap, and half =
+-- (handicap + 1) / 2), the net row's sums and to-par sums, cumulative totals per game from the previous round, and
+-- for a member with a total the adjusted score (each played hole capped at par + 2 + strokes received; a nine-hole
+-- round made up with the other nine's par and half the handicap), which is posted through POSTHDCP. A member's
+-- round without a total has its postings of that round blanked, since they no longer match the card.
+--
+-- Without hole scores the row is cleared: its derived values, the net row and the half-net holes are emptied; a
+-- clearing write (DUMMY -1) keeps the handicap postings and sets DUMMY back to 0, any other write also blanks the
+-- postings of the round. A round entered as totals only (a team row of the person's with a total but no hole
+-- scores) keeps its totals instead, unless the write itself empties them (an explicit clear): the nets of its
+-- nines are refreshed from the current handicap and the row is stored as bookkeeping (DUMMY 1), so that the team
+-- rows, which would be rebuilt from the empty holes, keep their totals too.
+CREATE OR ALTER TRIGGER NETTRIG FOR SCORES
+ACTIVE BEFORE UPDATE POSITION 3
+AS
+DECLARE VARIABLE mode INTEGER;        -- 0 clear, 1 recompute from the holes, 2 keep a totals-only round
+DECLARE VARIABLE totonly INTEGER;
+DECLARE VARIABLE tn INTEGER;
+DECLARE VARIABLE nr INTEGER;
+DECLARE VARIABLE sr INTEGER;
+DECLARE VARIABLE ev_niner INTEGER;
+DECLARE VARIABLE ev_fb INTEGER;
+DECLARE VARIABLE niner INTEGER;
+DECLARE VARIABLE fb INTEGER;
+DECLARE VARIABLE nine INTEGER;        -- 0 eighteen holes, 1 front nine round, 2 back nine round
+DECLARE VARIABLE course INTEGER;
+DECLARE VARIABLE leag INTEGER;
+DECLARE VARIABLE fmt INTEGER;
+DECLARE VARIABLE yorn INTEGER;
+DECLARE VARIABLE cname VARCHAR(48);
+DECLARE VARIABLE crating NUMERIC(8,4);
+DECLARE VARIABLE cslope INTEGER;
+DECLARE VARIABLE hc INTEGER;
+DECLARE VARIABLE half INTEGER;
+DECLARE VARIABLE adj INTEGER;
+DECLARE VARIABLE po INTEGER;
+DECLARE VARIABLE po3 INTEGER;
+DECLARE VARIABLE po6 INTEGER;
+DECLARE VARIABLE pi INTEGER;
+DECLARE VARIABLE pi3 INTEGER;
+DECLARE VARIABLE pi6 INTEGER;
+DECLARE VARIABLE n_out INTEGER;
+DECLARE VARIABLE n_out3 INTEGER;
+DECLARE VARIABLE n_out6 INTEGER;
+DECLARE VARIABLE n_in INTEGER;
+DECLARE VARIABLE n_in3 INTEGER;
+DECLARE VARIABLE n_in6 INTEGER;
+DECLARE VARIABLE n_tot INTEGER;
+DECLARE VARIABLE nr_out INTEGER;
+DECLARE VARIABLE nr_out3 INTEGER;
+DECLARE VARIABLE nr_out6 INTEGER;
+DECLARE VARIABLE nr_in INTEGER;
+DECLARE VARIABLE nr_in3 INTEGER;
+DECLARE VARIABLE nr_in6 INTEGER;
+DECLARE VARIABLE nr_tot INTEGER;
+DECLARE VARIABLE keepst INTEGER;
+{{for h in 1..18}}
+DECLARE VARIABLE p{{h}} INTEGER;
+DECLARE VARIABLE s{{h}} INTEGER;
+DECLARE VARIABLE k{{h}} INTEGER;
+DECLARE VARIABLE n{{h}} INTEGER;
+DECLARE VARIABLE f{{h}} INTEGER;
+{{end}}
+{{for k in 0..8}}
+DECLARE VARIABLE ev{{k}} INTEGER;
+DECLARE VARIABLE nr{{k}} INTEGER;
+DECLARE VARIABLE sr{{k}} INTEGER;
+DECLARE VARIABLE nc{{k}} INTEGER;
+DECLARE VARIABLE nrp{{k}} INTEGER;
+DECLARE VARIABLE pgc{{k}} INTEGER;
+DECLARE VARIABLE pgr{{k}} INTEGER;
+DECLARE VARIABLE pnc{{k}} INTEGER;
+DECLARE VARIABLE pnr{{k}} INTEGER;
+{{end}}
+BEGIN
+    IF (NEW.NET IS DISTINCT FROM 0 OR NEW.PLYERID IS NULL OR NEW.PLYERID = -99
+        OR NEW.DUMMY IS NULL OR NEW.DUMMY > 0) THEN
+        EXIT;
+
+    -- Derived values are always rebuilt from nothing.
+{{for k in 0..8}}
+    NEW.C{{k}}TOT = NULL;
+    NEW.RP{{k}}TOT = NULL;
+    nc{{k}} = NULL;
+    nrp{{k}} = NULL;
+    ev{{k}} = 0;
+{{end}}
+{{for h in 1..18}}
+    IF (NEW.H_{{h}} = 0) THEN
+        NEW.H_{{h}} = NULL;
+{{end}}
+
+    -- The tournament's games, read once: rounds and start round of each, nine-hole settings of the main event.
+    niner = 0;
+    fb = 0;
+    FOR SELECT TOURN_NO, COALESCE(NO_ROUNDS, 1), COALESCE(START_ROUND, 1), NINER,
+               CASE NEW.RNDNO {{for r in 1..6}}WHEN {{r}} THEN F_OR_B{{r}} {{end}}END
+        FROM EVENT
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO BETWEEN 0 AND 8
+        INTO :tn, :nr, :sr, :ev_niner, :ev_fb DO
+    BEGIN
+{{for k in 0..8}}
+        IF (tn = {{k}}) THEN
+        BEGIN
+            ev{{k}} = 1;
+            nr{{k}} = nr;
+            sr{{k}} = sr;
+{{if k==0}}
+            niner = COALESCE(ev_niner, 0);
+            fb = COALESCE(ev_fb, 0);
+{{end}}
+        END
+{{end}}
+    END
+
+    hc = COALESCE(NEW.HDCP, 0);
+    half = (hc + 1) / 2;
+    keepst = 1;
+    n_out = NULL; n_out3 = NULL; n_out6 = NULL; n_in = NULL; n_in3 = NULL; n_in6 = NULL; n_tot = NULL;
+    nr_out = NULL; nr_out3 = NULL; nr_out6 = NULL; nr_in = NULL; nr_in3 = NULL; nr_in6 = NULL; nr_tot = NULL;
+{{for h in 1..18}}
+    n{{h}} = NULL;
+    f{{h}} = NULL;
+{{end}}
+
+    IF ({{for h in 1..18 join " OR "}}NEW.H_{{h}} IS NOT NULL{{end}}) THEN
+        mode = 1;
+    ELSE
+    BEGIN
+        -- A write that empties the row's totals is an explicit clear, never a recompute to keep them through.
+        totonly = 0;
+        IF (NEW.DUMMY = 0 AND NOT (NEW.H_TOT IS NULL AND NEW.H_OUT IS NULL AND NEW.H_IN IS NULL
+                                   AND (OLD.H_TOT IS NOT NULL OR OLD.H_OUT IS NOT NULL OR OLD.H_IN IS NOT NULL))) THEN
+            SELECT FIRST 1 1 FROM SCORES T
+            WHERE T.PLYFLD = NEW.PLYFLD AND T.PLYFLDNO = NEW.PLYFLDNO AND T.RNDNO = NEW.RNDNO AND T.PLYERID = -99
+              AND T.H_TOT IS NOT NULL AND T.H_1 IS NULL AND T.H_10 IS NULL
+              AND ({{for k in 0..8 join " OR "}}T.T{{k}}_TM = NEW.T{{k}}_TM{{end}})
+            INTO :totonly;
+        mode = IIF(totonly = 1, 2, 0);
+    END
+
+    IF (mode > 0) THEN
+    BEGIN
+        course = NULL;
+        leag = -1;
+        EXECUTE PROCEDURE DWCOURSE (NEW.PLYFLD, NEW.PLYFLDNO, NEW.COURSE_GRP, NEW.RNDNO)
+            RETURNING_VALUES :course, :leag, :fmt, :yorn;
+        cname = NULL;
+        crating = NULL;
+        cslope = NULL;
+{{for h in 1..18}}
+        p{{h}} = NULL;
+        s{{h}} = NULL;
+{{end}}
+        SELECT FIRST 1 NAME, RATING, SLOPE,
+               {{for h in 1..18 join ", "}}PAR{{h}}{{end}},
+               {{for h in 1..18 join ", "}}CAP{{h}}{{end}}
+        FROM COURSE WHERE ID = :course
+        INTO :cname, :crating, :cslope,
+             {{for h in 1..18 join ", "}}:p{{h}}{{end}},
+             {{for h in 1..18 join ", "}}:s{{h}}{{end}};
+        po = {{for h in 1..9 join " + "}}p{{h}}{{end}};
+        po3 = p7 + p8 + p9;
+        po6 = {{for h in 4..9 join " + "}}p{{h}}{{end}};
+        pi = {{for h in 10..18 join " + "}}p{{h}}{{end}};
+        pi3 = p16 + p17 + p18;
+        pi6 = {{for h in 13..18 join " + "}}p{{h}}{{end}};
+{{for h in 1..18}}
+        k{{h}} = HOLE_STROKES(hc, s{{h}});
+{{end}}
+    END
+
+    IF (mode = 1) THEN
+    BEGIN
+{{for h in 1..18}}
+        n{{h}} = NEW.H_{{h}} - k{{h}};
+        f{{h}} = NEW.H_{{h}} - HOLE_STROKES(half, s{{h}});
+{{end}}
+        -- Nines: only a complete nine has sums.
+        NEW.H_OUT = {{for h in 1..9 join " + "}}NEW.H_{{h}}{{end}};
+        IF (NEW.H_OUT IS NOT NULL) THEN
+        BEGIN
+            NEW.H_OUT_3 = NEW.H_7 + NEW.H_8 + NEW.H_9;
+            NEW.H_OUT_6 = {{for h in 4..9 join " + "}}NEW.H_{{h}}{{end}};
+            NEW.RP_OUT = NEW.H_OUT - po;
+            NEW.RP_OUT_3 = NEW.H_OUT_3 - po3;
+            NEW.RP_OUT_6 = NEW.H_OUT_6 - po6;
+            n_out = {{for h in 1..9 join " + "}}n{{h}}{{end}};
+            n_out3 = n7 + n8 + n9;
+            n_out6 = {{for h in 4..9 join " + "}}n{{h}}{{end}};
+            nr_out = n_out - po;
+            nr_out3 = n_out3 - po3;
+            nr_out6 = n_out6 - po6;
+        END
+        ELSE
+        BEGIN
+            NEW.H_OUT_3 = NULL;
+            NEW.H_OUT_6 = NULL;
+            NEW.RP_OUT = NULL;
+            NEW.RP_OUT_3 = NULL;
+            NEW.RP_OUT_6 = NULL;
+        END
+        NEW.H_IN = {{for h in 10..18 join " + "}}NEW.H_{{h}}{{end}};
+        IF (NEW.H_IN IS NOT NULL) THEN
+        BEGIN
+            NEW.H_IN_3 = NEW.H_16 + NEW.H_17 + NEW.H_18;
+            NEW.H_IN_6 = {{for h in 13..18 join " + "}}NEW.H_{{h}}{{end}};
+            NEW.RP_IN = NEW.H_IN - pi;
+            NEW.RP_IN_3 = NEW.H_IN_3 - pi3;
+            NEW.RP_IN_6 = NEW.H_IN_6 - pi6;
+            n_in = {{for h in 10..18 join " + "}}n{{h}}{{end}};
+            n_in3 = n16 + n17 + n18;
+            n_in6 = {{for h in 13..18 join " + "}}n{{h}}{{end}};
+            nr_in = n_in - pi;
+            nr_in3 = n_in3 - pi3;
+            nr_in6 = n_in6 - pi6;
+        END
+        ELSE
+        BEGIN
+            NEW.H_IN_3 = NULL;
+            NEW.H_IN_6 = NULL;
+            NEW.RP_IN = NULL;
+            NEW.RP_IN_3 = NULL;
+            NEW.RP_IN_6 = NULL;
+        END
+
+        -- Total: both nines, or in a nine-hole event the nine that was played.
+        nine = 0;
+        IF (NEW.H_OUT IS NOT NULL AND NEW.H_IN IS NOT NULL) THEN
+            NEW.H_TOT = NEW.H_OUT + NEW.H_IN;
+        ELSE IF (niner = 1 AND NEW.H_OUT IS NULL) THEN
+        BEGIN
+            NEW.H_TOT = NEW.H_IN;
+            nine = 2;
+        END
+        ELSE IF (niner = 1) THEN
+        BEGIN
+            NEW.H_TOT = NEW.H_OUT;
+            nine = 1;
+        END
+        ELSE
+            NEW.H_TOT = NULL;
+        IF (nine = 1) THEN
+        BEGIN
+            NEW.RP_TOT = NEW.RP_OUT;
+            n_tot = n_out;
+            nr_tot = nr_out;
+            cname = cname || '(Front)';
+        END
+        ELSE IF (nine = 2) THEN
+        BEGIN
+            NEW.RP_TOT = NEW.RP_IN;
+            n_tot = n_in;
+            nr_tot = nr_in;
+            cname = cname || ' (Back)';
+        END
+        ELSE
+        BEGIN
+            NEW.RP_TOT = NEW.RP_OUT + NEW.RP_IN;
+            n_tot = n_out + n_in;
+            nr_tot = nr_out + nr_in;
+        END
+
+        -- Adjusted score and handicap posting of a member.
+        IF (NEW.PLYERID < 90000 AND NEW.H_TOT IS NOT NULL) THEN
+        BEGIN
+            adj = NEW.H_TOT;
+{{for h in 1..18}}
+{{if h<=9}}
+            IF (nine <> 2 AND NEW.H_{{h}} > p{{h}} + 2 + k{{h}}) THEN
+{{else}}
+            IF (nine <> 1 AND NEW.H_{{h}} > p{{h}} + 2 + k{{h}}) THEN
+{{end}}
+                adj = adj - (NEW.H_{{h}} - (p{{h}} + 2 + k{{h}}));
+{{end}}
+            IF (nine = 1) THEN
+                adj = adj + pi + NEW.HDCP / 2;
+            ELSE IF (nine = 2) THEN
+                adj = adj + po + NEW.HDCP / 2;
+            EXECUTE PROCEDURE POSTHDCP (NEW.PLYFLD, NEW.PLYFLDNO, NEW.PLYERID, NEW.CAPDEX, NEW.RNDNO, NEW.H_TOT,
+                                        :adj, :cname, :cslope, :crating, :leag);
+            NEW.ADJ_SCORE = adj;
+        END
+        ELSE
+        BEGIN
+            NEW.ADJ_SCORE = NULL;
+            IF (NEW.PLYERID < 90000 AND NEW.DUMMY = 0) THEN
+                UPDATE HDCP
+                SET GRS_SCORE = NULL, ADJ_SCORE = NULL, CRS_RATING = NULL, CRS_SLOPE = NULL, CRS_NAME = '',
+                    DIFFERENTIAL = NULL
+                WHERE PLYERID = NEW.PLYERID AND PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO
+                  AND RNDNO = NEW.RNDNO;
+        END
+    END
+    ELSE IF (mode = 2) THEN
+    BEGIN
+        -- Totals only: the gross totals and adjusted score stay; the nets follow the current handicap.
+        nine = IIF(niner = 1, IIF(fb = 1, 2, 1), 0);
+        n_out = NEW.H_OUT - ({{for h in 1..9 join " + "}}k{{h}}{{end}});
+        n_in = NEW.H_IN - ({{for h in 10..18 join " + "}}k{{h}}{{end}});
+        IF (nine = 1) THEN
+            n_tot = n_out;
+        ELSE IF (nine = 2) THEN
+            n_tot = n_in;
+        ELSE
+            n_tot = NEW.H_TOT - hc;
+        NEW.DUMMY = 1;
+    END
+    ELSE
+    BEGIN
+        -- No score: clear.
+        NEW.H_OUT = NULL;
+        NEW.H_IN = NULL;
+        NEW.H_TOT = NULL;
+        NEW.H_OUT_3 = NULL;
+        NEW.H_OUT_6 = NULL;
+        NEW.H_IN_3 = NULL;
+        NEW.H_IN_6 = NULL;
+        NEW.RP_OUT = NULL;
+        NEW.RP_IN = NULL;
+        NEW.RP_TOT = NULL;
+        NEW.RP_OUT_3 = NULL;
+        NEW.RP_OUT_6 = NULL;
+        NEW.RP_IN_3 = NULL;
+        NEW.RP_IN_6 = NULL;
+        NEW.ADJ_SCORE = NULL;
+        keepst = 0;
+        IF (NEW.DUMMY < 0) THEN
+            NEW.DUMMY = 0;
+        ELSE IF (NEW.PLYERID < 90000) THEN
+            UPDATE HDCP
+            SET GRS_SCORE = NULL, ADJ_SCORE = NULL, CRS_RATING = NULL, CRS_SLOPE = NULL, CRS_NAME = '',
+                DIFFERENTIAL = NULL
+            WHERE PLYERID = NEW.PLYERID AND PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND RNDNO = NEW.RNDNO;
+    END
+
+    -- Cumulative totals of every game the row takes part in, from the person's rows of the previous round.
+    IF (NEW.H_TOT IS NOT NULL) THEN
+    BEGIN
+{{for k in 0..8}}
+        pgc{{k}} = NULL; pgr{{k}} = NULL; pnc{{k}} = NULL; pnr{{k}} = NULL;
+{{end}}
+        IF (NEW.RNDNO > 1) THEN
+        BEGIN
+            SELECT FIRST 1 {{for k in 0..8 join ", "}}C{{k}}TOT, RP{{k}}TOT{{end}}
+            FROM SCORES
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
+              AND RNDNO = NEW.RNDNO - 1 AND NET = 0
+            INTO {{for k in 0..8 join ", "}}:pgc{{k}}, :pgr{{k}}{{end}};
+            SELECT FIRST 1 {{for k in 0..8 join ", "}}C{{k}}TOT, RP{{k}}TOT{{end}}
+            FROM SCORES
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
+              AND RNDNO = NEW.RNDNO - 1 AND NET = 1
+            INTO {{for k in 0..8 join ", "}}:pnc{{k}}, :pnr{{k}}{{end}};
+        END
+{{for k in 0..8}}
+        IF (NEW.T{{k}}_TM IS NOT NULL AND ev{{k}} = 1) THEN
+        BEGIN
+            IF (nr{{k}} > 1 AND NEW.RNDNO > sr{{k}}) THEN
+            BEGIN
+                IF (pgc{{k}} IS NOT NULL) THEN
+                BEGIN
+                    NEW.C{{k}}TOT = pgc{{k}} + NEW.H_TOT;
+                    NEW.RP{{k}}TOT = pgr{{k}} + NEW.RP_TOT;
+                END
+                IF (pnc{{k}} IS NOT NULL) THEN
+                BEGIN
+                    nc{{k}} = pnc{{k}} + n_tot;
+                    nrp{{k}} = pnr{{k}} + nr_tot;
+                END
+            END
+{{if k==0}}
+            ELSE IF (nr0 = 1 OR NEW.RNDNO = sr0) THEN
+            BEGIN
+                nc0 = n_tot;
+                nrp0 = nr_tot;
+                NEW.RP0TOT = NEW.RP_TOT;
+            END
+{{end}}
+        END
+{{end}}
+    END
+
+    -- The half-net row takes the half-net holes and the half handicap, the net row everything else.
+    UPDATE SCORES
+    SET {{for h in 1..18 join ", "}}H_{{h}} = :f{{h}}{{end}},
+        HDCP = :half
+    WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO
+      AND NET = 2;
+    UPDATE SCORES
+    SET {{for h in 1..18 join ", "}}H_{{h}} = :n{{h}}{{end}},
+        H_OUT = :n_out, H_IN = :n_in, H_TOT = :n_tot,
+        H_OUT_3 = :n_out3, H_OUT_6 = :n_out6, H_IN_3 = :n_in3, H_IN_6 = :n_in6,
+        RP_OUT = :nr_out, RP_IN = :nr_in, RP_TOT = :nr_tot,
+        RP_OUT_3 = :nr_out3, RP_OUT_6 = :nr_out6, RP_IN_3 = :nr_in3, RP_IN_6 = :nr_in6,
+{{for k in 0..8}}
+        C{{k}}TOT = :nc{{k}}, RP{{k}}TOT = :nrp{{k}},
+        CX{{k}} = IIF(:keepst = 1, NEW.CX{{k}}, NULL), FX{{k}} = IIF(:keepst = 1, NEW.FX{{k}}, NULL),
+        BX{{k}} = IIF(:keepst = 1, NEW.BX{{k}}, NULL), RPX{{k}} = IIF(:keepst = 1, NEW.RPX{{k}}, NULL),
+        RP_FX{{k}} = IIF(:keepst = 1, NEW.RP_FX{{k}}, NULL), RP_BX{{k}} = IIF(:keepst = 1, NEW.RP_BX{{k}}, NULL),
+{{end}}
+        DUMMY = 1
+    WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO
+      AND NET = 1;
+END

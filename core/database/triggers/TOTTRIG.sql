@@ -1,0 +1,106 @@
+-- TOTTRIG: cumulative totals and team standings of the row being written, in every game it takes part in.
+--   Quota: a team row written with DUMMY 0 that has a score on hole 1 or 10 gets its nines and handicap from QUOTA.
+--   The nines are summed afresh from the row's holes, so the adjustment applies once however often the row is
+--   written (a course-group change or a cleared nine does not adjust adjusted values again).
+--   Cumulative total of game k (game 0 on player and team rows, games 1..8 on team rows only): this round's total
+--   plus the previous round's cumulative of the same person or team and kind; the game's start round starts it; an
+--   empty previous cumulative or an empty total leaves it empty.
+--   Standing of game k on a team row: its cumulative total and to par, and the nines of the round.
+-- A team row cut from the main event (CX0 9998) keeps its mark and gets no totals.
+CREATE OR ALTER TRIGGER TOTTRIG FOR SCORES
+ACTIVE BEFORE UPDATE POSITION 4
+AS
+DECLARE VARIABLE x1 INTEGER;
+DECLARE VARIABLE x2 INTEGER;
+DECLARE VARIABLE x3 INTEGER;
+DECLARE VARIABLE avg_hdcp INTEGER;
+DECLARE VARIABLE dbde INTEGER;
+DECLARE VARIABLE game INTEGER;
+DECLARE VARIABLE rounds INTEGER;
+DECLARE VARIABLE first_rnd INTEGER;
+DECLARE VARIABLE prev_c INTEGER;
+DECLARE VARIABLE prev_rp INTEGER;
+{{for k in 0..8}}
+DECLARE VARIABLE nr{{k}} INTEGER;
+DECLARE VARIABLE sr{{k}} INTEGER;
+{{end}}
+BEGIN
+    IF (NEW.PLYERID = -99 AND NEW.DUMMY = 0 AND (NEW.H_1 IS NOT NULL OR NEW.H_10 IS NOT NULL)) THEN
+    BEGIN
+        EXECUTE PROCEDURE QUOTA(NEW.PLYFLD, NEW.PLYFLDNO,
+            {{for k in 0..8 join ", "}}NEW.T{{k}}_TM{{end}},
+            NEW.RNDNO,
+            {{for h in 1..9 join " + "}}NEW.H_{{h}}{{end}},
+            {{for h in 10..18 join " + "}}NEW.H_{{h}}{{end}},
+            NEW.HDCP)
+            RETURNING_VALUES :x1, :x2, :x3, :avg_hdcp, :dbde;
+        NEW.H_OUT = x1;
+        NEW.H_IN = x2;
+        NEW.H_TOT = x3;
+        NEW.HDCP = avg_hdcp;
+        IF (dbde BETWEEN 5 AND 8) THEN
+        BEGIN
+            NEW.RP_OUT = x1;
+            NEW.RP_IN = x2;
+            NEW.RP_TOT = x3;
+        END
+    END
+
+    IF (NEW.PLYERID = -99 AND NEW.CX0 = 9998) THEN
+        EXIT;
+
+{{for k in 0..8}}
+    nr{{k}} = NULL;
+    sr{{k}} = NULL;
+{{end}}
+    FOR SELECT TOURN_NO, NO_ROUNDS, START_ROUND FROM EVENT
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO
+        INTO :game, :rounds, :first_rnd
+    DO
+    BEGIN
+{{for k in 0..8}}
+        IF (game = {{k}}) THEN
+        BEGIN
+            nr{{k}} = rounds;
+            sr{{k}} = COALESCE(first_rnd, 1);
+        END
+{{end}}
+    END
+
+{{for k in 0..8}}
+{{if k==0}}
+    IF (NEW.T0_TM IS NOT NULL) THEN
+{{else}}
+    IF (NEW.T{{k}}_TM IS NOT NULL AND NEW.PLYERID = -99) THEN
+{{end}}
+    BEGIN
+        IF (nr{{k}} > 1 AND NEW.RNDNO > sr{{k}}) THEN
+        BEGIN
+            prev_c = NULL;
+            prev_rp = NULL;
+            SELECT FIRST 1 C{{k}}TOT, RP{{k}}TOT FROM SCORES
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
+              AND RNDNO = NEW.RNDNO - 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM
+            INTO :prev_c, :prev_rp;
+            NEW.C{{k}}TOT = prev_c + NEW.H_TOT;
+            NEW.RP{{k}}TOT = prev_rp + NEW.RP_TOT;
+        END
+        ELSE
+        BEGIN
+            NEW.C{{k}}TOT = NEW.H_TOT;
+            NEW.RP{{k}}TOT = NEW.RP_TOT;
+        END
+        IF (NEW.H_TOT IS NULL) THEN
+            NEW.RP{{k}}TOT = NULL;
+        IF (NEW.PLYERID = -99) THEN
+        BEGIN
+            NEW.CX{{k}} = NEW.C{{k}}TOT;
+            NEW.FX{{k}} = NEW.H_OUT;
+            NEW.BX{{k}} = NEW.H_IN;
+            NEW.RPX{{k}} = NEW.RP{{k}}TOT;
+            NEW.RP_FX{{k}} = NEW.RP_OUT;
+            NEW.RP_BX{{k}} = NEW.RP_IN;
+        END
+    END
+{{end}}
+END
