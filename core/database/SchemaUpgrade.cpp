@@ -118,12 +118,7 @@ const QStringList& retiredTriggers()
 // Installs a step's objects without committing between them, so that a failure undoes the whole step.
 bool installStep(TDM& dm, const QStringList& names, QString* error)
 {
-    QStringList carried;
-    for (const QString& name : names) {
-        if (isDatabaseObject(name))
-            carried << name;
-    }
-    return carried.isEmpty() || installObjects(dm, carried, error, {}, false);
+    return names.isEmpty() || installObjects(dm, names, error, {}, false);
 }
 
 } // namespace

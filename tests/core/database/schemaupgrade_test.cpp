@@ -199,9 +199,13 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
         hooks.showMessage = [&](const QString& text) { messages << text; };
         hooks.upgrade = [](TDM& dm, int& progress, QString* error) {
             UpgradeOptions options;
-            options.beforeStep = [](int step, QString* why) {
+            options.beforeStep = [&dm](int step, QString* why) {
+                if (step != 3)
+                    return true;
+                // Work done inside the failing step must not survive it.
+                dm.exec(QStringLiteral("UPDATE REGISTRY SET GAMEIDX = 42"));
                 *why = QStringLiteral("injected");
-                return step != 3;
+                return false;
             };
             return updateDB(dm, progress, error, options);
         };
@@ -213,6 +217,7 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
         EXPECT_TRUE(messages.contains(QStringLiteral("rolled back: 2")));
         EXPECT_EQ(fields.d18, 727) << "the league table step ran, the upgrade did not complete";
         EXPECT_TRUE(columnExists(dm, QStringLiteral("SCORES"), QStringLiteral("XINDEX"))) << "earlier work stays";
+        EXPECT_NE(dm.scalar(QStringLiteral("SELECT GAMEIDX FROM REGISTRY")).toInt(), 42) << "the failed step is undone";
         ASSERT_TRUE(saveSettings(dm, fields));
         dm.afterDisconnect = nullptr;
     }
@@ -222,6 +227,16 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
     EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
     EXPECT_EQ(fields.d18, 826);
     dm.afterDisconnect = nullptr;
+}
+
+TEST(SchemaUpgrade, EveryStepNamesObjectsTheProgramCarries)
+{
+    for (int step = 1; step <= 6; ++step) {
+        EXPECT_FALSE(upgradeStepObjects(step).isEmpty()) << step;
+        for (const QString& name : upgradeStepObjects(step))
+            EXPECT_TRUE(isDatabaseObject(name)) << "step " << step << ": " << name.toStdString();
+    }
+    EXPECT_TRUE(upgradeStepObjects(7).isEmpty());
 }
 
 TEST(SchemaUpgrade, ColumnHelpersIgnoreWhatIsAlreadyDone)
