@@ -39,26 +39,48 @@ void addObject(std::vector<DatabaseObject>& objects, const QString& kind, const 
     objects.push_back(std::move(object));
 }
 
+// The template values of one list line: "k=0..8" repeats the object per value, "net=1" fixes a value. Several
+// repeat variables give one object per combination.
+std::vector<TemplateVars> lineVariables(const QStringList& assignments, const QString& line)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^([A-Za-z_]\w*)=(-?\d+)(?:\.\.(-?\d+))?$)"));
+    std::vector<TemplateVars> combinations{TemplateVars{}};
+    for (const QString& assignment : assignments) {
+        const auto m = form.match(assignment);
+        if (!m.hasMatch())
+            throw std::runtime_error("malformed line in an object list: " + line.toStdString());
+        const int first = m.captured(2).toInt();
+        const int last = m.capturedLength(3) ? m.captured(3).toInt() : first;
+        std::vector<TemplateVars> expanded;
+        for (const TemplateVars& vars : combinations) {
+            for (int v = first; v <= last; ++v) {
+                TemplateVars more = vars;
+                more.insert(m.captured(1), v);
+                expanded.push_back(std::move(more));
+            }
+        }
+        combinations = std::move(expanded);
+    }
+    return combinations;
+}
+
 void readObjectList(const QString& listPath, std::vector<DatabaseObject>& objects, int depth)
 {
-    static const QRegularExpression lineForm(
-        QStringLiteral(R"(^(function|procedure|trigger)\s+(\S+)\s+(\S+)(?:\s+([A-Za-z_]\w*)=(-?\d+)\.\.(-?\d+))?$)"));
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     if (depth > 4)
         throw std::runtime_error("objects.list includes nest too deep");
     for (const QString& line : readResourceList(QStringLiteral(":/sql/") + listPath)) {
-        if (line.startsWith(QStringLiteral("include "))) {
-            readObjectList(line.mid(8).trimmed(), objects, depth + 1);
+        const QStringList words = line.split(whitespace, Qt::SkipEmptyParts);
+        if (words.size() == 2 && words[0] == u"include") {
+            readObjectList(words[1], objects, depth + 1);
             continue;
         }
-        const auto m = lineForm.match(line);
-        if (!m.hasMatch())
-            throw std::runtime_error("malformed line in objects.list: " + line.toStdString());
-        if (m.capturedLength(4)) {
-            for (int v = m.captured(5).toInt(); v <= m.captured(6).toInt(); ++v)
-                addObject(objects, m.captured(1), m.captured(2), m.captured(3), {{m.captured(4), v}});
-        } else {
-            addObject(objects, m.captured(1), m.captured(2), m.captured(3), {});
-        }
+        static const QStringList kinds{QStringLiteral("function"), QStringLiteral("procedure"),
+                                       QStringLiteral("trigger")};
+        if (words.size() < 3 || !kinds.contains(words[0]))
+            throw std::runtime_error("malformed line in an object list: " + line.toStdString());
+        for (const TemplateVars& vars : lineVariables(words.mid(3), line))
+            addObject(objects, words[0], words[1], words[2], vars);
     }
 }
 

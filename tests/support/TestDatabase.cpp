@@ -1,6 +1,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include "core/database/DatabaseStartup.h"
+#include "core/database/TableCatalogue.h"
+#include "core/util/AppPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +60,33 @@ static QString makeOwnTemplate()
     saveSettings(dm, fields);
     dm.close();
     return file;
+}
+
+LoginConfig embeddedLogin()
+{
+    LoginConfig config;
+    config.database = paths::databaseFile();
+    config.admin.user = QStringLiteral("SYSDBA");
+    config.program.user = QStringLiteral("vyx");
+    return config;
+}
+
+QList<std::pair<QString, QString>> declaredColumns()
+{
+    QList<std::pair<QString, QString>> columns;
+    for (const QString& table : tableNames()) {
+        for (const QString& statement : tableStatements(table)) {
+            if (!statement.startsWith(QStringLiteral("CREATE TABLE")))
+                continue;
+            const QString body = statement.section(u'(', 1).section(u')', 0, -2);
+            for (const QString& line : body.split(u',')) {
+                const QString column = line.trimmed().section(u' ', 0, 0);
+                if (!column.isEmpty() && !column.front().isDigit())
+                    columns.append({table, column});
+            }
+        }
+    }
+    return columns;
 }
 
 QString templateDatabase()

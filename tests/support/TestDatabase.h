@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/DatabaseLogin.h"
 #include "core/database/TDM.h"
 
 #include <QString>
@@ -22,6 +23,12 @@ private:
     QByteArray m_previous;
     bool m_hadPrevious = false;
 };
+
+// The embedded database of the current base folder, logged in as a first start would.
+LoginConfig embeddedLogin();
+
+// Every column the table sources declare, as (table, column) pairs.
+QList<std::pair<QString, QString>> declaredColumns();
 
 // Path of the template database made once per test run (by makedb, or made here on first use when a test
 // program runs on its own).

@@ -47,20 +47,8 @@ TEST(ObjectInstaller, UnknownObjectIsNamedInTheError)
 TEST(TableCatalogue, NewDatabaseHasEveryTableButRoster)
 {
     test::TestDatabase db;
-    for (const QString& table : tableNames()) {
-        for (const QString& statement : tableStatements(table)) {
-            if (!statement.startsWith(QStringLiteral("CREATE TABLE")))
-                continue;
-            // Every declared column is in the catalogue.
-            const QString body = statement.section(u'(', 1).section(u')', 0, -2);
-            for (const QString& line : body.split(u',')) {
-                const QString column = line.trimmed().section(u' ', 0, 0);
-                if (column.isEmpty() || column.front().isDigit())
-                    continue;
-                EXPECT_TRUE(columnExists(db.dm(), table, column)) << table.toStdString() << "." << column.toStdString();
-            }
-        }
-    }
+    for (const auto& [table, column] : test::declaredColumns())
+        EXPECT_TRUE(columnExists(db.dm(), table, column)) << table.toStdString() << "." << column.toStdString();
     EXPECT_FALSE(tableNames().contains(QStringLiteral("ROSTER"))) << "ROSTER comes with the upgrade";
     EXPECT_TRUE(db.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ROSTER'")).isValid());
     EXPECT_TRUE(columnExists(db.dm(), QStringLiteral("LEAGPARAMS"), QStringLiteral("ABCOFFLOW")));

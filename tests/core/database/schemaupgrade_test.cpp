@@ -92,14 +92,6 @@ void makeOldDatabase(const QString& file)
     dm.close();
 }
 
-LoginConfig embedded()
-{
-    LoginConfig config;
-    config.database = paths::databaseFile();
-    config.admin.user = QStringLiteral("SYSDBA");
-    return config;
-}
-
 TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
 {
     test::TestHome home;
@@ -107,26 +99,15 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
 
     SettingsFields fields;
     TDM dm(QStringLiteral("upgrade"));
-    const StartupResult result = runDatabaseStartup(dm, embedded(), fields, {});
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, {});
     ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
     ASSERT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
     EXPECT_EQ(result.stamp.progress, 6);
     EXPECT_EQ(fields.d18, 826);
     EXPECT_EQ(fields.scored1, QStringLiteral("Old club"));
 
-    for (const QString& table : tableNames()) {
-        for (const QString& statement : tableStatements(table)) {
-            if (!statement.startsWith(QStringLiteral("CREATE TABLE")))
-                continue;
-            const QString body = statement.section(u'(', 1).section(u')', 0, -2);
-            for (const QString& line : body.split(u',')) {
-                const QString column = line.trimmed().section(u' ', 0, 0);
-                if (!column.isEmpty() && !column.front().isDigit()) {
-                    EXPECT_TRUE(columnExists(dm, table, column)) << table.toStdString() << "." << column.toStdString();
-                }
-            }
-        }
-    }
+    for (const auto& [table, column] : test::declaredColumns())
+        EXPECT_TRUE(columnExists(dm, table, column)) << table.toStdString() << "." << column.toStdString();
     for (const char* gone : {"L0", "L0CP", "R1", "R20"})
         EXPECT_FALSE(columnExists(dm, QStringLiteral("PLAYERS"), QString::fromLatin1(gone))) << gone;
     EXPECT_TRUE(columnExists(dm, QStringLiteral("ROSTER"), QStringLiteral("NAME")));
@@ -211,7 +192,7 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
         };
         SettingsFields fields;
         TDM dm(QStringLiteral("failing"));
-        const StartupResult result = runDatabaseStartup(dm, embedded(), fields, hooks);
+        const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
         EXPECT_TRUE(result.stamp.failed);
         EXPECT_EQ(result.stamp.progress, 2);
         EXPECT_TRUE(messages.contains(QStringLiteral("rolled back: 2")));
@@ -223,7 +204,7 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
     }
     SettingsFields fields;
     TDM dm(QStringLiteral("next"));
-    const StartupResult result = runDatabaseStartup(dm, embedded(), fields, {});
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, {});
     EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
     EXPECT_EQ(fields.d18, 826);
     dm.afterDisconnect = nullptr;

@@ -14,15 +14,6 @@ using namespace pinvale;
 
 namespace {
 
-LoginConfig embedded()
-{
-    LoginConfig config;
-    config.database = paths::databaseFile();
-    config.admin.user = QStringLiteral("SYSDBA");
-    config.program.user = QStringLiteral("vyx");
-    return config;
-}
-
 TEST(DatabaseStartup, FirstStartCreatesTheDatabaseAndCloseWritesTheDaysCopy)
 {
     test::TestHome home;
@@ -33,7 +24,7 @@ TEST(DatabaseStartup, FirstStartCreatesTheDatabaseAndCloseWritesTheDaysCopy)
     hooks.today = QDate(2026, 7, 9);
     {
         TDM dm(QStringLiteral("first-start"));
-        const StartupResult result = runDatabaseStartup(dm, embedded(), fields, hooks);
+        const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
         ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString() << result.stamp.error.toStdString();
         EXPECT_TRUE(result.createdDatabase);
         EXPECT_TRUE(fields.this_is_new_install);
@@ -50,7 +41,7 @@ TEST(DatabaseStartup, FirstStartCreatesTheDatabaseAndCloseWritesTheDaysCopy)
     // The next start finds the stamp current and the row in place.
     SettingsFields again;
     TDM dm(QStringLiteral("second-start"));
-    const StartupResult second = runDatabaseStartup(dm, embedded(), again, hooks);
+    const StartupResult second = runDatabaseStartup(dm, test::embeddedLogin(), again, hooks);
     ASSERT_TRUE(second.databaseIsGood);
     EXPECT_FALSE(second.createdDatabase);
     EXPECT_FALSE(again.this_is_new_install);
@@ -64,7 +55,7 @@ TEST(DatabaseStartup, StartThatFailsAfterConnectingWritesNoCopy)
     {
         SettingsFields fields;
         TDM dm(QStringLiteral("make"));
-        ASSERT_TRUE(runDatabaseStartup(dm, embedded(), fields, {}).databaseIsGood);
+        ASSERT_TRUE(runDatabaseStartup(dm, test::embeddedLogin(), fields, {}).databaseIsGood);
         ASSERT_TRUE(dm.exec(QStringLiteral("DROP TABLE REGISTRY")));
         dm.afterDisconnect = nullptr;
     }
@@ -73,7 +64,7 @@ TEST(DatabaseStartup, StartThatFailsAfterConnectingWritesNoCopy)
     SettingsFields fields;
     {
         TDM dm(QStringLiteral("broken"));
-        const StartupResult result = runDatabaseStartup(dm, embedded(), fields, hooks);
+        const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
         EXPECT_TRUE(result.connected);
         EXPECT_FALSE(result.databaseIsGood);
         EXPECT_FALSE(result.error.isEmpty());
@@ -94,7 +85,7 @@ TEST(DatabaseStartup, FailedUpgradeIsShownWithItsStepCount)
     };
     SettingsFields fields;
     TDM dm(QStringLiteral("failing-upgrade"));
-    const StartupResult result = runDatabaseStartup(dm, embedded(), fields, hooks);
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
     EXPECT_TRUE(result.databaseIsGood);
     EXPECT_TRUE(messages.contains(QStringLiteral("rolled back: 2")));
     EXPECT_EQ(fields.d18, 799);
@@ -104,7 +95,7 @@ TEST(DatabaseStartup, FailedUpgradeIsShownWithItsStepCount)
 TEST(DatabaseStartup, MissingDriverOrFolderIsReportedNotCrashing)
 {
     test::TestHome home;
-    LoginConfig config = embedded();
+    LoginConfig config = test::embeddedLogin();
     config.database = QStringLiteral("/proc/no-such-folder/VORL.gdb");
     SettingsFields fields;
     TDM dm(QStringLiteral("bad-path"));

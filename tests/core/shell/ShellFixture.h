@@ -12,14 +12,6 @@
 
 namespace pinvale::test {
 
-inline LoginConfig embeddedLogin()
-{
-    LoginConfig config;
-    config.database = paths::databaseFile();
-    config.admin.user = QStringLiteral("SYSDBA");
-    return config;
-}
-
 // A main window started on a fresh copy of the template database; messages are collected instead of shown.
 class StartedMainForm
 {
@@ -32,7 +24,7 @@ public:
         m_db.close();
         form = std::make_unique<TMainForm>();
         form->showMessage = [this](const QString& text) { messages << text; };
-        started = form->runStartup(embeddedLogin());
+        started = form->runStartup(test::embeddedLogin());
     }
 
     TMainForm& operator*() { return *form; }

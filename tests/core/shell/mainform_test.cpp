@@ -12,14 +12,6 @@ using namespace pinvale;
 
 namespace {
 
-LoginConfig embedded()
-{
-    LoginConfig config;
-    config.database = paths::databaseFile();
-    config.admin.user = QStringLiteral("SYSDBA");
-    return config;
-}
-
 TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
 {
     test::TestHome home;
@@ -28,7 +20,7 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
         SplashForm splash;
         TMainForm form(&splash);
         form.showMessage = [&](const QString& text) { messages << text; };
-        ASSERT_TRUE(form.runStartup(embedded()));
+        ASSERT_TRUE(form.runStartup(test::embeddedLogin()));
         EXPECT_TRUE(form.databaseIsGood);
         EXPECT_TRUE(form.this_is_new_install);
         EXPECT_EQ(form.d18, 826);
@@ -45,7 +37,7 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
 
     TMainForm again;
     again.showMessage = [&](const QString& text) { messages << text; };
-    ASSERT_TRUE(again.runStartup(embedded()));
+    ASSERT_TRUE(again.runStartup(test::embeddedLogin()));
     EXPECT_EQ(again.eventidx, 3) << "settings saved at close come back at the next start";
     EXPECT_FALSE(again.this_is_new_install);
 }
@@ -53,7 +45,7 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
 TEST(TMainForm, UnreachableDatabaseEndsTheStartWithOneMessage)
 {
     test::TestHome home;
-    LoginConfig config = embedded();
+    LoginConfig config = test::embeddedLogin();
     config.database = QStringLiteral("/proc/nowhere/VORL.gdb");
     TMainForm form;
     QStringList messages;

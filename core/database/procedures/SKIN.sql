@@ -1,11 +1,12 @@
--- SKN{{k}}: the net skin of one hole among the net skins players of game {{k}} (T{{k}}_TM filled, SK_N1 = 1) in one
--- round, course groups cg to c2 and flights f1 to f2, compared on the rows of kind n1 (1 full net, 2 half net).
--- The lowest net score wins when exactly one player has it; a tie wins nothing and carries nothing (thecount
--- says how many tied). A lone low score must also pass the "Par-Better" limit and the "Validate" check on the
--- same kind of row, both judged on the course of the winner's own group.
+-- SKG{{k}} (net 0) and SKN{{k}} (net 1): the gross or net skin of one hole among the gross skins players (SK_R1 = 1)
+-- or net skins players (SK_N1 = 1) of game {{k}} (T{{k}}_TM filled) in one round, course groups cg to c2 and flights
+-- f1 to f2. Net skins compare the rows of kind n1 (1 full net, 2 half net), gross skins the gross rows.
+-- The lowest score wins when exactly one player has it; a tie wins nothing and carries nothing (thecount says how
+-- many tied). A lone low score must also pass the "Par-Better" limit and the "Validate" check on the same kind of
+-- row, both judged on the course of the winner's own group.
 --   yorn 1 = skin won; score = the lowest score (empty when nobody scored the hole); name, id = the winner
 --   (only when the low score is lone and within the par limit); thecount = players sharing the low score
-CREATE OR ALTER PROCEDURE SKN{{k}} (
+CREATE OR ALTER PROCEDURE {{if net==1}}SKN{{else}}SKG{{end}}{{k}} (
     PLYFLD DATE,
     PLYFLDNO INTEGER,
     RNDNO INTEGER,
@@ -13,8 +14,12 @@ CREATE OR ALTER PROCEDURE SKN{{k}} (
     C2 INTEGER,
     HOLE INTEGER,
     F1 CHAR(1),
+{{if net==1}}
     F2 CHAR(1),
     N1 INTEGER)
+{{else}}
+    F2 CHAR(1))
+{{end}}
 RETURNS (
     YORN INTEGER,
     SCORE INTEGER,
@@ -44,7 +49,11 @@ BEGIN
                PLYERID, ZNAME, COURSE_GRP
         FROM SCORES
         WHERE PLYFLD = :plyfld AND PLYFLDNO = :plyfldno AND RNDNO = :rndno
+{{if net==1}}
           AND NET = :n1 AND PLYERID <> -99 AND SK_N1 = 1 AND T{{k}}_TM IS NOT NULL
+{{else}}
+          AND NET = 0 AND PLYERID <> -99 AND SK_R1 = 1 AND T{{k}}_TM IS NOT NULL
+{{end}}
           AND COURSE_GRP BETWEEN :cg AND :c2 AND THE_FLIGHT BETWEEN :f1 AND :f2
         INTO :hole_score, :row_id, :row_name, :row_group
     DO
@@ -72,7 +81,7 @@ BEGIN
         BEGIN
             name = low_name;
             id = low_id;
-            EXECUTE PROCEDURE SKINVALIDATE(:plyfld, :plyfldno, :low_id, :rndno, :low_group, :hole, :n1)
+            EXECUTE PROCEDURE SKINVALIDATE(:plyfld, :plyfldno, :low_id, :rndno, :low_group, :hole, {{if net==1}}:n1{{else}}0{{end}})
                 RETURNING_VALUES :yorn;
         END
     END
