@@ -9,7 +9,6 @@
 #include "core/shell/HoverFilter.h"
 #include "core/shell/LoginDialog.h"
 #include "core/shell/PictureLabel.h"
-#include "core/shell/Prompt.h"
 #include "core/shell/SplashForm.h"
 #include "core/shell/StartTasks.h"
 #include "core/shell/TAboutForm.h"
@@ -21,6 +20,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/BusyIndicator.h"
 #include "core/util/FileVersion.h"
+#include "core/util/Prompt.h"
 #include "core/util/ProportionalResizer.h"
 
 #include <QCloseEvent>

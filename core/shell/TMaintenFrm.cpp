@@ -4,10 +4,10 @@
 #include "core/shell/HoverFilter.h"
 #include "core/shell/LogoPicture.h"
 #include "core/shell/PictureLabel.h"
-#include "core/shell/Prompt.h"
 #include "core/shell/TMainForm.h"
 #include "core/shell/TSponFrm.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "core/util/Prompt.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

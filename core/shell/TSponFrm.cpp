@@ -1,7 +1,7 @@
 #include "core/shell/TSponFrm.h"
 
-#include "core/shell/Prompt.h"
 #include "core/shell/TMainForm.h"
+#include "core/util/Prompt.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "core/shell/Tfacileditfrm.h"
 
 #include "core/shell/FacilityRows.h"
-#include "core/shell/Prompt.h"
+#include "core/util/Prompt.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -2,11 +2,11 @@
 
 #include "core/shell/AreaRegistry.h"
 #include "core/shell/FacilityRows.h"
-#include "core/shell/Prompt.h"
 #include "core/shell/TAboutForm.h"
 #include "core/shell/TMaintenFrm.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "core/util/Prompt.h"
 #include "tests/core/shell/ShellFixture.h"
 
 #include <QLabel>

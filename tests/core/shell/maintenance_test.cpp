@@ -2,10 +2,10 @@
 
 #include "core/shell/FacilityRows.h"
 #include "core/shell/LogoPicture.h"
-#include "core/shell/Prompt.h"
 #include "core/shell/TMaintenFrm.h"
 #include "core/shell/TSponFrm.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "core/util/Prompt.h"
 #include "tests/core/shell/ShellFixture.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "core/shell/ColourTheme.h"
-#include "core/shell/Prompt.h"
 #include "core/shell/THELPFrm.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/shell/FacilityRows.h"
+#include "core/util/Prompt.h"
 #include "tests/core/shell/ShellFixture.h"
 
 #include <QComboBox>

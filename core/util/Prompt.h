@@ -10,7 +10,7 @@ class QWidget;
 
 namespace pinvale {
 
-// Every question, message and modal dialog of the shell goes through these calls, so that a test can answer them
+// Every question, message and modal dialog of the program goes through these calls, so that a test can answer them
 // without a window waiting for a click.
 
 // A question with Yes and No; true for Yes.

@@ -1,4 +1,4 @@
-#include "core/shell/Prompt.h"
+#include "core/util/Prompt.h"
 
 #include <QDialog>
 #include <QFileDialog>
