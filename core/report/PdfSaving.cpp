@@ -2,6 +2,7 @@
 
 #include "core/report/ReportDialogs.h"
 #include "core/report/ReportExport.h"
+#include "core/util/Prompt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,16 +15,15 @@ PdfSaveResult chooseAndExport(const PageModel& pages, const QString& folder, QWi
                               QString* rememberedFolder)
 {
     PdfSaveResult result;
-    ReportDialogs& dialogs = reportDialogs();
     const SaveDialogRequest request = pdfSaveRequest(folder);
-    result.fileName = withDefaultSuffix(dialogs.chooseSaveFile(parent, request), request.defaultSuffix);
+    result.fileName = withDefaultSuffix(chooseSaveFile(parent, request), request.defaultSuffix);
     if (result.fileName.isEmpty())
         return result;
     if (rememberedFolder)
         *rememberedFolder = QDir::cleanPath(QFileInfo(result.fileName).absolutePath());
     result.saved = exportPdf(pages, result.fileName, &result.error);
-    if (!result.saved && dialogs.showError)
-        dialogs.showError(parent, result.error);
+    if (!result.saved)
+        showReportError(parent, result.error);
     return result;
 }
 
@@ -42,7 +42,7 @@ PdfSaveResult CheckPDF(const PageModel& pages, bool ask, const QString& reportWo
 {
     if (!ask)
         return {};
-    if (!reportDialogs().askYesNo(parent, pdfQuestion(reportWord)))
+    if (!askReportQuestion(parent, pdfQuestion(reportWord)))
         return {};
     return chooseAndExport(pages, folder, parent, nullptr);
 }

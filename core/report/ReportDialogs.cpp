@@ -2,9 +2,7 @@
 
 #include "core/report/ReportPreview.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace pinvale::report {
 
@@ -13,29 +11,21 @@ namespace {
 ReportDialogs defaultDialogs()
 {
     ReportDialogs dialogs;
-    dialogs.chooseSaveFile = [](QWidget* parent, const SaveDialogRequest& request) {
-        QFileDialog dialog(parent, request.title, request.folder, request.filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(request.defaultSuffix);
-        if (!request.fileName.isEmpty())
-            dialog.selectFile(request.fileName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
-    };
-    dialogs.askYesNo = [](QWidget* parent, const QString& question) {
-        return QMessageBox::question(parent, QStringLiteral("Confirm"), question,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
-    dialogs.showError = [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QStringLiteral("Error"), message);
-    };
     dialogs.runPreview = [](ReportPreview& preview) { preview.exec(); };
     return dialogs;
 }
 
 } // namespace
+
+bool askReportQuestion(QWidget* parent, const QString& question)
+{
+    return askYesNo(parent, question, QStringLiteral("Confirm"), QuestionDefault::QtChoice);
+}
+
+void showReportError(QWidget* parent, const QString& message)
+{
+    showError(parent, message, QStringLiteral("Error"));
+}
 
 ReportDialogs& reportDialogs()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Prompt.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,30 +12,22 @@ namespace pinvale::report {
 
 class ReportPreview;
 
-struct SaveDialogRequest
-{
-    QString title;
-    QString folder;        // starting folder
-    QString fileName;      // proposed name
-    QString filter;
-    QString defaultSuffix; // added when the chosen name has no suffix
-};
+// The report services' message boxes go through the prompt calls; their title bars name the kind of message.
+// A question with Yes and No, titled "Confirm"; Enter presses the button Qt's message box picks.
+bool askReportQuestion(QWidget* parent, const QString& question);
+// An error message titled "Error".
+void showReportError(QWidget* parent, const QString& message);
 
-// The dialogs the report services show. Each member may be replaced (tests answer them without a screen); the
-// defaults are Qt's file dialog and message box, and a modal preview.
+// The report services' own dialog: the preview. The runner may be replaced (tests look at the preview without a
+// screen); the default shows the preview modally.
 struct ReportDialogs
 {
-    // The chosen file, or an empty text when cancelled.
-    std::function<QString(QWidget* parent, const SaveDialogRequest& request)> chooseSaveFile;
-    // A question with Yes and No.
-    std::function<bool(QWidget* parent, const QString& question)> askYesNo;
-    std::function<void(QWidget* parent, const QString& message)> showError;
     // Shows the preview and returns when it is closed.
     std::function<void(ReportPreview& preview)> runPreview;
 };
 
 ReportDialogs& reportDialogs();
-// Puts the default dialogs back.
+// Puts the default preview runner back.
 void resetReportDialogs();
 
 // The PDF save dialog: "Save to PDF", proposed name "VYXreport", filter "*.pdf", suffix "pdf".

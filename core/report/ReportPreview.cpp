@@ -189,8 +189,8 @@ void ReportPreview::print()
         return;
     }
     QString error;
-    if (!PrintCopies(m_pages, currentPrinter(), &error) && reportDialogs().showError)
-        reportDialogs().showError(this, error);
+    if (!PrintCopies(m_pages, currentPrinter(), &error))
+        showReportError(this, error);
 }
 
 } // namespace pinvale::report

@@ -58,8 +58,8 @@ bool ReportServices::preview(const PageModel& pages, const PreviewOptions& optio
             window.setSaveHandler(options.saveHandler);
         window.setPrintHandler([this](ReportPreview& shown) {
             QString error;
-            if (!PrintCopies(shown.pages(), m_printer, &error) && reportDialogs().showError)
-                reportDialogs().showError(&shown, error);
+            if (!PrintCopies(shown.pages(), m_printer, &error))
+                showReportError(&shown, error);
         });
         reportDialogs().runPreview(window);
         m_env.reportDir = window.reportFolder();

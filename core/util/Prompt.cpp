@@ -9,10 +9,18 @@ namespace {
 
 PromptScript* activeScript = nullptr;
 
-const QString& title()
+QString boxTitle(const QString& title)
 {
-    static const QString text = QStringLiteral("Pinvale");
-    return text;
+    return title.isEmpty() ? QStringLiteral("Pinvale") : title;
+}
+
+QString nextScriptedFile()
+{
+    if (activeScript->files.empty())
+        return {};
+    const QString file = activeScript->files.front();
+    activeScript->files.pop_front();
+    return file;
 }
 
 } // namespace
@@ -27,17 +35,20 @@ PromptScript::~PromptScript()
     activeScript = m_previous;
 }
 
-bool askYesNo(QWidget* parent, const QString& text)
+bool askYesNo(QWidget* parent, const QString& text, const QString& title, QuestionDefault defaultButton)
 {
     if (activeScript) {
         activeScript->shown << text;
+        activeScript->questions << text;
         if (activeScript->answers.empty())
             return false;
         const bool answer = activeScript->answers.front();
         activeScript->answers.pop_front();
         return answer;
     }
-    return QMessageBox::question(parent, title(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    const QMessageBox::StandardButton preset =
+        defaultButton == QuestionDefault::No ? QMessageBox::No : QMessageBox::NoButton;
+    return QMessageBox::question(parent, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, preset)
         == QMessageBox::Yes;
 }
 
@@ -47,16 +58,17 @@ void inform(QWidget* parent, const QString& text)
         activeScript->shown << text;
         return;
     }
-    QMessageBox::information(parent, title(), text);
+    QMessageBox::information(parent, boxTitle(QString()), text);
 }
 
-void showError(QWidget* parent, const QString& text)
+void showError(QWidget* parent, const QString& text, const QString& title)
 {
     if (activeScript) {
         activeScript->shown << text;
+        activeScript->errors << text;
         return;
     }
-    QMessageBox::critical(parent, title(), text);
+    QMessageBox::critical(parent, boxTitle(title), text);
 }
 
 int execModal(QDialog& dialog)
@@ -75,14 +87,26 @@ int execModal(QDialog& dialog)
 
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter)
 {
-    if (activeScript) {
-        if (activeScript->files.empty())
-            return {};
-        const QString file = activeScript->files.front();
-        activeScript->files.pop_front();
-        return file;
-    }
+    if (activeScript)
+        return nextScriptedFile();
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request)
+{
+    if (activeScript) {
+        activeScript->saveRequests << request;
+        return nextScriptedFile();
+    }
+    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace pinvale

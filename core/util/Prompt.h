@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
 #include <deque>
@@ -13,21 +14,38 @@ namespace pinvale {
 // Every question, message and modal dialog of the program goes through these calls, so that a test can answer them
 // without a window waiting for a click.
 
-// A question with Yes and No; true for Yes.
-bool askYesNo(QWidget* parent, const QString& text);
+// The button a question's box presses on Enter: No, or the one Qt's message box picks when none is named.
+enum class QuestionDefault { No, QtChoice };
+
+// What a save dialog shows.
+struct SaveDialogRequest
+{
+    QString title;
+    QString folder;        // starting folder
+    QString fileName;      // proposed name
+    QString filter;
+    QString defaultSuffix; // added when the chosen name has no suffix
+};
+
+// A question with Yes and No; true for Yes. An empty title means "Pinvale".
+bool askYesNo(QWidget* parent, const QString& text, const QString& title = QString(),
+              QuestionDefault defaultButton = QuestionDefault::No);
 // An information message with OK.
 void inform(QWidget* parent, const QString& text);
-// An error message with OK.
-void showError(QWidget* parent, const QString& text);
+// An error message with OK. An empty title means "Pinvale".
+void showError(QWidget* parent, const QString& text, const QString& title = QString());
 // Runs a dialog modally and returns its result code.
 int execModal(QDialog& dialog);
 // Asks for a file to open; empty when cancelled.
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter);
+// Asks for a file to save to; empty when cancelled.
+QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request);
 
 // While a script lives, the calls above show nothing: questions take the next queued answer (No when the queue is
 // empty), file choices the next queued file name (none when the queue is empty), every text asked or shown is
-// recorded, and a modal dialog is handed to `onModal`, which may fill it in and accept or reject it (a dialog it
-// leaves open counts as rejected).
+// recorded in `shown` (questions and errors also in their own lists), every save dialog's request is recorded, and
+// a modal dialog is handed to `onModal`, which may fill it in and accept or reject it (a dialog it leaves open
+// counts as rejected).
 class PromptScript
 {
 public:
@@ -39,6 +57,9 @@ public:
     std::deque<bool> answers;
     std::deque<QString> files;
     QStringList shown;
+    QStringList questions;
+    QStringList errors;
+    QList<SaveDialogRequest> saveRequests;
     std::function<void(QDialog&)> onModal;
     int modalCount = 0;
 

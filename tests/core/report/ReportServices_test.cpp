@@ -5,6 +5,7 @@
 #include "core/report/ReportPreview.h"
 #include "core/report/ReportPrinting.h"
 #include "core/report/ReportServices.h"
+#include "core/util/Prompt.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -66,16 +67,7 @@ class ReportServicesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dialogs().askYesNo = [this](QWidget*, const QString& question) {
-            questions << question;
-            return answerYes;
-        };
-        dialogs().chooseSaveFile = [this](QWidget*, const SaveDialogRequest& request) {
-            requests << request;
-            return saveAs;
-        };
-        dialogs().showError = [this](QWidget*, const QString& message) { errors << message; };
-        dialogs().runPreview = [this](ReportPreview& preview) {
+        reportDialogs().runPreview = [this](ReportPreview& preview) {
             previewedPages << preview.pageCount();
             previewTitles << preview.windowTitle();
             if (clickSaveInPreview)
@@ -85,17 +77,13 @@ protected:
         QDir().mkpath(env.reportDir);
     }
     void TearDown() override { resetReportDialogs(); }
-    static ReportDialogs& dialogs() { return reportDialogs(); }
 
+    // Questions take the queued answers (No when none is left), save dialogs the queued files.
+    pinvale::PromptScript script;
     QTemporaryDir folder;
     ReportEnvironment env;
     CountingPrinter printer;
-    bool answerYes = false;
     bool clickSaveInPreview = false;
-    QString saveAs;
-    QStringList questions;
-    QStringList errors;
-    QList<SaveDialogRequest> requests;
     QList<int> previewedPages;
     QStringList previewTitles;
 };
@@ -118,26 +106,27 @@ TEST_F(ReportServicesTest, PreviewWithoutThePdfQuestionClosesWithoutAsking)
     EXPECT_TRUE(services.preview(r.report, QStringLiteral("Spring Invitational")));
     EXPECT_EQ(previewedPages, QList<int>{2});
     EXPECT_EQ(previewTitles, QStringList{"Spring Invitational"});
-    EXPECT_TRUE(questions.isEmpty());
-    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_TRUE(script.questions.isEmpty());
+    EXPECT_TRUE(script.saveRequests.isEmpty());
 }
 
 TEST_F(ReportServicesTest, EveryPreviewEndsWithThePdfQuestionWhileItIsOn)
 {
     HeaderedReport r;
     ReportServices services(env, printer);
-    answerYes = false;
+    script.answers = {false};
     services.preview(r.report, QStringLiteral("Spring Invitational"));
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions[0], pdfQuestion(QStringLiteral("report")));
-    EXPECT_TRUE(requests.isEmpty()); // No: nothing saved
+    ASSERT_EQ(script.questions.size(), 1);
+    EXPECT_EQ(script.questions[0], pdfQuestion(QStringLiteral("report")));
+    EXPECT_TRUE(script.saveRequests.isEmpty()); // No: nothing saved
 
-    answerYes = true;
-    saveAs = folder.filePath(QStringLiteral("offer.pdf"));
+    script.answers = {true};
+    const QString saveAs = folder.filePath(QStringLiteral("offer.pdf"));
+    script.files = {saveAs};
     const QString before = env.reportDir;
     services.preview(r.report, QStringLiteral("Spring Invitational"));
-    ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0].folder, before);
+    ASSERT_EQ(script.saveRequests.size(), 1);
+    EXPECT_EQ(script.saveRequests[0].folder, before);
     EXPECT_TRUE(QFileInfo::exists(saveAs));
     EXPECT_EQ(env.reportDir, before); // the offer does not move the report folder
 }
@@ -147,7 +136,8 @@ TEST_F(ReportServicesTest, ThePreviewsSaveButtonMovesTheReportFolderForTheCaller
     env.pdfVerbose = false;
     const QString other = folder.filePath(QStringLiteral("league"));
     QDir().mkpath(other);
-    saveAs = other + QStringLiteral("/week1.pdf");
+    const QString saveAs = other + QStringLiteral("/week1.pdf");
+    script.files = {saveAs};
     clickSaveInPreview = true;
     HeaderedReport r;
     ReportServices(env, printer).preview(r.report, QStringLiteral("League"));

@@ -1,7 +1,7 @@
 // The preview window under the offscreen platform: paging, zoom, and its Save button's PDF export.
 #include "core/report/Report.h"
-#include "core/report/ReportDialogs.h"
 #include "core/report/ReportPreview.h"
+#include "core/util/Prompt.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace pinvale::report;
 
 class tst_ReportPreview : public QObject
@@ -20,7 +22,6 @@ class tst_ReportPreview : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void pagesForwardAndBack();
     void zoomChangesThePageView();
     void saveWritesAPdfAndRemembersTheFolder();
@@ -33,9 +34,8 @@ private:
     QPushButton* button(ReportPreview& preview, const char* name);
 
     QTemporaryDir m_folder;
-    QList<SaveDialogRequest> m_requests;
-    QString m_answer;
-    QStringList m_errors;
+    // Save dialogs take the queued files (cancelled when none is left); errors are recorded.
+    std::optional<pinvale::PromptScript> m_script;
 };
 
 PageModel tst_ReportPreview::threePages()
@@ -63,19 +63,7 @@ QPushButton* tst_ReportPreview::button(ReportPreview& preview, const char* name)
 
 void tst_ReportPreview::init()
 {
-    m_requests.clear();
-    m_errors.clear();
-    m_answer.clear();
-    reportDialogs().chooseSaveFile = [this](QWidget*, const SaveDialogRequest& request) {
-        m_requests << request;
-        return m_answer;
-    };
-    reportDialogs().showError = [this](QWidget*, const QString& message) { m_errors << message; };
-}
-
-void tst_ReportPreview::cleanup()
-{
-    resetReportDialogs();
+    m_script.emplace();
 }
 
 void tst_ReportPreview::pagesForwardAndBack()
@@ -130,19 +118,19 @@ void tst_ReportPreview::saveWritesAPdfAndRemembersTheFolder()
     ReportPreview preview(threePages());
     preview.setReportFolder(reports);
     preview.show();
-    m_answer = other + QStringLiteral("/spring"); // typed without the suffix
+    m_script->files = {other + QStringLiteral("/spring")}; // typed without the suffix
     QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
 
-    QCOMPARE(m_requests.size(), 1);
-    QCOMPARE(m_requests[0].title, QStringLiteral("Save to PDF"));
-    QCOMPARE(m_requests[0].folder, reports);
-    QCOMPARE(m_requests[0].fileName, QStringLiteral("VYXreport"));
-    QCOMPARE(m_requests[0].filter, QStringLiteral("*.pdf"));
+    QCOMPARE(m_script->saveRequests.size(), 1);
+    QCOMPARE(m_script->saveRequests[0].title, QStringLiteral("Save to PDF"));
+    QCOMPARE(m_script->saveRequests[0].folder, reports);
+    QCOMPARE(m_script->saveRequests[0].fileName, QStringLiteral("VYXreport"));
+    QCOMPARE(m_script->saveRequests[0].filter, QStringLiteral("*.pdf"));
     const QString written = other + QStringLiteral("/spring.pdf");
     QVERIFY(QFileInfo::exists(written));
     QCOMPARE(preview.lastSavedFile(), written);
     QCOMPARE(preview.reportFolder(), other);
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(m_script->errors.isEmpty());
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
@@ -151,32 +139,32 @@ void tst_ReportPreview::saveWritesAPdfAndRemembersTheFolder()
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Flight C")));
 
     // The next save starts in the folder chosen last.
-    m_answer = other + QStringLiteral("/again.pdf");
+    m_script->files = {other + QStringLiteral("/again.pdf")};
     QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
-    QCOMPARE(m_requests.size(), 2);
-    QCOMPARE(m_requests[1].folder, other);
+    QCOMPARE(m_script->saveRequests.size(), 2);
+    QCOMPARE(m_script->saveRequests[1].folder, other);
 }
 
 void tst_ReportPreview::cancelledSaveLeavesEverythingAsItWas()
 {
     ReportPreview preview(threePages());
     preview.setReportFolder(m_folder.path());
-    m_answer.clear();
+    m_script->files.clear();
     preview.save();
-    QCOMPARE(m_requests.size(), 1);
+    QCOMPARE(m_script->saveRequests.size(), 1);
     QCOMPARE(preview.reportFolder(), m_folder.path());
     QVERIFY(preview.lastSavedFile().isEmpty());
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(m_script->errors.isEmpty());
     QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files).size(), 0);
 }
 
 void tst_ReportPreview::failedSaveIsShown()
 {
     ReportPreview preview(threePages());
-    m_answer = m_folder.filePath(QStringLiteral("missing/folder/report.pdf"));
+    m_script->files = {m_folder.filePath(QStringLiteral("missing/folder/report.pdf"))};
     preview.save();
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors[0].contains(QStringLiteral("does not exist")), qPrintable(m_errors[0]));
+    QCOMPARE(m_script->errors.size(), 1);
+    QVERIFY2(m_script->errors[0].contains(QStringLiteral("does not exist")), qPrintable(m_script->errors[0]));
     QVERIFY(preview.lastSavedFile().isEmpty());
 }
 
@@ -187,7 +175,7 @@ void tst_ReportPreview::saveHandlerReplacesThePdfExport()
     preview.setSaveHandler([&](ReportPreview& shown) { saves += shown.pageCount(); });
     QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
     QCOMPARE(saves, 3);
-    QVERIFY(m_requests.isEmpty());
+    QVERIFY(m_script->saveRequests.isEmpty());
 }
 
 QTEST_MAIN(tst_ReportPreview)
