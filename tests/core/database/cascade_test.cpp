@@ -20,8 +20,6 @@ class Cascade : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source : {"triggers/AFTER4.sql", "triggers/BS2CAPDEX.sql", "triggers/AFTER5.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
         Game main;
         main.rounds = kRounds;
@@ -354,8 +352,6 @@ class TotalsOnlyRound : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source : {"triggers/AFTER4.sql", "triggers/BS2CAPDEX.sql", "triggers/AFTER5.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
     }
 
