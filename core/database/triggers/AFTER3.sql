@@ -1,23 +1,27 @@
 -- AFTER3: a team row's standing in each game it belongs to (CX, FX, BX, RPX, RP_FX, RP_BX) goes onto every row of
 -- its players in that round (all three kinds), with DUMMY 1. Only rows whose standing differs in any of the six
--- columns are written, so a stroke moved between nines reaches the players and the copy ends there. One statement
--- writes a team's rows: the triggers of a standing write touch no other row of that round (a carry goes to the
--- next round), so no row of the set is changed behind the statement's back.
+-- columns are written, so a stroke moved between nines reaches the players and the copy ends there. Rows are
+-- written one by one: each write fires its own triggers before the next row is read.
 CREATE OR ALTER TRIGGER AFTER3 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 3
 AS
+DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
 BEGIN
     IF (NEW.PLYERID <> -99) THEN
         EXIT;
 {{for k in 0..8}}
     IF (NEW.T{{k}}_TM IS NOT NULL) THEN
-        UPDATE SCORES SET CX{{k}} = NEW.CX{{k}}, FX{{k}} = NEW.FX{{k}}, BX{{k}} = NEW.BX{{k}},
-                          RPX{{k}} = NEW.RPX{{k}}, RP_FX{{k}} = NEW.RP_FX{{k}}, RP_BX{{k}} = NEW.RP_BX{{k}},
-                          DUMMY = 1
-        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND T{{k}}_TM = NEW.T{{k}}_TM AND RNDNO = NEW.RNDNO
-          AND PLYERID <> -99
-          AND (CX{{k}} IS DISTINCT FROM NEW.CX{{k}} OR FX{{k}} IS DISTINCT FROM NEW.FX{{k}}
-               OR BX{{k}} IS DISTINCT FROM NEW.BX{{k}} OR RPX{{k}} IS DISTINCT FROM NEW.RPX{{k}}
-               OR RP_FX{{k}} IS DISTINCT FROM NEW.RP_FX{{k}} OR RP_BX{{k}} IS DISTINCT FROM NEW.RP_BX{{k}});
+        FOR SELECT RDB$DB_KEY FROM SCORES
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND T{{k}}_TM = NEW.T{{k}}_TM AND RNDNO = NEW.RNDNO
+              AND PLYERID <> -99
+              AND (CX{{k}} IS DISTINCT FROM NEW.CX{{k}} OR FX{{k}} IS DISTINCT FROM NEW.FX{{k}}
+                   OR BX{{k}} IS DISTINCT FROM NEW.BX{{k}} OR RPX{{k}} IS DISTINCT FROM NEW.RPX{{k}}
+                   OR RP_FX{{k}} IS DISTINCT FROM NEW.RP_FX{{k}} OR RP_BX{{k}} IS DISTINCT FROM NEW.RP_BX{{k}})
+            INTO :k_key
+        DO
+            UPDATE SCORES SET CX{{k}} = NEW.CX{{k}}, FX{{k}} = NEW.FX{{k}}, BX{{k}} = NEW.BX{{k}},
+                              RPX{{k}} = NEW.RPX{{k}}, RP_FX{{k}} = NEW.RP_FX{{k}}, RP_BX{{k}} = NEW.RP_BX{{k}},
+                              DUMMY = 1
+            WHERE RDB$DB_KEY = :k_key;
 {{end}}
 END
