@@ -9,10 +9,10 @@ AS
 DECLARE VARIABLE ppt INTEGER;
 DECLARE VARIABLE idx INTEGER;
 BEGIN
-    ppt = FORMAT_PLAYERS(:frm);
-    idx = FORMAT_INDEX(:frm);
-    IF (ppt IS NULL) THEN
+    IF (frm IS NULL OR frm < 1000 OR frm >= 6000) THEN
         RETURN NULL;
+    ppt = frm / 1000;
+    idx = MOD(frm, 100);
     IF (ppt = 1) THEN
         RETURN CASE idx WHEN 0 THEN 10 WHEN 1 THEN 1 WHEN 2 THEN 101 WHEN 3 THEN 210 END;
     IF (ppt = 5) THEN

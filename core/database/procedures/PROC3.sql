@@ -1,8 +1,9 @@
 -- PROC3: scores one team's round of game tourn_no (0 the main event, 1..8 the secondary events) and writes the
 -- team's summary row. The team's players are matched up by player id, so each slot holds one player's own gross and
 -- net holes (slot 1 is the captain, then by position and id); a net row adds its HDCP to the team's handicap
--- total and counts the player. Each hole's team value comes from PROC4, once as scores and once relative to par
--- (points already relate to par), then the nines and the total are summed; a sum with an empty hole is empty. The
+-- total and counts the player. Each hole's team value comes from PROC4, and relative to par it is that value less
+-- par for each ball counted (points already relate to par); then the nines and the total are summed; a sum with
+-- an empty hole is empty. The
 -- row is written with DUMMY 0 so that its own triggers (quota, totals, standings) run. No team row, no write.
 --   frm    the game's format code of the round (a Custom code takes each hole's code from CUSTFRMT)
 --   cse    the COURSE whose par and stroke indexes count
@@ -32,6 +33,7 @@ DECLARE VARIABLE hundredths INTEGER;
 DECLARE VARIABLE avcap INTEGER;
 DECLARE VARIABLE custom INTEGER;
 DECLARE VARIABLE pts INTEGER;
+DECLARE VARIABLE balls INTEGER;
 DECLARE VARIABLE h_out INTEGER;
 DECLARE VARIABLE h_in INTEGER;
 DECLARE VARIABLE h_tot INTEGER;
@@ -68,11 +70,17 @@ BEGIN
     FOR SELECT p.PLYERID, n.PLYERID, n.HDCP,
                {{for h in 1..18 join ", "}}g.H_{{h}}{{end}},
                {{for h in 1..18 join ", "}}n.H_{{h}}{{end}}
-        FROM (SELECT s.PLYERID, MIN(CASE :tourn_no {{for k in 0..8}}WHEN {{k}} THEN s.T{{k}}_CP {{end}}END) AS CP
-              FROM SCORES s
-              WHERE s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
-                AND CASE :tourn_no {{for k in 0..8}}WHEN {{k}} THEN s.T{{k}}_TM {{end}}END = :tx_tm
-              GROUP BY s.PLYERID) p
+        FROM (
+{{for k in 0..8}}
+{{if k>0}}
+              UNION ALL
+{{end}}
+              SELECT s.PLYERID, MIN(s.T{{k}}_CP) AS CP FROM SCORES s
+              WHERE :tourn_no = {{k}} AND s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.T{{k}}_TM = :tx_tm
+                AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
+              GROUP BY s.PLYERID
+{{end}}
+             ) p
         LEFT JOIN SCORES g ON g.PLYFLD = :pf AND g.PLYFLDNO = :pfn AND g.PLYERID = p.PLYERID AND g.RNDNO = :rd
                           AND g.NET = 0
         LEFT JOIN SCORES n ON n.PLYFLD = :pf AND n.PLYFLDNO = :pfn AND n.PLYERID = p.PLYERID AND n.RNDNO = :rd
@@ -133,8 +141,11 @@ BEGIN
         code{{h}} = frm;
 {{end}}
         EXECUTE PROCEDURE ISPOINTFORMAT(:frm) RETURNING_VALUES :pts;
+        balls = COUNTED_BALLS(:frm);
     END
 
+    -- Taking par off every player's value takes it off every combination of the same number of balls, so the best
+    -- combination stays the same: relative to par a hole is worth its value less par for each ball counted.
 {{for h in 1..18}}
     v{{h}} = NULL;
     r{{h}} = NULL;
@@ -150,17 +161,11 @@ BEGIN
             :avcap, :cap{{h}}, :par{{h}})
             RETURNING_VALUES :v{{h}};
         IF (custom = 1) THEN
+        BEGIN
             EXECUTE PROCEDURE ISPOINTFORMAT(:code{{h}}) RETURNING_VALUES :pts;
-        IF (pts = 1) THEN
-            r{{h}} = v{{h}};
-        ELSE
-            EXECUTE PROCEDURE PROC4({{h}}, :code{{h}}, :cse,
-                :s1n{{h}} - :par{{h}}, :s2n{{h}} - :par{{h}}, :s3n{{h}} - :par{{h}}, :s4n{{h}} - :par{{h}},
-                :s5n{{h}} - :par{{h}},
-                :s1g{{h}} - :par{{h}}, :s2g{{h}} - :par{{h}}, :s3g{{h}} - :par{{h}}, :s4g{{h}} - :par{{h}},
-                :s5g{{h}} - :par{{h}},
-                :avcap, :cap{{h}}, :par{{h}})
-                RETURNING_VALUES :r{{h}};
+            balls = COUNTED_BALLS(:code{{h}});
+        END
+        r{{h}} = IIF(pts = 1, v{{h}}, v{{h}} - balls * par{{h}});
     END
 {{end}}
 

@@ -37,10 +37,10 @@ DECLARE VARIABLE v INTEGER;
 DECLARE VARIABLE best INTEGER;
 BEGIN
     tot = NULL;
-    ppt = FORMAT_PLAYERS(:frm);
-    IF (ppt IS NULL) THEN
+    IF (frm IS NULL OR frm < 1000 OR frm >= 6000) THEN
         EXIT;
-    opt = FORMAT_OPTION(:frm);
+    ppt = frm / 1000;
+    opt = (frm - 1000 * ppt) / 100;
 
     kind = TEAM_SCORE_KIND(:frm);
     IF (kind > 0) THEN

@@ -7,7 +7,6 @@
 CREATE OR ALTER TRIGGER AFTER2 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 2
 AS
-DECLARE VARIABLE game INTEGER;
 DECLARE VARIABLE rounds INTEGER;
 DECLARE VARIABLE first_rnd INTEGER;
 DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
@@ -20,31 +19,15 @@ DECLARE VARIABLE next_rpx INTEGER;
 DECLARE VARIABLE next_cx0 INTEGER;
 DECLARE VARIABLE want_c INTEGER;
 DECLARE VARIABLE want_rp INTEGER;
-{{for k in 0..8}}
-DECLARE VARIABLE nr{{k}} INTEGER;
-DECLARE VARIABLE sr{{k}} INTEGER;
-{{end}}
 BEGIN
 {{for k in 0..8}}
-    nr{{k}} = NULL;
-    sr{{k}} = NULL;
-{{end}}
-    FOR SELECT TOURN_NO, NO_ROUNDS, START_ROUND FROM EVENT
-        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO
-        INTO :game, :rounds, :first_rnd
-    DO
-    BEGIN
-{{for k in 0..8}}
-        IF (game = {{k}}) THEN
-        BEGIN
-            nr{{k}} = rounds;
-            sr{{k}} = COALESCE(first_rnd, 1);
-        END
-{{end}}
-    END
-
-{{for k in 0..8}}
-    IF (NEW.T{{k}}_TM IS NOT NULL AND nr{{k}} > 1 AND NEW.RNDNO - sr{{k}} + 1 < nr{{k}}) THEN
+    rounds = NULL;
+    first_rnd = NULL;
+    IF (NEW.T{{k}}_TM IS NOT NULL) THEN
+        SELECT FIRST 1 NO_ROUNDS, COALESCE(START_ROUND, 1) FROM EVENT
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = {{k}}
+        INTO :rounds, :first_rnd;
+    IF (rounds > 1 AND NEW.RNDNO - first_rnd + 1 < rounds) THEN
         FOR SELECT RDB$DB_KEY, H_TOT, RP_TOT, C{{k}}TOT, RP{{k}}TOT, CX{{k}}, RPX{{k}}, CX0 FROM SCORES
             WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
               AND RNDNO = NEW.RNDNO + 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM

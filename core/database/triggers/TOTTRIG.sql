@@ -15,15 +15,10 @@ DECLARE VARIABLE x2 INTEGER;
 DECLARE VARIABLE x3 INTEGER;
 DECLARE VARIABLE avg_hdcp INTEGER;
 DECLARE VARIABLE dbde INTEGER;
-DECLARE VARIABLE game INTEGER;
 DECLARE VARIABLE rounds INTEGER;
 DECLARE VARIABLE first_rnd INTEGER;
 DECLARE VARIABLE prev_c INTEGER;
 DECLARE VARIABLE prev_rp INTEGER;
-{{for k in 0..8}}
-DECLARE VARIABLE nr{{k}} INTEGER;
-DECLARE VARIABLE sr{{k}} INTEGER;
-{{end}}
 BEGIN
     IF (NEW.PLYERID = -99 AND NEW.DUMMY = 0 AND (NEW.H_1 IS NOT NULL OR NEW.H_10 IS NOT NULL)) THEN
     BEGIN
@@ -50,31 +45,18 @@ BEGIN
         EXIT;
 
 {{for k in 0..8}}
-    nr{{k}} = NULL;
-    sr{{k}} = NULL;
-{{end}}
-    FOR SELECT TOURN_NO, NO_ROUNDS, START_ROUND FROM EVENT
-        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO
-        INTO :game, :rounds, :first_rnd
-    DO
-    BEGIN
-{{for k in 0..8}}
-        IF (game = {{k}}) THEN
-        BEGIN
-            nr{{k}} = rounds;
-            sr{{k}} = COALESCE(first_rnd, 1);
-        END
-{{end}}
-    END
-
-{{for k in 0..8}}
 {{if k==0}}
     IF (NEW.T0_TM IS NOT NULL) THEN
 {{else}}
     IF (NEW.T{{k}}_TM IS NOT NULL AND NEW.PLYERID = -99) THEN
 {{end}}
     BEGIN
-        IF (nr{{k}} > 1 AND NEW.RNDNO > sr{{k}}) THEN
+        rounds = NULL;
+        first_rnd = NULL;
+        SELECT FIRST 1 NO_ROUNDS, COALESCE(START_ROUND, 1) FROM EVENT
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = {{k}}
+        INTO :rounds, :first_rnd;
+        IF (rounds > 1 AND NEW.RNDNO > first_rnd) THEN
         BEGIN
             prev_c = NULL;
             prev_rp = NULL;

@@ -20,8 +20,6 @@ class Cascade : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source : {"triggers/AFTER4.sql", "triggers/BS2CAPDEX.sql", "triggers/AFTER5.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
         Game main;
         main.rounds = kRounds;
@@ -222,6 +220,25 @@ TEST_F(Cascade, RoundsPostedInAnyOrderEndInTheSameRows)
     expectSameRows(inOrder, snapshot(), "posted backwards");
 }
 
+TEST_F(Cascade, AClearedCardStillShowsItsTeamsStanding)
+{
+    postRound(1);
+    postRound(2);
+    postRound(3);
+    // Round 3 is Team Score Net: the team's value comes from the captain's card alone, so clearing the partner's
+    // card leaves the team standing, which the partner's rows must go on showing.
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, 90002, 3, 9999, 0, NULL, NULL, NULL, NULL, 0)"),
+                    {kPf, kPfn}));
+    const std::optional<int> standing = teamValue(0, 1, 3, "CX0");
+    ASSERT_TRUE(standing.has_value());
+    for (int net = 0; net <= 2; ++net) {
+        EXPECT_EQ(intOf(scoreRow(db, 90002, 3, net).value("CX0")), standing) << "kind " << net;
+        EXPECT_EQ(intOf(scoreRow(db, 90002, 3, net).value("FX0")), teamValue(0, 1, 3, "FX0")) << "kind " << net;
+    }
+    EXPECT_EQ(intOf(scoreRow(db, 90002, 3, 0).value("H_TOT")), std::nullopt);
+    checkConsistent("partner's card cleared");
+}
+
 TEST_F(Cascade, SettingsOfTheRoundOneNetRowSpreadToEveryRowOfTheEntry)
 {
     postRound(1);
@@ -354,8 +371,6 @@ class TotalsOnlyRound : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source : {"triggers/AFTER4.sql", "triggers/BS2CAPDEX.sql", "triggers/AFTER5.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
     }
 

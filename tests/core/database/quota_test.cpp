@@ -11,8 +11,6 @@ class Quota : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/QUOTA.sql")));
-        ASSERT_TRUE(installSource(db, QStringLiteral("triggers/TOTTRIG.sql")));
         ASSERT_TRUE(insertCourse(db));
     }
 

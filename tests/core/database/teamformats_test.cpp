@@ -2,8 +2,6 @@
 // team value of a hole.
 #include "TeamScoringFixture.h"
 
-#include "core/database/ObjectInstaller.h"
-
 using namespace pinvale::test;
 using namespace pinvale::test::teams;
 
@@ -21,16 +19,6 @@ class TeamFormatProcs : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // Until every object is listed, a test installs the ones it needs from their sources.
-        for (const char* source :
-             {"functions/FORMAT_PLAYERS.sql", "functions/FORMAT_OPTION.sql", "functions/FORMAT_INDEX.sql",
-              "functions/TEAM_SCORE_KIND.sql", "functions/NINE_FLAG.sql", "functions/FORMAT_BALLS.sql",
-              "functions/TEAM_STROKES.sql", "procedures/CUSTTMGME.sql", "procedures/POINTS.sql",
-              "procedures/CUSTFRMT.sql", "procedures/ISPOINTFORMAT.sql", "procedures/KEEPERS.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
-        for (int n = 1; n <= 5; ++n)
-            ASSERT_TRUE(installSource(db, QStringLiteral("procedures/PROC5N.sql"), {{QStringLiteral("n"), n}}));
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/PROC4.sql")));
         // The installation's own points table: quad bogey .. double eagle.
         ASSERT_TRUE(run(db, QStringLiteral("UPDATE REGISTRY SET QUAD_B = 3, TRIP_B = 2, DBL_B = 1, BOGIE = 0, "
                                            "PAR = -1, BIRDIE = -2, EAGLE = -3, D_EAGLE = -4 WHERE FACILID = 1")));

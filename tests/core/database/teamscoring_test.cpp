@@ -12,8 +12,6 @@ class TeamScoring : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/PROC3.sql")));
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/PROC1.sql")));
         ASSERT_TRUE(insertCourse(db, course));
         ASSERT_TRUE(run(db, QStringLiteral("UPDATE REGISTRY SET QUAD_B = 3, TRIP_B = 2, DBL_B = 1, BOGIE = 0, "
                                            "PAR = -1, BIRDIE = -2, EAGLE = -3, D_EAGLE = -4 WHERE FACILID = 1")));

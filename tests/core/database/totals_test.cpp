@@ -14,9 +14,6 @@ class Totals : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source : {"procedures/QUOTA.sql", "triggers/TOTTRIG.sql", "triggers/AFTER1.sql",
-                                   "triggers/AFTER2.sql", "triggers/AFTER3.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
     }
 
