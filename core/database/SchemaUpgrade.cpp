@@ -162,6 +162,25 @@ bool drop_table_column(TDM& dm, const QString& tabname, const QString& colname, 
     return run(dm, QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabname, colname), error);
 }
 
+// Creates the named indexes of the table sources that a database lacks (the lookups of the score triggers).
+bool addMissingIndexes(TDM& dm, QString* error)
+{
+    for (const QString& table : tableNames()) {
+        if (!tableExists(dm, table))
+            continue;
+        for (const QString& statement : tableStatements(table)) {
+            if (!statement.startsWith(QStringLiteral("CREATE INDEX ")))
+                continue;
+            const QString name = statement.section(u' ', 2, 2);
+            if (dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {name}).isValid())
+                continue;
+            if (!run(dm, statement, error))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool alter_tables(TDM& dm, QString* error)
 {
     for (const QString& column : obsoletePlayerColumns()) {
@@ -176,7 +195,7 @@ bool alter_tables(TDM& dm, QString* error)
                 return false;
         }
     }
-    return true;
+    return addMissingIndexes(dm, error);
 }
 
 bool massage_tables(TDM& dm, bool newInstall, QString* error)

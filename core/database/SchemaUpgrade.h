@@ -25,7 +25,7 @@ bool updateDB(TDM& dm, int& progress, QString* error = nullptr, const UpgradeOpt
 // The objects each of the six steps installs, by name.
 QStringList upgradeStepObjects(int step);
 
-// alter_tables: adds missing columns and drops obsolete ones.
+// alter_tables: adds missing columns and indexes and drops obsolete columns.
 bool alter_tables(TDM& dm, QString* error = nullptr);
 // massage_tables: the data repairs and the ROSTER table.
 bool massage_tables(TDM& dm, bool newInstall, QString* error = nullptr);

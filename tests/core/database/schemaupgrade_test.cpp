@@ -69,6 +69,7 @@ void makeOldDatabase(const QString& file)
                              "COURSE DROP TEECOLOR", "RESULTS DROP LEADER_B", "RESULTS DROP C4_NPURSE_R6",
                              "LEAGUE DROP ABCOFFLOW", "LGSCORE DROP ORD24", "HDCP DROP CAPDEX", "FACILITY DROP BLIP2"})
         ok(dm, QStringLiteral("ALTER TABLE ") + QLatin1String(drop));
+    ok(dm, QStringLiteral("DROP INDEX SCORES_T3_IDX"));
 
     ok(dm, QStringLiteral("INSERT INTO REGISTRY (FACILID, D18, SCORED1, HI_THROW, AUTODELETE) "
                           "VALUES (1, 700, 'Old club', NULL, 1)"));
@@ -111,6 +112,7 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
     for (const char* gone : {"L0", "L0CP", "R1", "R20"})
         EXPECT_FALSE(columnExists(dm, QStringLiteral("PLAYERS"), QString::fromLatin1(gone))) << gone;
     EXPECT_TRUE(columnExists(dm, QStringLiteral("ROSTER"), QStringLiteral("NAME")));
+    EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'SCORES_T3_IDX'")).isValid());
     EXPECT_EQ(columnLength(dm, "REGISTRY", "SCORED1"), 90);
     EXPECT_EQ(columnLength(dm, "RESULTS", "NAME"), 99);
     for (const auto& object : databaseObjects())
