@@ -1,14 +1,16 @@
 #include "core/shell/StartTasks.h"
 
+#include "core/database/ObjectInstaller.h"
+#include "core/database/ScoreTriggersOff.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
+#include "core/database/TotalsTriggers.h"
 #include "core/util/AppPaths.h"
 
 #include <QMap>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <array>
 
 namespace pinvale {
 namespace {
@@ -84,18 +86,13 @@ int deleteOldTournaments(TDM& dm, const QDateTime& now, int days, QString* error
 
 bool switchScoreTriggersOn(TDM& dm, QString* error)
 {
-    // Fixed names: the statements are built from this table only.
-    static const std::array<const char*, 3> triggers = {"TOTTRIG", "AFTER2", "AFTER3"};
-    for (const char* name : triggers) {
+    // A database whose upgrade has not completed may lack some of them; those that exist are switched on.
+    for (const char* name : kTotalsTriggers) {
         const QString trigger = QString::fromLatin1(name);
-        const QVariant found = dm.scalar(
-            QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"), {trigger}, error);
-        if (!found.isValid())
-            return false;
-        if (found.toInt() > 0 && !dm.exec(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(trigger), {}, error))
+        if (objectExists(dm, QStringLiteral("trigger"), trigger) && !setTriggerActive(dm, trigger, true, error))
             return false;
     }
-    return dm.commitRetaining(error);
+    return true;
 }
 
 bool prepareReportFolders(SettingsFields& fields, QString* error)
