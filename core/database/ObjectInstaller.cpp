@@ -31,7 +31,7 @@ void addObject(std::vector<DatabaseObject>& objects, const QString& kind, const 
     object.name = expandSqlTemplate(name, vars).toUpper();
     object.source = source;
     try {
-        object.text = statementText(expandSqlTemplate(readSqlResource(source), vars));
+        object.text = objectStatement(source, vars);
     } catch (const SqlTemplateError& e) {
         throw std::runtime_error(QStringLiteral("%1 (%2): %3").arg(object.name, source, QString::fromStdString(e.what()))
                                      .toStdString());
@@ -129,18 +129,28 @@ bool installObjects(TDM& dm, const QStringList& names, QString* error,
         if (progress)
             progress(object);
         QString why;
-        // Executed unprepared: preparing would turn the PSQL's ":variable" references into bind placeholders.
-        QSqlQuery query(dm.db());
-        const bool created = query.exec(object.text);
-        if (!created)
-            why = sqlErrorText(query.lastError());
-        if (!created || (commitEach && !dm.commitRetaining(&why))) {
+        if (!executeObjectStatement(dm, object.text, &why) || (commitEach && !dm.commitRetaining(&why))) {
             if (error)
                 *error = QStringLiteral("%1 %2: %3").arg(object.kind, object.name, why);
             return false;
         }
     }
     return true;
+}
+
+QString objectStatement(const QString& source, const TemplateVars& vars)
+{
+    return statementText(expandSqlTemplate(readSqlResource(source), vars));
+}
+
+bool executeObjectStatement(TDM& dm, const QString& statement, QString* error)
+{
+    QSqlQuery query(dm.db());
+    if (query.exec(statement))
+        return true;
+    if (error)
+        *error = sqlErrorText(query.lastError());
+    return false;
 }
 
 bool objectExists(TDM& dm, const QString& kind, const QString& name)

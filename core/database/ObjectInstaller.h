@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/SqlTemplate.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,13 @@ bool installObjects(TDM& dm, const QStringList& names = {}, QString* error = nul
 
 // True when objects.list holds an object of that name.
 bool isDatabaseObject(const QString& name);
+
+// The statement of one source (relative to core/database) with its template values expanded.
+QString objectStatement(const QString& source, const TemplateVars& vars = {});
+
+// Executes one object statement. It runs unprepared: preparing would turn the PSQL's ":variable" references into
+// bind placeholders.
+bool executeObjectStatement(TDM& dm, const QString& statement, QString* error = nullptr);
 
 // True when the catalogue holds a procedure, trigger or function of that name.
 bool objectExists(TDM& dm, const QString& kind, const QString& name);

@@ -13,11 +13,6 @@ class FieldTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source :
-             {"triggers/INSERT1.sql", "triggers/BEFOREIN1.sql", "triggers/DELPLAY.sql", "procedures/IPROC.sql",
-              "procedures/SECPORT.sql", "procedures/PLYORD.sql", "procedures/FILLSCORES.sql", "procedures/CHOODEL.sql",
-              "procedures/DELSCND.sql", "procedures/CLR99.sql", "procedures/FLIGHT.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
     }
 

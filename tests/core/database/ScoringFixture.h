@@ -6,6 +6,7 @@
 
 #include "core/database/SqlResource.h"
 #include "core/database/SqlTemplate.h"
+#include "tests/support/SqlRows.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -90,68 +91,7 @@ struct ScoreRowSpec
     QVariant dummy;
 };
 
-inline QVariant nullInt() { return QVariant(QMetaType::fromType<int>()); }
 inline QVariant orNull(int v) { return v ? QVariant(v) : nullInt(); }
-
-// Runs one statement, failing the test with the server's message when it fails.
-inline bool run(TestDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    const bool ok = db.exec(sql, values);
-    EXPECT_TRUE(ok) << sql.left(200).toStdString() << "\n" << db.lastError().toStdString();
-    return ok;
-}
-
-// The first row of a query (or an EXECUTE PROCEDURE's outputs) as column name -> value; empty map when none.
-inline QVariantMap row(TestDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db.dm().db());
-    bool ok = q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    ok = ok && q.exec();
-    EXPECT_TRUE(ok) << sql.left(200).toStdString() << "\n" << q.lastError().text().toStdString();
-    QVariantMap out;
-    if (ok && q.next()) {
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            out.insert(rec.fieldName(i).toUpper(), q.value(i));
-    }
-    return out;
-}
-
-// Every row of a query, each as name -> value.
-inline QList<QVariantMap> rows(TestDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db.dm().db());
-    bool ok = q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    ok = ok && q.exec();
-    EXPECT_TRUE(ok) << sql.left(200).toStdString() << "\n" << q.lastError().text().toStdString();
-    QList<QVariantMap> out;
-    while (ok && q.next()) {
-        QVariantMap m;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m.insert(rec.fieldName(i).toUpper(), q.value(i));
-        out.push_back(m);
-    }
-    return out;
-}
-
-// Installs (CREATE OR ALTER) one object from its source under core/database, templates expanded; lets a test try
-// a source before it joins the installation lists.
-inline bool installSource(TestDatabase& db, const QString& source, const TemplateVars& vars = {})
-{
-    QString text = expandSqlTemplate(readSqlResource(source), vars).trimmed();
-    while (text.endsWith(u';'))
-        text.chop(1);
-    // Executed unprepared: a prepared statement would take the PSQL's ":name" variables for bind placeholders.
-    QSqlQuery q(db.dm().db());
-    const bool ok = q.exec(text) && db.dm().commitRetaining();
-    EXPECT_TRUE(ok) << source.toStdString() << ": " << q.lastError().text().toStdString();
-    return ok;
-}
 
 inline bool insertCourse(TestDatabase& db, const CourseSpec& c = {})
 {

@@ -6,6 +6,7 @@
 
 #include "core/database/SqlResource.h"
 #include "core/database/SqlTemplate.h"
+#include "tests/support/SqlRows.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -29,41 +30,7 @@ inline constexpr int kTeamRow = -99;
 
 using Holes = std::array<int, 18>; // 0 = no score
 
-inline QVariant nullInt() { return QVariant(QMetaType::fromType<int>()); }
 inline QVariant opt(std::optional<int> v) { return v ? QVariant(*v) : nullInt(); }
-
-inline bool run(TestDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    const bool ok = db.exec(sql, values);
-    EXPECT_TRUE(ok) << sql.left(300).toStdString() << "\n" << db.lastError().toStdString();
-    return ok;
-}
-
-inline QList<QVariantMap> rows(TestDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db.dm().db());
-    bool ok = q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    ok = ok && q.exec();
-    EXPECT_TRUE(ok) << sql.left(300).toStdString() << "\n" << q.lastError().text().toStdString();
-    QList<QVariantMap> out;
-    while (ok && q.next()) {
-        QVariantMap m;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m.insert(rec.fieldName(i).toUpper(), q.value(i));
-        out.push_back(m);
-    }
-    return out;
-}
-
-// First row (or a procedure's outputs) as column -> value; empty when there is none.
-inline QVariantMap row(TestDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    const auto all = rows(db, sql, values);
-    return all.isEmpty() ? QVariantMap{} : all.front();
-}
 
 // An integer column as optional: empty for NULL.
 inline std::optional<int> intOf(const QVariant& v)
@@ -71,19 +38,6 @@ inline std::optional<int> intOf(const QVariant& v)
     if (!v.isValid() || v.isNull())
         return std::nullopt;
     return v.toInt();
-}
-
-// Installs one source (CREATE OR ALTER) so a test can try an object before it joins the installation lists.
-inline bool installSource(TestDatabase& db, const QString& source, const TemplateVars& vars = {})
-{
-    QString text = expandSqlTemplate(readSqlResource(source), vars).trimmed();
-    while (text.endsWith(u';'))
-        text.chop(1);
-    // Unprepared, as the installer runs it: preparing would take PSQL's ":variable" for bind placeholders.
-    QSqlQuery q(db.dm().db());
-    const bool ok = q.exec(text) && db.dm().commitRetaining();
-    EXPECT_TRUE(ok) << source.toStdString() << ": " << q.lastError().text().toStdString();
-    return ok;
 }
 
 // Par 72: 4 4 3 5 4 4 3 5 4 on both nines; odd stroke indexes on the front nine, even ones on the back.

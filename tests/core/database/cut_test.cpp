@@ -14,7 +14,6 @@ class Cut : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/CUT.sql")));
         ASSERT_TRUE(insertCourse(db));
         EventSpec e;
         e.rounds = 3;

@@ -219,7 +219,6 @@ TEST_F(Plyord, FlightsSplitTheNumberedTeamsAndNeedATeamPerFlight)
 TEST(FillScores, HolesGoToTheSamePlaceOfTheNewTournamentAndTheUnplayedNineStaysEmpty)
 {
     TestDatabase db;
-    ASSERT_TRUE(installSource(db, QStringLiteral("procedures/FILLSCORES.sql")));
     ASSERT_TRUE(insertCourse(db));
     const QDate target(2024, 7, 1);
     // The source: team 2 position 10 has a round 1 card and a round 2 card; round 2 is beyond maxrnd.

@@ -14,9 +14,6 @@ class FieldQueries : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source : {"procedures/COUNTER.sql", "procedures/WHATFLGT.sql", "procedures/WHATSKR2.sql",
-                                   "procedures/FINDPLYR.sql", "procedures/UPDCALL.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
         EventSpec e;
         e.playersPerTeam = 2;

@@ -284,7 +284,6 @@ TEST_F(Insert1, CourseGroupsFollowThePreviousTeamAndAreTheSameOnEveryRowOfAPerso
 TEST(Delplay, ADeletedMemberTakesItsHistoryAndLeagueRowsButNotItsScores)
 {
     TestDatabase db;
-    ASSERT_TRUE(installSource(db, QStringLiteral("triggers/DELPLAY.sql")));
     ASSERT_TRUE(insertMember(db, 7, QStringLiteral("Able, Ann"), 10.0));
     ASSERT_TRUE(insertMember(db, 8, QStringLiteral("Baker, Bea"), 12.0));
     for (int id : {7, 8}) {

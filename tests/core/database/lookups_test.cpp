@@ -10,13 +10,6 @@ namespace {
 class Lookups : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/DWCOURSE.sql")));
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/DWFORMAT.sql")));
-        ASSERT_TRUE(installSource(db, QStringLiteral("procedures/RETURNNET.sql")));
-    }
-
     QVariantMap dwcourse(int group, int round)
     {
         return row(db, QStringLiteral("EXECUTE PROCEDURE DWCOURSE(?, ?, ?, ?)"), {kPf, kPfn, group, round});

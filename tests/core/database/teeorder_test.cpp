@@ -12,8 +12,6 @@ class TeeOrders : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* source : {"procedures/SPTT.sql", "procedures/SPTTUP.sql", "procedures/SPLGUP.sql"})
-            ASSERT_TRUE(installSource(db, QString::fromLatin1(source)));
         ASSERT_TRUE(insertCourse(db));
         EventSpec e;
         e.rounds = 2;
