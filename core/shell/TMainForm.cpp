@@ -565,7 +565,10 @@ void TMainForm::Label5Click()
     ShowStatus(2);
     int progress = 0;
     QString error;
-    const bool ok = updateDB(*m_dm, progress, &error);
+    UpgradeOptions options;
+    options.newInstall = this_is_new_install;
+    options.showStatus = [this](const QString& text) { setStatus(text); };
+    const bool ok = updateDB(*m_dm, progress, &error, options);
     updateDDBprogress = progress;
     if (!ok) {
         m_dm->rollbackRetaining();
