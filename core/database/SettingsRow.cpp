@@ -207,7 +207,8 @@ bool loadSettings(TDM& dm, SettingsFields& fields, QString* error)
     if (row.value(QStringLiteral("FORCE_LNF")).isNull())
         fields.force_lnf = 1;
     unpackAutodelete(row.value(QStringLiteral("AUTODELETE")).toInt(), fields.autodelete, fields.pdf_verbose);
-    fields.dispteecolor = row.indexOf(QStringLiteral("TEECOLOR")) >= 0 && row.value(QStringLiteral("TEECOLOR")).toInt() == 1;
+    if (row.indexOf(QStringLiteral("TEECOLOR")) >= 0)
+        fields.dispteecolor = row.value(QStringLiteral("TEECOLOR")).toInt() == 1;
     if (row.indexOf(QStringLiteral("LBSSPEED")) >= 0 && row.value(QStringLiteral("LBSSPEED")).isNull())
         fields.finmin = 20;
     fields.dispblows = fields.disptmno = fields.dispfin = true;

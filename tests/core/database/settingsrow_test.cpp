@@ -147,6 +147,7 @@ TEST(SettingsRow, OlderRowWithoutOptionalColumnsLoadsAndSaves)
     ASSERT_TRUE(loadSettings(db.dm(), fields));
     EXPECT_EQ(fields.sponsor_id, 0);
     EXPECT_TRUE(fields.reportdir.isEmpty());
+    EXPECT_TRUE(fields.dispteecolor) << "without the column the option keeps its start value";
     QString error;
     EXPECT_TRUE(saveSettings(db.dm(), fields, &error)) << error.toStdString();
 }
