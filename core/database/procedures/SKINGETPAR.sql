@@ -12,10 +12,6 @@ RETURNS (
     PAR INTEGER)
 AS
 DECLARE VARIABLE par_better INTEGER;
-DECLARE VARIABLE course_id INTEGER;
-DECLARE VARIABLE league_id INTEGER;
-DECLARE VARIABLE round_format INTEGER;
-DECLARE VARIABLE groups INTEGER;
 BEGIN
     par = NULL;
     par_better = NULL;
@@ -28,14 +24,5 @@ BEGIN
         EXIT;
     END
 
-    EXECUTE PROCEDURE DWCOURSE(:pf, :pfn, :cg, :rd)
-        RETURNING_VALUES :course_id, :league_id, :round_format, :groups;
-    SELECT FIRST 1 CASE :hole
-{{for h in 1..18}}
-               WHEN {{h}} THEN PAR{{h}}
-{{end}}
-           END
-    FROM COURSE
-    WHERE ID = :course_id
-    INTO :par;
+    par = ROUND_HOLE_PAR(:pf, :pfn, :cg, :rd, :hole);
 END

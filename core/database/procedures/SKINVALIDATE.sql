@@ -17,10 +17,6 @@ DECLARE VARIABLE validate_on INTEGER;
 DECLARE VARIABLE next_hole INTEGER;
 DECLARE VARIABLE next_par INTEGER;
 DECLARE VARIABLE next_score INTEGER;
-DECLARE VARIABLE course_id INTEGER;
-DECLARE VARIABLE league_id INTEGER;
-DECLARE VARIABLE round_format INTEGER;
-DECLARE VARIABLE groups INTEGER;
 BEGIN
     yorn = 1;
     validate_on = NULL;
@@ -34,17 +30,7 @@ BEGIN
     IF (next_hole > 18) THEN
         next_hole = 1;
 
-    EXECUTE PROCEDURE DWCOURSE(:pf, :pfn, :cg, :rd)
-        RETURNING_VALUES :course_id, :league_id, :round_format, :groups;
-    next_par = NULL;
-    SELECT FIRST 1 CASE :next_hole
-{{for h in 1..18}}
-               WHEN {{h}} THEN PAR{{h}}
-{{end}}
-           END
-    FROM COURSE
-    WHERE ID = :course_id
-    INTO :next_par;
+    next_par = ROUND_HOLE_PAR(:pf, :pfn, :cg, :rd, :next_hole);
 
     next_score = NULL;
     SELECT FIRST 1 CASE :next_hole
