@@ -1,21 +1,8 @@
 #include "core/report/ReportDialogs.h"
 
-#include "core/report/ReportPreview.h"
-
 #include <QFileInfo>
 
 namespace pinvale::report {
-
-namespace {
-
-ReportDialogs defaultDialogs()
-{
-    ReportDialogs dialogs;
-    dialogs.runPreview = [](ReportPreview& preview) { preview.exec(); };
-    return dialogs;
-}
-
-} // namespace
 
 bool askReportQuestion(QWidget* parent, const QString& question)
 {
@@ -25,17 +12,6 @@ bool askReportQuestion(QWidget* parent, const QString& question)
 void showReportError(QWidget* parent, const QString& message)
 {
     showError(parent, message, QStringLiteral("Error"));
-}
-
-ReportDialogs& reportDialogs()
-{
-    static ReportDialogs dialogs = defaultDialogs();
-    return dialogs;
-}
-
-void resetReportDialogs()
-{
-    reportDialogs() = defaultDialogs();
 }
 
 SaveDialogRequest pdfSaveRequest(const QString& folder)

@@ -4,31 +4,15 @@
 
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 namespace pinvale::report {
-
-class ReportPreview;
 
 // The report services' message boxes go through the prompt calls; their title bars name the kind of message.
 // A question with Yes and No, titled "Confirm"; Enter presses the button Qt's message box picks.
 bool askReportQuestion(QWidget* parent, const QString& question);
 // An error message titled "Error".
 void showReportError(QWidget* parent, const QString& message);
-
-// The report services' own dialog: the preview. The runner may be replaced (tests look at the preview without a
-// screen); the default shows the preview modally.
-struct ReportDialogs
-{
-    // Shows the preview and returns when it is closed.
-    std::function<void(ReportPreview& preview)> runPreview;
-};
-
-ReportDialogs& reportDialogs();
-// Puts the default preview runner back.
-void resetReportDialogs();
 
 // The PDF save dialog: "Save to PDF", proposed name "VYXreport", filter "*.pdf", suffix "pdf".
 SaveDialogRequest pdfSaveRequest(const QString& folder);

@@ -7,7 +7,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace pinvale::report {
 
@@ -127,31 +126,6 @@ bool exportPageImages(const PageModel& model, const QStringList& fileNames, cons
             return false;
         }
     }
-    return true;
-}
-
-bool printPages(const PageModel& model, QPrinter& printer, QString* error)
-{
-    if (model.isEmpty())
-        return true;
-    printer.setFullPage(true);
-    printer.setDocName(model.title);
-    const Page& first = model.pages.front();
-    printer.setPageLayout(toQPageLayout(first.paper, first.orientation));
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        setError(error, QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName()));
-        return false;
-    }
-    for (std::size_t i = 0; i < model.pages.size(); ++i) {
-        const Page& page = model.pages[i];
-        if (i > 0) {
-            printer.setPageLayout(toQPageLayout(page.paper, page.orientation));
-            printer.newPage();
-        }
-        PageRenderer::paint(painter, page);
-    }
-    painter.end();
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-class QPrinter;
 
 namespace pinvale::report {
 
@@ -28,8 +27,5 @@ QImage renderPageImage(const Page& page, double dpi = 0, const QColor& backgroun
 // .jpeg, .png). There must be a name for every page.
 bool exportPageImages(const PageModel& model, const QStringList& fileNames, const ImageExportOptions& options = {},
                       QString* error = nullptr);
-
-// Sends the pages to the printer as one job, one copy.
-bool printPages(const PageModel& model, QPrinter& printer, QString* error = nullptr);
 
 } // namespace pinvale::report

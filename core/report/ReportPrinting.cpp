@@ -1,8 +1,10 @@
 #include "core/report/ReportPrinting.h"
 
 #include "core/report/Report.h"
-#include "core/report/ReportExport.h"
+#include "core/report/PageRenderer.h"
+#include "core/report/PageSetup.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -11,6 +13,33 @@ namespace pinvale::report {
 namespace {
 
 PrintTarget* g_current = nullptr;
+
+// Sends the pages to the printer as one job, one copy.
+bool printPages(const PageModel& model, QPrinter& printer, QString* error)
+{
+    if (model.isEmpty())
+        return true;
+    printer.setFullPage(true);
+    printer.setDocName(model.title);
+    const Page& first = model.pages.front();
+    printer.setPageLayout(toQPageLayout(first.paper, first.orientation));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = QStringLiteral("The printer %1 cannot be used.").arg(printer.printerName());
+        return false;
+    }
+    for (std::size_t i = 0; i < model.pages.size(); ++i) {
+        const Page& page = model.pages[i];
+        if (i > 0) {
+            printer.setPageLayout(toQPageLayout(page.paper, page.orientation));
+            printer.newPage();
+        }
+        PageRenderer::paint(painter, page);
+    }
+    painter.end();
+    return true;
+}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/report/PdfSaving.h"
 #include "core/report/Report.h"
+#include "core/report/PreviewRunner.h"
 #include "core/report/ReportDialogs.h"
 #include "core/report/ReportPreview.h"
 #include "core/report/ReportPrinting.h"

@@ -1,6 +1,6 @@
 #include "core/report/ScreenHeader.h"
 
-#include "core/util/FontFitting.h"
+#include "core/util/ControlFontFitting.h"
 
 #include <QLabel>
 

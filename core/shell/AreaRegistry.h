@@ -19,8 +19,11 @@ enum class Area
     LeaderBoard,
 };
 
-// Creates the area's screen. Area screens get `host` as parent; the leader board is a window of its own.
-using AreaFactory = std::function<QWidget*(QWidget* host)>;
+class ScreenContext;
+
+// Creates the area's screen over the program's context. Area screens get `host` as parent; the leader board is a
+// window of its own.
+using AreaFactory = std::function<QWidget*(ScreenContext& context, QWidget* host)>;
 
 void registerArea(Area area, AreaFactory factory);
 // The registered factory, or an empty function.

@@ -1,18 +1,18 @@
 #include "core/shell/AreaScreen.h"
 
 #include "core/shell/ColourTheme.h"
-#include "core/shell/TMainForm.h"
+#include "core/shell/ScreenContext.h"
 #include "core/util/ProportionalResizer.h"
 
 namespace pinvale {
 
-AreaScreen::AreaScreen(QWidget* parent) : QWidget(parent)
+AreaScreen::AreaScreen(ScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const ThemeTones tones = themeTones(MainForm ? MainForm->democount : 0);
-    second_tone = MainForm ? MainForm->second_tone : tones.second;
-    third_tone = MainForm ? MainForm->third_tone : tones.third;
-    dark_second_tone = MainForm ? MainForm->dark_second_tone : tones.darkSecond;
+    const ThemeTones tones = context.tones();
+    second_tone = tones.second;
+    third_tone = tones.third;
+    dark_second_tone = tones.darkSecond;
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, windowColour());

@@ -1,5 +1,7 @@
 #include "core/shell/PinvaleApplication.h"
 
+#include "core/util/WidgetPrompts.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -11,6 +13,7 @@ PinvaleApplication::PinvaleApplication(int& argc, char** argv) : QApplication(ar
     setApplicationName(QStringLiteral("Pinvale"));
     setApplicationDisplayName(QStringLiteral("Pinvale"));
     setApplicationVersion(QStringLiteral(PINVALE_VERSION));
+    installWidgetPrompts();
 }
 
 void showGeneralError(const QString& text)

@@ -9,7 +9,7 @@
 
 namespace pinvale {
 
-THELPFrm::THELPFrm(QWidget* parent) : AreaScreen(parent)
+THELPFrm::THELPFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, parent)
 {
     setObjectName(QStringLiteral("HELPFrm"));
     setWindowTitle(QStringLiteral("VYX Pinvale HELP"));

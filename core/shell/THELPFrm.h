@@ -11,7 +11,7 @@ class THELPFrm : public AreaScreen
 {
     Q_OBJECT
 public:
-    explicit THELPFrm(QWidget* parent = nullptr);
+    explicit THELPFrm(ScreenContext& context, QWidget* parent = nullptr);
 
     QPlainTextEdit* HelpText = nullptr;
 };

@@ -20,7 +20,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/BusyIndicator.h"
 #include "core/util/FileVersion.h"
-#include "core/util/Prompt.h"
+#include "core/util/WidgetPrompts.h"
 #include "core/util/ProportionalResizer.h"
 
 #include <QCloseEvent>
@@ -35,8 +35,6 @@
 #include <QStyle>
 
 namespace pinvale {
-
-TMainForm* MainForm = nullptr;
 
 namespace {
 
@@ -84,21 +82,18 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 } // namespace
 
 TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
-    : QMainWindow(parent), m_splash(splash), m_dm(std::make_unique<TDM>())
+    : QMainWindow(parent), m_splash(splash), m_dm(std::make_unique<TDM>()), m_context(*m_dm, settings, switches)
 {
-    MainForm = this;
+    m_context.setWindow(this);
+    m_context.onSwitchesChanged = [this] { showSwitches(); };
+    m_context.onClubChanged = [this] { refreshClub(); };
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("VYX Pinvale"));
     showMessage = [this](const QString& text) { inform(this, text); };
     loginDialog = [this] { return LoginDialog::ask(this); };
 
-    const ThemeTones tones = themeTones(democount);
-    second_tone = tones.second;
-    third_tone = tones.third;
-    dark_second_tone = tones.darkSecond;
-
     buildWindow();
-    selectColourTheme(democount);
+    selectColourTheme(settings.democount);
     resize(designSize());
     setMinimumSize(designSize());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -117,7 +112,7 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
-    closing = true;
+    switches.closing = true;
     // Screens still open go before the data module they work on.
     const QObjectList children = centralWidget()->children();
     for (QObject* child : children)
@@ -125,8 +120,6 @@ TMainForm::~TMainForm()
             delete child;
     // The data module goes first: its disconnection writes the day's backup copy.
     m_dm.reset();
-    if (MainForm == this)
-        MainForm = nullptr;
 }
 
 void TMainForm::buildWindow()
@@ -171,8 +164,7 @@ void TMainForm::buildWindow()
     setTextColour(m_label2, kNavy);
     for (QLabel* label : {m_label1, m_label2})
         label->installEventFilter(this);
-    setLabelOpaque(m_label1, !EmailBCCList);
-    setLabelOpaque(m_label2, EnableCourseAndFormat);
+    showSwitches();
 
     // Left panel: the club, the maker's contact lines, the version and About.
     m_leftPanel = new QFrame(backdrop);
@@ -296,7 +288,8 @@ void TMainForm::wireArea(QPushButton* large, QPushButton* top, void (TMainForm::
 void TMainForm::updateAreaButtons()
 {
     for (const AreaButtons& buttons : m_areaButtons) {
-        const bool available = hasArea(buttons.area) && !(buttons.area == Area::LeaderBoard && LBthreadStarted);
+        const bool boardOpen = buttons.area == Area::LeaderBoard && switches.LBthreadStarted;
+        const bool available = hasArea(buttons.area) && !boardOpen;
         buttons.large->setEnabled(available);
         buttons.top->setEnabled(available);
     }
@@ -319,8 +312,8 @@ void TMainForm::hideStatus()
 
 bool TMainForm::runStartup(const LoginConfig& config)
 {
-    EmailBCCList = true;
-    EnableCourseAndFormat = false;
+    switches.EmailBCCList = true;
+    switches.EnableCourseAndFormat = false;
     databaseIsGood = false;
 
     StartupHooks hooks;
@@ -328,7 +321,7 @@ bool TMainForm::runStartup(const LoginConfig& config)
     hooks.showMessage = showMessage;
     hooks.showStatus = [this](const QString& text) { setStatus(text); };
 
-    const StartupResult result = runDatabaseStartup(*m_dm, config, *this, hooks);
+    const StartupResult result = runDatabaseStartup(*m_dm, config, settings, hooks);
     dbfile = localDatabaseFile(config);
     afterdb = result.backup.afterdb;
     beforedb = result.backup.beforedb;
@@ -343,11 +336,10 @@ bool TMainForm::runStartup(const LoginConfig& config)
     }
 
     setBackground(this, windowColour());
-    selectColourTheme(democount);
+    selectColourTheme(settings.democount);
     version = ProgramVersion();
     m_versionLabel->setText(QStringLiteral("Version ") + version);
-    setLabelOpaque(m_label1, !EmailBCCList);
-    setLabelOpaque(m_label2, EnableCourseAndFormat);
+    showSwitches();
     refreshClub();
 
     if (!result.error.isEmpty())
@@ -363,34 +355,35 @@ bool TMainForm::runStartTasks(const QDateTime& now)
         showMessage(error);
         return false;
     };
-    if (!prepareReportFolders(*this, &error))
+    if (!prepareReportFolders(settings, &error))
         return stop();
     SaveDialog1->setDirectory(paths::reportFolder());
     SaveDialog2->setDirectory(paths::leaderBoardFolder());
 
-    LBthreadStarted = false;
-    LBInResults = false;
-    closing = false;
-    SF_HiLi = SF_eags = SF_birds = SF_bogs = SF_dbogs = SF_pars = SF_Skins = false;
+    switches.LBthreadStarted = false;
+    switches.LBInResults = false;
+    switches.closing = false;
+    switches.SF_HiLi = switches.SF_eags = switches.SF_birds = switches.SF_bogs = false;
+    switches.SF_dbogs = switches.SF_pars = switches.SF_Skins = false;
 
     if (!m_dm->isOpen())
         return true;
     if (!keepTenLeagues(*m_dm, &error))
         return stop();
-    if (autodelete && deleteOldTournaments(*m_dm, now, autodays, &error) < 0)
+    if (settings.autodelete && deleteOldTournaments(*m_dm, now, settings.autodays, &error) < 0)
         return stop();
     if (!switchScoreTriggersOn(*m_dm, &error))
         return stop();
     // The current sponsor of the printouts: the stored one while it exists.
-    if (sponsor_id > kClubFacilityId && !loadSponsor(*m_dm, sponsor_id))
-        sponsor_id = 0;
+    if (settings.sponsor_id > kClubFacilityId && !loadSponsor(*m_dm, settings.sponsor_id))
+        settings.sponsor_id = 0;
     return true;
 }
 
 void TMainForm::do_param_table()
 {
     QString error;
-    if (!saveSettings(*m_dm, *this, &error))
+    if (!saveSettings(*m_dm, settings, &error))
         showMessage(QStringLiteral("The settings could not be saved: ") + error);
 }
 
@@ -413,7 +406,7 @@ bool TMainForm::check_facility()
     steps.askReturnToEntry = [this] {
         return askYesNo(this, QStringLiteral("Need a facility name. Return to facility entry?"));
     };
-    return checkFacility(facility_confirmed, steps);
+    return checkFacility(switches.facility_confirmed, steps);
 }
 
 int TMainForm::countRows(const QString& table)
@@ -427,7 +420,7 @@ void TMainForm::openArea(Area area)
     const AreaFactory factory = areaFactory(area);
     if (!factory)
         return;
-    if (QWidget* screen = factory(centralWidget()))
+    if (QWidget* screen = factory(m_context, centralWidget()))
         hostAreaScreen(screen);
 }
 
@@ -473,7 +466,7 @@ void TMainForm::But4Click()
 {
     if (!check_facility())
         return;
-    hostAreaScreen(new TMaintenFrm(*this, centralWidget()));
+    hostAreaScreen(new TMaintenFrm(m_context, centralWidget()));
 }
 
 void TMainForm::Button8Click()
@@ -483,18 +476,18 @@ void TMainForm::Button8Click()
     const AreaFactory factory = areaFactory(Area::LeaderBoard);
     if (!factory)
         return;
-    LBthreadStarted = true;
+    switches.LBthreadStarted = true;
     updateAreaButtons();
-    QWidget* board = factory(this);
+    QWidget* board = factory(m_context, this);
     if (!board) {
-        LBthreadStarted = false;
+        switches.LBthreadStarted = false;
         updateAreaButtons();
         return;
     }
     m_leaderBoard = board;
     board->setAttribute(Qt::WA_DeleteOnClose);
     connect(board, &QObject::destroyed, this, [this] {
-        LBthreadStarted = false;
+        switches.LBthreadStarted = false;
         updateAreaButtons();
     });
     board->show();
@@ -503,7 +496,7 @@ void TMainForm::Button8Click()
 void TMainForm::HelpBClick()
 {
     if (check_facility())
-        hostAreaScreen(new THELPFrm(centralWidget()));
+        hostAreaScreen(new THELPFrm(m_context, centralWidget()));
 }
 
 void TMainForm::But5Click()
@@ -528,25 +521,29 @@ void TMainForm::setLabelOpaque(QLabel* label, bool opaque)
 
 void TMainForm::setEmailBCCList(bool on)
 {
-    EmailBCCList = on;
-    // Transparent while the blind copies go to the players.
-    setLabelOpaque(m_label1, !on);
+    m_context.setEmailBCCList(on);
 }
 
 void TMainForm::setEnableCourseAndFormat(bool on)
 {
-    EnableCourseAndFormat = on;
-    setLabelOpaque(m_label2, on);
+    m_context.setEnableCourseAndFormat(on);
+}
+
+void TMainForm::showSwitches()
+{
+    // Transparent while the blind copies go to the players.
+    setLabelOpaque(m_label1, !switches.EmailBCCList);
+    setLabelOpaque(m_label2, switches.EnableCourseAndFormat);
 }
 
 void TMainForm::Label1DblClick()
 {
-    setEmailBCCList(!EmailBCCList);
+    setEmailBCCList(!switches.EmailBCCList);
 }
 
 void TMainForm::Label2DblClick()
 {
-    setEnableCourseAndFormat(!EnableCourseAndFormat);
+    setEnableCourseAndFormat(!switches.EnableCourseAndFormat);
 }
 
 void TMainForm::Label4Click()
@@ -566,7 +563,7 @@ void TMainForm::Label5Click()
     int progress = 0;
     QString error;
     UpgradeOptions options;
-    options.newInstall = this_is_new_install;
+    options.newInstall = settings.this_is_new_install;
     options.showStatus = [this](const QString& text) { setStatus(text); };
     const bool ok = updateDB(*m_dm, progress, &error, options);
     updateDDBprogress = progress;
@@ -582,13 +579,9 @@ void TMainForm::Label5Click()
 void TMainForm::selectColourTheme(int index)
 {
     index = validThemeIndex(index);
-    democount = index;
-    const ThemeTones tones = themeTones(index);
-    second_tone = tones.second;
-    third_tone = tones.third;
-    dark_second_tone = tones.darkSecond;
+    settings.democount = index;
     for (QFrame* panel : {m_leftPanel, m_rightPanel})
-        setBackground(panel, second_tone);
+        setBackground(panel, m_context.tones().second);
     // Set from code: the combo's handler runs only for a user's choice.
     m_colorCombo->setCurrentIndex(index);
 }
@@ -612,7 +605,7 @@ void TMainForm::hostAreaScreen(QWidget* screen)
     screen->setGeometry(areaGeometry());
     // The club may have changed on the screen; the main window shows it again once the screen is gone.
     connect(screen, &QObject::destroyed, this, [this] {
-        if (!closing)
+        if (!switches.closing)
             refreshClub();
     });
     screen->show();
@@ -638,23 +631,6 @@ void TMainForm::refreshClub()
     m_clubName1->setText(club ? club->name1 : QString());
     m_clubName2->setText(club ? club->name2 : QString());
     m_clubLogo->setPictureData(club ? club->logo : QByteArray());
-}
-
-report::ReportEnvironment TMainForm::reportEnvironment(bool useSponsor)
-{
-    report::ReportEnvironment environment;
-    environment.dm = m_dm.get();
-    environment.sponsor = {useSponsor, sponsor_id};
-    environment.pdfVerbose = pdf_verbose;
-    environment.reportDir = reportdir;
-    environment.parent = this;
-    return environment;
-}
-
-void TMainForm::rememberReportFolder(const report::ReportEnvironment& used)
-{
-    if (!used.reportDir.isEmpty())
-        reportdir = used.reportDir;
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -695,12 +671,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (LBthreadStarted && m_leaderBoard)
+    if (switches.LBthreadStarted && m_leaderBoard)
         m_leaderBoard->close();
     // Open screens close first, so that what they keep in this window's fields is saved with the settings.
     for (QWidget* screen : areaScreens())
         screen->close();
-    closing = true;
+    switches.closing = true;
     if (m_dm->isOpen()) {
         do_param_table();
         QString error;

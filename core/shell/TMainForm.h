@@ -5,6 +5,7 @@
 #include "core/database/TDM.h"
 #include "core/report/ReportServices.h"
 #include "core/shell/AreaRegistry.h"
+#include "core/shell/ScreenContext.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -26,10 +27,10 @@ namespace pinvale {
 class PictureLabel;
 class SplashForm;
 
-// The main window: the program's home screen and the shared state that every screen reads and writes. Its
-// settings fields mirror the REGISTRY row (SettingsFields); runStartup() is the start-up sequence, and the start
-// tasks run when the window is first shown. Area screens open as children over its client area.
-class TMainForm : public QMainWindow, public SettingsFields
+// The main window: the program's home screen and the owner of the state every screen reads and writes through
+// the screen context. Its settings fields mirror the REGISTRY row; runStartup() is the start-up sequence, and the
+// start tasks run when the window is first shown. Area screens open as children over its client area.
+class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -44,6 +45,12 @@ public:
     bool runStartTasks(const QDateTime& now = QDateTime::currentDateTime());
 
     TDM& dm() { return *m_dm; }
+    // What the screens opened from this window work through.
+    ScreenContext& context() { return m_context; }
+
+    // The settings row's fields and the switches of this run.
+    SettingsFields settings;
+    RunSwitches switches;
 
     // Saves the settings row and commits (the orderly close).
     void do_param_table();
@@ -86,11 +93,6 @@ public:
     // Shows the club's name lines and logo again (after they changed).
     void refreshClub();
 
-    // What a report run takes from this window (the tournament's "Use Sponsor" comes from the caller), and the
-    // folder of the last PDF save taken back after it, to be saved with the settings.
-    report::ReportEnvironment reportEnvironment(bool useSponsor);
-    void rememberReportFolder(const report::ReportEnvironment& used);
-
     // Where messages go (a message box unless a test catches them).
     std::function<void(const QString&)> showMessage;
     // The "Database Login" dialog (a test may answer it).
@@ -101,25 +103,6 @@ public:
     bool databaseIsGood = false;
     QString version;
     int updateDDBprogress = 0;
-
-    // Switches that last for one run.
-    bool EmailBCCList = true;
-    bool EnableCourseAndFormat = false;
-    bool facility_confirmed = false;
-    bool LBthreadStarted = false;
-    bool LBInResults = false;
-    bool closing = false;
-    bool SF_HiLi = false, SF_eags = false, SF_birds = false, SF_bogs = false, SF_dbogs = false, SF_pars = false,
-         SF_Skins = false;
-
-    // League hand-over to the tournament editor.
-    bool CreateTournamentFromLeagueFrm = false;
-    int CreateFromLeagueFrmIDX = -1;
-    int CreateFromLeagueFrmRND = 0;
-    int CreateFromLeagueNORNDS = 0;
-
-    // Tones of the colour theme that screens copy when they are created.
-    QColor second_tone, third_tone, dark_second_tone;
 
     // "Save to PDF" and "Save to image file".
     QFileDialog* SaveDialog1 = nullptr;
@@ -150,8 +133,11 @@ private:
     void setStatus(const QString& text);
     void hideStatus();
 
+    void showSwitches();
+
     SplashForm* m_splash = nullptr;
     std::unique_ptr<TDM> m_dm;
+    ScreenContext m_context;
     bool m_shownOnce = false;
     QPointer<QWidget> m_leaderBoard;
 
@@ -177,7 +163,5 @@ private:
     std::vector<AreaButtons> m_areaButtons;
     QPushButton* m_button8 = nullptr;
 };
-
-extern TMainForm* MainForm;
 
 } // namespace pinvale

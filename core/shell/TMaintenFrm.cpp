@@ -4,10 +4,10 @@
 #include "core/shell/HoverFilter.h"
 #include "core/shell/LogoPicture.h"
 #include "core/shell/PictureLabel.h"
-#include "core/shell/TMainForm.h"
+#include "core/shell/ScreenContext.h"
 #include "core/shell/TSponFrm.h"
 #include "core/shell/Tfacileditfrm.h"
-#include "core/util/Prompt.h"
+#include "core/util/WidgetPrompts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -88,7 +88,8 @@ QPixmap logoOf(const std::optional<FacilityRow>& row)
 
 } // namespace
 
-TMaintenFrm::TMaintenFrm(TMainForm& main, QWidget* parent) : AreaScreen(parent), m_main(main), m_dm(main.dm())
+TMaintenFrm::TMaintenFrm(ScreenContext& context, QWidget* parent)
+    : AreaScreen(context, parent), m_settings(context.settings()), m_dm(context.dm())
 {
     setObjectName(QStringLiteral("MaintenFrm"));
     setWindowTitle(QStringLiteral("Maintenance"));
@@ -109,15 +110,16 @@ TMaintenFrm::TMaintenFrm(TMainForm& main, QWidget* parent) : AreaScreen(parent),
     buildCommands(this);
 
     // Opening: the switches and settings as the main window holds them, the club, the sponsors, the list.
-    EnableCourseCB->setChecked(m_main.EnableCourseAndFormat);
-    connect(EnableCourseCB, &QCheckBox::toggled, this, [this](bool on) { m_main.setEnableCourseAndFormat(on); });
-    Minutes->setValue(m_main.finmin);
-    AutoDeleteCB->setChecked(m_main.autodelete);
-    PdfCB->setChecked(m_main.pdf_verbose);
-    AutoDays->setValue(m_main.autodays);
+    EnableCourseCB->setChecked(context.switches().EnableCourseAndFormat);
+    connect(EnableCourseCB, &QCheckBox::toggled, this,
+            [this](bool on) { this->context().setEnableCourseAndFormat(on); });
+    Minutes->setValue(m_settings.finmin);
+    AutoDeleteCB->setChecked(m_settings.autodelete);
+    PdfCB->setChecked(m_settings.pdf_verbose);
+    AutoDays->setValue(m_settings.autodays);
     Pages->setCurrentIndex(0);
     refreshClubPage();
-    build_sponsors(m_main.sponsor_id);
+    build_sponsors(m_settings.sponsor_id);
     loadTournaments();
 
     QString error;
@@ -354,7 +356,7 @@ void TMaintenFrm::RemoveTournamentsClick()
     QString error;
     if (!removeTournaments(m_dm, chosen, &error))
         showError(this, QStringLiteral("The tournaments could not be removed: ") + error);
-    m_main.eventidx = -1;
+    m_settings.eventidx = -1;
     loadTournaments();
 }
 
@@ -362,7 +364,7 @@ void TMaintenFrm::ChangeFacilityClick()
 {
     Tfacileditfrm::edit(m_dm, this);
     refreshClubPage();
-    m_main.refreshClub();
+    context().clubChanged();
 }
 
 void TMaintenFrm::ChangeClubLogoClick()
@@ -377,7 +379,7 @@ void TMaintenFrm::ChangeClubLogoClick()
         return;
     }
     refreshClubPage();
-    m_main.refreshClub();
+    context().clubChanged();
 }
 
 void TMaintenFrm::ResetLogoClick()
@@ -388,7 +390,7 @@ void TMaintenFrm::ResetLogoClick()
         return;
     }
     refreshClubPage();
-    m_main.refreshClub();
+    context().clubChanged();
 }
 
 void TMaintenFrm::ChangeSponsorLogoClick()
@@ -441,7 +443,7 @@ void TMaintenFrm::SponsorChosen(int index)
     }
     if (index != 0)
         return;
-    TSponFrm dialog(m_dm, FacilityRow{}, this);
+    TSponFrm dialog(m_dm, FacilityRow{}, second_tone, this);
     execModal(dialog);
     build_sponsors(dialog.retval == 1 ? dialog.sponsorId() : m_currentSponsor);
 }
@@ -457,7 +459,7 @@ void TMaintenFrm::EditSponsorClick()
         build_sponsors(0);
         return;
     }
-    TSponFrm dialog(m_dm, *sponsor, this);
+    TSponFrm dialog(m_dm, *sponsor, second_tone, this);
     execModal(dialog);
     build_sponsors(id);
 }
@@ -520,12 +522,12 @@ void TMaintenFrm::showValues(const MaintenanceValues& values)
 
 void TMaintenFrm::closeEvent(QCloseEvent* event)
 {
-    m_main.sponsor_id = selectedSponsor();
-    m_main.autodelete = AutoDeleteCB->isChecked();
-    m_main.pdf_verbose = PdfCB->isChecked();
-    m_main.gameidx = 1;
-    m_main.autodays = AutoDays->value();
-    m_main.finmin = Minutes->value();
+    m_settings.sponsor_id = selectedSponsor();
+    m_settings.autodelete = AutoDeleteCB->isChecked();
+    m_settings.pdf_verbose = PdfCB->isChecked();
+    m_settings.gameidx = 1;
+    m_settings.autodays = AutoDays->value();
+    m_settings.finmin = Minutes->value();
 
     QStringList messages;
     const MaintenanceValues stored = valuesToStore(m_opened, enteredValues(), &messages);

@@ -17,17 +17,18 @@ namespace pinvale {
 
 class PictureLabel;
 class TDM;
-class TMainForm;
+class ScreenContext;
+struct SettingsFields;
 
 // The maintenance screen: removing old tournaments and the auto-delete setting, the tournament handicap formula
 // and the custom points scheme, the PDF prompt, the round time, the course/format switch, the club's name and
 // logo, the sponsors, and clearing the club's tournament handicap scores. Closing it hands its settings to the
-// main window and stores the formula and points (a refused formula or scheme keeps the values it opened with).
+// program and stores the formula and points (a refused formula or scheme keeps the values it opened with).
 class TMaintenFrm : public AreaScreen
 {
     Q_OBJECT
 public:
-    explicit TMaintenFrm(TMainForm& main, QWidget* parent = nullptr);
+    explicit TMaintenFrm(ScreenContext& context, QWidget* parent = nullptr);
 
     // Commands (buttons and the "Options" menu).
     void RemoveTournamentsClick();
@@ -73,7 +74,7 @@ private:
     void refreshClubPage();
     void refreshSponsorPage();
 
-    TMainForm& m_main;
+    SettingsFields& m_settings;
     TDM& m_dm;
     MaintenanceValues m_opened;
     int m_currentSponsor = 0;

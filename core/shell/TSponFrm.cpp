@@ -1,6 +1,5 @@
 #include "core/shell/TSponFrm.h"
 
-#include "core/shell/TMainForm.h"
 #include "core/util/Prompt.h"
 
 #include <QDialogButtonBox>
@@ -17,18 +16,16 @@ constexpr int kNameLength = 35;
 constexpr int kBlipLength = 85;
 } // namespace
 
-TSponFrm::TSponFrm(TDM& dm, const FacilityRow& sponsor, QWidget* parent)
+TSponFrm::TSponFrm(TDM& dm, const FacilityRow& sponsor, const QColor& tone, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint), m_dm(dm), m_sponsor(sponsor)
 {
     setObjectName(QStringLiteral("SponFrm"));
     setWindowTitle(QStringLiteral("Sponsor"));
     setModal(true);
-    if (MainForm) {
-        setAutoFillBackground(true);
-        QPalette tone = palette();
-        tone.setColor(QPalette::Window, MainForm->second_tone);
-        setPalette(tone);
-    }
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, tone);
+    setPalette(colours);
 
     const auto makeEdit = [this](const char* name, int length, const QString& text) {
         auto* edit = new QLineEdit(text, this);

@@ -2,6 +2,7 @@
 
 #include "core/shell/FacilityRows.h"
 
+#include <QColor>
 #include <QDialog>
 
 class QLineEdit;
@@ -18,7 +19,7 @@ class TSponFrm : public QDialog
     Q_OBJECT
 public:
     // `sponsor.id` 0 adds a new sponsor; otherwise that sponsor is edited.
-    TSponFrm(TDM& dm, const FacilityRow& sponsor, QWidget* parent = nullptr);
+    TSponFrm(TDM& dm, const FacilityRow& sponsor, const QColor& tone, QWidget* parent = nullptr);
 
     QLineEdit* Name1 = nullptr;
     QLineEdit* Name2 = nullptr;

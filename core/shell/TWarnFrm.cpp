@@ -1,6 +1,6 @@
 #include "core/shell/TWarnFrm.h"
 
-#include "core/util/Prompt.h"
+#include "core/util/WidgetPrompts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "core/shell/Tfacileditfrm.h"
 
 #include "core/shell/FacilityRows.h"
-#include "core/util/Prompt.h"
+#include "core/util/WidgetPrompts.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

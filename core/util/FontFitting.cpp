@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -29,19 +28,6 @@ FontFit FitFontToWidth(QFont& font, const QString& text, int minSize, int maxSiz
     });
     font.setPointSize(fit.size);
     return fit;
-}
-
-void FitControlFont(QWidget* control, int minSize, int maxSize, int targetWidth)
-{
-    QFont font = control->font();
-    const auto setSize = [&](int size) {
-        font.setPointSize(size);
-        control->setFont(font);
-        return double(control->sizeHint().width());
-    };
-    // The last size measured is the one chosen, so the control already has its font.
-    const FontFit fit = FitFontSize(minSize, maxSize, targetWidth, setSize);
-    control->resize(int(fit.width), control->sizeHint().height());
 }
 
 } // namespace pinvale

@@ -4,7 +4,6 @@
 
 class QFont;
 class QString;
-class QWidget;
 
 // Fitting a text's font size between a smallest and a largest size to a width (titles and report headers).
 namespace pinvale {
@@ -24,8 +23,5 @@ FontFit FitFontSize(int minSize, int maxSize, double targetWidth, const std::fun
 // the text's width. The report header helpers use this.
 FontFit FitFontToWidth(QFont& font, const QString& text, int minSize, int maxSize, int targetWidth);
 
-// The same for a control whose width follows its text (a label): sets its font size, its height to its text's
-// and its width to the smaller of its text's width and the target.
-void FitControlFont(QWidget* control, int minSize, int maxSize, int targetWidth);
 
 } // namespace pinvale

@@ -1,18 +1,12 @@
 #include "core/util/Prompt.h"
 
-#include <QDialog>
-#include <QFileDialog>
-#include <QMessageBox>
+#include <QDebug>
 
 namespace pinvale {
 namespace {
 
 PromptScript* activeScript = nullptr;
-
-QString boxTitle(const QString& title)
-{
-    return title.isEmpty() ? QStringLiteral("Pinvale") : title;
-}
+PromptBackend* backend = nullptr;
 
 QString nextScriptedFile()
 {
@@ -24,6 +18,16 @@ QString nextScriptedFile()
 }
 
 } // namespace
+
+PromptScript* PromptScript::active()
+{
+    return activeScript;
+}
+
+void setPromptBackend(PromptBackend* installed)
+{
+    backend = installed;
+}
 
 PromptScript::PromptScript() : m_previous(activeScript)
 {
@@ -46,10 +50,11 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& title, Questi
         activeScript->answers.pop_front();
         return answer;
     }
-    const QMessageBox::StandardButton preset =
-        defaultButton == QuestionDefault::No ? QMessageBox::No : QMessageBox::NoButton;
-    return QMessageBox::question(parent, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, preset)
-        == QMessageBox::Yes;
+    if (!backend) {
+        qWarning().noquote() << "Unanswered question, taken as No:" << text;
+        return false;
+    }
+    return backend->askYesNo(parent, text, title, defaultButton);
 }
 
 void inform(QWidget* parent, const QString& text)
@@ -58,7 +63,10 @@ void inform(QWidget* parent, const QString& text)
         activeScript->shown << text;
         return;
     }
-    QMessageBox::information(parent, boxTitle(QString()), text);
+    if (backend)
+        backend->inform(parent, text);
+    else
+        qInfo().noquote() << text;
 }
 
 void showError(QWidget* parent, const QString& text, const QString& title)
@@ -68,28 +76,17 @@ void showError(QWidget* parent, const QString& text, const QString& title)
         activeScript->errors << text;
         return;
     }
-    QMessageBox::critical(parent, boxTitle(title), text);
-}
-
-int execModal(QDialog& dialog)
-{
-    if (activeScript) {
-        ++activeScript->modalCount;
-        dialog.setResult(QDialog::Rejected);
-        if (activeScript->onModal)
-            activeScript->onModal(dialog);
-        const int result = dialog.result();
-        dialog.hide();
-        return result;
-    }
-    return dialog.exec();
+    if (backend)
+        backend->showError(parent, text, title);
+    else
+        qWarning().noquote() << text;
 }
 
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter)
 {
     if (activeScript)
         return nextScriptedFile();
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return backend ? backend->chooseOpenFile(parent, caption, filter) : QString();
 }
 
 QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request)
@@ -98,15 +95,7 @@ QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request)
         activeScript->saveRequests << request;
         return nextScriptedFile();
     }
-    QFileDialog dialog(parent, request.title, request.folder, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return backend ? backend->chooseSaveFile(parent, request) : QString();
 }
 
 } // namespace pinvale

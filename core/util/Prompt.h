@@ -34,12 +34,28 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& title = QStri
 void inform(QWidget* parent, const QString& text);
 // An error message with OK. An empty title means "Pinvale".
 void showError(QWidget* parent, const QString& text, const QString& title = QString());
-// Runs a dialog modally and returns its result code.
-int execModal(QDialog& dialog);
 // Asks for a file to open; empty when cancelled.
 QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter);
 // Asks for a file to save to; empty when cancelled.
 QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request);
+
+// What shows the questions and file choices on the screen. The program installs the message boxes and file
+// dialogs of the widgets library at start; without one (and without a script) a question is answered No, a file
+// choice gives none and a message is only logged, so that code without a screen never waits for a click.
+class PromptBackend
+{
+public:
+    virtual ~PromptBackend() = default;
+    virtual bool askYesNo(QWidget* parent, const QString& text, const QString& title,
+                          QuestionDefault defaultButton) = 0;
+    virtual void inform(QWidget* parent, const QString& text) = 0;
+    virtual void showError(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    virtual QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request) = 0;
+};
+
+// Installs the backend (nullptr removes it); the caller keeps it alive while it is installed.
+void setPromptBackend(PromptBackend* backend);
 
 // While a script lives, the calls above show nothing: questions take the next queued answer (No when the queue is
 // empty), file choices the next queued file name (none when the queue is empty), every text asked or shown is
@@ -49,6 +65,9 @@ QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request);
 class PromptScript
 {
 public:
+    // The script in effect, if any.
+    static PromptScript* active();
+
     PromptScript();
     ~PromptScript();
     PromptScript(const PromptScript&) = delete;

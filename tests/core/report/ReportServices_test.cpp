@@ -1,6 +1,7 @@
 // The steps every report follows: printer check, header and logo, preview with the PDF offer, printing copies.
 #include "core/report/PdfSaving.h"
 #include "core/report/Report.h"
+#include "core/report/PreviewRunner.h"
 #include "core/report/ReportDialogs.h"
 #include "core/report/ReportPreview.h"
 #include "core/report/ReportPrinting.h"

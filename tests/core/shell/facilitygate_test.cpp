@@ -110,7 +110,7 @@ TEST(MainWindowGate, NoFacilityOpensTheDialogThenAsksAndCancelsOnNo)
     EXPECT_EQ(script.modalCount, 1);
     EXPECT_EQ(script.shown, QStringList({kQuestion}));
     EXPECT_TRUE(main->areaScreens().isEmpty()) << "the area stays closed";
-    EXPECT_FALSE(main->facility_confirmed);
+    EXPECT_FALSE(main->switches.facility_confirmed);
 
     // The next command asks again; a Yes reopens the dialog, and a name lets the command go on.
     int openings = 0;
@@ -122,7 +122,7 @@ TEST(MainWindowGate, NoFacilityOpensTheDialogThenAsksAndCancelsOnNo)
     main->HelpBClick();
     EXPECT_EQ(openings, 2);
     EXPECT_EQ(script.shown, QStringList({kQuestion}));
-    EXPECT_TRUE(main->facility_confirmed);
+    EXPECT_TRUE(main->switches.facility_confirmed);
     ASSERT_EQ(main->areaScreens().size(), 1);
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT NAME1 FROM FACILITY WHERE FACILID = 1")).toString(),
               QStringLiteral("Lakeside Club"));
@@ -152,7 +152,7 @@ TEST(MainWindowGate, AboutNeverRunsTheGate)
     main->But5Click();
     EXPECT_EQ(script.modalCount, 1);
     EXPECT_TRUE(script.shown.isEmpty());
-    EXPECT_FALSE(main->facility_confirmed);
+    EXPECT_FALSE(main->switches.facility_confirmed);
     EXPECT_EQ(version, QStringLiteral("Version ") + main->version);
 }
 
@@ -162,7 +162,7 @@ struct OpenedAreas
     explicit OpenedAreas(std::initializer_list<Area> areas) : m_areas(areas)
     {
         for (Area area : m_areas)
-            registerArea(area, [this, area](QWidget* host) {
+            registerArea(area, [this, area](ScreenContext&, QWidget* host) {
                 opened << area;
                 return new QWidget(host);
             });

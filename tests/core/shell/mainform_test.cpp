@@ -22,14 +22,14 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
         form.showMessage = [&](const QString& text) { messages << text; };
         ASSERT_TRUE(form.runStartup(test::embeddedLogin()));
         EXPECT_TRUE(form.databaseIsGood);
-        EXPECT_TRUE(form.this_is_new_install);
-        EXPECT_EQ(form.d18, 826);
-        EXPECT_TRUE(form.EmailBCCList);
-        EXPECT_FALSE(form.EnableCourseAndFormat);
+        EXPECT_TRUE(form.settings.this_is_new_install);
+        EXPECT_EQ(form.settings.d18, 826);
+        EXPECT_TRUE(form.switches.EmailBCCList);
+        EXPECT_FALSE(form.switches.EnableCourseAndFormat);
         EXPECT_FALSE(splash.isVisible());
         EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Version ") + form.version);
         EXPECT_EQ(form.afterdb, paths::backupFolder() + QStringLiteral("/AF%1VORL.gdb").arg(QDate::currentDate().day()));
-        form.eventidx = 3;
+        form.settings.eventidx = 3;
         form.close();
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -38,8 +38,8 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
     TMainForm again;
     again.showMessage = [&](const QString& text) { messages << text; };
     ASSERT_TRUE(again.runStartup(test::embeddedLogin()));
-    EXPECT_EQ(again.eventidx, 3) << "settings saved at close come back at the next start";
-    EXPECT_FALSE(again.this_is_new_install);
+    EXPECT_EQ(again.settings.eventidx, 3) << "settings saved at close come back at the next start";
+    EXPECT_FALSE(again.settings.this_is_new_install);
 }
 
 TEST(TMainForm, UnreachableDatabaseEndsTheStartWithOneMessage)

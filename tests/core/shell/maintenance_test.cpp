@@ -147,7 +147,7 @@ TEST_F(MaintenanceScreen, ClosingStoresTheFormulaPointsAndTheMainWindowsSettings
     screen->AutoDays->setValue(360);
     screen->PdfCB->setChecked(false);
     screen->Minutes->setValue(40);
-    main->gameidx = 0;
+    main->settings.gameidx = 0;
 
     PromptScript script;
     screen->close();
@@ -159,11 +159,11 @@ TEST_F(MaintenanceScreen, ClosingStoresTheFormulaPointsAndTheMainWindowsSettings
     EXPECT_EQ(registryInt("BIRDIE"), -2);
     EXPECT_EQ(registryInt("D_EAGLE"), -6);
     EXPECT_EQ(registryInt("GAMEIDX"), 1);
-    EXPECT_EQ(main->gameidx, 1);
-    EXPECT_TRUE(main->autodelete);
-    EXPECT_FALSE(main->pdf_verbose);
-    EXPECT_EQ(main->autodays, 360);
-    EXPECT_EQ(main->finmin, 40);
+    EXPECT_EQ(main->settings.gameidx, 1);
+    EXPECT_TRUE(main->settings.autodelete);
+    EXPECT_FALSE(main->settings.pdf_verbose);
+    EXPECT_EQ(main->settings.autodays, 360);
+    EXPECT_EQ(main->settings.finmin, 40);
 
     // The main window's close writes its fields into the row.
     main->do_param_table();
@@ -246,7 +246,7 @@ TEST_F(MaintenanceScreen, FirstSponsorTakesIdTwoAndTheClubsLogoAndBecomesCurrent
     EXPECT_EQ(row.value(3).toByteArray(), loadClub(main.dm())->logo);
 
     screen->close();
-    EXPECT_EQ(main->sponsor_id, 2);
+    EXPECT_EQ(main->settings.sponsor_id, 2);
 }
 
 TEST_F(MaintenanceScreen, SponsorWithoutANameIsRefusedAndNothingIsStoredOrDeleted)
@@ -358,7 +358,7 @@ TEST_F(MaintenanceScreen, RemovingSelectedTournamentsDeletesOnlyTheirMainEventRo
         main.exec(QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME) VALUES (?, ?, 1, 'Side')"),
                   {day, number});
     }
-    main->eventidx = 2;
+    main->settings.eventidx = 2;
     screen->loadTournaments();
     ASSERT_EQ(screen->TournamentGrid->rowCount(), 3);
     EXPECT_EQ(screen->TournamentGrid->item(1, 1)->text(), QStringLiteral("Cup 1"));
@@ -373,7 +373,7 @@ TEST_F(MaintenanceScreen, RemovingSelectedTournamentsDeletesOnlyTheirMainEventRo
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT LIST(EV_NAME) FROM EVENT WHERE TOURN_NO = 0")).toString(),
               QStringLiteral("Cup 1"));
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE TOURN_NO = 1")).toInt(), 3);
-    EXPECT_EQ(main->eventidx, -1);
+    EXPECT_EQ(main->settings.eventidx, -1);
     EXPECT_EQ(screen->TournamentGrid->rowCount(), 1);
     EXPECT_FALSE(screen->RemoveButton->isEnabled());
 }
@@ -399,10 +399,10 @@ TEST_F(MaintenanceScreen, CourseFormatBoxIsTheMainWindowsSwitch)
     ASSERT_NE(label2, nullptr);
     EXPECT_FALSE(screen->EnableCourseCB->isChecked());
     screen->EnableCourseCB->setChecked(true);
-    EXPECT_TRUE(main->EnableCourseAndFormat);
+    EXPECT_TRUE(main->switches.EnableCourseAndFormat);
     EXPECT_TRUE(label2->autoFillBackground()) << "opaque while course and format changes are allowed";
     screen->EnableCourseCB->setChecked(false);
-    EXPECT_FALSE(main->EnableCourseAndFormat);
+    EXPECT_FALSE(main->switches.EnableCourseAndFormat);
     EXPECT_FALSE(label2->autoFillBackground());
 }
 
@@ -414,7 +414,7 @@ TEST_F(MaintenanceScreen, ClosingTheMainWindowClosesTheScreenFirst)
     PromptScript script;
     main->close();
     EXPECT_TRUE(script.shown.isEmpty());
-    EXPECT_EQ(main->autodays, 90);
+    EXPECT_EQ(main->settings.autodays, 90);
     EXPECT_EQ(registryInt("AUTODAYS"), 90);
     EXPECT_EQ(registryInt("KEEP_LAST"), 10);
 }

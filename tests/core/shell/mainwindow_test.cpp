@@ -53,7 +53,7 @@ TEST(MainWindow, ChosenThemeColoursThePanelsAndIsSaved)
 {
     test::StartedMainForm main;
     ASSERT_TRUE(main.started);
-    EXPECT_EQ(main->democount, 2) << "a new database starts Green";
+    EXPECT_EQ(main->settings.democount, 2) << "a new database starts Green";
     EXPECT_EQ(panelColour(*main, "LeftPanel"), QColor(192, 220, 192));
     auto* combo = main->findChild<QComboBox*>(QStringLiteral("ColorCombo"));
     ASSERT_NE(combo, nullptr);
@@ -62,13 +62,13 @@ TEST(MainWindow, ChosenThemeColoursThePanelsAndIsSaved)
 
     combo->setCurrentIndex(3);
     emit combo->activated(3); // the user's choice
-    EXPECT_EQ(main->democount, 3);
-    EXPECT_EQ(main->second_tone, QColor(239, 192, 190));
+    EXPECT_EQ(main->settings.democount, 3);
+    EXPECT_EQ(main->context().tones().second, QColor(239, 192, 190));
     EXPECT_EQ(panelColour(*main, "LeftPanel"), QColor(239, 192, 190));
     EXPECT_EQ(panelColour(*main, "RightPanel"), QColor(239, 192, 190));
 
     // A screen created now takes the new tones.
-    THELPFrm help;
+    THELPFrm help(main->context());
     EXPECT_EQ(help.second_tone, QColor(239, 192, 190));
 
     main->do_param_table();
@@ -82,25 +82,25 @@ TEST(MainWindow, TitleLabelsToggleTheRunSwitches)
     auto* label1 = main->findChild<QLabel*>(QStringLiteral("Label1"));
     auto* label2 = main->findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_TRUE(label1 && label2);
-    EXPECT_TRUE(main->EmailBCCList);
+    EXPECT_TRUE(main->switches.EmailBCCList);
     EXPECT_FALSE(label1->autoFillBackground()) << "transparent while blind copies go to the players";
-    EXPECT_FALSE(main->EnableCourseAndFormat);
+    EXPECT_FALSE(main->switches.EnableCourseAndFormat);
     EXPECT_FALSE(label2->autoFillBackground());
 
     QTest::mouseDClick(label1, Qt::LeftButton);
-    EXPECT_FALSE(main->EmailBCCList);
+    EXPECT_FALSE(main->switches.EmailBCCList);
     EXPECT_TRUE(label1->autoFillBackground());
-    EXPECT_FALSE(main->EnableCourseAndFormat) << "each label has its own switch";
+    EXPECT_FALSE(main->switches.EnableCourseAndFormat) << "each label has its own switch";
 
     QTest::mouseDClick(label2, Qt::LeftButton);
-    EXPECT_TRUE(main->EnableCourseAndFormat);
+    EXPECT_TRUE(main->switches.EnableCourseAndFormat);
     EXPECT_TRUE(label2->autoFillBackground());
 
     QTest::mouseDClick(label1, Qt::LeftButton);
     QTest::mouseDClick(label2, Qt::LeftButton);
-    EXPECT_TRUE(main->EmailBCCList);
+    EXPECT_TRUE(main->switches.EmailBCCList);
     EXPECT_FALSE(label1->autoFillBackground());
-    EXPECT_FALSE(main->EnableCourseAndFormat);
+    EXPECT_FALSE(main->switches.EnableCourseAndFormat);
     EXPECT_FALSE(label2->autoFillBackground());
 }
 
@@ -137,11 +137,11 @@ TEST(MainWindow, FirstShowRunsTheStartTasks)
     test::StartedMainForm main;
     ASSERT_TRUE(main.started);
     main.exec(QStringLiteral("DELETE FROM LEAGUE"));
-    main->LBthreadStarted = true;
+    main->switches.LBthreadStarted = true;
     main->show();
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM LEAGUE")).toInt(), 10);
-    EXPECT_FALSE(main->LBthreadStarted);
-    EXPECT_EQ(main->reportdir, paths::reportFolder());
+    EXPECT_FALSE(main->switches.LBthreadStarted);
+    EXPECT_EQ(main->settings.reportdir, paths::reportFolder());
     EXPECT_TRUE(main.messages.isEmpty()) << main.messages.join(u'\n').toStdString();
     main->hide();
 }
@@ -153,11 +153,11 @@ TEST(MainWindow, StartTasksDeleteOldTournamentsOnlyWhenAutoDeleteIsOn)
     const QDateTime now(QDate(2026, 3, 1), QTime(12, 0));
     main.exec(QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO) VALUES (?, 0, 0)"),
               {now.date().addDays(-40)});
-    main->autodays = 30;
-    main->autodelete = false;
+    main->settings.autodays = 30;
+    main->settings.autodelete = false;
     ASSERT_TRUE(main->runStartTasks(now));
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT")).toInt(), 1);
-    main->autodelete = true;
+    main->settings.autodelete = true;
     ASSERT_TRUE(main->runStartTasks(now));
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT")).toInt(), 0);
 }
@@ -167,12 +167,12 @@ TEST(MainWindow, CurrentSponsorIsKeptOnlyWhileItExists)
     test::StartedMainForm main;
     ASSERT_TRUE(main.started);
     main.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1) VALUES (3, 'Acme')"));
-    main->sponsor_id = 3;
+    main->settings.sponsor_id = 3;
     ASSERT_TRUE(main->runStartTasks());
-    EXPECT_EQ(main->sponsor_id, 3);
-    main->sponsor_id = 7;
+    EXPECT_EQ(main->settings.sponsor_id, 3);
+    main->settings.sponsor_id = 7;
     ASSERT_TRUE(main->runStartTasks());
-    EXPECT_EQ(main->sponsor_id, 0);
+    EXPECT_EQ(main->settings.sponsor_id, 0);
 }
 
 TEST(MainWindow, VersionLabelAsksBeforeRunningTheUpgradeAgain)
@@ -205,10 +205,10 @@ TEST(MainWindow, ReportRunsTakeTheCurrentSponsorPromptAndFolder)
 {
     test::StartedMainForm main;
     ASSERT_TRUE(main.started);
-    main->sponsor_id = 4;
-    main->pdf_verbose = false;
-    main->reportdir = QStringLiteral("/reports/before");
-    report::ReportEnvironment environment = main->reportEnvironment(true);
+    main->settings.sponsor_id = 4;
+    main->settings.pdf_verbose = false;
+    main->settings.reportdir = QStringLiteral("/reports/before");
+    report::ReportEnvironment environment = main->context().reportEnvironment(true);
     EXPECT_EQ(environment.dm, &main.dm());
     EXPECT_TRUE(environment.sponsor.useSponsor);
     EXPECT_EQ(environment.sponsor.sponsorId, 4);
@@ -216,7 +216,7 @@ TEST(MainWindow, ReportRunsTakeTheCurrentSponsorPromptAndFolder)
     EXPECT_EQ(environment.reportDir, QStringLiteral("/reports/before"));
 
     environment.reportDir = QStringLiteral("/reports/after");
-    main->rememberReportFolder(environment);
+    main->context().rememberReportFolder(environment);
     main->do_param_table();
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(),
               QStringLiteral("/reports/after"));
@@ -224,7 +224,8 @@ TEST(MainWindow, ReportRunsTakeTheCurrentSponsorPromptAndFolder)
 
 TEST(HelpPage, HoldsTheNumberedFeatureSummary)
 {
-    THELPFrm help;
+    test::StartedMainForm main;
+    THELPFrm help(main->context());
     EXPECT_EQ(help.windowTitle(), QStringLiteral("VYX Pinvale HELP"));
     const QString text = help.HelpText->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("1. ")));

@@ -1,3 +1,4 @@
+#include "core/util/ControlFontFitting.h"
 #include "core/util/FontFitting.h"
 
 #include <QFontInfo>

@@ -1,0 +1,69 @@
+#include "core/shell/ScreenContext.h"
+
+#include "core/util/Prompt.h"
+
+namespace pinvale {
+
+ScreenContext::ScreenContext(TDM& dm, SettingsFields& settings, RunSwitches& switches)
+    : m_dm(dm), m_settings(settings), m_switches(switches)
+{
+}
+
+ThemeTones ScreenContext::tones() const
+{
+    return themeTones(m_settings.democount);
+}
+
+bool ScreenContext::askYesNo(const QString& text) const
+{
+    return pinvale::askYesNo(m_window, text);
+}
+
+void ScreenContext::inform(const QString& text) const
+{
+    pinvale::inform(m_window, text);
+}
+
+void ScreenContext::showError(const QString& text) const
+{
+    pinvale::showError(m_window, text);
+}
+
+report::ReportEnvironment ScreenContext::reportEnvironment(bool useSponsor) const
+{
+    report::ReportEnvironment environment;
+    environment.dm = &m_dm;
+    environment.sponsor = {useSponsor, m_settings.sponsor_id};
+    environment.pdfVerbose = m_settings.pdf_verbose;
+    environment.reportDir = m_settings.reportdir;
+    environment.parent = m_window;
+    return environment;
+}
+
+void ScreenContext::rememberReportFolder(const report::ReportEnvironment& used)
+{
+    if (!used.reportDir.isEmpty())
+        m_settings.reportdir = used.reportDir;
+}
+
+void ScreenContext::setEmailBCCList(bool on)
+{
+    m_switches.EmailBCCList = on;
+    if (onSwitchesChanged)
+        onSwitchesChanged();
+}
+
+void ScreenContext::setEnableCourseAndFormat(bool on)
+{
+    m_switches.EnableCourseAndFormat = on;
+    if (onSwitchesChanged)
+        onSwitchesChanged();
+}
+
+void ScreenContext::clubChanged() const
+{
+    if (onClubChanged)
+        onClubChanged();
+}
+
+} // namespace pinvale

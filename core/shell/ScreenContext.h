@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/database/SettingsRow.h"
+#include "core/report/ReportServices.h"
+#include "core/shell/ColourTheme.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace pinvale {
+
+class TDM;
+
+// Switches that last for one run of the program (none is stored).
+struct RunSwitches
+{
+    bool EmailBCCList = true;          // blind copies of result e-mails go to the players
+    bool EnableCourseAndFormat = false; // course and format may change after scores exist
+    bool facility_confirmed = false;
+    bool LBthreadStarted = false;       // the scrolling leader board is open
+    bool LBInResults = false;           // ... and was opened from the results form
+    bool closing = false;
+    bool SF_HiLi = false, SF_eags = false, SF_birds = false, SF_bogs = false, SF_dbogs = false, SF_pars = false,
+         SF_Skins = false;
+
+    // League hand-over to the tournament editor.
+    bool CreateTournamentFromLeagueFrm = false;
+    int CreateFromLeagueFrmIDX = -1;
+    int CreateFromLeagueFrmRND = 0;
+    int CreateFromLeagueNORNDS = 0;
+};
+
+// What every area screen, dialog and report run gets from the program: the data module, the settings fields, the
+// run switches, the theme tones, the report environment and the questions and messages. The main window makes
+// one and hands it to every screen it opens; a test makes one over a test database without a main window.
+class ScreenContext
+{
+public:
+    ScreenContext(TDM& dm, SettingsFields& settings, RunSwitches& switches);
+
+    TDM& dm() const { return m_dm; }
+    SettingsFields& settings() const { return m_settings; }
+    RunSwitches& switches() const { return m_switches; }
+
+    // The tones of the colour theme in use.
+    ThemeTones tones() const;
+
+    // The window questions and messages belong to (none in a test).
+    QWidget* window() const { return m_window; }
+    void setWindow(QWidget* window) { m_window = window; }
+
+    // Questions and messages over the program's window, through the prompt seam.
+    bool askYesNo(const QString& text) const;
+    void inform(const QString& text) const;
+    void showError(const QString& text) const;
+
+    // What a report run takes: the club or current sponsor, the PDF question and the remembered report folder
+    // (the tournament's "Use Sponsor" comes from the caller); and the folder of the last PDF save taken back after
+    // it, to be stored with the settings.
+    report::ReportEnvironment reportEnvironment(bool useSponsor) const;
+    void rememberReportFolder(const report::ReportEnvironment& used);
+
+    // The switches that the main window shows: setting them lets it show the change.
+    void setEmailBCCList(bool on);
+    void setEnableCourseAndFormat(bool on);
+
+    // A screen changed the club's name or logo.
+    void clubChanged() const;
+
+    // Set by the main window: how it shows a changed switch or club.
+    std::function<void()> onSwitchesChanged;
+    std::function<void()> onClubChanged;
+
+private:
+    TDM& m_dm;
+    SettingsFields& m_settings;
+    RunSwitches& m_switches;
+    QWidget* m_window = nullptr;
+};
+
+} // namespace pinvale
