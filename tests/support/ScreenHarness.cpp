@@ -1,0 +1,60 @@
+#include "tests/support/ScreenHarness.h"
+
+#include "core/shell/AreaScreen.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace pinvale::test {
+
+ScreenHarness::ScreenHarness()
+{
+    QString error;
+    EXPECT_TRUE(loadSettings(dm(), settings, &error)) << error.toStdString();
+    m_context = std::make_unique<ScreenContext>(dm(), settings, switches);
+    m_host = std::make_unique<QWidget>();
+    m_host->setObjectName(QStringLiteral("ScreenHost"));
+    m_host->resize(AreaScreen::designSize());
+    m_context->setWindow(m_host.get());
+    m_host->show();
+}
+
+ScreenHarness::~ScreenHarness()
+{
+    // Screens go before the context and the database they work on.
+    m_host.reset();
+}
+
+QWidget* ScreenHarness::openArea(Area area)
+{
+    const AreaFactory factory = areaFactory(area);
+    if (!factory)
+        return nullptr;
+    QWidget* screen = factory(*m_context, m_host.get());
+    if (screen)
+        place(screen);
+    return screen;
+}
+
+void ScreenHarness::place(QWidget* screen)
+{
+    screen->setParent(m_host.get());
+    screen->setGeometry(m_host->rect());
+    screen->show();
+    screen->raise();
+    QApplication::processEvents();
+}
+
+QString ScreenHarness::savePng(const QString& name) const
+{
+    QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS");
+    if (folder.isEmpty())
+        folder = QDir::temp().filePath(QStringLiteral("pinvale-screens"));
+    if (!QDir().mkpath(folder))
+        return {};
+    QApplication::processEvents();
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    return m_host->grab().save(file, "PNG") ? file : QString();
+}
+
+} // namespace pinvale::test
