@@ -214,17 +214,31 @@ TEST_F(Handicaps, SoftAndHardCapsLimitADifferentialAgainstTheRecentAverage)
     ASSERT_TRUE(addPosting(kPf.addDays(-400), 0, kClubList, 40.0));
     ASSERT_TRUE(addPosting(kPf.addDays(-2), 5, kClubList, std::nullopt)); // an empty slot counts for nothing
     const std::pair<double, double> cases[] = {
-        {12.0, 12.0}, // within 3 of the average
-        {13.0, 13.0}, // exactly 3 above: unchanged
-        {15.0, 12.5}, // 5 above: half the excess
-        {20.0, 15.0}, // 10 above: soft 15.0, just at the hard cap
-        {22.0, 15.0}, // 12 above: soft 16.0, hard cap average + 5
         {4.0, 4.0},
+        {12.0, 12.0},  // within 3 of the average
+        {13.0, 13.0},  // exactly 3 above: unchanged
+        {13.1, 13.05}, // only the part beyond 3 is halved
+        {14.0, 13.5},
+        {15.0, 14.0},  // 5 above: 3 + half of 2
+        {17.0, 15.0},  // 7 above: 3 + half of 4, just at the hard cap
+        {18.0, 15.0},  // soft 15.5, hard cap average + 5
+        {22.0, 15.0},
     };
     for (const auto& [differential, limited] : cases)
         EXPECT_EQ(tenThousandths(softhard(differential)), tenThousandths(limited)) << differential;
     // Another list has no history: unchanged.
     EXPECT_EQ(tenThousandths(softhard(22.0, 4)), tenThousandths(22.0));
+}
+
+TEST_F(Handicaps, AWorseRoundNeverPostsALowerDifferential)
+{
+    addHistory({9.0, 11.0, 10.0}); // recent average 10.0
+    long long previous = tenThousandths(softhard(11.0));
+    for (int tenths = 111; tenths <= 180; ++tenths) {
+        const long long limited = tenThousandths(softhard(tenths / 10.0));
+        EXPECT_GE(limited, previous) << "differential " << tenths / 10.0;
+        previous = limited;
+    }
 }
 
 TEST_F(Handicaps, CapsOfAPostingLookOnlyAtThePostingsBeforeIt)
@@ -235,9 +249,11 @@ TEST_F(Handicaps, CapsOfAPostingLookOnlyAtThePostingsBeforeIt)
                    {kMember, pf, pfn, rnd})
             .value("ADJDIFF");
     };
-    EXPECT_EQ(tenThousandths(capped(kPf, kPfn, 1)), tenThousandths(17.0));         // average 12: 22 - 5
-    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 0, 1)), tenThousandths(19.0)); // the posting itself: 16 only
-    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 1, 1)), tenThousandths(17.75)); // later that day: 11 and 16
+    EXPECT_EQ(tenThousandths(capped(kPf, kPfn, 1)), tenThousandths(17.0)); // average 12: hard cap 12 + 5
+    // The posting itself: 16 only, so 16 + 3 + (6 - 3) / 2.
+    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 0, 1)), tenThousandths(20.5));
+    // Later that day: 11 and 16, average 13.5, hard cap 18.5.
+    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 1, 1)), tenThousandths(18.5));
     EXPECT_EQ(tenThousandths(capped(kPf.addDays(-3), 0, 1)), tenThousandths(22.0)); // nothing before it
 }
 
