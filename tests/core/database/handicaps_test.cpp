@@ -389,10 +389,13 @@ TEST_F(Handicaps, ExceptionalScoresReduceTheIndex)
         std::vector<std::pair<double, double>> newestFirst; // differential, index of the day
         double result;
     };
+    // The index given is 12.0; the reductions, spread over the postings walked, come off it.
     const Case cases[] = {
         {"nothing exceptional", {{10.0, 15.0}, {12.0, 15.0}, {14.0, 15.0}, {16.0, 15.0}}, 12.0},
-        {"the newest 7 below its index: (52 - 3) / 4", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 15.0}, {16.0, 15.0}}, 12.25},
-        {"then one 10 below: first 2 x 1, second 3", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 24.0}, {16.0, 15.0}}, 11.75},
+        {"the newest 7 below its index: 12 - 3 / 4", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 15.0}, {16.0, 15.0}}, 11.25},
+        {"then one 10 below: 12 - (2 x 1 + 3) / 4", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 24.0}, {16.0, 15.0}}, 10.75},
+        {"the oldest walked is exceptional: nothing left to reduce",
+         {{10.0, 15.0}, {12.0, 15.0}, {14.0, 15.0}, {6.0, 15.0}}, 12.0},
         {"one posting only", {{10.0, 30.0}}, 12.0},
     };
     for (const Case& c : cases) {
@@ -407,6 +410,21 @@ TEST_F(Handicaps, ExceptionalScoresReduceTheIndex)
                                .value("ADJDIFF");
         EXPECT_EQ(tenThousandths(r), tenThousandths(c.result));
     }
+}
+
+TEST_F(Handicaps, AnExceptionalRoundLowersTheIndexOfTheFormula)
+{
+    // 20 postings, 27 down to 8 (the newest), each at its own index; the newest is 8.0 below its index. The
+    // formula's index is the average of the lowest 8 (8 .. 15): 11.5. The exceptional round takes
+    // (20 - 1) x 1 / 20 = 0.95 off it.
+    ASSERT_TRUE(setFormula(QStringLiteral("REGISTRY"), 20, 12, 0));
+    for (int i = 0; i < 20; ++i) {
+        const double differential = 8.0 + i;
+        ASSERT_TRUE(addPosting(kPf.addDays(-1 - i), 0, kClubList, differential,
+                               i == 0 ? differential + 8.0 : differential));
+    }
+    ASSERT_TRUE(addPosting(kPf, 0, kClubList, std::nullopt)); // an empty slot in the walk is skipped
+    EXPECT_EQ(tenThousandths(insproc(kClubList, 30.0)), tenThousandths(10.55));
 }
 
 // ---- MEMHDCP and GETRATSLP ----------------------------------------------------------------------------------------
