@@ -429,6 +429,36 @@ TEST_F(TotalsOnlyRound, ANineHoleRoundTakesTheTotalAsItsNine)
     EXPECT_EQ(intOf(net.value("H_IN")), 41 - 10);
     EXPECT_EQ(intOf(net.value("H_TOT")), 41 - 10);
     EXPECT_EQ(intOf(net.value("H_OUT")), std::nullopt);
+    // To par against the back nine's 36 only.
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 1).value("RP_TOT")), 41 - 36);
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 1).value("RPX0")), 41 - 36);
+    EXPECT_EQ(intOf(gross.value("RP_TOT")), 41 - 36);
+    EXPECT_EQ(intOf(gross.value("RP_IN")), 41 - 36);
+    EXPECT_EQ(intOf(net.value("RP_TOT")), 41 - 10 - 36);
+}
+
+TEST_F(TotalsOnlyRound, ToParStandingsGoOnThroughEveryRound)
+{
+    event(0, 0);
+    totals(1, 40, 42, 82);
+    const QVariantMap team = teamRow(db, 0, 1, 1);
+    EXPECT_EQ(intOf(team.value("RP_OUT")), 40 - 36);
+    EXPECT_EQ(intOf(team.value("RP_IN")), 42 - 36);
+    EXPECT_EQ(intOf(team.value("RP_TOT")), 82 - 72);
+    EXPECT_EQ(intOf(team.value("RP0TOT")), 10);
+    EXPECT_EQ(intOf(team.value("RPX0")), 10);
+    for (int net = 0; net <= 2; ++net)
+        EXPECT_EQ(intOf(scoreRow(db, 90001, 1, net).value("RPX0")), 10) << "kind " << net;
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 1, 0).value("RP0TOT")), 10);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 1, 1).value("RP_TOT")), 62 - 72);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 1, 1).value("RP_OUT")), 30 - 36);
+
+    totals(2, 39, 41, 80);
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 2).value("RP0TOT")), 10 + 8);
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 2).value("RPX0")), 18);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 2, 1).value("RPX0")), 18);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 2, 0).value("RP0TOT")), 18);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 2, 1).value("RP0TOT")), (62 - 72) + (60 - 72));
 }
 
 } // namespace
