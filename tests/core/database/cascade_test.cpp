@@ -184,6 +184,47 @@ TEST_F(Cascade, PostingRoundByRoundKeepsEveryRowConsistent)
     EXPECT_EQ(intOf(scoreRow(db, 90004, 3, 1).value("CX2")), teamValue(2, 2, 3, "CX2"));
 }
 
+TEST_F(Cascade, ACourseGroupIsTheSameOnAllThreeRowsAndTheTeamFollowsItsPlayers)
+{
+    Course second;
+    second.id = 8;
+    ASSERT_TRUE(insertCourse(db, second));
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET MULT_COURSE = 2, X1_COURSE = 8, X2_COURSE = 8, "
+                                       "X3_COURSE = 8 WHERE TOURN_NO = 0")));
+    postRound(1);
+    // Indexes on both entries of team 1, so that a course group change reaches every round.
+    for (int pid : {90001, 90002})
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CAPDEX = 5.0 WHERE PLYERID = ? AND RNDNO = 1 "
+                                           "AND NET = 1"),
+                        {pid}));
+    const auto groups = [&](int pid) {
+        return db.scalar(QStringLiteral("SELECT LIST(DISTINCT COURSE_GRP) FROM SCORES WHERE PLYERID = ?"), {pid})
+            .toString();
+    };
+    const auto teamGroups = [&] {
+        return db.scalar(QStringLiteral("SELECT LIST(DISTINCT COURSE_GRP) FROM SCORES WHERE PLYERID = -99 "
+                                        "AND T0_TM = 1"))
+            .toString();
+    };
+
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = 2 WHERE PLYERID = 90001 AND RNDNO = 1 "
+                                       "AND NET = 1")));
+    EXPECT_EQ(groups(90001), QStringLiteral("2")) << "gross, net and half-net rows of every round";
+    EXPECT_EQ(teamGroups(), QStringLiteral("5"));
+    // Half-net skins of group 2 in round 1 see the player who moved there, and only him.
+    const QVariantMap skin = row(db, QStringLiteral("EXECUTE PROCEDURE SKN0(?, ?, 1, 2, 2, 1, 'A', 'Z', 2)"),
+                                 {kPf, kPfn});
+    EXPECT_EQ(intOf(skin.value("THECOUNT")), 1);
+    EXPECT_EQ(intOf(skin.value("SCORE")), intOf(scoreRow(db, 90001, 1, 2).value("H_1")));
+
+    // The partner comes to the same group: the team plays that group again.
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = 2 WHERE PLYERID = 90002 AND RNDNO = 1 "
+                                       "AND NET = 1")));
+    EXPECT_EQ(groups(90002), QStringLiteral("2"));
+    EXPECT_EQ(teamGroups(), QStringLiteral("2"));
+    checkConsistent("team moved to group 2");
+}
+
 TEST_F(Cascade, PostingACardTwiceChangesNothing)
 {
     postRound(1);
