@@ -2,6 +2,8 @@
 // scores copied from an earlier tournament (FILLSCORES).
 #include "FieldFixture.h"
 
+#include "core/database/SecondaryTeams.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale::test;
@@ -84,12 +86,22 @@ TEST_F(Secport, TeamRowsCarryTheCaptainsNameFlightAndCourseGroup)
     EXPECT_EQ(teamRow(2, 2).value("SK_R2").toInt(), 1);
 }
 
-TEST_F(Secport, RunningItAgainChangesNothing)
+TEST_F(Secport, RunningItAgainChangesNothingAndSaysSo)
 {
-    ASSERT_TRUE(secport());
+    const pinvale::SecondaryTeamsRequest request{kPf, kPfn, 1, 1, 2, 4};
+    QString error;
+    ASSERT_EQ(pinvale::formSecondaryTeams(db.dm(), request, &error), pinvale::SecondaryTeamsOutcome::Formed)
+        << error.toStdString();
     const auto before = rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T1_TM"));
-    ASSERT_TRUE(secport());
+    EXPECT_EQ(pinvale::formSecondaryTeams(db.dm(), request, &error), pinvale::SecondaryTeamsOutcome::NotFormed);
     EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T1_TM")), before);
+
+    // A round without players forms nothing either; a refused call is no silent success.
+    const pinvale::SecondaryTeamsRequest empty{kPf, kPfn, 2, 5, 2, 5};
+    EXPECT_EQ(pinvale::formSecondaryTeams(db.dm(), empty, &error), pinvale::SecondaryTeamsOutcome::NotFormed);
+    ASSERT_TRUE(run(db, QStringLiteral("DROP PROCEDURE SECPORT")));
+    EXPECT_EQ(pinvale::formSecondaryTeams(db.dm(), request, &error), pinvale::SecondaryTeamsOutcome::Failed);
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST_F(Secport, ScoresAndHandicapPostingsOfTheFieldSurvive)
