@@ -429,6 +429,7 @@ void TMaintenFrm::build_sponsors(int id)
     }
     SponsorList->setCurrentIndex(selected);
     m_currentSponsor = selected > 0 ? id : 0;
+    m_main.sponsor_id = m_currentSponsor; // printouts carry it while the screen stays open
     refreshSponsorPage();
 }
 
@@ -436,6 +437,7 @@ void TMaintenFrm::SponsorChosen(int index)
 {
     if (index > 0) {
         m_currentSponsor = SponsorList->itemData(index).toInt();
+        m_main.sponsor_id = m_currentSponsor; // printouts carry it while the screen stays open
         refreshSponsorPage();
         return;
     }
