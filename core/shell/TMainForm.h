@@ -5,6 +5,7 @@
 #include "core/database/TDM.h"
 #include "core/report/ReportServices.h"
 #include "core/shell/AreaRegistry.h"
+#include "core/util/TimeOfDay.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -125,9 +126,10 @@ public:
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* SaveDialog2 = nullptr;
 
-    // The program's fixed date and time patterns for SQL text and fixed texts.
+    // The program's fixed date pattern for SQL text and fixed texts, and its time of day (a 12-hour clock without
+    // AM/PM, which no Qt pattern gives).
     static constexpr const char* ourDateFormat = "M/d/yyyy";
-    static constexpr const char* ourTimeFormat = "h:mm";
+    static constexpr QString (*ourTimeFormat)(const QTime&) = &timeOfDayText;
 
     // The client area the controls are laid out for.
     static QSize designSize() { return {1022, 680}; }
