@@ -151,10 +151,12 @@ private:
     int countRows(const QString& table);
     void setStatus(const QString& text);
     void hideStatus();
+    void runStartTasksOnce();
 
     SplashForm* m_splash = nullptr;
     std::unique_ptr<TDM> m_dm;
-    bool m_shownOnce = false;
+    bool m_connected = false;      // the start-up sequence has logged in and finished
+    bool m_startTasksDone = false; // the start tasks of the first show have run
     QPointer<QWidget> m_leaderBoard;
 
     QWidget* m_backdrop = nullptr;

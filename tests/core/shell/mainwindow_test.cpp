@@ -146,6 +146,34 @@ TEST(MainWindow, FirstShowRunsTheStartTasks)
     main->hide();
 }
 
+TEST(MainWindow, RaisedBeforeTheConnectionOpensRunsTheStartTasksOnceConnected)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM LEAGUE")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    db.close();
+
+    TMainForm form;
+    QStringList messages;
+    form.showMessage = [&](const QString& text) { messages << text; };
+    // A second start arrives while the first is still logging in.
+    form.User();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.reportdir.isEmpty()) << "no start task runs without the connection";
+
+    ASSERT_TRUE(form.runStartup(test::embeddedLogin()));
+    EXPECT_EQ(form.dm().scalar(QStringLiteral("SELECT COUNT(*) FROM LEAGUE")).toInt(), 10);
+    EXPECT_EQ(form.reportdir, paths::reportFolder());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+
+    // Later raises and shows do not run them again.
+    ASSERT_TRUE(form.dm().exec(QStringLiteral("DELETE FROM LEAGUE")));
+    form.hide();
+    form.User();
+    EXPECT_EQ(form.dm().scalar(QStringLiteral("SELECT COUNT(*) FROM LEAGUE")).toInt(), 0);
+    form.hide();
+}
+
 TEST(MainWindow, StartTasksDeleteOldTournamentsOnlyWhenAutoDeleteIsOn)
 {
     test::StartedMainForm main;
