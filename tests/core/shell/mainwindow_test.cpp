@@ -108,11 +108,8 @@ TEST(MainWindow, AreaScreensFillTheClientAreaAndFollowItsSize)
 {
     test::StartedMainForm main;
     ASSERT_TRUE(main.started);
-    ASSERT_TRUE(saveClubNames(main.dm(), QStringLiteral("Club"), QString()));
-    main->show();
-    main->HelpBClick();
-    ASSERT_EQ(main->areaScreens().size(), 1);
-    QWidget* help = main->areaScreens().first();
+    QWidget* help = main.showWithHelpPage();
+    ASSERT_NE(help, nullptr);
     const QWidget* client = main->centralWidget();
     EXPECT_EQ(help->geometry(), QRect(0, 0, client->width(), client->height() - 20));
 
