@@ -22,6 +22,10 @@ struct UpgradeOptions
 // completed in this run; on failure the failing step's work is rolled back and the error returned.
 bool updateDB(TDM& dm, int& progress, QString* error = nullptr, const UpgradeOptions& options = {});
 
+// The columns older databases lack, as (table, column) in the order the upgrade adds them. Each is added with the
+// type its table source declares.
+QList<std::pair<QString, QString>> upgradeAddedColumns();
+
 // The objects each of the six steps installs, by name.
 QStringList upgradeStepObjects(int step);
 
