@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace pinvale {
@@ -70,15 +71,16 @@ MaintenanceValues valuesToStore(const MaintenanceValues& opened, const Maintenan
 
 bool loadMaintenanceValues(TDM& dm, MaintenanceValues& values, QString* error)
 {
-    QSqlQuery query(dm.db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT KEEP_LAST, HI_THROW, LO_THROW, %1 FROM REGISTRY WHERE FACILID = 1")
-                        .arg(pointColumnList())))
-        return fail(error, sqlErrorText(query.lastError()));
-    if (!query.next())
+    const auto found = dm.rows(
+        QStringLiteral("SELECT KEEP_LAST, HI_THROW, LO_THROW, %1 FROM REGISTRY WHERE FACILID = 1").arg(pointColumnList()),
+        {}, error);
+    if (!found)
+        return false;
+    if (found->isEmpty())
         return fail(error, QStringLiteral("The settings row is missing."));
-    const auto intOr = [&query](int column, int fallback) {
-        return query.value(column).isNull() ? fallback : query.value(column).toInt();
+    const QSqlRecord& row = found->first();
+    const auto intOr = [&row](int column, int fallback) {
+        return row.isNull(column) ? fallback : row.value(column).toInt();
     };
     const MaintenanceValues defaults;
     values.formula = {intOr(0, defaults.formula.keepLast), intOr(1, defaults.formula.highsRemoved),
