@@ -1,9 +1,8 @@
 #include "core/shell/MaintenanceSettings.h"
 
+#include "core/database/RowModel.h"
 #include "core/database/TDM.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -102,19 +101,15 @@ bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& values, QString* er
         && dm.commitRetaining(error);
 }
 
-QList<TournamentListRow> loadTournamentList(TDM& dm, QString* error)
+RowModel* makeTournamentListModel(TDM& dm, QObject* parent)
 {
-    QList<TournamentListRow> rows;
-    QSqlQuery query(dm.db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT PLYFLD, PLYFLDNO, EV_NAME FROM EVENT WHERE TOURN_NO = 0 "
-                                   "ORDER BY PLYFLD, PLYFLDNO, TOURN_NO"))) {
-        fail(error, sqlErrorText(query.lastError()));
-        return rows;
-    }
-    while (query.next())
-        rows.append({query.value(0).toDate(), query.value(1).toInt(), query.value(2).toString()});
-    return rows;
+    auto* model = new RowModel(dm,
+                               {{QStringLiteral("PLYFLD"), QStringLiteral("Date"), cell_format::date()},
+                                {QStringLiteral("EV_NAME"), QStringLiteral("Tournament Name"), {}}},
+                               {QStringLiteral("PLYFLD"), QStringLiteral("PLYFLDNO")}, parent);
+    model->setQuery(QStringLiteral("SELECT PLYFLD, PLYFLDNO, EV_NAME FROM EVENT WHERE TOURN_NO = 0 "
+                                   "ORDER BY PLYFLD, PLYFLDNO, TOURN_NO"));
+    return model;
 }
 
 bool removeTournaments(TDM& dm, const QList<TournamentListRow>& rows, QString* error)
