@@ -65,6 +65,13 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         return result;
     }
     result.connected = true;
+    // The last commit happens when the program ends; a refused one loses work and must be seen.
+    if (hooks.showMessage) {
+        const auto showMessage = hooks.showMessage;
+        dm.closeFailed = [showMessage](const QString& error) {
+            showMessage(QStringLiteral("The last changes could not be saved: %1").arg(error));
+        };
+    }
 
     // Start from a clean transaction; nothing can be pending yet.
     dm.rollbackRetaining();

@@ -2,35 +2,32 @@
 
 #include "core/database/TDM.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace pinvale {
 
 std::optional<MatchBets> matchBets(TDM& dm, const MatchQuery& query, QString* error)
 {
-    QSqlQuery call(dm.db());
-    bool ok = call.prepare(QStringLiteral("EXECUTE PROCEDURE MATCH(?, ?, ?, ?, ?, ?, ?, ?)"));
-    if (ok) {
-        const QVariantList values{query.plyfld, query.plyfldno, query.round,   query.sides,
-                                  query.one,    query.two,      query.pressAt, query.invest};
-        for (int i = 0; i < values.size(); ++i)
-            call.bindValue(i, values.at(i));
-        ok = call.exec() && call.next();
-    }
-    if (!ok) {
+    const auto found = dm.rows(QStringLiteral("EXECUTE PROCEDURE MATCH(?, ?, ?, ?, ?, ?, ?, ?)"),
+                               {query.plyfld, query.plyfldno, query.round, query.sides, query.one, query.two,
+                                query.pressAt, query.invest},
+                               error);
+    if (!found)
+        return std::nullopt;
+    if (found->isEmpty()) {
         if (error)
-            *error = sqlErrorText(call.lastError());
+            *error = QStringLiteral("The match procedure returned no result.");
         return std::nullopt;
     }
+    const QSqlRecord& result = found->first();
     MatchBets bets;
     for (int i = 0; i < 9; ++i) {
-        bets.front[static_cast<std::size_t>(i)] = call.value(i).toInt();
-        bets.back[static_cast<std::size_t>(i)] = call.value(9 + i).toInt();
+        bets.front[static_cast<std::size_t>(i)] = result.value(i).toInt();
+        bets.back[static_cast<std::size_t>(i)] = result.value(9 + i).toInt();
     }
-    bets.press9 = call.value(18).toInt();
-    bets.press18 = call.value(19).toInt();
+    bets.press9 = result.value(18).toInt();
+    bets.press18 = result.value(19).toInt();
     return bets;
 }
 

@@ -2,18 +2,15 @@
 
 #include "core/database/TDM.h"
 
-#include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace pinvale {
 
 bool setTriggerActive(TDM& dm, const QString& trigger, bool active, QString* error)
 {
     // Trigger names cannot be bound; only plain catalogue names are accepted.
-    static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]{0,62}$"));
     const QString name = trigger.trimmed().toUpper();
-    if (!plainName.match(name).hasMatch()) {
+    if (!isPlainSqlName(name)) {
         if (error)
             *error = QStringLiteral("Not a trigger name: %1").arg(trigger);
         return false;
@@ -26,18 +23,19 @@ bool setTriggerActive(TDM& dm, const QString& trigger, bool active, QString* err
 
 ScoreTriggersOff::ScoreTriggersOff(TDM& dm) : m_dm(dm)
 {
-    QSqlQuery query(dm.db());
-    if (!query.exec(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS "
-                                   "WHERE RDB$RELATION_NAME = 'SCORES' AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-                                   "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"))) {
+    QStringList active;
+    if (!dm.forEachRow(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS "
+                                      "WHERE RDB$RELATION_NAME = 'SCORES' AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                      "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"),
+                       {},
+                       [&active](const QSqlRecord& row) {
+                           active << row.value(0).toString();
+                           return true;
+                       },
+                       &m_error)) {
         m_ok = false;
-        m_error = sqlErrorText(query.lastError());
         return;
     }
-    QStringList active;
-    while (query.next())
-        active << query.value(0).toString();
-    query.finish();
     for (const QString& trigger : active) {
         if (!setTriggerActive(dm, trigger, false, &m_error)) {
             m_ok = false;

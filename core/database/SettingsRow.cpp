@@ -3,8 +3,6 @@
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <variant>
@@ -182,11 +180,12 @@ bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
 
 bool loadSettings(TDM& dm, SettingsFields& fields, QString* error)
 {
-    QSqlQuery query(dm.db());
-    if (!query.exec(QStringLiteral("SELECT * FROM REGISTRY")) || !query.next())
-        return fail(error, query.lastError().isValid() ? sqlErrorText(query.lastError())
-                                                       : QStringLiteral("The settings row is missing."));
-    const QSqlRecord row = query.record();
+    const auto found = dm.rows(QStringLiteral("SELECT * FROM REGISTRY"), {}, error);
+    if (!found)
+        return false;
+    if (found->isEmpty())
+        return fail(error, QStringLiteral("The settings row is missing."));
+    const QSqlRecord& row = found->first();
     for (const auto& column : plainColumns())
         setField(fields, column.field, row.value(QString::fromLatin1(column.name)));
     for (const auto& column : optionalColumns()) {

@@ -2,6 +2,7 @@
 
 #include "core/database/DatabaseFile.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -17,6 +18,30 @@ QString sqlErrorText(const QSqlError& error)
         text = driver + QStringLiteral(": ") + text;
     return text;
 }
+
+bool isPlainSqlName(const QString& name)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Z][A-Z0-9_$]{0,62}$"));
+    return plainName.match(name).hasMatch();
+}
+
+namespace {
+
+// The one way a statement runs: prepared, values bound in order, executed; a failure leaves the error text.
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
+{
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok && error)
+        *error = sqlErrorText(query.lastError());
+    return ok;
+}
+
+} // namespace
 
 TDM::TDM(QString connectionName) : m_connectionName(std::move(connectionName)) {}
 
@@ -53,20 +78,34 @@ bool TDM::isOpen() const
     return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
-void TDM::close()
+bool TDM::close(QString* error)
 {
     if (!QSqlDatabase::contains(m_connectionName))
-        return;
+        return true;
+    bool committed = true;
+    QString refused;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen()) {
-            db.commit();
+            if (!db.commit()) {
+                committed = false;
+                refused = sqlErrorText(db.lastError());
+            }
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     if (afterDisconnect)
         afterDisconnect();
+    if (committed)
+        return true;
+    if (refused.isEmpty())
+        refused = QStringLiteral("The database refused the commit.");
+    if (error)
+        *error = refused;
+    else if (closeFailed)
+        closeFailed(refused);
+    return false;
 }
 
 QSqlDatabase TDM::db() const
@@ -77,32 +116,46 @@ QSqlDatabase TDM::db() const
 bool TDM::exec(const QString& sql, const QVariantList& values, QString* error)
 {
     QSqlQuery query(db());
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok && error)
-        *error = sqlErrorText(query.lastError());
-    return ok;
+    return run(query, sql, values, error);
+}
+
+std::optional<int> TDM::execCounted(const QString& sql, const QVariantList& values, QString* error)
+{
+    QSqlQuery query(db());
+    if (!run(query, sql, values, error))
+        return std::nullopt;
+    return query.numRowsAffected();
 }
 
 QVariant TDM::scalar(const QString& sql, const QVariantList& values, QString* error)
 {
     QSqlQuery query(db());
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok) {
-        if (error)
-            *error = sqlErrorText(query.lastError());
+    if (!run(query, sql, values, error))
         return {};
-    }
     return query.next() ? query.value(0) : QVariant();
+}
+
+std::optional<QList<QSqlRecord>> TDM::rows(const QString& sql, const QVariantList& values, QString* error)
+{
+    QList<QSqlRecord> found;
+    if (!forEachRow(sql, values, [&found](const QSqlRecord& row) {
+            found.append(row);
+            return true;
+        }, error))
+        return std::nullopt;
+    return found;
+}
+
+bool TDM::forEachRow(const QString& sql, const QVariantList& values, const RowFn& each, QString* error)
+{
+    // Not forward-only: the driver hands out the one result row of EXECUTE PROCEDURE again and again in that mode.
+    QSqlQuery query(db());
+    if (!run(query, sql, values, error))
+        return false;
+    while (query.next())
+        if (!each(query.record()))
+            break;
+    return true;
 }
 
 bool TDM::commitRetaining(QString* error)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 namespace pinvale {
 
@@ -23,7 +26,9 @@ public:
     bool open(const QString& path, const QString& user, const QString& password, QString* error = nullptr);
     bool isOpen() const;
     // Commits and disconnects; runs the after-disconnect step (the day's backup copy) once the file is free.
-    void close();
+    // A refused commit loses the work since the last commit and is reported: false with the text in `error`, or
+    // through closeFailed when the caller passes no error (the destructor's close).
+    bool close(QString* error = nullptr);
 
     QSqlDatabase db() const;
     QString path() const { return m_path; }
@@ -34,11 +39,24 @@ public:
 
     // Executes one statement with bound values.
     bool exec(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
+    // Executes one statement with bound values and returns how many rows it changed; empty when it fails.
+    std::optional<int> execCounted(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
     // First column of the first row, or an invalid QVariant when there is none or the statement fails.
     QVariant scalar(const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
 
+    // Runs a select with bound values and returns its rows (values by position or by column name); empty when the
+    // statement fails.
+    std::optional<QList<QSqlRecord>> rows(const QString& sql, const QVariantList& values = {},
+                                          QString* error = nullptr);
+    // Runs a select with bound values and hands each row to `each` until it returns false. False when the statement
+    // fails; stopping early is no failure.
+    using RowFn = std::function<bool(const QSqlRecord&)>;
+    bool forEachRow(const QString& sql, const QVariantList& values, const RowFn& each, QString* error = nullptr);
+
     // Runs after the connection closed (set by the start-up: the backup copy).
     std::function<void()> afterDisconnect;
+    // Hears of a refused commit at close when close() was given no error to fill.
+    std::function<void(const QString&)> closeFailed;
 
 private:
     QString m_connectionName;
@@ -47,5 +65,9 @@ private:
 
 // The error text of a failed statement or connection, without the driver's empty parts.
 QString sqlErrorText(const class QSqlError& error);
+
+// True for a plain catalogue name (upper case letters, digits, _ and $), the only kind of name that may stand in
+// SQL text where a value cannot be bound.
+bool isPlainSqlName(const QString& name);
 
 } // namespace pinvale

@@ -3,8 +3,6 @@
 #include "core/database/SqlResource.h"
 #include "core/database/TDM.h"
 
-#include <QSqlQuery>
-
 namespace pinvale {
 
 QStringList tableNames()
@@ -84,12 +82,10 @@ bool createTables(TDM& dm, QString* error)
 
 bool columnExists(TDM& dm, const QString& table, const QString& column)
 {
-    QSqlQuery query(dm.db());
-    query.prepare(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS "
-                                 "WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?"));
-    query.addBindValue(table.toUpper());
-    query.addBindValue(column.toUpper());
-    return query.exec() && query.next();
+    return dm.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS "
+                                    "WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?"),
+                     {table.toUpper(), column.toUpper()})
+        .isValid();
 }
 
 } // namespace pinvale

@@ -2,9 +2,6 @@
 
 #include "core/database/TDM.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include <algorithm>
 
 namespace pinvale {
@@ -22,37 +19,6 @@ bool execAndCommit(TDM& dm, const QString& sql, const QVariantList& values, QStr
     return dm.exec(sql, values, error) && dm.commitRetaining(error);
 }
 
-FacilityRow rowFrom(const QSqlQuery& query)
-{
-    FacilityRow row;
-    row.id = query.value(0).toInt();
-    row.name1 = query.value(1).toString();
-    row.name2 = query.value(2).toString();
-    row.blip1 = query.value(3).toString();
-    row.blip2 = query.value(4).toString();
-    row.logo = query.value(5).toByteArray();
-    return row;
-}
-
-QList<FacilityRow> select(TDM& dm, const QString& where, const QVariantList& values, QString* error)
-{
-    QList<FacilityRow> rows;
-    QSqlQuery query(dm.db());
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT FACILID, NAME1, NAME2, BLIP1, BLIP2, LOGO FROM FACILITY WHERE ")
-                            + where + QStringLiteral(" ORDER BY FACILID"));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    ok = ok && query.exec();
-    if (!ok) {
-        fail(error, sqlErrorText(query.lastError()));
-        return rows;
-    }
-    while (query.next())
-        rows << rowFrom(query);
-    return rows;
-}
-
 bool clubRowExists(TDM& dm, QString* error)
 {
     return dm.scalar(QStringLiteral("SELECT COUNT(*) FROM FACILITY WHERE FACILID = ?"), {kClubFacilityId}, error)
@@ -64,10 +30,7 @@ bool clubRowExists(TDM& dm, QString* error)
 
 std::optional<FacilityRow> loadClub(TDM& dm, QString* error)
 {
-    const QList<FacilityRow> rows = select(dm, QStringLiteral("FACILID = ?"), {kClubFacilityId}, error);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
+    return readFacilityRow(dm, kClubFacilityId, error);
 }
 
 bool clubHasName(TDM& dm)
@@ -96,17 +59,14 @@ bool saveClubLogo(TDM& dm, const QByteArray& logo, QString* error)
 
 QList<FacilityRow> loadSponsors(TDM& dm, QString* error)
 {
-    return select(dm, QStringLiteral("FACILID > ?"), {kClubFacilityId}, error);
+    return readSponsorRows(dm, error);
 }
 
 std::optional<FacilityRow> loadSponsor(TDM& dm, int id, QString* error)
 {
     if (id <= kClubFacilityId)
         return std::nullopt;
-    const QList<FacilityRow> rows = select(dm, QStringLiteral("FACILID = ?"), {id}, error);
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.first();
+    return readFacilityRow(dm, id, error);
 }
 
 int nextSponsorId(TDM& dm)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/FacilityRecords.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -10,22 +12,11 @@ namespace pinvale {
 
 class TDM;
 
-// FACILITY holds the club as row 1 and the sponsors as the rows above 1. Rows are addressed by FACILID, so that a
-// sponsor can never be taken for the club. Changes are committed with commit-retaining; every call reports a
-// failure with the database's text.
-
-inline constexpr int kClubFacilityId = 1;
-
-struct FacilityRow
-{
-    int id = 0;
-    QString name1, name2;
-    QString blip1, blip2; // advertising lines of a sponsor
-    QByteArray logo;
-};
+// Changes of the club and sponsor rows of FACILITY. Changes are committed with commit-retaining; every call
+// reports a failure with the database's text.
 
 // The club row, or nothing while FACILITY has no row 1.
-std::optional<FacilityRow> loadClub(class TDM& dm, QString* error = nullptr);
+std::optional<FacilityRow> loadClub(TDM& dm, QString* error = nullptr);
 // True when the club row exists with a first name line.
 bool clubHasName(TDM& dm);
 // Stores the club's two name lines in row 1, creating the row when it is missing.

@@ -1,9 +1,9 @@
 #include "core/shell/MaintenanceSettings.h"
 
+#include "core/database/RowModel.h"
 #include "core/database/TDM.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace pinvale {
@@ -70,15 +70,16 @@ MaintenanceValues valuesToStore(const MaintenanceValues& opened, const Maintenan
 
 bool loadMaintenanceValues(TDM& dm, MaintenanceValues& values, QString* error)
 {
-    QSqlQuery query(dm.db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT KEEP_LAST, HI_THROW, LO_THROW, %1 FROM REGISTRY WHERE FACILID = 1")
-                        .arg(pointColumnList())))
-        return fail(error, sqlErrorText(query.lastError()));
-    if (!query.next())
+    const auto found = dm.rows(
+        QStringLiteral("SELECT KEEP_LAST, HI_THROW, LO_THROW, %1 FROM REGISTRY WHERE FACILID = 1").arg(pointColumnList()),
+        {}, error);
+    if (!found)
+        return false;
+    if (found->isEmpty())
         return fail(error, QStringLiteral("The settings row is missing."));
-    const auto intOr = [&query](int column, int fallback) {
-        return query.value(column).isNull() ? fallback : query.value(column).toInt();
+    const QSqlRecord& row = found->first();
+    const auto intOr = [&row](int column, int fallback) {
+        return row.isNull(column) ? fallback : row.value(column).toInt();
     };
     const MaintenanceValues defaults;
     values.formula = {intOr(0, defaults.formula.keepLast), intOr(1, defaults.formula.highsRemoved),
@@ -100,19 +101,15 @@ bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& values, QString* er
         && dm.commitRetaining(error);
 }
 
-QList<TournamentListRow> loadTournamentList(TDM& dm, QString* error)
+RowModel* makeTournamentListModel(TDM& dm, QObject* parent)
 {
-    QList<TournamentListRow> rows;
-    QSqlQuery query(dm.db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT PLYFLD, PLYFLDNO, EV_NAME FROM EVENT WHERE TOURN_NO = 0 "
-                                   "ORDER BY PLYFLD, PLYFLDNO, TOURN_NO"))) {
-        fail(error, sqlErrorText(query.lastError()));
-        return rows;
-    }
-    while (query.next())
-        rows.append({query.value(0).toDate(), query.value(1).toInt(), query.value(2).toString()});
-    return rows;
+    auto* model = new RowModel(dm,
+                               {{QStringLiteral("PLYFLD"), QStringLiteral("Date"), cell_format::date()},
+                                {QStringLiteral("EV_NAME"), QStringLiteral("Tournament Name"), {}}},
+                               {QStringLiteral("PLYFLD"), QStringLiteral("PLYFLDNO")}, parent);
+    model->setQuery(QStringLiteral("SELECT PLYFLD, PLYFLDNO, EV_NAME FROM EVENT WHERE TOURN_NO = 0 "
+                                   "ORDER BY PLYFLD, PLYFLDNO, TOURN_NO"));
+    return model;
 }
 
 bool removeTournaments(TDM& dm, const QList<TournamentListRow>& rows, QString* error)

@@ -7,8 +7,11 @@
 #include <array>
 #include <optional>
 
+class QObject;
+
 namespace pinvale {
 
+class RowModel;
 class TDM;
 
 // The settings the maintenance screen edits straight in the REGISTRY row: the tournament handicap formula and
@@ -55,8 +58,9 @@ struct TournamentListRow
     QString name;
 };
 
-// The main events in date and number order.
-QList<TournamentListRow> loadTournamentList(TDM& dm, QString* error = nullptr);
+// The tournament list: the main events in date and number order, showing date and name, keyed by PLYFLD and
+// PLYFLDNO. Owned by `parent`; call refresh() to read it.
+RowModel* makeTournamentListModel(TDM& dm, QObject* parent);
 // Deletes the main-event EVENT rows of the given tournaments (only those rows) and commits.
 bool removeTournaments(TDM& dm, const QList<TournamentListRow>& rows, QString* error = nullptr);
 // Deletes the club's own tournament handicap history (HDCP rows of no league) and commits.

@@ -8,9 +8,6 @@
 #include "core/util/AppPaths.h"
 
 #include <QMap>
-#include <QSqlError>
-#include <QSqlQuery>
-
 
 namespace pinvale {
 namespace {
@@ -34,17 +31,13 @@ bool insertDefaultLeague(TDM& dm, int id, QString* error)
 bool keepTenLeagues(TDM& dm, QString* error)
 {
     QMap<int, int> countById;
-    {
-        QSqlQuery query(dm.db());
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT ID, COUNT(*) FROM LEAGUE WHERE ID BETWEEN 0 AND 9 GROUP BY ID"))) {
-            if (error)
-                *error = sqlErrorText(query.lastError());
-            return false;
-        }
-        while (query.next())
-            countById.insert(query.value(0).toInt(), query.value(1).toInt());
-    }
+    if (!dm.forEachRow(QStringLiteral("SELECT ID, COUNT(*) FROM LEAGUE WHERE ID BETWEEN 0 AND 9 GROUP BY ID"), {},
+                       [&countById](const QSqlRecord& row) {
+                           countById.insert(row.value(0).toInt(), row.value(1).toInt());
+                           return true;
+                       },
+                       error))
+        return false;
     if (!dm.exec(QStringLiteral("DELETE FROM LEAGUE WHERE ID IS NULL OR ID < 0 OR ID > 9"), {}, error))
         return false;
     for (int id = 0; id < kLeagueCount; ++id) {
@@ -66,22 +59,13 @@ QDate autoDeleteCutoff(const QDateTime& now, int days)
 
 int deleteOldTournaments(TDM& dm, const QDateTime& now, int days, QString* error)
 {
-    QSqlQuery query(dm.db());
-    if (!query.prepare(QStringLiteral("DELETE FROM EVENT WHERE TOURN_NO = 0 AND PLYFLD < ?"))) {
-        if (error)
-            *error = sqlErrorText(query.lastError());
+    const std::optional<int> deleted = dm.execCounted(
+        QStringLiteral("DELETE FROM EVENT WHERE TOURN_NO = 0 AND PLYFLD < ?"), {autoDeleteCutoff(now, days)}, error);
+    if (!deleted)
         return -1;
-    }
-    query.addBindValue(autoDeleteCutoff(now, days));
-    if (!query.exec()) {
-        if (error)
-            *error = sqlErrorText(query.lastError());
-        return -1;
-    }
-    const int deleted = query.numRowsAffected();
     if (!dm.commitRetaining(error))
         return -1;
-    return deleted;
+    return *deleted;
 }
 
 bool switchScoreTriggersOn(TDM& dm, QString* error)

@@ -1,5 +1,6 @@
 #include "core/shell/TMaintenFrm.h"
 
+#include "core/database/RowModel.h"
 #include "core/shell/FacilityRows.h"
 #include "core/shell/HoverFilter.h"
 #include "core/shell/LogoPicture.h"
@@ -21,7 +22,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace pinvale {
 
@@ -29,8 +30,6 @@ namespace {
 
 const QString kAddSponsor = QStringLiteral("---------  Add a Sponsor  -----------");
 const QString kNoSponsor = QStringLiteral(" --------Select or add a Sponser---------------- ");
-constexpr int kDateRole = Qt::UserRole;
-constexpr int kNumberRole = Qt::UserRole + 1;
 
 QFont arial(int pixels, bool bold = false)
 {
@@ -134,17 +133,18 @@ TMaintenFrm::TMaintenFrm(ScreenContext& context, QWidget* parent)
 void TMaintenFrm::buildTournamentList(QWidget* host)
 {
     label(host, QStringLiteral("<Ctrl> click to select more than one event to remove"), QRect(10, 50, 480, 20));
-    TournamentGrid = new QTableWidget(0, 2, host);
+    TournamentGrid = new QTableView(host);
     TournamentGrid->setObjectName(QStringLiteral("TournamentGrid"));
     TournamentGrid->setGeometry(10, 72, 480, 268);
-    TournamentGrid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Tournament Name")});
+    m_tournaments = makeTournamentListModel(m_dm, this);
+    TournamentGrid->setModel(m_tournaments);
     TournamentGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     TournamentGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TournamentGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TournamentGrid->verticalHeader()->hide();
     TournamentGrid->horizontalHeader()->setStretchLastSection(true);
     TournamentGrid->setColumnWidth(0, 110);
-    connect(TournamentGrid, &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(TournamentGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         RemoveButton->setEnabled(!TournamentGrid->selectionModel()->selectedRows().isEmpty());
     });
     new QShortcut(QKeySequence::Delete, TournamentGrid, this, &TMaintenFrm::RemoveTournamentsClick,
@@ -327,19 +327,8 @@ void TMaintenFrm::buildCommands(QWidget* host)
 void TMaintenFrm::loadTournaments()
 {
     QString error;
-    const QList<TournamentListRow> rows = loadTournamentList(m_dm, &error);
-    if (!error.isEmpty())
+    if (!m_tournaments->refresh(&error))
         showError(this, QStringLiteral("The tournaments could not be read: ") + error);
-    TournamentGrid->clearContents();
-    TournamentGrid->setRowCount(static_cast<int>(rows.size()));
-    const QLocale locale = QLocale::system();
-    for (int i = 0; i < rows.size(); ++i) {
-        auto* date = new QTableWidgetItem(locale.toString(rows[i].plyfld, QLocale::ShortFormat));
-        date->setData(kDateRole, rows[i].plyfld);
-        date->setData(kNumberRole, rows[i].plyfldno);
-        TournamentGrid->setItem(i, 0, date);
-        TournamentGrid->setItem(i, 1, new QTableWidgetItem(rows[i].name));
-    }
     TournamentGrid->clearSelection();
     RemoveButton->setEnabled(false);
 }
@@ -348,8 +337,8 @@ void TMaintenFrm::RemoveTournamentsClick()
 {
     QList<TournamentListRow> chosen;
     for (const QModelIndex& index : TournamentGrid->selectionModel()->selectedRows()) {
-        const QTableWidgetItem* date = TournamentGrid->item(index.row(), 0);
-        chosen.append({date->data(kDateRole).toDate(), date->data(kNumberRole).toInt(), QString()});
+        const QVariantList key = m_tournaments->keyOf(index.row());
+        chosen.append({key.at(0).toDate(), key.at(1).toInt(), QString()});
     }
     if (chosen.isEmpty())
         return;

@@ -10,12 +10,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
 
 namespace pinvale {
 
 class PictureLabel;
+class RowModel;
 class TDM;
 class ScreenContext;
 struct SettingsFields;
@@ -47,7 +48,7 @@ public:
     void build_sponsors(int id);
     void loadTournaments();
 
-    QTableWidget* TournamentGrid = nullptr;
+    QTableView* TournamentGrid = nullptr;
     QPushButton* RemoveButton = nullptr;
     QCheckBox* AutoDeleteCB = nullptr;
     QSpinBox* AutoDays = nullptr;
@@ -76,6 +77,7 @@ private:
 
     SettingsFields& m_settings;
     TDM& m_dm;
+    RowModel* m_tournaments = nullptr;
     MaintenanceValues m_opened;
     int m_currentSponsor = 0;
     QLabel* m_clubName1 = nullptr;

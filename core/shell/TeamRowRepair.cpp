@@ -2,10 +2,7 @@
 
 #include "core/database/TDM.h"
 
-#include <QDate>
-#include <QList>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <array>
@@ -28,11 +25,6 @@ constexpr int kTeamPlayerId = -99;
 constexpr int kFirstPlayer = 1;
 constexpr int kTeamRowPosition = 20;
 
-struct FirstPlayerRow
-{
-    QVariant plyfld, plyfldno, rndno, teeorder, orgorder, skR2, flight, team;
-};
-
 } // namespace
 
 TeamRowRepairResult repairMissingTeamRows(TDM& dm)
@@ -47,23 +39,15 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
         const QString team = QString::fromLatin1(slot.team);
         const QString position = QString::fromLatin1(slot.position);
 
-        QList<FirstPlayerRow> players;
-        {
-            QSqlQuery query(dm.db());
-            query.setForwardOnly(true);
-            const QString sql = QStringLiteral(
-                "SELECT PLYFLD, PLYFLDNO, RNDNO, TEEORDER, ORGORDER, SK_R2, THE_FLIGHT, %1 FROM SCORES "
-                "WHERE NET = 1 AND %1 IS NOT NULL AND %2 = ? "
-                "AND PLYFLD IS NOT NULL AND PLYFLDNO IS NOT NULL AND RNDNO IS NOT NULL").arg(team, position);
-            if (!query.prepare(sql))
-                return failed(sqlErrorText(query.lastError()));
-            query.addBindValue(kFirstPlayer);
-            if (!query.exec())
-                return failed(sqlErrorText(query.lastError()));
-            while (query.next())
-                players.append({query.value(0), query.value(1), query.value(2), query.value(3), query.value(4),
-                                query.value(5), query.value(6), query.value(7)});
-        }
+        QString error;
+        const auto players = dm.rows(
+            QStringLiteral("SELECT PLYFLD, PLYFLDNO, RNDNO, TEEORDER, ORGORDER, SK_R2, THE_FLIGHT, %1 FROM SCORES "
+                           "WHERE NET = 1 AND %1 IS NOT NULL AND %2 = ? "
+                           "AND PLYFLD IS NOT NULL AND PLYFLDNO IS NOT NULL AND RNDNO IS NOT NULL")
+                .arg(team, position),
+            {kFirstPlayer}, &error);
+        if (!players)
+            return failed(error);
 
         const QString countSql = QStringLiteral(
             "SELECT COUNT(*) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? AND PLYERID = ? "
@@ -71,18 +55,20 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
         const QString insertSql = QStringLiteral(
             "INSERT INTO SCORES (PLYFLD, PLYFLDNO, RNDNO, PLYERID, NET, TEEORDER, ORGORDER, SK_R2, THE_FLIGHT, "
             "COURSE_GRP, %1, %2) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, 1, ?, ?)").arg(position, team);
-        for (const FirstPlayerRow& player : players) {
-            QString error;
-            const QVariant count = dm.scalar(
-                countSql, {player.plyfld, player.plyfldno, player.rndno, kTeamPlayerId, kTeamRowPosition, player.team},
-                &error);
+        for (const QSqlRecord& player : *players) {
+            const auto column = [&player](const char* name) { return player.value(QLatin1String(name)); };
+            const QVariant count = dm.scalar(countSql,
+                                             {column("PLYFLD"), column("PLYFLDNO"), column("RNDNO"), kTeamPlayerId,
+                                              kTeamRowPosition, player.value(team)},
+                                             &error);
             if (!count.isValid())
                 return failed(error);
             if (count.toInt() > 0)
                 continue;
             if (!dm.exec(insertSql,
-                         {player.plyfld, player.plyfldno, player.rndno, kTeamPlayerId, player.teeorder,
-                          player.orgorder, player.skR2, player.flight, kTeamRowPosition, player.team},
+                         {column("PLYFLD"), column("PLYFLDNO"), column("RNDNO"), kTeamPlayerId, column("TEEORDER"),
+                          column("ORGORDER"), column("SK_R2"), column("THE_FLIGHT"), kTeamRowPosition,
+                          player.value(team)},
                          &error))
                 return failed(error);
             ++result.inserted;

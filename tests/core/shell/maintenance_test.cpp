@@ -14,10 +14,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -368,8 +369,11 @@ TEST_F(MaintenanceScreen, RemovingSelectedTournamentsDeletesOnlyTheirMainEventRo
     }
     main->settings.eventidx = 2;
     screen->loadTournaments();
-    ASSERT_EQ(screen->TournamentGrid->rowCount(), 3);
-    EXPECT_EQ(screen->TournamentGrid->item(1, 1)->text(), QStringLiteral("Cup 1"));
+    const QAbstractItemModel* list = screen->TournamentGrid->model();
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->index(1, 1).data().toString(), QStringLiteral("Cup 1"));
+    EXPECT_EQ(list->index(1, 0).data().toString(), QLocale::system().toString(day, QLocale::ShortFormat));
+    EXPECT_EQ(list->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tournament Name"));
     EXPECT_FALSE(screen->RemoveButton->isEnabled());
 
     screen->TournamentGrid->selectRow(0);
@@ -382,7 +386,7 @@ TEST_F(MaintenanceScreen, RemovingSelectedTournamentsDeletesOnlyTheirMainEventRo
               QStringLiteral("Cup 1"));
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE TOURN_NO = 1")).toInt(), 3);
     EXPECT_EQ(main->settings.eventidx, -1);
-    EXPECT_EQ(screen->TournamentGrid->rowCount(), 1);
+    EXPECT_EQ(list->rowCount(), 1);
     EXPECT_FALSE(screen->RemoveButton->isEnabled());
 }
 
