@@ -1,5 +1,6 @@
 #include "core/shell/TeamRowRepair.h"
 
+#include "core/database/Domain.h"
 #include "core/database/TDM.h"
 
 #include <QDate>
@@ -8,25 +9,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <array>
-
 namespace pinvale {
 namespace {
-
-struct SlotColumns
-{
-    const char* team;
-    const char* position;
-};
-
-// Column names of the secondary event slots 1 to 8; SQL takes them from this table only.
-constexpr std::array<SlotColumns, 8> kSlots = {{{"T1_TM", "T1_CP"}, {"T2_TM", "T2_CP"}, {"T3_TM", "T3_CP"},
-                                               {"T4_TM", "T4_CP"}, {"T5_TM", "T5_CP"}, {"T6_TM", "T6_CP"},
-                                               {"T7_TM", "T7_CP"}, {"T8_TM", "T8_CP"}}};
-
-constexpr int kTeamPlayerId = -99;
-constexpr int kFirstPlayer = 1;
-constexpr int kTeamRowPosition = 20;
 
 struct FirstPlayerRow
 {
@@ -43,9 +27,10 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
         result.error = text;
         return result;
     };
-    for (const SlotColumns& slot : kSlots) {
-        const QString team = QString::fromLatin1(slot.team);
-        const QString position = QString::fromLatin1(slot.position);
+    // The secondary events, games 1 to 8.
+    for (int game = kMainEvent + 1; game < kGameCount; ++game) {
+        const QString team = teamColumn(game);
+        const QString position = positionColumn(game);
 
         QList<FirstPlayerRow> players;
         {
@@ -57,7 +42,7 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
                 "AND PLYFLD IS NOT NULL AND PLYFLDNO IS NOT NULL AND RNDNO IS NOT NULL").arg(team, position);
             if (!query.prepare(sql))
                 return failed(sqlErrorText(query.lastError()));
-            query.addBindValue(kFirstPlayer);
+            query.addBindValue(kCaptainPosition);
             if (!query.exec())
                 return failed(sqlErrorText(query.lastError()));
             while (query.next())
@@ -74,15 +59,15 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
         for (const FirstPlayerRow& player : players) {
             QString error;
             const QVariant count = dm.scalar(
-                countSql, {player.plyfld, player.plyfldno, player.rndno, kTeamPlayerId, kTeamRowPosition, player.team},
+                countSql, {player.plyfld, player.plyfldno, player.rndno, TEAM_PLYERID, kTeamRowPosition, player.team},
                 &error);
             if (!count.isValid())
                 return failed(error);
             if (count.toInt() > 0)
                 continue;
             if (!dm.exec(insertSql,
-                         {player.plyfld, player.plyfldno, player.rndno, kTeamPlayerId, player.teeorder,
-                          player.orgorder, player.skR2, player.flight, kTeamRowPosition, player.team},
+                         {player.plyfld, player.plyfldno, player.rndno, TEAM_PLYERID, player.teeorder, player.orgorder,
+                          player.skR2, player.flight, kTeamRowPosition, player.team},
                          &error))
                 return failed(error);
             ++result.inserted;
