@@ -1,7 +1,9 @@
 #include "core/database/SchemaUpgrade.h"
 
+#include "core/database/Domain.h"
 #include "core/database/ObjectInstaller.h"
 #include "core/database/ScoreTriggersOff.h"
+#include "core/database/SkinProcedure.h"
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 
@@ -17,6 +19,15 @@ QStringList numbered(const QString& pattern, int first, int last)
     QStringList names;
     for (int i = first; i <= last; ++i)
         names << pattern.arg(i);
+    return names;
+}
+
+// The skins procedures of a family from game `first` to game 8.
+QStringList skinProcedures(SkinFamily family, int first)
+{
+    QStringList names;
+    for (int game = first; game < kGameCount; ++game)
+        names << skinProcedureName(family, game);
     return names;
 }
 
@@ -151,8 +162,8 @@ QStringList upgradeStepObjects(int step)
     case 1:
         return QStringList{QStringLiteral("POSTPROC"), QStringLiteral("PROC4"), QStringLiteral("IPROC"),
                            QStringLiteral("SKINGETPAR"), QStringLiteral("SKINVALIDATE")} +
-               numbered(QStringLiteral("SKN%1"), 0, 8) + numbered(QStringLiteral("SKG%1"), 0, 8) +
-               numbered(QStringLiteral("SKT%1"), 1, 8) + QStringList{QStringLiteral("CUSTTMGME")};
+               skinProcedures(SkinFamily::Net, 0) + skinProcedures(SkinFamily::Gross, 0) +
+               skinProcedures(SkinFamily::Team, 1) + QStringList{QStringLiteral("CUSTTMGME")};
     case 2:
         return QStringLiteral("ISPOINTFORMAT PROC3 PROC1 AFTER1 DWCOURSE DWFORMAT DELPLAY AFTER5 CUT AFTER2 AFTER3")
             .split(u' ');
@@ -242,8 +253,9 @@ bool massage_tables(TDM& dm, bool newInstall, QString* error)
         return false;
 
     // League results: an empty round result counts as 0. A failure ends only this loop.
-    for (int round = 1; round <= 24; ++round) {
-        if (!run(dm, QStringLiteral("UPDATE LGSCORE SET H_%1 = 0 WHERE H_%1 IS NULL").arg(round), nullptr))
+    for (int round = 1; round <= kLeagueRoundCount; ++round) {
+        const QString result = leagueResultColumn(round);
+        if (!run(dm, QStringLiteral("UPDATE LGSCORE SET %1 = 0 WHERE %1 IS NULL").arg(result), nullptr))
             break;
     }
 
@@ -263,9 +275,9 @@ bool massage_tables(TDM& dm, bool newInstall, QString* error)
 
     {
         QStringList yardages, present;
-        for (int hole = 1; hole <= 18; ++hole) {
-            yardages << QStringLiteral("YDG%1").arg(hole);
-            present << QStringLiteral("YDG%1 IS NOT NULL").arg(hole);
+        for (int hole = 1; hole <= kHoleCount; ++hole) {
+            yardages << yardageColumn(hole);
+            present << yardageColumn(hole) + QStringLiteral(" IS NOT NULL");
         }
         if (!run(dm, QStringLiteral("UPDATE COURSE SET YARDAGE = %1 WHERE %2")
                          .arg(yardages.join(QStringLiteral(" + ")), present.join(QStringLiteral(" AND "))),

@@ -1,5 +1,6 @@
 #include "core/database/SkinProcedure.h"
 
+#include "core/database/Domain.h"
 #include "core/database/TDM.h"
 
 #include <QSqlError>
@@ -10,10 +11,8 @@
 namespace pinvale {
 namespace {
 
-constexpr int kGames = 9;
-
 // Procedure names come only from here: callers pick a family and a game, never pass text.
-constexpr std::array<std::array<const char*, kGames>, 3> kNames{{
+constexpr std::array<std::array<const char*, kGameCount>, 3> kNames{{
     {"SKG0", "SKG1", "SKG2", "SKG3", "SKG4", "SKG5", "SKG6", "SKG7", "SKG8"},
     {"SKN0", "SKN1", "SKN2", "SKN3", "SKN4", "SKN5", "SKN6", "SKN7", "SKN8"},
     {"SKT0", "SKT1", "SKT2", "SKT3", "SKT4", "SKT5", "SKT6", "SKT7", "SKT8"},
@@ -30,7 +29,7 @@ std::optional<int> optionalInt(const QVariant& value)
 
 QString skinProcedureName(SkinFamily family, int game)
 {
-    if (game < 0 || game >= kGames)
+    if (game < 0 || game >= kGameCount)
         return {};
     return QString::fromLatin1(kNames[static_cast<std::size_t>(family)][static_cast<std::size_t>(game)]);
 }

@@ -1,6 +1,6 @@
 #include "core/report/ReportFont.h"
 
-#include "core/report/DesignFonts.h"
+#include "core/util/DesignFonts.h"
 
 namespace pinvale::report {
 

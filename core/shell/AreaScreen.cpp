@@ -3,6 +3,7 @@
 #include "core/shell/ColourTheme.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/ProportionalResizer.h"
+#include "core/util/ScreenPalette.h"
 
 namespace pinvale {
 
@@ -13,10 +14,7 @@ AreaScreen::AreaScreen(ScreenContext& context, QWidget* parent) : QWidget(parent
     second_tone = tones.second;
     third_tone = tones.third;
     dark_second_tone = tones.darkSecond;
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, windowColour());
-    setPalette(colours);
+    fillBackground(this, windowColour());
     resize(designSize());
 }
 
@@ -31,10 +29,7 @@ void AreaScreen::attachResizer()
 
 void AreaScreen::paintPanel(QWidget* panel) const
 {
-    panel->setAutoFillBackground(true);
-    QPalette colours = panel->palette();
-    colours.setColor(QPalette::Window, second_tone);
-    panel->setPalette(colours);
+    fillBackground(panel, second_tone);
 }
 
 } // namespace pinvale

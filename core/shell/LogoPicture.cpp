@@ -1,5 +1,8 @@
 #include "core/shell/LogoPicture.h"
 
+#include "core/util/DesignFonts.h"
+#include "core/util/WindowsColour.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -66,12 +69,9 @@ QImage defaultClubLogo()
     painter.setBrush(QColor(200, 30, 30));
     painter.drawPath(flag);
 
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPixelSize(40);
-    font.setBold(true);
-    font.setItalic(true);
+    QFont font = designFont(QStringLiteral("Times New Roman"), 40, true, true);
     painter.setFont(font);
-    painter.setPen(QColor(0, 0, 128));
+    painter.setPen(kNavy);
     painter.drawText(QRectF(160, 40, 155, 60), Qt::AlignCenter, QStringLiteral("VYX"));
     font.setPixelSize(30);
     painter.setFont(font);

@@ -1,5 +1,6 @@
 #include "core/shell/MaintenanceSettings.h"
 
+#include "core/database/Domain.h"
 #include "core/database/RowModel.h"
 #include "core/database/TDM.h"
 
@@ -9,7 +10,6 @@
 namespace pinvale {
 namespace {
 
-constexpr int kNoLeague = -1;
 constexpr int kMaxScoresKept = 20;
 
 // Columns of the points scheme, in the order of PointsScheme; SQL takes them from this table only.
@@ -123,8 +123,8 @@ bool removeTournaments(TDM& dm, const QList<TournamentListRow>& rows, QString* e
 
 bool clearTournamentHandicapScores(TDM& dm, QString* error)
 {
-    return dm.exec(QStringLiteral("DELETE FROM HDCP WHERE LEAGUE = ?"), {kNoLeague}, error)
-        && dm.commitRetaining(error);
+    return dm.exec(QStringLiteral("DELETE FROM HDCP WHERE LEAGUE = ?"), {NO_LEAGUE}, error) &&
+           dm.commitRetaining(error);
 }
 
 } // namespace pinvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/Domain.h"
 #include "core/database/SettingsRow.h"
 #include "core/report/ReportServices.h"
 #include "core/shell/ColourTheme.h"
@@ -28,7 +29,7 @@ struct RunSwitches
 
     // League hand-over to the tournament editor.
     bool CreateTournamentFromLeagueFrm = false;
-    int CreateFromLeagueFrmIDX = -1;
+    int CreateFromLeagueFrmIDX = NO_LEAGUE;
     int CreateFromLeagueFrmRND = 0;
     int CreateFromLeagueNORNDS = 0;
 };

@@ -1,5 +1,8 @@
 #include "core/shell/SplashForm.h"
 
+#include "core/util/DesignFonts.h"
+#include "core/util/ScreenPalette.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,10 +16,7 @@ SplashForm::SplashForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(409, 152);
-    setAutoFillBackground(true);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(silver);
+    fillBackground(this, kSilver);
 
     auto* panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -25,29 +25,20 @@ SplashForm::SplashForm(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(panel);
 
-    const auto makeLabel = [panel](const QString& text, const QString& family, int pixels, bool italic,
-                                   const QColor& colour) {
+    const auto makeLabel = [panel](const QString& text, const QFont& font, const QColor& colour) {
         auto* label = new QLabel(text, panel);
-        QFont font(family);
-        font.setPixelSize(pixels);
-        font.setBold(true);
-        font.setItalic(italic);
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
+        setTextColour(label, colour);
         return label;
     };
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(makeLabel(QStringLiteral("VYX Pinvale"), QStringLiteral("Liberation Sans"), 23, true,
-                                QColor(128, 128, 0)));
-    m_status = makeLabel(QStringLiteral("....... Loading ......."), QStringLiteral("DejaVu Sans"), 19, false,
-                         QColor(0, 0, 128));
+    layout->addWidget(makeLabel(QStringLiteral("VYX Pinvale"), arial(23, true, true), kOlive));
+    m_status = makeLabel(QStringLiteral("....... Loading ......."),
+                         designFont(QStringLiteral("MS Sans Serif"), 19, true), kNavy);
     m_status->setFixedWidth(369);
     layout->addWidget(m_status, 0, Qt::AlignHCenter);
-    layout->addWidget(makeLabel(QStringLiteral("Please Wait"), QStringLiteral("Liberation Sans"), 16, false,
-                                QColor(128, 128, 0)));
+    layout->addWidget(makeLabel(QStringLiteral("Please Wait"), arial(16, true), kOlive));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -1,5 +1,6 @@
 #include "core/shell/StartTasks.h"
 
+#include "core/database/Domain.h"
 #include "core/database/ObjectInstaller.h"
 #include "core/database/ScoreTriggersOff.h"
 #include "core/database/SettingsRow.h"
@@ -12,14 +13,12 @@
 namespace pinvale {
 namespace {
 
-constexpr int kLeagueCount = 10;
-
 bool insertDefaultLeague(TDM& dm, int id, QString* error)
 {
     QString columns = QStringLiteral("ID, NAME, MFORMAT, LASTRND, PPT, RNDS, DIVS, TPD, KEEP_LAST, HI_THROW, LO_THROW");
     QString marks = QStringLiteral("?, ?, -1, 0, 1, 6, 1, 6, 20, 10, 0");
-    for (int round = 1; round <= 24; ++round) {
-        columns += QStringLiteral(", R%1").arg(round);
+    for (int round = 1; round <= kLeagueRoundCount; ++round) {
+        columns += QStringLiteral(", ") + leagueRoundColumn(round);
         marks += QStringLiteral(", 0");
     }
     const QString name = QStringLiteral("League ") + QChar(u'A' + id);

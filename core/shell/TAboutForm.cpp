@@ -2,7 +2,10 @@
 
 #include "core/shell/LogoPicture.h"
 #include "core/shell/PictureLabel.h"
+#include "core/util/DesignFonts.h"
 #include "core/util/HoverStyle.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,16 +17,8 @@ namespace {
 QLabel* line(QWidget* parent, const QString& text, const QRect& geometry, int pixels, bool bold = false,
              bool italic = false)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    label->setPalette(colours);
+    QLabel* label = makeLabel(parent, {}, text, geometry, arial(pixels, bold, italic));
+    setTextColour(label, kNavy);
     return label;
 }
 
@@ -36,10 +31,7 @@ TAboutForm::TAboutForm(const QString& version, QWidget* parent)
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
     setFixedSize(709, 426);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(160, 160, 164));
-    setPalette(grey);
+    fillBackground(this, kMedGray);
 
     auto* frame = new QLabel(this);
     frame->setGeometry(3, 3, 703, 420);
@@ -56,18 +48,11 @@ TAboutForm::TAboutForm(const QString& version, QWidget* parent)
 
     auto* picture = new PictureLabel(this);
     picture->setGeometry(462, 30, 220, 150);
-    picture->setAutoFillBackground(true);
-    QPalette white = picture->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picture->setPalette(white);
+    fillBackground(picture, Qt::white);
     picture->setPicture(QPixmap::fromImage(defaultClubLogo()));
 
-    auto* exitButton = new QPushButton(QStringLiteral("Exit"), this);
-    exitButton->setObjectName(QStringLiteral("ExitBtn"));
-    exitButton->setGeometry(560, 370, 110, 34);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(16);
-    exitButton->setFont(font);
+    auto* exitButton =
+        makeButton(this, QStringLiteral("ExitBtn"), QStringLiteral("Exit"), {560, 370, 110, 34}, arial(16));
     exitButton->setDefault(true);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
 }

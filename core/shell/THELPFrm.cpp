@@ -2,6 +2,9 @@
 
 #include "core/shell/HelpText.h"
 #include "core/shell/HoverFilter.h"
+#include "core/util/DesignFonts.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,38 +18,22 @@ THELPFrm::THELPFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context
     setWindowTitle(QStringLiteral("VYX Pinvale HELP"));
     const int width = designSize().width();
 
-    auto* back = new QPushButton(QStringLiteral("Back"), this);
-    back->setObjectName(QStringLiteral("BackBtn"));
-    back->setGeometry(10, 10, 100, 32);
-    QFont buttonFont(QStringLiteral("Liberation Sans"));
-    buttonFont.setPixelSize(16);
-    back->setFont(buttonFont);
+    auto* back = makeButton(this, QStringLiteral("BackBtn"), QStringLiteral("Back"), {10, 10, 100, 32}, arial(16));
     installHover(back);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* title = new QLabel(QStringLiteral("'VYX Pinvale' explained...................... "), this);
-    title->setObjectName(QStringLiteral("TitleLabel"));
-    title->setGeometry(120, 10, width - 240, 32);
-    title->setAlignment(Qt::AlignCenter);
-    QFont titleFont(QStringLiteral("Liberation Sans"));
-    titleFont.setPixelSize(22);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    QPalette navy = title->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    title->setPalette(navy);
+    QLabel* title =
+        makeLabel(this, QStringLiteral("TitleLabel"), QStringLiteral("'VYX Pinvale' explained...................... "),
+                  {120, 10, width - 240, 32}, arial(22, true), Qt::AlignCenter);
+    setTextColour(title, kNavy);
 
     HelpText = new QPlainTextEdit(this);
     HelpText->setObjectName(QStringLiteral("HelpText"));
     HelpText->setGeometry(20, 52, width - 40, designSize().height() - 64);
     HelpText->setReadOnly(true);
     HelpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont textFont(QStringLiteral("DejaVu Sans"));
-    textFont.setPixelSize(15);
-    HelpText->setFont(textFont);
-    QPalette blue = HelpText->palette();
-    blue.setColor(QPalette::Text, QColor(0, 0, 255));
-    HelpText->setPalette(blue);
+    HelpText->setFont(designFont(QStringLiteral("MS Sans Serif"), 15));
+    setEditTextColour(HelpText, Qt::blue);
     HelpText->setPlainText(helpText());
 
     attachResizer();

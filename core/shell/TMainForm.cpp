@@ -19,9 +19,12 @@
 #include "core/shell/Tfacileditfrm.h"
 #include "core/util/AppPaths.h"
 #include "core/util/BusyIndicator.h"
+#include "core/util/DesignFonts.h"
 #include "core/util/FileVersion.h"
 #include "core/util/WidgetPrompts.h"
 #include "core/util/ProportionalResizer.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,46 +41,9 @@ namespace pinvale {
 
 namespace {
 
-const QColor kNavy(0, 0, 128);
 const QColor kTitleGrey(153, 154, 164);
 // The busy bar along the foot of the client area; area screens leave it free.
 constexpr int kBusyBarRoom = 20;
-
-QFont arial(int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::WindowText, colour);
-    colours.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(colours);
-}
-
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, colour);
-    widget->setPalette(colours);
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                  const QFont& font, Qt::Alignment alignment = Qt::AlignCenter)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    return label;
-}
 
 } // namespace
 
@@ -134,11 +100,9 @@ void TMainForm::buildWindow()
     auto* bar = new QFrame(backdrop);
     bar->setObjectName(QStringLiteral("ButtonBar"));
     bar->setGeometry(0, 0, designSize().width(), 32);
-    setBackground(bar, windowColour());
-    auto* exitButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("E&xit"), bar);
-    exitButton->setObjectName(QStringLiteral("ExitBtn"));
-    exitButton->setGeometry(2, 2, 96, 28);
-    exitButton->setFont(arial(14));
+    fillBackground(bar, windowColour());
+    auto* exitButton = makeButton(bar, QStringLiteral("ExitBtn"), QStringLiteral("E&xit"), {2, 2, 96, 28}, arial(14));
+    exitButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     installHover(exitButton);
     connect(exitButton, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     const QStringList topNames = {QStringLiteral("Tournaments"), QStringLiteral("Membership"),
@@ -147,20 +111,18 @@ void TMainForm::buildWindow()
                                   QStringLiteral("Information")};
     std::vector<QPushButton*> top;
     for (int i = 0; i < topNames.size(); ++i) {
-        auto* button = new QPushButton(topNames[i], bar);
-        button->setObjectName(QStringLiteral("Top") + QString(topNames[i]).remove(u' '));
-        button->setGeometry(100 + i * 116, 2, 114, 28);
-        button->setFont(arial(14));
+        auto* button = makeButton(bar, QStringLiteral("Top") + QString(topNames[i]).remove(u' '), topNames[i],
+                                  {100 + i * 116, 2, 114, 28}, arial(14));
         installHover(button);
         top.push_back(button);
     }
 
     // The title labels with the two hidden switches.
     m_label1 = makeLabel(backdrop, QStringLiteral("Label1"), QStringLiteral("\" Pinvale \""), QRect(742, 42, 250, 46),
-                         arial(34, true, true));
+                         arial(34, true, true), Qt::AlignCenter);
     setTextColour(m_label1, kNavy);
     m_label2 = makeLabel(backdrop, QStringLiteral("Label2"), QStringLiteral(".... by  VYX"), QRect(820, 88, 150, 24),
-                         arial(17, true));
+                         arial(17, true), Qt::AlignCenter);
     setTextColour(m_label2, kNavy);
     for (QLabel* label : {m_label1, m_label2})
         label->installEventFilter(this);
@@ -171,12 +133,14 @@ void TMainForm::buildWindow()
     m_leftPanel->setObjectName(QStringLiteral("LeftPanel"));
     m_leftPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_leftPanel->setGeometry(60, 126, 340, 441);
-    m_clubName1 = makeLabel(m_leftPanel, QStringLiteral("ClubName1"), QString(), QRect(8, 10, 324, 30), arial(20, true));
-    m_clubName2 = makeLabel(m_leftPanel, QStringLiteral("ClubName2"), QString(), QRect(8, 40, 324, 26), arial(16, true));
+    m_clubName1 = makeLabel(m_leftPanel, QStringLiteral("ClubName1"), QString(), QRect(8, 10, 324, 30), arial(20, true),
+                            Qt::AlignCenter);
+    m_clubName2 = makeLabel(m_leftPanel, QStringLiteral("ClubName2"), QString(), QRect(8, 40, 324, 26), arial(16, true),
+                            Qt::AlignCenter);
     m_clubLogo = new PictureLabel(m_leftPanel);
     m_clubLogo->setObjectName(QStringLiteral("ClubLogo"));
     m_clubLogo->setGeometry(30, 72, 280, 158);
-    setBackground(m_clubLogo, Qt::white);
+    fillBackground(m_clubLogo, Qt::white);
     m_clubLogo->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto* contact = new QFrame(m_leftPanel);
     contact->setObjectName(QStringLiteral("ContactPanel"));
@@ -187,16 +151,15 @@ void TMainForm::buildWindow()
                                       QStringLiteral("Help: the Information button")};
     for (int i = 0; i < contactLines.size(); ++i) {
         QLabel* line = makeLabel(contact, QStringLiteral("Contact%1").arg(i + 1), contactLines[i],
-                                 QRect(4, 6 + i * 25, 272, 22), arial(13, true));
-        setTextColour(line, QColor(0, 0, 255));
+                                 QRect(4, 6 + i * 25, 272, 22), arial(13, true), Qt::AlignCenter);
+        setTextColour(line, Qt::blue);
     }
-    m_versionLabel = makeLabel(m_leftPanel, QStringLiteral("Label5"), QString(), QRect(30, 334, 280, 26), arial(16, true));
+    m_versionLabel = makeLabel(m_leftPanel, QStringLiteral("Label5"), QString(), QRect(30, 334, 280, 26),
+                               arial(16, true), Qt::AlignCenter);
     m_versionLabel->setCursor(Qt::PointingHandCursor);
     m_versionLabel->installEventFilter(this);
-    auto* about = new QPushButton(QStringLiteral("About"), m_leftPanel);
-    about->setObjectName(QStringLiteral("But5"));
-    about->setGeometry(110, 378, 120, 40);
-    about->setFont(arial(18));
+    auto* about =
+        makeButton(m_leftPanel, QStringLiteral("But5"), QStringLiteral("About"), {110, 378, 120, 40}, arial(18));
     installHover(about);
     connect(about, &QPushButton::clicked, this, &TMainForm::But5Click);
 
@@ -230,7 +193,7 @@ void TMainForm::buildWindow()
     themePanel->setObjectName(QStringLiteral("ThemePanel"));
     themePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     themePanel->setGeometry(622, 576, 340, 38);
-    setBackground(themePanel, windowColour());
+    fillBackground(themePanel, windowColour());
     m_label3 = makeLabel(themePanel, QStringLiteral("Label3"), QStringLiteral("Color Theme  ........"),
                          QRect(8, 6, 170, 26), arial(15, true), Qt::AlignVCenter | Qt::AlignLeft);
     m_label3->setCursor(Qt::PointingHandCursor);
@@ -271,10 +234,7 @@ void TMainForm::buildWindow()
 
 QPushButton* TMainForm::makeLargeButton(const QString& name, const QString& text, int y)
 {
-    auto* button = new QPushButton(text, m_rightPanel);
-    button->setObjectName(name);
-    button->setGeometry((340 - 223) / 2, y, 223, 44);
-    button->setFont(arial(21));
+    auto* button = makeButton(m_rightPanel, name, text, {(340 - 223) / 2, y, 223, 44}, arial(21));
     installHover(button);
     return button;
 }
@@ -335,7 +295,7 @@ bool TMainForm::runStartup(const LoginConfig& config)
         return false;
     }
 
-    setBackground(this, windowColour());
+    fillBackground(this, windowColour());
     selectColourTheme(settings.democount);
     version = ProgramVersion();
     m_versionLabel->setText(QStringLiteral("Version ") + version);
@@ -515,9 +475,7 @@ void TMainForm::ExitBtnClick()
 
 void TMainForm::setLabelOpaque(QLabel* label, bool opaque)
 {
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::Window, kTitleGrey);
-    label->setPalette(colours);
+    setPaletteColour(label, QPalette::Window, kTitleGrey);
     label->setAutoFillBackground(opaque);
     label->update();
 }
@@ -584,7 +542,7 @@ void TMainForm::selectColourTheme(int index)
     index = validThemeIndex(index);
     settings.democount = index;
     for (QFrame* panel : {m_leftPanel, m_rightPanel})
-        setBackground(panel, m_context.tones().second);
+        fillBackground(panel, m_context.tones().second);
     // Set from code: the combo's handler runs only for a user's choice.
     m_colorCombo->setCurrentIndex(index);
 }

@@ -8,6 +8,9 @@
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TSponFrm.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "core/util/DesignFonts.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 #include "core/util/WidgetPrompts.h"
 
 #include <QCheckBox>
@@ -31,49 +34,11 @@ namespace {
 const QString kAddSponsor = QStringLiteral("---------  Add a Sponsor  -----------");
 const QString kNoSponsor = QStringLiteral(" --------Select or add a Sponser---------------- ");
 
-QFont arial(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QRect& geometry, int pixels = 13, bool bold = false)
-{
-    auto* made = new QLabel(text, parent);
-    made->setGeometry(geometry);
-    made->setFont(arial(pixels, bold));
-    return made;
-}
-
 QLabel* note(QWidget* parent, const QString& text, const QRect& geometry)
 {
-    QLabel* made = label(parent, text, geometry, 12);
+    QLabel* made = makeLabel(parent, {}, text, geometry, arial(12));
     made->setWordWrap(true);
-    QPalette colours = made->palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    made->setPalette(colours);
-    return made;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* made = new QPushButton(text, parent);
-    made->setObjectName(name);
-    made->setGeometry(geometry);
-    made->setFont(arial(14));
-    return made;
-}
-
-QSpinBox* spin(QWidget* parent, const QString& name, int minimum, int maximum, int step, const QRect& geometry)
-{
-    auto* made = new QSpinBox(parent);
-    made->setObjectName(name);
-    made->setRange(minimum, maximum);
-    made->setSingleStep(step);
-    made->setGeometry(geometry);
-    made->setFont(arial(13));
+    setTextColour(made, kNavy);
     return made;
 }
 
@@ -94,14 +59,12 @@ TMaintenFrm::TMaintenFrm(ScreenContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("Maintenance"));
     setFont(arial(13));
 
-    auto* back = button(this, QStringLiteral("BackBtn"), QStringLiteral("Back"), QRect(10, 10, 90, 32));
+    auto* back = makeButton(this, QStringLiteral("BackBtn"), QStringLiteral("Back"), {10, 10, 90, 32}, arial(14));
     installHover(back);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
-    auto* title = label(this, QStringLiteral("Maintenance"), QRect(330, 10, 362, 32), 22, true);
-    title->setAlignment(Qt::AlignCenter);
-    QPalette navy = title->palette();
-    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    title->setPalette(navy);
+    auto* title =
+        makeLabel(this, {}, QStringLiteral("Maintenance"), {330, 10, 362, 32}, arial(22, true), Qt::AlignCenter);
+    setTextColour(title, kNavy);
 
     buildTournamentList(this);
     buildSettings(this);
@@ -132,7 +95,8 @@ TMaintenFrm::TMaintenFrm(ScreenContext& context, QWidget* parent)
 
 void TMaintenFrm::buildTournamentList(QWidget* host)
 {
-    label(host, QStringLiteral("<Ctrl> click to select more than one event to remove"), QRect(10, 50, 480, 20));
+    makeLabel(host, {}, QStringLiteral("<Ctrl> click to select more than one event to remove"), {10, 50, 480, 20},
+              arial(13));
     TournamentGrid = new QTableView(host);
     TournamentGrid->setObjectName(QStringLiteral("TournamentGrid"));
     TournamentGrid->setGeometry(10, 72, 480, 268);
@@ -150,16 +114,15 @@ void TMaintenFrm::buildTournamentList(QWidget* host)
     new QShortcut(QKeySequence::Delete, TournamentGrid, this, &TMaintenFrm::RemoveTournamentsClick,
                   Qt::WidgetShortcut);
 
-    RemoveButton = button(host, QStringLiteral("RemoveButton"), QStringLiteral("Remove selected tournaments"),
-                          QRect(10, 346, 250, 30));
+    RemoveButton = makeButton(host, QStringLiteral("RemoveButton"), QStringLiteral("Remove selected tournaments"),
+                              {10, 346, 250, 30}, arial(14));
     installHover(RemoveButton);
     connect(RemoveButton, &QPushButton::clicked, this, &TMaintenFrm::RemoveTournamentsClick);
 
-    AutoDeleteCB = new QCheckBox(QStringLiteral("Auto-delete tournaments"), host);
-    AutoDeleteCB->setObjectName(QStringLiteral("AutoDeleteCB"));
-    AutoDeleteCB->setGeometry(10, 388, 200, 24);
-    AutoDays = spin(host, QStringLiteral("AutoDays"), 30, 750, 30, QRect(212, 388, 70, 24));
-    label(host, QStringLiteral("days old   "), QRect(290, 388, 100, 24));
+    AutoDeleteCB = makeCheckBox(host, QStringLiteral("AutoDeleteCB"), QStringLiteral("Auto-delete tournaments"),
+                                {10, 388, 200, 24});
+    AutoDays = makeSpinBox(host, QStringLiteral("AutoDays"), 30, 750, 30, {212, 388, 70, 24}, arial(13));
+    makeLabel(host, {}, QStringLiteral("days old   "), {290, 388, 100, 24}, arial(13));
     note(host, QStringLiteral("WHS Playing Hdcp Calculation  = Index*Slope/113 + Rating - Par"),
          QRect(10, 420, 480, 22));
 }
@@ -175,9 +138,9 @@ void TMaintenFrm::buildSettings(QWidget* host)
     const QStringList formulaObjects = {QStringLiteral("KEEP_LAST"), QStringLiteral("HI_THROW"),
                                         QStringLiteral("LO_THROW")};
     for (int i = 0; i < 3; ++i) {
-        label(formula, formulaNames[i], QRect(10, 26 + i * 32, 110, 24));
+        makeLabel(formula, {}, formulaNames[i], {10, 26 + i * 32, 110, 24}, arial(13));
         *formulaFields[static_cast<std::size_t>(i)] =
-            spin(formula, formulaObjects[i], 0, 99, 1, QRect(128, 26 + i * 32, 62, 24));
+            makeSpinBox(formula, formulaObjects[i], 0, 99, 1, {128, 26 + i * 32, 62, 24}, arial(13));
     }
 
     auto* points = new QGroupBox(QStringLiteral("Custom Points Configuration"), host);
@@ -189,11 +152,10 @@ void TMaintenFrm::buildSettings(QWidget* host)
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int column = static_cast<int>(i % 4);
         const int row = static_cast<int>(i / 4);
-        QLabel* caption = label(points, QString::fromLatin1(names[i]), QRect(12 + column * 64, 22 + row * 52, 56, 18),
-                                13, true);
-        caption->setAlignment(Qt::AlignCenter);
-        Points[i] = spin(points, QString::fromLatin1(columns[i]), -99, 99, 1,
-                         QRect(12 + column * 64, 42 + row * 52, 56, 24));
+        makeLabel(points, {}, QString::fromLatin1(names[i]), {12 + column * 64, 22 + row * 52, 56, 18}, arial(13, true),
+                  Qt::AlignCenter);
+        Points[i] = makeSpinBox(points, QString::fromLatin1(columns[i]), -99, 99, 1,
+                                {12 + column * 64, 42 + row * 52, 56, 24}, arial(13));
     }
     const QStringList legend = {QStringLiteral("QB -Quad Bogey, TB-Triple, DB-Double, BG-Bogey"),
                                 QStringLiteral("PR-Par, BD-Birdie, EG-Eagle, DE-Double Eagle"),
@@ -204,9 +166,8 @@ void TMaintenFrm::buildSettings(QWidget* host)
         line->setFont(arial(11));
     }
 
-    PdfCB = new QCheckBox(QStringLiteral("Ask for PDF report saves"), host);
-    PdfCB->setObjectName(QStringLiteral("PdfCB"));
-    PdfCB->setGeometry(520, 348, 260, 24);
+    PdfCB =
+        makeCheckBox(host, QStringLiteral("PdfCB"), QStringLiteral("Ask for PDF report saves"), {520, 348, 260, 24});
     note(host,
          QStringLiteral("Clicking the save report icon on all report previews will also save to PDF, whether asked "
                         "or not."),
@@ -215,13 +176,12 @@ void TMaintenFrm::buildSettings(QWidget* host)
     auto* roundTime = new QGroupBox(QStringLiteral("18 hole round time"), host);
     roundTime->setObjectName(QStringLiteral("RoundTimeGroup"));
     roundTime->setGeometry(520, 410, 260, 62);
-    label(roundTime, QStringLiteral("4 Hours "), QRect(12, 28, 66, 24));
-    Minutes = spin(roundTime, QStringLiteral("Minutes"), 0, 50, 10, QRect(80, 28, 60, 24));
-    label(roundTime, QStringLiteral("Minutes"), QRect(148, 28, 90, 24));
+    makeLabel(roundTime, {}, QStringLiteral("4 Hours "), {12, 28, 66, 24}, arial(13));
+    Minutes = makeSpinBox(roundTime, QStringLiteral("Minutes"), 0, 50, 10, {80, 28, 60, 24}, arial(13));
+    makeLabel(roundTime, {}, QStringLiteral("Minutes"), {148, 28, 90, 24}, arial(13));
 
-    EnableCourseCB = new QCheckBox(QStringLiteral("Enable Course/Formats"), host);
-    EnableCourseCB->setObjectName(QStringLiteral("EnableCourseCB"));
-    EnableCourseCB->setGeometry(792, 414, 220, 24);
+    EnableCourseCB = makeCheckBox(host, QStringLiteral("EnableCourseCB"), QStringLiteral("Enable Course/Formats"),
+                                  {792, 414, 220, 24});
     note(host,
          QStringLiteral("After changing the course or format of an event already scored, re-post all of its "
                         "scores round by round, starting with round 1."),
@@ -237,18 +197,16 @@ void TMaintenFrm::buildPages(QWidget* host)
     auto* facility = new QWidget;
     facility->setObjectName(QStringLiteral("FacilityPage"));
     paintPanel(facility);
-    m_clubName1 = label(facility, QString(), QRect(10, 10, 460, 24), 16, true);
-    m_clubName1->setObjectName(QStringLiteral("ClubName1"));
-    m_clubName2 = label(facility, QString(), QRect(10, 36, 460, 22), 14, true);
-    m_clubName2->setObjectName(QStringLiteral("ClubName2"));
+    m_clubName1 = makeLabel(facility, QStringLiteral("ClubName1"), QString(), {10, 10, 460, 24}, arial(16, true));
+    m_clubName2 = makeLabel(facility, QStringLiteral("ClubName2"), QString(), {10, 36, 460, 22}, arial(14, true));
     m_clubLogo = new PictureLabel(facility);
     m_clubLogo->setObjectName(QStringLiteral("ClubLogo"));
     m_clubLogo->setGeometry(10, 66, 280, 180);
-    auto* changeLogo = button(facility, QStringLiteral("ChangeClubLogo"), QStringLiteral("Change Logo"),
-                              QRect(306, 66, 164, 30));
+    auto* changeLogo = makeButton(facility, QStringLiteral("ChangeClubLogo"), QStringLiteral("Change Logo"),
+                                  {306, 66, 164, 30}, arial(14));
     connect(changeLogo, &QPushButton::clicked, this, &TMaintenFrm::ChangeClubLogoClick);
-    auto* resetLogo = button(facility, QStringLiteral("ResetLogo"), QStringLiteral("Reset Logo"),
-                             QRect(306, 106, 164, 30));
+    auto* resetLogo =
+        makeButton(facility, QStringLiteral("ResetLogo"), QStringLiteral("Reset Logo"), {306, 106, 164, 30}, arial(14));
     connect(resetLogo, &QPushButton::clicked, this, &TMaintenFrm::ResetLogoClick);
     Pages->addTab(facility, QStringLiteral("Facility"));
 
@@ -261,40 +219,35 @@ void TMaintenFrm::buildPages(QWidget* host)
     SponsorList->setPlaceholderText(kNoSponsor);
     SponsorList->setMaxVisibleItems(15);
     connect(SponsorList, &QComboBox::activated, this, &TMaintenFrm::SponsorChosen);
-    m_sponsorName1 = label(sponsors, QString(), QRect(10, 44, 460, 22), 15, true);
-    m_sponsorName1->setObjectName(QStringLiteral("SponsorName1"));
-    m_sponsorName2 = label(sponsors, QString(), QRect(10, 68, 460, 20), 13, true);
-    m_sponsorName2->setObjectName(QStringLiteral("SponsorName2"));
+    m_sponsorName1 = makeLabel(sponsors, QStringLiteral("SponsorName1"), QString(), {10, 44, 460, 22}, arial(15, true));
+    m_sponsorName2 = makeLabel(sponsors, QStringLiteral("SponsorName2"), QString(), {10, 68, 460, 20}, arial(13, true));
     m_sponsorLogo = new PictureLabel(sponsors);
     m_sponsorLogo->setObjectName(QStringLiteral("SponsorLogo"));
     m_sponsorLogo->setGeometry(10, 94, 280, 152);
-    auto* changeLogo2 = button(sponsors, QStringLiteral("ChangeSponsorLogo"), QStringLiteral("Change Logo"),
-                               QRect(306, 94, 164, 30));
+    auto* changeLogo2 = makeButton(sponsors, QStringLiteral("ChangeSponsorLogo"), QStringLiteral("Change Logo"),
+                                   {306, 94, 164, 30}, arial(14));
     connect(changeLogo2, &QPushButton::clicked, this, &TMaintenFrm::ChangeSponsorLogoClick);
-    auto* edit = button(sponsors, QStringLiteral("EditSponsor"), QStringLiteral("Edit Sponser"),
-                        QRect(306, 134, 164, 30));
+    auto* edit = makeButton(sponsors, QStringLiteral("EditSponsor"), QStringLiteral("Edit Sponser"),
+                            {306, 134, 164, 30}, arial(14));
     connect(edit, &QPushButton::clicked, this, &TMaintenFrm::EditSponsorClick);
-    auto* remove = button(sponsors, QStringLiteral("RemoveSponsor"), QStringLiteral("Remove Sponsor"),
-                          QRect(306, 174, 164, 30));
+    auto* remove = makeButton(sponsors, QStringLiteral("RemoveSponsor"), QStringLiteral("Remove Sponsor"),
+                              {306, 174, 164, 30}, arial(14));
     connect(remove, &QPushButton::clicked, this, &TMaintenFrm::RemoveSponsorClick);
     Pages->addTab(sponsors, QStringLiteral("Sponsors"));
 
     for (PictureLabel* logo : {m_clubLogo, m_sponsorLogo}) {
         logo->setFrameStyle(QFrame::Box | QFrame::Plain);
-        logo->setAutoFillBackground(true);
-        QPalette white = logo->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        logo->setPalette(white);
+        fillBackground(logo, Qt::white);
     }
 }
 
 void TMaintenFrm::buildCommands(QWidget* host)
 {
-    auto* clear = button(host, QStringLiteral("ClearHdcp"), QStringLiteral("Clear Tnmnt Hdcp Scores"),
-                         QRect(520, 500, 240, 30));
+    auto* clear = makeButton(host, QStringLiteral("ClearHdcp"), QStringLiteral("Clear Tnmnt Hdcp Scores"),
+                             {520, 500, 240, 30}, arial(14));
     connect(clear, &QPushButton::clicked, this, &TMaintenFrm::ClearHdcpClick);
-    auto* facility = button(host, QStringLiteral("ChangeFacility"), QStringLiteral("Change Facility"),
-                            QRect(520, 540, 240, 30));
+    auto* facility = makeButton(host, QStringLiteral("ChangeFacility"), QStringLiteral("Change Facility"),
+                                {520, 540, 240, 30}, arial(14));
     connect(facility, &QPushButton::clicked, this, &TMaintenFrm::ChangeFacilityClick);
 
     // The template tournament's editors belong to later parts of the program.
@@ -304,12 +257,13 @@ void TMaintenFrm::buildCommands(QWidget* host)
     const QStringList names = {QStringLiteral("Scorecard Back"), QStringLiteral("PGA Card Back"),
                                QStringLiteral("Flight Names")};
     for (int i = 0; i < names.size(); ++i) {
-        QPushButton* editor = button(defaults, QString(names[i]).remove(u' '), names[i],
-                                     QRect(12 + i * 158, 26, 150, 30));
+        QPushButton* editor =
+            makeButton(defaults, QString(names[i]).remove(u' '), names[i], {12 + i * 158, 26, 150, 30}, arial(14));
         editor->setEnabled(false);
     }
 
-    auto* options = button(host, QStringLiteral("OptionsBtn"), QStringLiteral("Options"), QRect(110, 10, 100, 32));
+    auto* options =
+        makeButton(host, QStringLiteral("OptionsBtn"), QStringLiteral("Options"), {110, 10, 100, 32}, arial(14));
     installHover(options);
     auto* menu = new QMenu(options);
     menu->setObjectName(QStringLiteral("OptionsMenu"));

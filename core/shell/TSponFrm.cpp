@@ -1,6 +1,7 @@
 #include "core/shell/TSponFrm.h"
 
 #include "core/util/Prompt.h"
+#include "core/util/ScreenPalette.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -22,10 +23,7 @@ TSponFrm::TSponFrm(TDM& dm, const FacilityRow& sponsor, const QColor& tone, QWid
     setObjectName(QStringLiteral("SponFrm"));
     setWindowTitle(QStringLiteral("Sponsor"));
     setModal(true);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, tone);
-    setPalette(colours);
+    fillBackground(this, tone);
 
     const auto makeEdit = [this](const char* name, int length, const QString& text) {
         auto* edit = new QLineEdit(text, this);

@@ -1,5 +1,7 @@
 #include "core/shell/TWarnFrm.h"
 
+#include "core/util/DesignFonts.h"
+#include "core/util/ScreenPalette.h"
 #include "core/util/WidgetPrompts.h"
 
 #include <QGuiApplication>
@@ -18,14 +20,6 @@ namespace {
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
-QFont arialPixels(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 TWarnFrm::TWarnFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
@@ -34,30 +28,25 @@ TWarnFrm::TWarnFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowClo
     setWindowTitle(QStringLiteral("Attention"));
     setModal(true);
     setFixedSize(841, 148);
-    setAutoFillBackground(true);
-    QPalette silver = palette();
-    silver.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(silver);
+    fillBackground(this, kSilver);
 
     auto* attention = new QLabel(QStringLiteral("ATTENTION"), this);
-    attention->setFont(arialPixels(20, true));
-    QPalette red = attention->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    attention->setPalette(red);
+    attention->setFont(arial(20, true));
+    setTextColour(attention, Qt::red);
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     for (QLabel* line : {Label1, Label2})
-        line->setFont(arialPixels(24, false));
+        line->setFont(arial(24));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     for (QPushButton* button : {OKBtn, CancelBtn}) {
-        button->setFont(arialPixels(14, true));
+        button->setFont(arial(14, true));
         button->setMinimumSize(90, 30);
     }
     OKBtn->setAutoDefault(false);

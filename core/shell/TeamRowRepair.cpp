@@ -1,31 +1,12 @@
 #include "core/shell/TeamRowRepair.h"
 
+#include "core/database/Domain.h"
 #include "core/database/TDM.h"
 
 #include <QSqlRecord>
 #include <QVariant>
 
-#include <array>
-
 namespace pinvale {
-namespace {
-
-struct SlotColumns
-{
-    const char* team;
-    const char* position;
-};
-
-// Column names of the secondary event slots 1 to 8; SQL takes them from this table only.
-constexpr std::array<SlotColumns, 8> kSlots = {{{"T1_TM", "T1_CP"}, {"T2_TM", "T2_CP"}, {"T3_TM", "T3_CP"},
-                                               {"T4_TM", "T4_CP"}, {"T5_TM", "T5_CP"}, {"T6_TM", "T6_CP"},
-                                               {"T7_TM", "T7_CP"}, {"T8_TM", "T8_CP"}}};
-
-constexpr int kTeamPlayerId = -99;
-constexpr int kFirstPlayer = 1;
-constexpr int kTeamRowPosition = 20;
-
-} // namespace
 
 TeamRowRepairResult repairMissingTeamRows(TDM& dm)
 {
@@ -35,9 +16,10 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
         result.error = text;
         return result;
     };
-    for (const SlotColumns& slot : kSlots) {
-        const QString team = QString::fromLatin1(slot.team);
-        const QString position = QString::fromLatin1(slot.position);
+    // The secondary events, games 1 to 8.
+    for (int game = kMainEvent + 1; game < kGameCount; ++game) {
+        const QString team = teamColumn(game);
+        const QString position = positionColumn(game);
 
         QString error;
         const auto players = dm.rows(
@@ -45,7 +27,7 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
                            "WHERE NET = 1 AND %1 IS NOT NULL AND %2 = ? "
                            "AND PLYFLD IS NOT NULL AND PLYFLDNO IS NOT NULL AND RNDNO IS NOT NULL")
                 .arg(team, position),
-            {kFirstPlayer}, &error);
+            {kCaptainPosition}, &error);
         if (!players)
             return failed(error);
 
@@ -58,7 +40,7 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
         for (const QSqlRecord& player : *players) {
             const auto column = [&player](const char* name) { return player.value(QLatin1String(name)); };
             const QVariant count = dm.scalar(countSql,
-                                             {column("PLYFLD"), column("PLYFLDNO"), column("RNDNO"), kTeamPlayerId,
+                                             {column("PLYFLD"), column("PLYFLDNO"), column("RNDNO"), TEAM_PLYERID,
                                               kTeamRowPosition, player.value(team)},
                                              &error);
             if (!count.isValid())
@@ -66,7 +48,7 @@ TeamRowRepairResult repairMissingTeamRows(TDM& dm)
             if (count.toInt() > 0)
                 continue;
             if (!dm.exec(insertSql,
-                         {column("PLYFLD"), column("PLYFLDNO"), column("RNDNO"), kTeamPlayerId, column("TEEORDER"),
+                         {column("PLYFLD"), column("PLYFLDNO"), column("RNDNO"), TEAM_PLYERID, column("TEEORDER"),
                           column("ORGORDER"), column("SK_R2"), column("THE_FLIGHT"), kTeamRowPosition,
                           player.value(team)},
                          &error))

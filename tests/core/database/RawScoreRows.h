@@ -4,6 +4,7 @@
 // a ScoreTriggersOff scope, so the rows hold exactly the values given, whichever recompute triggers the database
 // carries; several tournaments (PLYFLDNO) can share one test database.
 
+#include "core/database/Domain.h"
 #include "core/database/ScoreTriggersOff.h"
 #include "tests/support/TestDatabase.h"
 
@@ -47,7 +48,7 @@ inline QVariantMap holeColumns(const HoleValues& holes)
 {
     QVariantMap columns;
     for (const auto& [hole, value] : holes)
-        columns.insert(QStringLiteral("H_%1").arg(hole), value);
+        columns.insert(holeColumn(hole), value);
     return columns;
 }
 
@@ -67,8 +68,8 @@ inline void addCourse(TestDatabase& db, int id, const std::array<int, 18>& pars,
 {
     QVariantMap columns{{QStringLiteral("ID"), id}, {QStringLiteral("NAME"), QStringLiteral("Course %1").arg(id)}};
     for (int h = 0; h < 18; ++h) {
-        columns.insert(QStringLiteral("PAR%1").arg(h + 1), pars[static_cast<std::size_t>(h)]);
-        columns.insert(QStringLiteral("CAP%1").arg(h + 1), caps[static_cast<std::size_t>(h)]);
+        columns.insert(parColumn(h + 1), pars[static_cast<std::size_t>(h)]);
+        columns.insert(capColumn(h + 1), caps[static_cast<std::size_t>(h)]);
     }
     insertRow(db, QStringLiteral("COURSE"), columns);
 }

@@ -4,6 +4,7 @@
 // members and score rows, all written through bound SQL. Every helper returns false (and the test fails with the
 // server's message) when a statement fails, so a test reads as a list of steps.
 
+#include "core/database/Domain.h"
 #include "core/database/SqlResource.h"
 #include "core/database/SqlTemplate.h"
 #include "tests/support/SqlRows.h"
@@ -36,7 +37,7 @@ namespace pinvale::test {
 // The tournament every fixture writes: (PLYFLD, PLYFLDNO).
 inline const QDate kPf{2024, 6, 1};
 inline constexpr int kPfn = 1;
-inline constexpr int kTeamRow = -99;
+inline constexpr int kTeamRow = TEAM_PLYERID;
 inline constexpr int kFirstNonMember = 90001;
 
 // Par 72: front 4 4 3 5 4 4 3 5 4, back the same. Stroke indexes: odd ones on the front nine (hole 1 is 1, hole 9
@@ -65,7 +66,7 @@ struct EventSpec
     std::array<int, 6> formats{1000, 1000, 1000, 1000, 1000, 1000};
     std::array<int, 6> frontOrBack{0, 0, 0, 0, 0, 0};
     int niner = 0;
-    int league = -1;
+    int league = NO_LEAGUE;
     int hdcpTyp = 0;
     int hdcpPct = 0;
     int hdcpPctW = 0;
@@ -98,7 +99,7 @@ inline bool insertCourse(TestDatabase& db, const CourseSpec& c = {})
     QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"), QStringLiteral("SLOPE")};
     QVariantList values{c.id, c.name, c.rating, c.slope};
     for (int h = 1; h <= 18; ++h) {
-        cols << QStringLiteral("PAR%1").arg(h) << QStringLiteral("CAP%1").arg(h);
+        cols << parColumn(h) << capColumn(h);
         values << c.par[h - 1] << c.cap[h - 1];
     }
     QStringList marks;
@@ -119,12 +120,11 @@ inline bool insertEvent(TestDatabase& db, const EventSpec& e = {})
     QVariantList values{kPf,          kPfn,       e.game,       e.name,    e.name,      e.rounds,
                         e.startRound, e.playersPerTeam, e.multCourse, e.niner, e.league, e.hdcpTyp,
                         e.hdcpPct,    e.hdcpPctW, e.avgHdcp,    e.postScores, e.flights};
-    static const char* groupPrefix[4] = {"R", "X", "Y", "Z"};
-    for (int r = 1; r <= 6; ++r) {
-        cols << QStringLiteral("R%1_FORMAT").arg(r) << QStringLiteral("F_OR_B%1").arg(r);
+    for (int r = 1; r <= kRoundCount; ++r) {
+        cols << roundFormatColumn(r) << roundNineColumn(r);
         values << e.formats[r - 1] << e.frontOrBack[r - 1];
         for (int g = 0; g < 4; ++g) {
-            cols << QStringLiteral("%1%2_COURSE").arg(QLatin1String(groupPrefix[g])).arg(r);
+            cols << roundCourseColumn(g + 1, r);
             values << orNull(e.courses[r - 1][g]);
         }
     }
@@ -212,7 +212,7 @@ inline bool setHoles(TestDatabase& db, int plyerid, int rnd, const std::array<in
     QStringList sets;
     QVariantList values;
     for (int h = 1; h <= 18; ++h) {
-        sets << QStringLiteral("H_%1 = ?").arg(h);
+        sets << holeColumn(h) + QStringLiteral(" = ?");
         values << orNull(holes[h - 1]);
     }
     values << dummy << kPf << kPfn << plyerid << rnd;

@@ -4,6 +4,7 @@
 // secondary games, per-hole formats and the score rows of teams, written through bound SQL. Every helper fails the
 // running test with the server's message when a statement fails.
 
+#include "core/database/Domain.h"
 #include "core/database/SqlResource.h"
 #include "core/database/SqlTemplate.h"
 #include "tests/support/SqlRows.h"
@@ -26,7 +27,7 @@ namespace pinvale::test::teams {
 
 inline const QDate kPf{2024, 5, 4};
 inline constexpr int kPfn = 2;
-inline constexpr int kTeamRow = -99;
+inline constexpr int kTeamRow = TEAM_PLYERID;
 
 using Holes = std::array<int, 18>; // 0 = no score
 
@@ -53,7 +54,7 @@ inline bool insertCourse(TestDatabase& db, const Course& c = {})
     QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"), QStringLiteral("SLOPE")};
     QVariantList values{c.id, QStringLiteral("Course %1").arg(c.id), 72.0, 113};
     for (int h = 1; h <= 18; ++h) {
-        cols << QStringLiteral("PAR%1").arg(h) << QStringLiteral("CAP%1").arg(h);
+        cols << parColumn(h) << capColumn(h);
         values << c.par[h - 1] << c.cap[h - 1];
     }
     QStringList marks(cols.size(), QStringLiteral("?"));
@@ -92,10 +93,9 @@ inline bool insertGame(TestDatabase& db, const Game& g)
     QVariantList values{kPf,          kPfn,          g.game,         QStringLiteral("Cup"), QStringLiteral("Game"),
                         g.rounds,     g.startRound,  g.playersPerTeam, g.niner,            g.multCourse,
                         opt(g.teamPct), g.roundTeamHdcp, g.quotaBase, 0,                   g.hdcpPct,
-                        g.hdcpPct,    0,             -1,             0};
+                        g.hdcpPct,    0,             NO_LEAGUE,      0};
     for (int r = 1; r <= 6; ++r) {
-        cols << QStringLiteral("R%1_FORMAT").arg(r) << QStringLiteral("F_OR_B%1").arg(r)
-             << QStringLiteral("R%1_COURSE").arg(r) << QStringLiteral("X%1_COURSE").arg(r);
+        cols << roundFormatColumn(r) << roundNineColumn(r) << roundCourseColumn(1, r) << roundCourseColumn(2, r);
         values << g.formats[r - 1] << g.frontOrBack[r - 1] << g.course << (g.course2 ? QVariant(g.course2) : nullInt());
     }
     QStringList marks(cols.size(), QStringLiteral("?"));
@@ -109,7 +109,7 @@ inline bool insertFormatRow(TestDatabase& db, int game, int round, const std::ar
                      QStringLiteral("RNDNO")};
     QVariantList values{kPf, kPfn, game, round};
     for (int h = 1; h <= 18; ++h) {
-        cols << QStringLiteral("HOLE%1").arg(h);
+        cols << holeFormatColumn(h);
         values << (codes[h - 1] ? QVariant(codes[h - 1]) : nullInt());
     }
     QStringList marks(cols.size(), QStringLiteral("?"));
@@ -143,7 +143,7 @@ inline bool insertPlayer(TestDatabase& db, int pid, const std::vector<Entry>& en
             QVariantList values{kPf, kPfn, pid, r, net, QStringLiteral("Player %1").arg(pid), opt(h), courseGroup,
                                 QStringLiteral("A"), 0, 0, 9999, 9999};
             for (const Entry& e : entries) {
-                cols << QStringLiteral("T%1_TM").arg(e.game) << QStringLiteral("T%1_CP").arg(e.game);
+                cols << teamColumn(e.game) << positionColumn(e.game);
                 values << e.team << e.position;
             }
             QStringList marks(cols.size(), QStringLiteral("?"));
@@ -160,10 +160,10 @@ inline bool insertTeamRow(TestDatabase& db, int game, int team, std::vector<int>
 {
     for (int r : rounds) {
         if (!run(db,
-                 QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, COURSE_GRP, T%1_TM, "
-                                "T%1_CP, THE_FLIGHT, TEEORDER, ORGORDER) VALUES (?,?,?,?,0,?,?,20,'A',9999,9999)")
-                     .arg(game),
-                 {kPf, kPfn, kTeamRow, r, courseGroup, team}))
+                 QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, COURSE_GRP, %1, %2, "
+                                "THE_FLIGHT, TEEORDER, ORGORDER) VALUES (?,?,?,?,0,?,?,?,'A',9999,9999)")
+                     .arg(teamColumn(game), positionColumn(game)),
+                 {kPf, kPfn, kTeamRow, r, courseGroup, team, kTeamRowPosition}))
             return false;
     }
     return true;
@@ -175,7 +175,7 @@ inline bool setHoles(TestDatabase& db, int pid, int rnd, int net, const Holes& h
     QStringList sets;
     QVariantList values;
     for (int h = 1; h <= 18; ++h) {
-        sets << QStringLiteral("H_%1 = ?").arg(h);
+        sets << holeColumn(h) + QStringLiteral(" = ?");
         values << (holes[h - 1] ? QVariant(holes[h - 1]) : nullInt());
     }
     values << kPf << kPfn << pid << rnd << net;
@@ -207,10 +207,10 @@ inline QVariantMap scoreRow(TestDatabase& db, int pid, int rnd, int net = 0)
 inline QVariantMap teamRow(TestDatabase& db, int game, int team, int rnd)
 {
     return row(db,
-               QStringLiteral("SELECT * FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = -99 AND RNDNO = ? "
-                              "AND T%1_TM = ?")
-                   .arg(game),
-               {kPf, kPfn, rnd, team});
+               QStringLiteral("SELECT * FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? AND RNDNO = ? "
+                              "AND %1 = ?")
+                   .arg(teamColumn(game)),
+               {kPf, kPfn, kTeamRow, rnd, team});
 }
 
 // The columns in which two rows differ, as "NAME a -> b"; empty when they are equal.

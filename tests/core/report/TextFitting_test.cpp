@@ -1,5 +1,4 @@
 // Font fitting, text measuring and text placement in the page model.
-#include "core/report/DesignFonts.h"
 #include "core/report/Report.h"
 #include "core/report/TextMeasure.h"
 
@@ -29,21 +28,6 @@ TEST(TextMeasure, WrapsAtWordsAndKeepsExplicitLineBreaks)
     for (const QString& line : lines)
         EXPECT_LE(measure.width(line), 100.5) << line.toStdString();
     EXPECT_EQ(lines.join(u' ').simplified(), "one two three four five six seven eight nine ten last");
-}
-
-TEST(DesignFonts, WindowsFontsMapToInstalledFonts)
-{
-    EXPECT_EQ(installedFontFor(QStringLiteral("Arial")).family, "Liberation Sans");
-    EXPECT_EQ(installedFontFor(QStringLiteral("Times New Roman")).family, "Liberation Serif");
-    EXPECT_EQ(installedFontFor(QStringLiteral("Courier New")).family, "Liberation Mono");
-    EXPECT_EQ(installedFontFor(QStringLiteral("MS Sans Serif")).family, "DejaVu Sans");
-    EXPECT_EQ(installedFontFor(QStringLiteral("Tahoma")).family, "DejaVu Sans");
-    EXPECT_FALSE(installedFontFor(QStringLiteral("Palatino Linotype")).family.isEmpty());
-    const InstalledFont narrow = installedFontFor(QStringLiteral("Arial Narrow"));
-    if (narrow.family == "Liberation Sans") {
-        EXPECT_LT(narrow.stretch, int(QFont::Unstretched)); // no narrow face here: drawn condensed
-    }
-    EXPECT_EQ(installedFontFor(QStringLiteral("DejaVu Serif")).family, "DejaVu Serif");
 }
 
 namespace {

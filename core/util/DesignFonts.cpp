@@ -1,10 +1,10 @@
-#include "core/report/DesignFonts.h"
+#include "core/util/DesignFonts.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 
-namespace pinvale::report {
+namespace pinvale {
 
 namespace {
 
@@ -23,7 +23,8 @@ const Mapping kMappings[] = {
     {"courier new", {"Liberation Mono", "Cousine", "DejaVu Sans Mono"}, QFont::Unstretched},
     {"ms sans serif", {"DejaVu Sans", "Liberation Sans"}, QFont::Unstretched},
     {"tahoma", {"DejaVu Sans", "Liberation Sans"}, QFont::Unstretched},
-    {"palatino linotype", {"TeX Gyre Pagella", "URW Palladio L", "Liberation Serif", "DejaVu Serif"},
+    {"palatino linotype",
+     {"TeX Gyre Pagella", "URW Palladio L", "Liberation Serif", "DejaVu Serif"},
      QFont::Unstretched},
 };
 
@@ -66,4 +67,21 @@ InstalledFont installedFontFor(const QString& designFamily)
     return result;
 }
 
-} // namespace pinvale::report
+QFont designFont(const QString& designFamily, int pixels, bool bold, bool italic)
+{
+    const InstalledFont installed = installedFontFor(designFamily);
+    QFont font(installed.family);
+    if (installed.stretch != QFont::Unstretched)
+        font.setStretch(installed.stretch);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont arial(int pixels, bool bold, bool italic)
+{
+    return designFont(QStringLiteral("Arial"), pixels, bold, italic);
+}
+
+} // namespace pinvale

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace pinvale::report {
+namespace pinvale {
 
 // The one place where the font names of the report and screen designs (Windows fonts) become fonts installed here:
 // Arial → Liberation Sans, Times New Roman → Liberation Serif, Courier New → Liberation Mono, MS Sans Serif and
@@ -16,4 +16,10 @@ struct InstalledFont
 
 InstalledFont installedFontFor(const QString& designFamily);
 
-} // namespace pinvale::report
+// A screen font: the installed face of a design font at a size in pixels.
+QFont designFont(const QString& designFamily, int pixels, bool bold = false, bool italic = false);
+
+// The screens' usual design face, Arial.
+QFont arial(int pixels, bool bold = false, bool italic = false);
+
+} // namespace pinvale

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+// The constants of the club's data that SQL, procedures and screens share, and the fixed tables of the column names
+// that depend on a hole, a game or a round. A column name that depends on a number comes from one of these tables
+// only; a number outside its table gives an empty name, which no statement accepts.
+namespace pinvale {
+
+// Player ids: members from 1 up, non-members of one tournament from FIRST_NONMEMBER_ID up, and the summary row of a
+// team in SCORES and LGSCORE.
+inline constexpr int TEAM_PLYERID = -99;
+inline constexpr int FIRST_NONMEMBER_ID = 90001;
+
+constexpr bool isNonMemberId(int id)
+{
+    return id >= FIRST_NONMEMBER_ID;
+}
+
+// Position within a team (Tk_CP): the first player, and a team's summary row.
+inline constexpr int kCaptainPosition = 1;
+inline constexpr int kTeamRowPosition = 20;
+
+// The league of a tournament that is no league round, and of the club's own handicap history.
+inline constexpr int NO_LEAGUE = -1;
+inline constexpr int kLeagueCount = 10;      // league ids 0 to 9
+inline constexpr int kLeagueRoundCount = 24; // league rounds 1 to 24
+
+// Games: 0 the main event, 1 to 8 the secondary events.
+inline constexpr int kMainEvent = 0;
+inline constexpr int kGameCount = 9;
+inline constexpr int kHoleCount = 18;
+inline constexpr int kRoundCount = 6;
+
+constexpr bool isGame(int game)
+{
+    return game >= 0 && game < kGameCount;
+}
+
+constexpr bool isHole(int hole)
+{
+    return hole >= 1 && hole <= kHoleCount;
+}
+
+constexpr bool isRound(int round)
+{
+    return round >= 1 && round <= kRoundCount;
+}
+
+// A tournament: its date of play (PLYFLD) and its number on that date (PLYFLDNO).
+struct TournamentKey
+{
+    QDate plyfld;
+    int plyfldno = 0;
+
+    bool isValid() const { return plyfld.isValid(); }
+    // The two values in the order "PLYFLD = ? AND PLYFLDNO = ?" binds them.
+    QVariantList bindValues() const { return {plyfld, plyfldno}; }
+
+    friend bool operator==(const TournamentKey& a, const TournamentKey& b)
+    {
+        return a.plyfld == b.plyfld && a.plyfldno == b.plyfldno;
+    }
+    friend bool operator!=(const TournamentKey& a, const TournamentKey& b) { return !(a == b); }
+    friend bool operator<(const TournamentKey& a, const TournamentKey& b)
+    {
+        return a.plyfld != b.plyfld ? a.plyfld < b.plyfld : a.plyfldno < b.plyfldno;
+    }
+};
+
+// Per hole 1..18.
+QString holeColumn(int hole);       // SCORES: H_1 .. H_18
+QString parColumn(int hole);        // COURSE: PAR1 .. PAR18
+QString capColumn(int hole);        // COURSE: CAP1 .. CAP18 (stroke index)
+QString yardageColumn(int hole);    // COURSE: YDG1 .. YDG18
+QString holeFormatColumn(int hole); // FORMAT: HOLE1 .. HOLE18
+
+// Per game 0..8 (SCORES).
+QString teamColumn(int game);     // T0_TM .. T8_TM: the team in the game, empty when not entered
+QString positionColumn(int game); // T0_CP .. T8_CP: the position within that team
+
+// Per round 1..6 (EVENT).
+QString roundFormatColumn(int round); // R1_FORMAT .. R6_FORMAT
+QString roundNineColumn(int round);   // F_OR_B1 .. F_OR_B6
+// The COURSE id of course group 1..4 in a round: R<r>_COURSE, X<r>_COURSE, Y<r>_COURSE, Z<r>_COURSE.
+QString roundCourseColumn(int group, int round);
+
+// Per league round 1..24.
+QString leagueResultColumn(int round); // LGSCORE: H_1 .. H_24, a team's result of the round
+QString leagueRoundColumn(int round);  // LEAGUE: R1 .. R24
+
+} // namespace pinvale
