@@ -14,6 +14,9 @@ fi
 benchmarks=(bench_posting)
 cmake --build build --parallel "${BENCH_JOBS:-6}" --target "${benchmarks[@]}" >/dev/null
 mkdir -p build/bench
+# The benchmarks make their own template database from the objects built into them, not the one of the last test run.
+export PINVALE_TEMPLATE_DB="$PWD/build/bench/no-template.gdb"
+rm -f "$PINVALE_TEMPLATE_DB"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for bench in "${benchmarks[@]}"; do
   program=$(find build -type f -name "$bench" -perm -u+x | head -n1)
