@@ -25,7 +25,14 @@ static void prepareTestLockFolder()
     }
 }
 
-TestHome::TestHome()
+static QTemporaryDir temporaryDirUnder(const QString& parent)
+{
+    if (parent.isEmpty())
+        return QTemporaryDir();
+    return QTemporaryDir(parent + QStringLiteral("/pinvale-XXXXXX"));
+}
+
+TestHome::TestHome(const QString& parent) : m_dir(temporaryDirUnder(parent))
 {
     prepareTestLockFolder();
     m_hadPrevious = qEnvironmentVariableIsSet("PINVALE_HOME");
@@ -91,7 +98,7 @@ QString templateDatabase()
     return makeOwnTemplate();
 }
 
-TestDatabase::TestDatabase()
+TestDatabase::TestDatabase(const QString& parent) : m_home(parent)
 {
     static std::atomic<int> counter{0};
     const QString source = templateDatabase();

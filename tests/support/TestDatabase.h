@@ -14,7 +14,8 @@ namespace pinvale::test {
 class TestHome
 {
 public:
-    TestHome();
+    // The folder is made under `parent` (the system's temporary folder when empty).
+    explicit TestHome(const QString& parent = {});
     ~TestHome();
     QString path() const { return m_dir.path(); }
 
@@ -38,7 +39,8 @@ QString templateDatabase();
 class TestDatabase
 {
 public:
-    TestDatabase();
+    // The copy lives under `parent` (the system's temporary folder when empty).
+    explicit TestDatabase(const QString& parent = {});
     ~TestDatabase();
 
     TDM& dm() { return *m_dm; }

@@ -3,7 +3,9 @@
 -- game) gets this cumulative plus its own total, empty when either is empty, with DUMMY 1. Its own write carries
 -- on to the round after. A team row's standing follows its cumulative; a player row's standing is its team's and
 -- is left to the team row (AFTER3). The next row is written only when its values differ, which ends the carry; a
--- team row cut from the main event (CX0 9998) gets no carry.
+-- team row cut from the main event (CX0 9998) gets no carry. A player row carries game 0 only: the cumulative totals
+-- of games 1..8 live on team rows, and a player row's stay empty (NETTRIG starts them nowhere), so their carry
+-- would only look up rows to leave them as they are.
 CREATE OR ALTER TRIGGER AFTER2 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 2
 AS
@@ -23,7 +25,11 @@ BEGIN
 {{for k in 0..8}}
     rounds = NULL;
     first_rnd = NULL;
-    IF (NEW.T{{k}}_TM IS NOT NULL) THEN
+{{if k==0}}
+    IF (NEW.T0_TM IS NOT NULL) THEN
+{{else}}
+    IF (NEW.T{{k}}_TM IS NOT NULL AND NEW.PLYERID = -99) THEN
+{{end}}
         SELECT FIRST 1 NO_ROUNDS, COALESCE(START_ROUND, 1) FROM EVENT
         WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = {{k}}
         INTO :rounds, :first_rnd;

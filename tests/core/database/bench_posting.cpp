@@ -2,31 +2,37 @@
 //
 // A field of 144 members in 36 four-player teams plays four rounds of a main event and three secondary games (pairs,
 // singles and the main-event foursomes again as quota). Every card is posted the way score entry posts it: the
-// holes into the gross row, POSTPROC, commit. Printed: the median time per card post, the rows the engine wrote per
-// post (MON$RECORD_STATS), the deepest nesting of row updates seen, and the time to re-post a whole round.
+// holes into the gross row, POSTPROC, commit (forced writes on, as the program's databases have them).
 //
-// The database lives in a temporary folder ($TMPDIR): with the engine's forced writes every page it writes goes
-// to the disk at once, so the time per post depends on that disk. TMPDIR=/dev/shm shows the cost of the
-// procedures and triggers alone.
+// The same posts run on two copies of the database, one in a folder on disk ($BENCH_DISK_DIR, else $TMPDIR) and one
+// on /dev/shm ($BENCH_SHM_DIR), so that the cost of the synchronous page writes shows side by side with the cost
+// of the procedures and triggers alone. Per post: wall time, CPU time of the process, the engine's page reads and
+// writes (MON$IO_STATS) and rows written (MON$RECORD_STATS). A third copy, on /dev/shm, runs the same posts with
+// probe triggers that log every row written, which gives the distinct rows written per post (a row written twice
+// in one post counts once) and the deepest nesting of row updates. Each figure is printed as median, 99th
+// percentile and slowest; the closing "figure" lines are one line per figure.
 #include "tests/support/TestDatabase.h"
 
 #include "core/database/TDM.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -46,13 +52,39 @@ void must(TestDatabase& db, const QString& sql, const QVariantList& values = {})
         throw std::runtime_error((sql.left(120) + QStringLiteral(": ") + db.lastError()).toStdString());
 }
 
-// The tournament, made once for all benchmarks.
+// The engine's counters of one attachment.
+struct EngineCounters
+{
+    qint64 pageReads = 0;
+    qint64 pageWrites = 0;
+    qint64 rowsWritten = 0;
+};
+
+// What one post cost.
+struct PostCost
+{
+    double ms = 0;
+    double cpuMs = 0;
+    qint64 pageReads = 0;
+    qint64 pageWrites = 0;
+    qint64 rowsWritten = 0;
+};
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The tournament on a fresh database under `folder`.
 class Field
 {
 public:
-    Field()
+    Field(const QString& folder, bool probed) : db(folder), m_probed(probed)
     {
-        installDepthProbe();
+        if (probed)
+            installProbes();
         QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"), QStringLiteral("SLOPE")};
         QVariantList values{1, QStringLiteral("Bench Links"), 71.4, 128};
         for (int h = 1; h <= 18; ++h) {
@@ -79,10 +111,11 @@ public:
         for (auto [k, ppt] : {std::pair{1, 2}, {2, 1}, {3, 4}})
             must(db, QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, ?, ?, ?)"), {kPf, kPfn, k, ppt, kRounds});
         db.dm().commitRetaining();
-        QSqlQuery q(db.dm().db());
-        q.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
-        q.next();
-        attachment = q.value(0).toLongLong();
+        m_attachment = db.scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
+        forcedWrites = monitor()
+                           .scalar(QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE"))
+                           .toInt() == 1;
+        monitor().hardCommit();
     }
 
     // A card that varies by player, round and hole.
@@ -94,8 +127,8 @@ public:
         return h;
     }
 
-    // Score entry's posting of one card.
-    void post(int id, int rnd, int salt = 0)
+    // Score entry's posting of one card, timed, with the engine's counters around it.
+    PostCost post(int id, int rnd, int salt = 0)
     {
         const auto holes = card(id, rnd, salt);
         QStringList sets;
@@ -105,60 +138,47 @@ public:
             values << holes[h - 1];
         }
         values << kPf << kPfn << id << rnd;
-        must(db,
-             QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
-                            "AND RNDNO = ? AND NET = 0")
-                 .arg(sets.join(u',')),
-             values);
+        const QString update =
+            QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                           "AND RNDNO = ? AND NET = 0")
+                .arg(sets.join(u','));
+        if (m_probed) // fetched, not just executed: the function runs when the row is read
+            db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'POST', ?) FROM RDB$DATABASE"),
+                      {++m_postNo});
+        const EngineCounters before = counters();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = cpuMs();
+        must(db, update, values);
         must(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), {kPf, kPfn, id, rnd, holes[8]});
         if (!db.dm().commitRetaining())
             throw std::runtime_error("commit failed");
+        PostCost cost;
+        cost.cpuMs = cpuMs() - cpuStart;
+        cost.ms = timer.nsecsElapsed() / 1e6;
+        const EngineCounters after = counters();
+        cost.pageReads = after.pageReads - before.pageReads;
+        cost.pageWrites = after.pageWrites - before.pageWrites;
+        cost.rowsWritten = after.rowsWritten - before.rowsWritten;
+        return cost;
     }
 
-    // Rows inserted, updated and deleted by this attachment so far, read through a second connection (the monitoring
-    // tables are a snapshot that holds for a whole transaction).
-    qint64 rowsWritten()
+    // Rows the probe logged for each post: (rows written, distinct rows written).
+    std::vector<std::pair<int, int>> loggedWrites()
     {
-        if (!monitor) {
-            monitor = std::make_unique<pinvale::TDM>(QStringLiteral("bench-monitor"));
-            QString error;
-            if (!monitor->open(db.file(), QStringLiteral("SYSDBA"), QString(), &error))
-                throw std::runtime_error(error.toStdString());
-        }
-        const QVariant v = monitor->scalar(
-            QStringLiteral("SELECT r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES "
-                           "FROM MON$ATTACHMENTS a JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = a.MON$STAT_ID "
-                           "WHERE a.MON$ATTACHMENT_ID = ?"),
-            {attachment});
-        monitor->hardCommit();
-        return v.toLongLong();
+        std::vector<std::pair<int, int>> perPost;
+        QSqlQuery q(db.dm().db());
+        q.exec(QStringLiteral("SELECT POST_NO, COUNT(*), COUNT(DISTINCT ROW_KEY) FROM BENCH_WRITES "
+                              "GROUP BY POST_NO ORDER BY POST_NO"));
+        while (q.next())
+            perPost.emplace_back(q.value(1).toInt(), q.value(2).toInt());
+        return perPost;
     }
 
-    // Counts the nesting of row updates with two probe triggers around all the others. They are created before
-    // anything is posted (procedures compiled earlier would not fire triggers created later) and count only once
-    // the session's PROBE flag is set, so that the timed posts run without them.
-    void installDepthProbe()
+    void clearLoggedWrites()
     {
-        must(db, QStringLiteral(
-                     "CREATE OR ALTER TRIGGER ZZ_DEPTH_IN FOR SCORES ACTIVE BEFORE UPDATE POSITION 0 AS "
-                     "DECLARE VARIABLE d INTEGER; BEGIN "
-                     "IF (RDB$GET_CONTEXT('USER_SESSION', 'PROBE') IS NULL) THEN EXIT; "
-                     "d = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'DEPTH') AS INTEGER), 0) + 1; "
-                     "RDB$SET_CONTEXT('USER_SESSION', 'DEPTH', d); "
-                     "IF (d > COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'MAXDEPTH') AS INTEGER), 0)) THEN "
-                     "RDB$SET_CONTEXT('USER_SESSION', 'MAXDEPTH', d); END"));
-        must(db, QStringLiteral(
-                     "CREATE OR ALTER TRIGGER ZZ_DEPTH_OUT FOR SCORES ACTIVE AFTER UPDATE POSITION 32000 AS "
-                     "BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', 'PROBE') IS NULL) THEN EXIT; "
-                     "RDB$SET_CONTEXT('USER_SESSION', 'DEPTH', "
-                     "CAST(RDB$GET_CONTEXT('USER_SESSION', 'DEPTH') AS INTEGER) - 1); END"));
+        must(db, QStringLiteral("DELETE FROM BENCH_WRITES"));
         db.dm().commitRetaining();
-    }
-
-    void switchDepthProbeOn()
-    {
-        // Fetched, not just executed: the function runs when the row is read.
-        db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'PROBE', 1) FROM RDB$DATABASE"));
     }
 
     int maxDepth()
@@ -169,10 +189,72 @@ public:
     }
 
     TestDatabase db;
-    qint64 attachment = 0;
-    std::unique_ptr<pinvale::TDM> monitor; // declared after db, so it closes first
+    bool forcedWrites = false;
 
 private:
+    // Page reads and writes and rows written by the posting attachment so far, read through a second connection
+    // (the monitoring tables are a snapshot that holds for a whole transaction).
+    EngineCounters counters()
+    {
+        QSqlQuery q(monitor().db());
+        q.prepare(QStringLiteral(
+            "SELECT i.MON$PAGE_READS, i.MON$PAGE_WRITES, "
+            "r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES "
+            "FROM MON$ATTACHMENTS a JOIN MON$IO_STATS i ON i.MON$STAT_ID = a.MON$STAT_ID "
+            "JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = a.MON$STAT_ID WHERE a.MON$ATTACHMENT_ID = ?"));
+        q.addBindValue(m_attachment);
+        if (!q.exec() || !q.next())
+            throw std::runtime_error("cannot read the engine's counters");
+        EngineCounters c{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+        q.finish();
+        monitor().hardCommit();
+        return c;
+    }
+
+    pinvale::TDM& monitor()
+    {
+        if (!m_monitor) {
+            m_monitor = std::make_unique<pinvale::TDM>(QStringLiteral("bench-monitor-%1").arg(quintptr(this)));
+            QString error;
+            if (!m_monitor->open(db.file(), QStringLiteral("SYSDBA"), QString(), &error))
+                throw std::runtime_error(error.toStdString());
+        }
+        return *m_monitor;
+    }
+
+    // Logs every row written (SCORES and HDCP) with the post it belongs to, and tracks the nesting of row updates.
+    // Made before anything is posted: procedures compiled earlier would not fire triggers created later.
+    void installProbes()
+    {
+        must(db, QStringLiteral("CREATE TABLE BENCH_WRITES (POST_NO INTEGER, ROW_KEY VARCHAR(120))"));
+        db.dm().commitRetaining();
+        const QString post = QStringLiteral("CAST(RDB$GET_CONTEXT('USER_SESSION', 'POST') AS INTEGER)");
+        must(db, QStringLiteral(
+                     "CREATE OR ALTER TRIGGER ZZ_DEPTH_IN FOR SCORES ACTIVE BEFORE UPDATE POSITION 0 AS "
+                     "DECLARE VARIABLE d INTEGER; BEGIN "
+                     "IF (RDB$GET_CONTEXT('USER_SESSION', 'POST') IS NULL) THEN EXIT; "
+                     "d = COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'DEPTH') AS INTEGER), 0) + 1; "
+                     "RDB$SET_CONTEXT('USER_SESSION', 'DEPTH', d); "
+                     "IF (d > COALESCE(CAST(RDB$GET_CONTEXT('USER_SESSION', 'MAXDEPTH') AS INTEGER), 0)) THEN "
+                     "RDB$SET_CONTEXT('USER_SESSION', 'MAXDEPTH', d); END"));
+        must(db, QStringLiteral(
+                     "CREATE OR ALTER TRIGGER ZZ_DEPTH_OUT FOR SCORES ACTIVE AFTER UPDATE POSITION 32000 AS "
+                     "BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', 'POST') IS NULL) THEN EXIT; "
+                     "RDB$SET_CONTEXT('USER_SESSION', 'DEPTH', "
+                     "CAST(RDB$GET_CONTEXT('USER_SESSION', 'DEPTH') AS INTEGER) - 1); "
+                     "INSERT INTO BENCH_WRITES VALUES (%1, 'S' || NEW.PLYERID || '/' || NEW.RNDNO || '/' || NEW.NET "
+                     "|| '/' || COALESCE(NEW.T0_TM, '') || '/' || COALESCE(NEW.T1_TM, '') || '/' "
+                     "|| COALESCE(NEW.T2_TM, '') || '/' || COALESCE(NEW.T3_TM, '')); END")
+                     .arg(post));
+        must(db, QStringLiteral(
+                     "CREATE OR ALTER TRIGGER ZZ_HDCP_WRITES FOR HDCP ACTIVE AFTER INSERT OR UPDATE POSITION 32000 AS "
+                     "BEGIN IF (RDB$GET_CONTEXT('USER_SESSION', 'POST') IS NULL) THEN EXIT; "
+                     "INSERT INTO BENCH_WRITES VALUES (%1, 'H' || NEW.PLYERID || '/' || NEW.RNDNO || '/' "
+                     "|| NEW.LEAGUE); END")
+                     .arg(post));
+        db.dm().commitRetaining();
+    }
+
     void game(int k, int ppt, std::array<int, 4> formats)
     {
         must(db,
@@ -185,84 +267,171 @@ private:
              {kPf, kPfn, k, QStringLiteral("Game %1").arg(k), kRounds, ppt, formats[0], formats[1], formats[2],
               formats[3]});
     }
+
+    bool m_probed = false;
+    int m_postNo = 0;
+    qint64 m_attachment = 0;
+    std::unique_ptr<pinvale::TDM> m_monitor; // declared after db, so it closes first
 };
 
-Field* field = nullptr;
-
-double cpuMs()
+// Median, 99th percentile (nearest rank) and slowest of a set of values.
+struct Spread
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+    double median = 0;
+    double p99 = 0;
+    double max = 0;
+    double mean = 0;
+};
 
-double median(std::vector<double> v)
+Spread spread(std::vector<double> v)
 {
+    Spread s;
+    if (v.empty())
+        return s;
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    const std::size_t n = v.size();
+    s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    s.p99 = v[std::min(n - 1, std::size_t(std::ceil(0.99 * double(n))) - 1)];
+    s.max = v.back();
+    for (double x : v)
+        s.mean += x;
+    s.mean /= double(n);
+    return s;
 }
 
-// Posts every card of the field once, round by round, timing each post.
-void BM_PostCard(benchmark::State& state)
+// The figures printed at the end, one line each, in the order they were first reported.
+std::vector<std::pair<std::string, std::string>> figures;
+
+void report(const std::string& name, const std::string& value)
 {
-    std::vector<double> ms;
-    std::vector<double> cpu;
-    const qint64 rowsBefore = field->rowsWritten();
+    for (auto& [n, v] : figures) {
+        if (n == name) {
+            v = value;
+            return;
+        }
+    }
+    figures.emplace_back(name, value);
+}
+
+std::string formatSpread(const Spread& s, const char* unit, int decimals = 2)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "median %.*f %s, p99 %.*f %s, slowest %.*f %s, mean %.*f %s", decimals, s.median,
+                  unit, decimals, s.p99, unit, decimals, s.max, unit, decimals, s.mean, unit);
+    return text;
+}
+
+template <typename Pick>
+Spread spreadOf(const std::vector<PostCost>& costs, Pick pick)
+{
+    std::vector<double> v;
+    v.reserve(costs.size());
+    for (const PostCost& c : costs)
+        v.push_back(double(pick(c)));
+    return spread(v);
+}
+
+void reportCosts(const std::string& what, const std::string& where, const std::vector<PostCost>& costs)
+{
+    report(what + ", " + where + ", time", formatSpread(spreadOf(costs, [](auto& c) { return c.ms; }), "ms"));
+    report(what + ", " + where + ", CPU", formatSpread(spreadOf(costs, [](auto& c) { return c.cpuMs; }), "ms"));
+    report(what + ", " + where + ", pages written",
+           formatSpread(spreadOf(costs, [](auto& c) { return c.pageWrites; }), "pages", 1));
+    report(what + ", " + where + ", pages read",
+           formatSpread(spreadOf(costs, [](auto& c) { return c.pageReads; }), "pages", 1));
+    report(what + ", " + where + ", rows written",
+           formatSpread(spreadOf(costs, [](auto& c) { return c.rowsWritten; }), "rows", 1));
+}
+
+struct Location
+{
+    std::string name;
+    std::unique_ptr<Field> field;
+};
+
+std::vector<Location> locations;
+std::unique_ptr<Field> probed;
+
+// Posts every card of the field once, round by round.
+void BM_PostCard(benchmark::State& state, Location* at)
+{
+    std::vector<PostCost> costs;
     int card = 0;
     for (auto _ : state) {
-        const int rnd = 1 + card / kPlayers;
-        const int id = 1 + card % kPlayers;
-        QElapsedTimer timer;
-        timer.start();
-        const double cpuStart = cpuMs();
-        field->post(id, rnd);
-        cpu.push_back(cpuMs() - cpuStart);
-        const double elapsed = timer.nsecsElapsed() / 1e6;
-        ms.push_back(elapsed);
-        state.SetIterationTime(elapsed / 1000);
+        const PostCost cost = at->field->post(1 + card % kPlayers, 1 + card / kPlayers);
+        costs.push_back(cost);
+        state.SetIterationTime(cost.ms / 1000);
         ++card;
     }
-    const qint64 rows = field->rowsWritten() - rowsBefore;
-    const double perPost = double(rows) / std::max<std::size_t>(ms.size(), 1);
-    state.counters["median_ms"] = median(ms);
-    state.counters["median_cpu_ms"] = median(cpu);
-    state.counters["max_ms"] = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
-    state.counters["rows_per_post"] = perPost;
-    std::printf("card posts: %zu, median %.2f ms (cpu %.2f ms), rows written per post %.1f\n", ms.size(), median(ms),
-                median(cpu), perPost);
+    const Spread ms = spreadOf(costs, [](auto& c) { return c.ms; });
+    state.counters["median_ms"] = ms.median;
+    state.counters["p99_ms"] = ms.p99;
+    state.counters["max_ms"] = ms.max;
+    state.counters["median_cpu_ms"] = spreadOf(costs, [](auto& c) { return c.cpuMs; }).median;
+    state.counters["pages_written"] = spreadOf(costs, [](auto& c) { return c.pageWrites; }).mean;
+    state.counters["rows_written"] = spreadOf(costs, [](auto& c) { return c.rowsWritten; }).mean;
+    reportCosts("card post", at->name, costs);
 }
-BENCHMARK(BM_PostCard)->Iterations(kPlayers * kRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // "Re-Post all scores for this round": every card of round 1 posted again, with changed holes.
-void BM_RepostRound(benchmark::State& state)
+void BM_RepostRound(benchmark::State& state, Location* at)
 {
     int pass = 0;
+    std::vector<double> rounds;
+    std::vector<PostCost> costs;
     for (auto _ : state) {
         ++pass;
-        const qint64 rowsBefore = field->rowsWritten();
         QElapsedTimer timer;
         timer.start();
         for (int id = 1; id <= kPlayers; ++id)
-            field->post(id, 1, pass);
-        const double elapsed = timer.nsecsElapsed() / 1e6;
-        std::printf("round 1 re-posted (%d cards, carried into rounds 2-4): %.0f ms, rows written per post %.1f\n",
-                    kPlayers, elapsed, double(field->rowsWritten() - rowsBefore) / kPlayers);
+            costs.push_back(at->field->post(id, 1, pass));
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        rounds.push_back(seconds);
+        state.SetIterationTime(seconds);
     }
+    std::string passes;
+    for (double s : rounds)
+        passes += (passes.empty() ? "" : ", ") + std::to_string(s).substr(0, 5) + " s";
+    report("round 1 re-posted (144 cards), " + at->name, passes);
+    reportCosts("re-posted card", at->name, costs);
 }
-BENCHMARK(BM_RepostRound)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// The nesting of row updates while cards of round 1 are posted again: the deepest cascade, carried through every
-// later round of every game.
-void BM_CascadeDepth(benchmark::State& state)
+// The same card posts on the probed copy: rows written and distinct rows written per post, and the deepest
+// nesting of row updates.
+void BM_RowsWritten(benchmark::State& state)
 {
-    field->switchDepthProbeOn();
-    int id = 0;
-    for (auto _ : state)
-        field->post(1 + id++ % kPlayers, 1, 3); // a card not posted before (the cards repeat every 5)
-    state.counters["max_depth"] = field->maxDepth();
-    std::printf("deepest nesting of row updates: %d\n", field->maxDepth());
+    int card = 0;
+    for (auto _ : state) {
+        probed->post(1 + card % kPlayers, 1 + card / kPlayers);
+        ++card;
+    }
+    auto summarise = [](const std::string& what, const std::vector<std::pair<int, int>>& logged) {
+        std::vector<double> written;
+        std::vector<double> distinct;
+        int twice = 0;
+        for (auto [w, d] : logged) {
+            written.push_back(w);
+            distinct.push_back(d);
+            twice += w > d ? 1 : 0;
+        }
+        report(what + ", rows written (logged)", formatSpread(spread(written), "rows", 1));
+        report(what + ", distinct rows written", formatSpread(spread(distinct), "rows", 1));
+        report(what + ", posts writing a row twice", std::to_string(twice) + " of " + std::to_string(logged.size()));
+    };
+    summarise("card post", probed->loggedWrites());
+    probed->clearLoggedWrites();
+    for (int id = 1; id <= kPlayers; ++id)
+        probed->post(id, 1, 1);
+    summarise("re-posted card", probed->loggedWrites());
+    state.counters["max_depth"] = probed->maxDepth();
+    report("deepest nesting of row updates", std::to_string(probed->maxDepth()));
 }
-BENCHMARK(BM_CascadeDepth)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+QString folderFromEnvironment(const char* variable, const QString& fallback)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return value.isEmpty() ? fallback : value;
+}
 
 } // namespace
 
@@ -271,12 +440,34 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     try {
-        Field f;
-        field = &f;
-        std::printf("database: %s\n", qPrintable(f.db.file()));
+        const QString disk = folderFromEnvironment("BENCH_DISK_DIR", QDir::tempPath());
+        const QString shm = folderFromEnvironment("BENCH_SHM_DIR", QStringLiteral("/dev/shm"));
+        locations.push_back({"disk", std::make_unique<Field>(disk, false)});
+        locations.push_back({"shm", std::make_unique<Field>(shm, false)});
+        probed = std::make_unique<Field>(shm, true);
+        for (const Location& at : locations)
+            std::printf("database (%s): %s, forced writes %s\n", at.name.c_str(), qPrintable(at.field->db.file()),
+                        at.field->forcedWrites ? "on" : "off");
+        for (Location& at : locations)
+            benchmark::RegisterBenchmark(("BM_PostCard/" + at.name).c_str(), BM_PostCard, &at)
+                ->Iterations(kPlayers * kRounds)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        for (Location& at : locations)
+            benchmark::RegisterBenchmark(("BM_RepostRound/" + at.name).c_str(), BM_RepostRound, &at)
+                ->Iterations(2)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_RowsWritten", BM_RowsWritten)
+            ->Iterations(kPlayers * kRounds)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        field = nullptr;
+        std::printf("\n");
+        for (const auto& [name, value] : figures)
+            std::printf("figure: %-48s %s\n", name.c_str(), value.c_str());
+        probed.reset();
+        locations.clear();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_posting: %s\n", e.what());
         return 1;

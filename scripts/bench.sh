@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds and runs the speed benchmarks (Google Benchmark programs, not part of the tests) and prints one line per
+# figure. The full output of each program goes to build/bench/<program>.log.
+#   BENCH_DISK_DIR  folder on disk for the on-disk database (default: $TMPDIR or /tmp)
+#   BENCH_SHM_DIR   folder in memory for the second database (default: /dev/shm)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+benchmarks=(bench_posting)
+cmake --build build --parallel "${BENCH_JOBS:-6}" --target "${benchmarks[@]}" >/dev/null
+mkdir -p build/bench
+# The benchmarks make their own template database from the objects built into them, not the one of the last test run.
+export PINVALE_TEMPLATE_DB="$PWD/build/bench/no-template.gdb"
+rm -f "$PINVALE_TEMPLATE_DB"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+for bench in "${benchmarks[@]}"; do
+  program=$(find build -type f -name "$bench" -perm -u+x | head -n1)
+  "$program" "$@" >"build/bench/$bench.log" 2>&1 || { cat "build/bench/$bench.log"; exit 1; }
+  grep -E '^(database|figure:)' "build/bench/$bench.log" | sed "s/^figure: /$bench: /"
+done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
