@@ -3,6 +3,7 @@
 #include "core/shell/SplashForm.h"
 #include "core/shell/TMainForm.h"
 #include "core/shell/TWarnFrm.h"
+#include "members/CourseAreas.h"
 #include "setup/TFlgtFrm.h"
 
 using namespace pinvale;
@@ -10,6 +11,8 @@ using namespace pinvale;
 int main(int argc, char** argv)
 {
     PinvaleApplication app(argc, argv);
+
+    registerCourseAreas();
 
     SingleInstance instance;
     if (!instance.claim()) {
