@@ -103,6 +103,17 @@ bool run(TDM& dm, const QString& sql, QString* error)
     return dm.exec(sql, {}, error) && dm.commitRetaining(error);
 }
 
+// A column or index change: executed and committed at once. The engine checks a change against the objects that
+// use the column only at the commit; a refused change is rolled back, or it would stay pending and fail every
+// later commit.
+bool runSchemaChange(TDM& dm, const QString& sql, QString* error)
+{
+    if (run(dm, sql, error))
+        return true;
+    dm.rollbackRetaining();
+    return false;
+}
+
 bool tableExists(TDM& dm, const QString& table)
 {
     return dm.scalar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {table}).isValid();
@@ -152,18 +163,18 @@ bool check_add_table_column(TDM& dm, const QString& tabname, const QString& coln
 {
     if (columnExists(dm, tabname, colname))
         return true;
-    return run(dm, QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabname, colname, typequal), error);
+    return runSchemaChange(dm, QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabname, colname, typequal), error);
 }
 
 bool drop_table_column(TDM& dm, const QString& tabname, const QString& colname, QString* error)
 {
     if (!columnExists(dm, tabname, colname))
         return true;
-    return run(dm, QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabname, colname), error);
+    return runSchemaChange(dm, QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabname, colname), error);
 }
 
 // Creates the named indexes of the table sources that a database lacks (the lookups of the score triggers).
-bool addMissingIndexes(TDM& dm, QString* error)
+void addMissingIndexes(TDM& dm, const SkippedChangeFn& skipped)
 {
     for (const QString& table : tableNames()) {
         if (!tableExists(dm, table))
@@ -174,28 +185,34 @@ bool addMissingIndexes(TDM& dm, QString* error)
             const QString name = statement.section(u' ', 2, 2);
             if (dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {name}).isValid())
                 continue;
-            if (!run(dm, statement, error))
-                return false;
+            QString why;
+            if (!runSchemaChange(dm, statement, &why) && skipped)
+                skipped(QStringLiteral("Index %1 not created: %2").arg(name, why));
         }
     }
-    return true;
 }
 
-bool alter_tables(TDM& dm, QString* error)
+void alter_tables(TDM& dm, const SkippedChangeFn& skipped)
 {
+    const auto note = [&skipped](const QString& what, const QString& why) {
+        if (skipped)
+            skipped(what + QStringLiteral(": ") + why);
+    };
     for (const QString& column : obsoletePlayerColumns()) {
-        if (!drop_table_column(dm, QStringLiteral("PLAYERS"), column, error))
-            return false;
+        QString why;
+        if (!drop_table_column(dm, QStringLiteral("PLAYERS"), column, &why))
+            note(QStringLiteral("Column PLAYERS.%1 not dropped").arg(column), why);
     }
     for (const ColumnChange& change : columnAdditions()) {
         if (!tableExists(dm, change.table))
             continue; // LEAGPARAMS of a database whose stamp step could not make it
         for (const QString& column : change.added) {
-            if (!check_add_table_column(dm, change.table, column, change.type, error))
-                return false;
+            QString why;
+            if (!check_add_table_column(dm, change.table, column, change.type, &why))
+                note(QStringLiteral("Column %1.%2 not added").arg(change.table, column), why);
         }
     }
-    return addMissingIndexes(dm, error);
+    addMissingIndexes(dm, skipped);
 }
 
 bool massage_tables(TDM& dm, bool newInstall, QString* error)
@@ -281,7 +298,8 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
             options.showStatus(QString::fromLatin1(text));
     };
     progress = 0;
-    if (!alter_tables(dm, error) || !massage_tables(dm, options.newInstall, error))
+    alter_tables(dm, options.showStatus);
+    if (!massage_tables(dm, options.newInstall, error))
         return false;
 
     // Objects that no step names (and any object a database lacks) are installed ahead of the steps, in

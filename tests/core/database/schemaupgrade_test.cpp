@@ -212,6 +212,40 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
     dm.afterDisconnect = nullptr;
 }
 
+TEST(SchemaUpgrade, AnOldColumnStillInUseIsReportedAndTheUpgradeCompletes)
+{
+    test::TestHome home;
+    makeOldDatabase(paths::databaseFile());
+    {
+        // An object of the old version still reads an obsolete member column: the engine refuses to drop it.
+        TDM dm(QStringLiteral("older"));
+        QString error;
+        ASSERT_TRUE(dm.open(paths::databaseFile(), QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
+        ok(dm, QStringLiteral("CREATE VIEW OLD_LEAGUE_SLOTS AS SELECT ID, L0 FROM PLAYERS"));
+        dm.close();
+    }
+    QStringList status;
+    StartupHooks hooks;
+    hooks.showStatus = [&](const QString& text) { status << text; };
+    QStringList messages;
+    hooks.showMessage = [&](const QString& text) { messages << text; };
+    SettingsFields fields;
+    TDM dm(QStringLiteral("upgrade"));
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
+    ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
+    EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
+    EXPECT_EQ(result.stamp.progress, 6);
+    EXPECT_EQ(fields.d18, 826);
+    EXPECT_TRUE(messages.filter(QStringLiteral("rolled back")).isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(status.filter(QStringLiteral("PLAYERS.L0 not dropped")).size(), 1) << status.join(u'|').toStdString();
+    EXPECT_TRUE(columnExists(dm, QStringLiteral("PLAYERS"), QStringLiteral("L0")));
+    EXPECT_FALSE(columnExists(dm, QStringLiteral("PLAYERS"), QStringLiteral("R20"))) << "the others went";
+    EXPECT_TRUE(columnExists(dm, QStringLiteral("PLAYERS"), QStringLiteral("FEMALE")));
+    QString error;
+    EXPECT_TRUE(dm.commitRetaining(&error)) << "nothing refused is left pending: " << error.toStdString();
+    dm.afterDisconnect = nullptr;
+}
+
 TEST(SchemaUpgrade, EveryStepNamesObjectsTheProgramCarries)
 {
     for (int step = 1; step <= 6; ++step) {
