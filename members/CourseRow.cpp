@@ -1,7 +1,5 @@
 #include "members/CourseRow.h"
 
-#include <utility>
-
 namespace pinvale {
 namespace {
 
@@ -25,32 +23,6 @@ constexpr const char* kHoleColumns[kHoleFields][kCourseHoles] = {
      "FB16", "FB17", "FB18"}};
 
 } // namespace
-
-HoleValues& CourseRow::holes(HoleField field)
-{
-    return const_cast<HoleValues&>(std::as_const(*this).holes(field));
-}
-
-const HoleValues& CourseRow::holes(HoleField field) const
-{
-    switch (field) {
-    case HoleField::Par:
-        return par;
-    case HoleField::Cap:
-        return cap;
-    case HoleField::Ydg:
-        return ydg;
-    case HoleField::Wd:
-        return wd;
-    case HoleField::Dp:
-        return dp;
-    case HoleField::Lr:
-        return lr;
-    case HoleField::Fb:
-        return fb;
-    }
-    return par;
-}
 
 QString holeColumn(HoleField field, int hole)
 {

@@ -33,8 +33,6 @@ struct CourseRow
     HoleValues lr;                // pin: paces from the left edge, or from the right edge + 100
     HoleValues fb;                // pin: paces from the front edge
 
-    HoleValues& holes(HoleField field);
-    const HoleValues& holes(HoleField field) const;
     bool hasGreenSizes() const { return greensize == 1; }
     bool operator==(const CourseRow&) const = default;
 };
