@@ -218,13 +218,18 @@ void TCourseFrm::checkLeftBox(QLineEdit* box)
     if (m_checkingBox)
         return;
     const auto field = CourseField(box->property(kFieldProperty).toInt());
-    if (const std::optional<QString> refusal = fieldRefusal(field, box->text())) {
-        m_checkingBox = true;
-        showError(this, *refusal);
-        box->setFocus();
-        box->selectAll();
-        m_checkingBox = false;
-    }
+    if (const std::optional<QString> refusal = fieldRefusal(field, box->text()))
+        refuseBox(box, *refusal);
+}
+
+void TCourseFrm::refuseBox(QLineEdit* box, const QString& message)
+{
+    // Showing the message takes the focus away, which must not check the box again.
+    m_checkingBox = true;
+    showError(this, message);
+    box->setFocus();
+    box->selectAll();
+    m_checkingBox = false;
 }
 
 bool TCourseFrm::refuseBadBoxes()
@@ -234,11 +239,7 @@ bool TCourseFrm::refuseBadBoxes()
         if (!field.isValid() || (GreenPanel->isHidden() && box->parentWidget() == GreenPanel))
             continue;
         if (const std::optional<QString> refusal = fieldRefusal(CourseField(field.toInt()), box->text())) {
-            m_checkingBox = true;
-            showError(this, *refusal);
-            box->setFocus();
-            box->selectAll();
-            m_checkingBox = false;
+            refuseBox(box, *refusal);
             return true;
         }
     }

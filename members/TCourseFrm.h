@@ -64,6 +64,7 @@ private:
     void buildCommands();
     QLineEdit* fieldBox(QWidget* parent, const QString& name, CourseField field, const QRect& geometry);
     void checkLeftBox(QLineEdit* box);
+    void refuseBox(QLineEdit* box, const QString& message);
     // The first box whose text its field refuses: its message is shown and the cursor put there.
     bool refuseBadBoxes();
     CourseRow typedRow() const;
