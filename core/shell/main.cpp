@@ -5,6 +5,7 @@
 #include "core/shell/TMainForm.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/util/TerminationSignals.h"
+#include "members/CourseAreas.h"
 #include "setup/TFlgtFrm.h"
 
 using namespace pinvale;
@@ -12,6 +13,8 @@ using namespace pinvale;
 int main(int argc, char** argv)
 {
     PinvaleApplication app(argc, argv);
+
+    registerCourseAreas();
 
     SingleInstance instance;
     if (!instance.claim()) {

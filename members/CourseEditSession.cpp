@@ -1,0 +1,73 @@
+#include "members/CourseEditSession.h"
+
+#include "core/util/Prompt.h"
+#include "members/CourseSaveCheck.h"
+
+namespace pinvale {
+
+CourseEditSession::CourseEditSession(TDM& dm, bool editmode, int edtid)
+    : m_courses(dm), m_editmode(editmode), m_edtid(edtid)
+{
+}
+
+bool CourseEditSession::open(QString* error)
+{
+    const std::optional<int> next = m_courses.nextId(error);
+    if (!next)
+        return false;
+    m_newid = *next;
+    if (!m_editmode) {
+        m_row = CourseRow{};
+        m_row.id = m_newid;
+        m_row.greensize = 0;
+        m_rowExists = false;
+        return true;
+    }
+    const std::optional<CourseRow> stored = m_courses.load(m_edtid, error);
+    if (!stored) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("Course %1 was not found.").arg(m_edtid);
+        return false;
+    }
+    m_row = *stored;
+    m_rowExists = true;
+    return true;
+}
+
+bool CourseEditSession::save(SaveCommand command, const CourseRow& typed, int teeColour, QWidget* parent)
+{
+    CourseRow entered = typed;
+    entered.id = m_row.id;
+    const std::optional<CourseRow> checked = runCourseSaveCheck(entered, teeColour, parent);
+    if (!checked) {
+        m_row = entered;
+        return false;
+    }
+    QString error;
+    const bool stored = m_rowExists ? m_courses.update(*checked, &error) : m_courses.insert(*checked, &error);
+    if (!stored) {
+        m_row = entered;
+        showError(parent, QStringLiteral("The course could not be stored: ") + error);
+        return false;
+    }
+    m_lastStored = checked->id;
+    m_row = *checked;
+    m_rowExists = true;
+    if (command == SaveCommand::SaveAndClose)
+        return true;
+
+    const std::optional<int> next = m_courses.nextId(&error);
+    if (!next) {
+        // The row is stored; without a safe ID for the next one the editor keeps showing it.
+        showError(parent, QStringLiteral("The next course ID could not be read: ") + error);
+        return true;
+    }
+    m_newid = *next;
+    m_row = nextCourseRow(*checked, m_newid,
+                          command == SaveCommand::AnotherTeeBox ? NextCourseRow::AnotherTeeBox
+                                                                : NextCourseRow::AnotherCourse);
+    m_rowExists = false;
+    return true;
+}
+
+} // namespace pinvale

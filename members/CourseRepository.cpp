@@ -1,0 +1,253 @@
+#include "members/CourseRepository.h"
+
+#include "core/database/TDM.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace pinvale {
+namespace {
+
+// The course columns of an EVENT row: groups 1 to 4 (R, X, Y, Z) of rounds 1 to 6.
+const QStringList& eventCourseColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("R1_COURSE"), QStringLiteral("R2_COURSE"), QStringLiteral("R3_COURSE"),
+        QStringLiteral("R4_COURSE"), QStringLiteral("R5_COURSE"), QStringLiteral("R6_COURSE"),
+        QStringLiteral("X1_COURSE"), QStringLiteral("X2_COURSE"), QStringLiteral("X3_COURSE"),
+        QStringLiteral("X4_COURSE"), QStringLiteral("X5_COURSE"), QStringLiteral("X6_COURSE"),
+        QStringLiteral("Y1_COURSE"), QStringLiteral("Y2_COURSE"), QStringLiteral("Y3_COURSE"),
+        QStringLiteral("Y4_COURSE"), QStringLiteral("Y5_COURSE"), QStringLiteral("Y6_COURSE"),
+        QStringLiteral("Z1_COURSE"), QStringLiteral("Z2_COURSE"), QStringLiteral("Z3_COURSE"),
+        QStringLiteral("Z4_COURSE"), QStringLiteral("Z5_COURSE"), QStringLiteral("Z6_COURSE")};
+    return columns;
+}
+
+QVariant bindable(const std::optional<int>& value)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
+}
+
+QVariant bindable(const std::optional<double>& value)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+}
+
+std::optional<int> intOf(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toInt();
+}
+
+// Values in the order of courseColumns().
+QVariantList valuesOf(const CourseRow& row)
+{
+    QVariantList values{row.id, row.name};
+    auto addHoles = [&values](const HoleValues& holes) {
+        for (const auto& value : holes)
+            values << bindable(value);
+    };
+    addHoles(row.par);
+    addHoles(row.cap);
+    addHoles(row.ydg);
+    values << bindable(row.yardage) << bindable(row.rating) << bindable(row.slope) << bindable(row.teecolor)
+           << bindable(row.deleted) << bindable(row.greensize);
+    addHoles(row.wd);
+    addHoles(row.dp);
+    addHoles(row.lr);
+    addHoles(row.fb);
+    return values;
+}
+
+CourseRow rowOf(const QSqlQuery& query)
+{
+    CourseRow row;
+    int column = 0;
+    auto next = [&] { return query.value(column++); };
+    row.id = next().toInt();
+    row.name = next().toString();
+    auto readHoles = [&](HoleValues& holes) {
+        for (auto& value : holes)
+            value = intOf(next());
+    };
+    readHoles(row.par);
+    readHoles(row.cap);
+    readHoles(row.ydg);
+    row.yardage = intOf(next());
+    const QVariant rating = next();
+    row.rating = rating.isNull() ? std::nullopt : std::optional<double>(rating.toDouble());
+    row.slope = intOf(next());
+    row.teecolor = intOf(next());
+    row.deleted = intOf(next());
+    row.greensize = intOf(next());
+    readHoles(row.wd);
+    readHoles(row.dp);
+    readHoles(row.lr);
+    readHoles(row.fb);
+    return row;
+}
+
+std::vector<CourseRow> select(TDM& dm, const QString& tail, const QVariantList& values, QString* error)
+{
+    std::vector<CourseRow> rows;
+    QSqlQuery query(dm.db());
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT ") + courseColumns().join(QStringLiteral(", ")) +
+                            QStringLiteral(" FROM COURSE ") + tail);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    ok = ok && query.exec();
+    if (!ok) {
+        if (error)
+            *error = sqlErrorText(query.lastError());
+        return rows;
+    }
+    while (query.next())
+        rows.push_back(rowOf(query));
+    return rows;
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+std::optional<CourseRow> CourseRepository::load(int id, QString* error) const
+{
+    std::vector<CourseRow> rows = select(m_dm, QStringLiteral("WHERE ID = ?"), {id}, error);
+    if (rows.empty())
+        return std::nullopt;
+    return rows.front();
+}
+
+std::vector<CourseRow> CourseRepository::loadAllByName(QString* error) const
+{
+    return select(m_dm, QStringLiteral("ORDER BY NAME, ID"), {}, error);
+}
+
+int CourseRepository::count() const
+{
+    return m_dm.scalar(QStringLiteral("SELECT COUNT(*) FROM COURSE")).toInt();
+}
+
+bool CourseRepository::execAndCommit(const QString& sql, const QVariantList& values, QString* error)
+{
+    if (!m_dm.exec(sql, values, error))
+        return false;
+    if (m_dm.commitRetaining(error))
+        return true;
+    m_dm.rollbackRetaining();
+    return false;
+}
+
+bool CourseRepository::insert(const CourseRow& row, QString* error)
+{
+    static const QString sql = QStringLiteral("INSERT INTO COURSE (") + courseColumns().join(QStringLiteral(", ")) +
+                               QStringLiteral(") VALUES (") + placeholders(int(courseColumns().size())) +
+                               QStringLiteral(")");
+    return execAndCommit(sql, valuesOf(row), error);
+}
+
+bool CourseRepository::update(const CourseRow& row, QString* error)
+{
+    static const QString sql = [] {
+        QStringList sets;
+        for (const QString& column : courseColumns().mid(1))
+            sets << column + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE COURSE SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = ?");
+    }();
+    QVariantList values = valuesOf(row).mid(1);
+    values << row.id;
+    return execAndCommit(sql, values, error);
+}
+
+bool CourseRepository::remove(int id, QString* error)
+{
+    return execAndCommit(QStringLiteral("DELETE FROM COURSE WHERE ID = ?"), {id}, error);
+}
+
+bool CourseRepository::storePins(int id, const HoleValues& lr, const HoleValues& fb, QString* error)
+{
+    static const QString sql = [] {
+        QStringList sets;
+        for (int hole = 1; hole <= kCourseHoles; ++hole)
+            sets << holeColumn(HoleField::Lr, hole) + QStringLiteral(" = ?");
+        for (int hole = 1; hole <= kCourseHoles; ++hole)
+            sets << holeColumn(HoleField::Fb, hole) + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE COURSE SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = ?");
+    }();
+    QVariantList values;
+    for (const auto& value : lr)
+        values << bindable(value);
+    for (const auto& value : fb)
+        values << bindable(value);
+    values << id;
+    return execAndCommit(sql, values, error);
+}
+
+std::optional<int> CourseRepository::nextId(QString* error) const
+{
+    static const QString sql = [] {
+        QStringList eventColumns;
+        for (const QString& column : eventCourseColumns())
+            eventColumns << QStringLiteral("COALESCE(") + column + QStringLiteral(", 0)");
+        return QStringLiteral("SELECT MAX(ID) FROM ("
+                              "SELECT MAX(ID) AS ID FROM COURSE "
+                              "UNION ALL SELECT MAX(MAXVALUE(") +
+               eventColumns.join(QStringLiteral(", ")) +
+               QStringLiteral(")) FROM EVENT "
+                              "UNION ALL SELECT MAX(COURSEID) FROM LEAGUE "
+                              "UNION ALL SELECT MAX(COURSE) FROM TEETIME)");
+    }();
+    QString failure;
+    const QVariant highest = m_dm.scalar(sql, {}, &failure);
+    if (!failure.isEmpty() || !highest.isValid()) {
+        if (error)
+            *error = failure;
+        return std::nullopt;
+    }
+    return std::max(0, highest.toInt()) + 1;
+}
+
+bool CourseRepository::inUseByMainEvent(int id, QString* error) const
+{
+    static const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE TOURN_NO = 0 AND CAST(? AS INTEGER) IN (") +
+        eventCourseColumns().join(QStringLiteral(", ")) + QStringLiteral(")");
+    QString failure;
+    const QVariant uses = m_dm.scalar(sql, {id}, &failure);
+    if (!failure.isEmpty() || !uses.isValid()) {
+        if (error)
+            *error = failure;
+        return true;
+    }
+    return uses.toInt() > 0;
+}
+
+QStringList CourseRepository::mainEventNames(QString* error) const
+{
+    QStringList names;
+    QSqlQuery query(m_dm.db());
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT EV_NAME FROM EVENT WHERE TOURN_NO = 0 "
+                                      "ORDER BY PLYFLD DESC, PLYFLDNO DESC")) ||
+        !query.exec()) {
+        if (error)
+            *error = sqlErrorText(query.lastError());
+        return names;
+    }
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+} // namespace pinvale

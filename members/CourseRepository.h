@@ -1,0 +1,53 @@
+#pragma once
+
+#include "members/CourseRow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace pinvale {
+
+class TDM;
+
+// COURSE rows read and written with bound values. Every change is committed at once with commit-retaining; a
+// change whose commit fails is undone again, so that a failed save leaves nothing half stored. Failures come back
+// as false with the database's text.
+class CourseRepository
+{
+public:
+    explicit CourseRepository(TDM& dm) : m_dm(dm) {}
+
+    std::optional<CourseRow> load(int id, QString* error = nullptr) const;
+    // Every row in NAME order (ID within equal names), as the course list shows them.
+    std::vector<CourseRow> loadAllByName(QString* error = nullptr) const;
+    int count() const;
+
+    bool insert(const CourseRow& row, QString* error = nullptr);
+    // Writes every column of the row whose ID is row.id.
+    bool update(const CourseRow& row, QString* error = nullptr);
+    bool remove(int id, QString* error = nullptr);
+    // Writes only the pin positions (LR1 … LR18, FB1 … FB18) of a row.
+    bool storePins(int id, const HoleValues& lr, const HoleValues& fb, QString* error = nullptr);
+
+    // The ID a new course takes: one above every course id still referred to, in COURSE, in any course column of
+    // any EVENT row (every game, round and group), in LEAGUE.COURSEID and in TEETIME.COURSE; 1 when there is none.
+    // A deleted course's id is never handed out again while a league or an old tee sheet still names it. Nothing
+    // when the look-up fails.
+    std::optional<int> nextId(QString* error = nullptr) const;
+    // True when a main event (game 0) names the course in any round (1-6) and any course group (R, X, Y, Z).
+    // A failed look-up counts as in use, so that Delete stays off.
+    bool inUseByMainEvent(int id, QString* error = nullptr) const;
+
+    // EV_NAME of every main event, newest date of play first.
+    QStringList mainEventNames(QString* error = nullptr) const;
+
+private:
+    bool execAndCommit(const QString& sql, const QVariantList& values, QString* error);
+
+    TDM& m_dm;
+};
+
+} // namespace pinvale
