@@ -3,6 +3,7 @@
 #include "core/shell/SplashForm.h"
 #include "core/shell/TMainForm.h"
 #include "core/shell/TWarnFrm.h"
+#include "members/MembershipArea.h"
 #include "setup/TFlgtFrm.h"
 
 using namespace pinvale;
@@ -10,6 +11,7 @@ using namespace pinvale;
 int main(int argc, char** argv)
 {
     PinvaleApplication app(argc, argv);
+    registerMembershipArea();
 
     SingleInstance instance;
     if (!instance.claim()) {
