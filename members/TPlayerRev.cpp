@@ -617,7 +617,7 @@ bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_search) {
         if (event->type() == QEvent::FocusIn && m_search->property("hint").toBool())
             showSearchHint(false);
-        else if (event->type() == QEvent::FocusOut && m_search->text().isEmpty())
+        else if (event->type() == QEvent::FocusOut)
             showSearchHint(true);
         return AreaScreen::eventFilter(watched, event);
     }

@@ -97,11 +97,11 @@ TEST_F(HandicapGrid, SeventySevenMembersFillOnePageAndStartASecond)
                         QStringLiteral("X"), QStringLiteral("M"));
     TMemHcpFrm& grid = harness.open<TMemHcpFrm>(MemberView::All);
     EXPECT_EQ(grid.model().pageCount(), 2);
+    harness.savePng(QStringLiteral("membership-handicaps"));
     ASSERT_TRUE(grid.goTo(76));
     EXPECT_EQ(grid.page(), 1);
     ASSERT_NE(grid.currentBox(), nullptr);
     EXPECT_EQ(grid.currentBox()->objectName(), QStringLiteral("Index_0_0"));
-    harness.savePng(QStringLiteral("membership-handicaps"));
 }
 
 } // namespace

@@ -319,3 +319,67 @@ TEST_F(MembershipScreen, TheAreaOpensTheScreenAndLaterAreasStayDisabled)
 
 } // namespace
 } // namespace pinvale
+
+namespace pinvale {
+namespace {
+
+// A new user's first session by keyboard alone: ten members entered with Enter, one corrected, one deleted, the
+// list previewed.
+TEST_F(MembershipScreen, TenMembersByKeyboardOneEditedOneDeletedAndTheListPreviewed)
+{
+    TPlayerRev& screen = open();
+    button("AddBut")->click();
+    const QStringList last = {"Young", "Baker", "Adams", "Cole", "Diaz", "Evans", "Ford", "Gray", "Hill", "Irwin"};
+    for (int i = 0; i < last.size(); ++i) {
+        auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_EQ(focused, box("FNameEdit")) << "member " << i;
+        QTest::keyClicks(focused, QStringLiteral("Pat%1").arg(i));
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), last[i]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(10 + i));  // index
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // member number left empty
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // the last box adds
+    }
+    EXPECT_EQ(count(), 10);
+    button("SaveBut")->click(); // "Finish" with an untouched new row
+    EXPECT_FALSE(screen.adding());
+    EXPECT_EQ(count(), 10) << "the untouched new row is dropped";
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT MAX(ID) FROM PLAYERS")).toInt(), 10);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT HDCP FROM PLAYERS WHERE ID = 3")).toDouble(), 12.0);
+
+    // Correct Cole's index, then move on: the row change saves it.
+    QLineEdit* search = box("SearchEdit");
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("cole"));
+    ASSERT_EQ(shownName(), QStringLiteral("Cole, Pat3"));
+    type("HdcpEdit", QStringLiteral("8.4"));
+    QTest::keyClick(grid(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(harness.database().scalar(QStringLiteral("SELECT HDCP FROM PLAYERS WHERE ID = 4")).toDouble(),
+                     8.4);
+    EXPECT_EQ(shownName(), QStringLiteral("Diaz, Pat4"));
+
+    harness.prompts().answers = {true};
+    button("DelBut")->click();
+    EXPECT_EQ(count(), 9);
+    EXPECT_EQ(shownName(), QStringLiteral("Evans, Pat5"));
+    harness.savePng(QStringLiteral("membership"));
+
+    int pages = 0;
+    QStringList printed;
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        pages = preview.pageCount();
+        for (const report::PageItem* item : preview.pages().pages.front().itemsNamed(QStringLiteral("PNAME")))
+            printed << item->text;
+    };
+    screen.MemberListPreview();
+    report::resetReportDialogs();
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(printed.size(), 9);
+    EXPECT_EQ(printed.front(), QStringLiteral("Adams, Pat2"));
+    EXPECT_FALSE(printed.contains(QStringLiteral("Diaz, Pat4")));
+}
+
+} // namespace
+} // namespace pinvale
