@@ -23,20 +23,28 @@ QString statementText(QString text)
     return text;
 }
 
-void addObject(std::vector<DatabaseObject>& objects, const QString& kind, const QString& name,
-               const QString& source, const TemplateVars& vars)
+// One line of an object list for one set of template values, before its source is expanded.
+struct ListedObject
+{
+    QString kind;
+    QString name;
+    QString source;
+    TemplateVars vars;
+};
+
+DatabaseObject expand(const ListedObject& listed)
 {
     DatabaseObject object;
-    object.kind = kind;
-    object.name = expandSqlTemplate(name, vars).toUpper();
-    object.source = source;
+    object.kind = listed.kind;
+    object.name = listed.name;
+    object.source = listed.source;
     try {
-        object.text = objectStatement(source, vars);
+        object.text = objectStatement(listed.source, listed.vars);
     } catch (const SqlTemplateError& e) {
-        throw std::runtime_error(QStringLiteral("%1 (%2): %3").arg(object.name, source, QString::fromStdString(e.what()))
+        throw std::runtime_error(QStringLiteral("%1 (%2): %3").arg(object.name, listed.source, QString::fromStdString(e.what()))
                                      .toStdString());
     }
-    objects.push_back(std::move(object));
+    return object;
 }
 
 // The template values of one list line: "k=0..8" repeats the object per value, "net=1" fixes a value. Several
@@ -64,7 +72,7 @@ std::vector<TemplateVars> lineVariables(const QStringList& assignments, const QS
     return combinations;
 }
 
-void readObjectList(const QString& listPath, std::vector<DatabaseObject>& objects, int depth)
+void readObjectList(const QString& listPath, std::vector<ListedObject>& objects, int depth)
 {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     if (depth > 4)
@@ -80,8 +88,15 @@ void readObjectList(const QString& listPath, std::vector<DatabaseObject>& object
         if (words.size() < 3 || !kinds.contains(words[0]))
             throw std::runtime_error("malformed line in an object list: " + line.toStdString());
         for (const TemplateVars& vars : lineVariables(words.mid(3), line))
-            addObject(objects, words[0], words[1], words[2], vars);
+            objects.push_back({words[0], expandSqlTemplate(words[1], vars).toUpper(), words[2], vars});
     }
+}
+
+std::vector<ListedObject> listedObjects()
+{
+    std::vector<ListedObject> objects;
+    readObjectList(QStringLiteral("objects.list"), objects, 0);
+    return objects;
 }
 
 } // namespace
@@ -89,22 +104,26 @@ void readObjectList(const QString& listPath, std::vector<DatabaseObject>& object
 std::vector<DatabaseObject> databaseObjects()
 {
     std::vector<DatabaseObject> objects;
-    readObjectList(QStringLiteral("objects.list"), objects, 0);
+    for (const ListedObject& listed : listedObjects())
+        objects.push_back(expand(listed));
     return objects;
 }
 
 DatabaseObject databaseObject(const QString& name)
 {
-    for (auto& object : databaseObjects()) {
-        if (object.name.compare(name, Qt::CaseInsensitive) == 0)
-            return object;
+    // Only the object asked for is expanded: a fault in another template does not hide this one.
+    for (const ListedObject& listed : listedObjects()) {
+        if (listed.name.compare(name, Qt::CaseInsensitive) == 0)
+            return expand(listed);
     }
     return {};
 }
 
 bool isDatabaseObject(const QString& name)
 {
-    return !databaseObject(name).name.isEmpty();
+    const auto objects = listedObjects();
+    return std::any_of(objects.begin(), objects.end(),
+                       [&name](const ListedObject& o) { return o.name.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 bool installObjects(TDM& dm, const QStringList& names, QString* error,

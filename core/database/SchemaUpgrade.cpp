@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace pinvale {
 namespace {
 
@@ -18,40 +20,32 @@ QStringList numbered(const QString& pattern, int first, int last)
     return names;
 }
 
-struct ColumnChange
+struct ColumnAdditions
 {
     QString table;
-    QStringList added;
-    QString type;
+    QStringList columns;
 };
 
-// Columns that older databases lack, in the order they are added.
-std::vector<ColumnChange> columnAdditions()
+// Columns that older databases lack, in the order they are added. Their types are those of the table sources.
+std::vector<ColumnAdditions> columnAdditions()
 {
-    const QString integer = QStringLiteral("INTEGER");
-    std::vector<ColumnChange> changes;
-    changes.push_back({QStringLiteral("COURSE"), {QStringLiteral("YARDAGE"), QStringLiteral("TEECOLOR")}, integer});
-    changes.push_back({QStringLiteral("EVENT"),
-                       QStringLiteral("JUNK FBNINES TRUNKDOLL ROUNDDOLL R6_FORMAT R6_COURSE X6_COURSE Y6_COURSE "
-                                      "Z6_COURSE F_OR_B6 RP_RESULTS HDCP_PCT_W AVG_HDCP SPONSOR TM_JUNK POST_SCORES "
-                                      "LEAGRND LEAGTEEBOX CAPOFFLOW PARBETTER SKINVALIDATE FLVSFLONLY")
-                           .split(u' '),
-                       integer});
-    changes.push_back({QStringLiteral("FACILITY"), {QStringLiteral("BLIP1"), QStringLiteral("BLIP2")},
-                       QStringLiteral("VARCHAR(90)")});
-    changes.push_back({QStringLiteral("HDCP"), {QStringLiteral("HIDEIT")}, integer});
-    changes.push_back({QStringLiteral("HDCP"), {QStringLiteral("CAPDEX")}, QStringLiteral("FLOAT")});
-    changes.push_back({QStringLiteral("LEAGUE"),
-                       QStringLiteral("COURSEID NINEHOLE FORMAT POINTS EXTRAS MEDAL POINTFMT DIVISIONS NUMTEAMS "
-                                      "ABCPOINTS ABCEXTRAS ABCNET ABCOFFLOW")
-                           .split(u' '),
-                       integer});
-    changes.push_back({QStringLiteral("LEAGPARAMS"),
-                       QStringLiteral("ABCPOINTS ABCEXTRAS ABCNET ABCOFFLOW").split(u' '), integer});
-    changes.push_back({QStringLiteral("LGSCORE"), numbered(QStringLiteral("ORD%1"), 1, 24), integer});
-    changes.push_back({QStringLiteral("PLAYERS"), {QStringLiteral("FEMALE")}, integer});
-    changes.push_back({QStringLiteral("PLAYERS"), {QStringLiteral("EMAILADDRESS")}, QStringLiteral("VARCHAR(80)")});
-    changes.push_back({QStringLiteral("PLAYERS"), {QStringLiteral("CELLPHONE")}, QStringLiteral("VARCHAR(16)")});
+    std::vector<ColumnAdditions> additions;
+    additions.push_back({QStringLiteral("COURSE"), {QStringLiteral("YARDAGE"), QStringLiteral("TEECOLOR")}});
+    additions.push_back({QStringLiteral("EVENT"),
+                         QStringLiteral("JUNK FBNINES TRUNKDOLL ROUNDDOLL R6_FORMAT R6_COURSE X6_COURSE Y6_COURSE "
+                                        "Z6_COURSE F_OR_B6 RP_RESULTS HDCP_PCT_W AVG_HDCP SPONSOR TM_JUNK POST_SCORES "
+                                        "LEAGRND LEAGTEEBOX CAPOFFLOW PARBETTER SKINVALIDATE FLVSFLONLY")
+                             .split(u' ')});
+    additions.push_back({QStringLiteral("FACILITY"), {QStringLiteral("BLIP1"), QStringLiteral("BLIP2")}});
+    additions.push_back({QStringLiteral("HDCP"), {QStringLiteral("HIDEIT"), QStringLiteral("CAPDEX")}});
+    additions.push_back({QStringLiteral("LEAGUE"),
+                         QStringLiteral("COURSEID NINEHOLE FORMAT POINTS EXTRAS MEDAL POINTFMT DIVISIONS NUMTEAMS "
+                                        "ABCPOINTS ABCEXTRAS ABCNET ABCOFFLOW")
+                             .split(u' ')});
+    additions.push_back({QStringLiteral("LEAGPARAMS"), QStringLiteral("ABCPOINTS ABCEXTRAS ABCNET ABCOFFLOW").split(u' ')});
+    additions.push_back({QStringLiteral("LGSCORE"), numbered(QStringLiteral("ORD%1"), 1, 24)});
+    additions.push_back({QStringLiteral("PLAYERS"),
+                         {QStringLiteral("FEMALE"), QStringLiteral("EMAILADDRESS"), QStringLiteral("CELLPHONE")}});
 
     QStringList results{QStringLiteral("GPURSE_R6"), QStringLiteral("NPURSE_R6"), QStringLiteral("R6")};
     results << numbered(QStringLiteral("C%1"), 1, 4);
@@ -62,34 +56,24 @@ std::vector<ColumnChange> columnAdditions()
     results << QStringLiteral("JUNK_SKINS") << QStringLiteral("JNET_SKINS") << numbered(QStringLiteral("J%1_PURSE"), 1, 6)
             << numbered(QStringLiteral("J%1_COUNT"), 1, 6) << QStringLiteral("FLIGHTED_SKINS")
             << QStringLiteral("LEADER_B");
-    changes.push_back({QStringLiteral("RESULTS"), results, integer});
+    additions.push_back({QStringLiteral("RESULTS"), results});
 
     QStringList scores{QStringLiteral("JUNK"), QStringLiteral("RPTHRU"), QStringLiteral("RP_TOT")};
     scores << numbered(QStringLiteral("RP%1TOT"), 0, 8) << numbered(QStringLiteral("RPX%1"), 0, 8)
            << numbered(QStringLiteral("RP_FX%1"), 0, 8) << numbered(QStringLiteral("RP_BX%1"), 0, 8)
            << QStringLiteral("RP_OUT RP_OUT_3 RP_OUT_6 RP_IN RP_IN_3 RP_IN_6 FEMALE").split(u' ');
-    changes.push_back({QStringLiteral("SCORES"), scores, integer});
-    for (int game = 0; game <= 8; ++game) {
-        changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("T%1_CALOWNER").arg(game)},
-                           QStringLiteral("VARCHAR(40)")});
-        changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("T%1_CALPRICE").arg(game)}, integer});
-    }
-    changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("MATCHORD"), QStringLiteral("T0_MT")}, integer});
-    changes.push_back({QStringLiteral("SCORES"), {QStringLiteral("XINDEX")}, QStringLiteral("FLOAT")});
+    for (int game = 0; game <= 8; ++game)
+        scores << QStringLiteral("T%1_CALOWNER").arg(game) << QStringLiteral("T%1_CALPRICE").arg(game);
+    scores << QStringLiteral("MATCHORD") << QStringLiteral("T0_MT") << QStringLiteral("XINDEX");
+    additions.push_back({QStringLiteral("SCORES"), scores});
 
-    changes.push_back({QStringLiteral("REGISTRY"), {QStringLiteral("SPONSOR_IDX")}, integer});
-    changes.push_back({QStringLiteral("REGISTRY"), numbered(QStringLiteral("R%1TEXT"), 1, 6),
-                       QStringLiteral("VARCHAR(50)")});
-    changes.push_back({QStringLiteral("REGISTRY"),
-                       QStringLiteral("TEECOLOR LBP1COLOR LBP2COLOR LBFONT1COLOR LBFONT2COLOR LBFONTSIZE LBFONTSTYLE")
-                           .split(u' '),
-                       integer});
-    changes.push_back({QStringLiteral("REGISTRY"), {QStringLiteral("LBFONTNAME")}, QStringLiteral("VARCHAR(30)")});
-    changes.push_back({QStringLiteral("REGISTRY"),
-                       {QStringLiteral("LBIPAUSE"), QStringLiteral("LBSSPEEDM"), QStringLiteral("LBSSPEED")}, integer});
-    changes.push_back({QStringLiteral("REGISTRY"), {QStringLiteral("REPORTDIR"), QStringLiteral("LBOARDDIR")},
-                       QStringLiteral("VARCHAR(80)")});
-    return changes;
+    QStringList registry{QStringLiteral("SPONSOR_IDX")};
+    registry << numbered(QStringLiteral("R%1TEXT"), 1, 6)
+             << QStringLiteral("TEECOLOR LBP1COLOR LBP2COLOR LBFONT1COLOR LBFONT2COLOR LBFONTSIZE LBFONTSTYLE "
+                               "LBFONTNAME LBIPAUSE LBSSPEEDM LBSSPEED REPORTDIR LBOARDDIR")
+                    .split(u' ');
+    additions.push_back({QStringLiteral("REGISTRY"), registry});
+    return additions;
 }
 
 QStringList obsoletePlayerColumns()
@@ -101,6 +85,34 @@ QStringList obsoletePlayerColumns()
 bool run(TDM& dm, const QString& sql, QString* error)
 {
     return dm.exec(sql, {}, error) && dm.commitRetaining(error);
+}
+
+// A column or index change: executed and committed at once. The engine checks a change against the objects that
+// use the column only at the commit; a refused change is rolled back, or it would stay pending and fail every
+// later commit.
+bool runSchemaChange(TDM& dm, const QString& sql, QString* error)
+{
+    if (run(dm, sql, error))
+        return true;
+    dm.rollbackRetaining();
+    return false;
+}
+
+// The declared type of a column the upgrade adds or changes; a column missing from the table sources is a fault
+// of the program, reported by name.
+std::optional<QString> typeOf(const QString& table, const QString& column, QString* error)
+{
+    std::optional<QString> type = declaredType(table, column);
+    if (!type && error)
+        *error = QStringLiteral("%1.%2 is not declared in the table sources").arg(table, column);
+    return type;
+}
+
+// Widens a column of an older database to its declared type.
+bool alterToDeclaredType(TDM& dm, const QString& table, const QString& column, QString* error)
+{
+    const std::optional<QString> type = typeOf(table, column, error);
+    return type && run(dm, QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE %3").arg(table, column, *type), error);
 }
 
 bool tableExists(TDM& dm, const QString& table)
@@ -122,6 +134,16 @@ bool installStep(TDM& dm, const QStringList& names, QString* error)
 }
 
 } // namespace
+
+QList<std::pair<QString, QString>> upgradeAddedColumns()
+{
+    QList<std::pair<QString, QString>> columns;
+    for (const ColumnAdditions& additions : columnAdditions()) {
+        for (const QString& column : additions.columns)
+            columns.append({additions.table, column});
+    }
+    return columns;
+}
 
 QStringList upgradeStepObjects(int step)
 {
@@ -152,18 +174,18 @@ bool check_add_table_column(TDM& dm, const QString& tabname, const QString& coln
 {
     if (columnExists(dm, tabname, colname))
         return true;
-    return run(dm, QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabname, colname, typequal), error);
+    return runSchemaChange(dm, QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tabname, colname, typequal), error);
 }
 
 bool drop_table_column(TDM& dm, const QString& tabname, const QString& colname, QString* error)
 {
     if (!columnExists(dm, tabname, colname))
         return true;
-    return run(dm, QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabname, colname), error);
+    return runSchemaChange(dm, QStringLiteral("ALTER TABLE %1 DROP %2").arg(tabname, colname), error);
 }
 
 // Creates the named indexes of the table sources that a database lacks (the lookups of the score triggers).
-bool addMissingIndexes(TDM& dm, QString* error)
+void addMissingIndexes(TDM& dm, const SkippedChangeFn& skipped)
 {
     for (const QString& table : tableNames()) {
         if (!tableExists(dm, table))
@@ -174,28 +196,33 @@ bool addMissingIndexes(TDM& dm, QString* error)
             const QString name = statement.section(u' ', 2, 2);
             if (dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = ?"), {name}).isValid())
                 continue;
-            if (!run(dm, statement, error))
-                return false;
+            QString why;
+            if (!runSchemaChange(dm, statement, &why) && skipped)
+                skipped(QStringLiteral("Index %1 not created: %2").arg(name, why));
         }
     }
-    return true;
 }
 
-bool alter_tables(TDM& dm, QString* error)
+void alter_tables(TDM& dm, const SkippedChangeFn& skipped)
 {
+    const auto note = [&skipped](const QString& what, const QString& why) {
+        if (skipped)
+            skipped(what + QStringLiteral(": ") + why);
+    };
     for (const QString& column : obsoletePlayerColumns()) {
-        if (!drop_table_column(dm, QStringLiteral("PLAYERS"), column, error))
-            return false;
+        QString why;
+        if (!drop_table_column(dm, QStringLiteral("PLAYERS"), column, &why))
+            note(QStringLiteral("Column PLAYERS.%1 not dropped").arg(column), why);
     }
-    for (const ColumnChange& change : columnAdditions()) {
-        if (!tableExists(dm, change.table))
+    for (const auto& [table, column] : upgradeAddedColumns()) {
+        if (!tableExists(dm, table))
             continue; // LEAGPARAMS of a database whose stamp step could not make it
-        for (const QString& column : change.added) {
-            if (!check_add_table_column(dm, change.table, column, change.type, error))
-                return false;
-        }
+        QString why;
+        const std::optional<QString> type = typeOf(table, column, &why);
+        if (!type || !check_add_table_column(dm, table, column, *type, &why))
+            note(QStringLiteral("Column %1.%2 not added").arg(table, column), why);
     }
-    return addMissingIndexes(dm, error);
+    addMissingIndexes(dm, skipped);
 }
 
 bool massage_tables(TDM& dm, bool newInstall, QString* error)
@@ -225,8 +252,8 @@ bool massage_tables(TDM& dm, bool newInstall, QString* error)
             return false;
     }
 
-    if (!run(dm, QStringLiteral("ALTER TABLE REGISTRY ALTER SCORED1 TYPE VARCHAR(90)"), error) ||
-        !run(dm, QStringLiteral("ALTER TABLE REGISTRY ALTER SCORED2 TYPE VARCHAR(90)"), error))
+    if (!alterToDeclaredType(dm, QStringLiteral("REGISTRY"), QStringLiteral("SCORED1"), error) ||
+        !alterToDeclaredType(dm, QStringLiteral("REGISTRY"), QStringLiteral("SCORED2"), error))
         return false;
 
     if (!newInstall &&
@@ -270,8 +297,7 @@ bool massage_tables(TDM& dm, bool newInstall, QString* error)
         if (!dm.exec(QStringLiteral("UPDATE LGSCORE SET T0_CP = ? WHERE T0_CP = ?"), {old + 8, old}, error))
             return false;
     }
-    return dm.commitRetaining(error) &&
-           run(dm, QStringLiteral("ALTER TABLE RESULTS ALTER NAME TYPE VARCHAR(99)"), error);
+    return dm.commitRetaining(error) && alterToDeclaredType(dm, QStringLiteral("RESULTS"), QStringLiteral("NAME"), error);
 }
 
 bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& options)
@@ -281,7 +307,8 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
             options.showStatus(QString::fromLatin1(text));
     };
     progress = 0;
-    if (!alter_tables(dm, error) || !massage_tables(dm, options.newInstall, error))
+    alter_tables(dm, options.showStatus);
+    if (!massage_tables(dm, options.newInstall, error))
         return false;
 
     // Objects that no step names (and any object a database lacks) are installed ahead of the steps, in

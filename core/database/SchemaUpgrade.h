@@ -22,18 +22,28 @@ struct UpgradeOptions
 // completed in this run; on failure the failing step's work is rolled back and the error returned.
 bool updateDB(TDM& dm, int& progress, QString* error = nullptr, const UpgradeOptions& options = {});
 
+// The columns older databases lack, as (table, column) in the order the upgrade adds them. Each is added with the
+// type its table source declares.
+QList<std::pair<QString, QString>> upgradeAddedColumns();
+
 // The objects each of the six steps installs, by name.
 QStringList upgradeStepObjects(int step);
 
-// alter_tables: adds missing columns and indexes and drops obsolete columns.
-bool alter_tables(TDM& dm, QString* error = nullptr);
+// Told about a column or index change the database refused (the status window shows it).
+using SkippedChangeFn = std::function<void(const QString&)>;
+
+// alter_tables: adds missing columns and indexes and drops obsolete columns. A change the database refuses (an old
+// object still using a column to drop, say) is undone, reported to `skipped` and passed over: the upgrade goes on.
+void alter_tables(TDM& dm, const SkippedChangeFn& skipped = {});
 // massage_tables: the data repairs and the ROSTER table.
 bool massage_tables(TDM& dm, bool newInstall, QString* error = nullptr);
 
-// Adds `colname` with type `typequal` to `tabname` when the catalogue lacks it.
+// Adds `colname` with type `typequal` to `tabname` when the catalogue lacks it. False, with the change undone, when
+// the database refuses it.
 bool check_add_table_column(TDM& dm, const QString& tabname, const QString& colname, const QString& typequal,
                             QString* error = nullptr);
-// Drops `colname` from `tabname` when the catalogue lists it.
+// Drops `colname` from `tabname` when the catalogue lists it. False, with the change undone, when the database
+// refuses it (an object still uses the column).
 bool drop_table_column(TDM& dm, const QString& tabname, const QString& colname, QString* error = nullptr);
 
 } // namespace pinvale

@@ -255,8 +255,8 @@ StampOutcome runSchemaStampSteps(TDM& dm, SettingsFields& fields, const SchemaUp
     StampOutcome outcome;
     if (fields.d18 < kStampLeagueParams) {
         // An older database without LEAGPARAMS; the table may exist already, so errors are of no account.
-        dm.exec(QStringLiteral(
-            "CREATE TABLE LEAGPARAMS (ID INTEGER, ROUND INTEGER, POINTS INTEGER, EXTRAS INTEGER, MEDAL INTEGER)"));
+        for (const QString& statement : tableStatements(QStringLiteral("LEAGPARAMS")))
+            dm.exec(statement);
         dm.commitRetaining();
         fields.d18 = kStampLeagueParams;
     }

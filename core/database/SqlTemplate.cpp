@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -18,12 +19,38 @@ struct Node
     QString text;        // Text: the text; Value: the expression; For: the variable; If: the condition
     QString first, last; // For: range bounds (numbers or expressions)
     QString join;        // For: separator between copies
+    qsizetype at = 0;    // where the tag starts in the prepared text
     Nodes body, otherwise;
+};
+
+// The template with its control lines folded away, and where each folded line break was, so that a place in the
+// prepared text can still be named by its line in the template.
+struct PreparedText
+{
+    QString text;
+    std::vector<qsizetype> foldedBreaks; // positions in `text`, ascending
+
+    int lineAt(qsizetype pos) const
+    {
+        const auto folded = std::upper_bound(foldedBreaks.begin(), foldedBreaks.end(), pos) - foldedBreaks.begin();
+        return 1 + int(QStringView(text).first(std::min(pos, text.size())).count(u'\n')) + int(folded);
+    }
+};
+
+// An expression that cannot be read; the node that holds it adds its line.
+struct BadExpression
+{
+    QString why;
 };
 
 [[noreturn]] void fail(const QString& why)
 {
-    throw SqlTemplateError(why.toStdString());
+    throw BadExpression{why};
+}
+
+[[noreturn]] void failAt(const PreparedText& source, qsizetype pos, const QString& why)
+{
+    throw SqlTemplateError(QStringLiteral("line %1: %2").arg(source.lineAt(pos)).arg(why).toStdString());
 }
 
 int evaluate(const QString& expr, const TemplateVars& vars)
@@ -67,27 +94,35 @@ bool holds(const QString& condition, const TemplateVars& vars)
 }
 
 // Drops the line break (and a leading "--") of lines that carry only a control tag.
-QString stripControlLines(const QString& text)
+PreparedText stripControlLines(const QString& text)
 {
     static const QRegularExpression controlLine(
         QStringLiteral(R"(^[ \t]*(?:--[ \t]*)?(\{\{\s*(?:for\b[^}]*|if\b[^}]*|else|end)\s*\}\})[ \t]*\r?\n)"),
         QRegularExpression::MultilineOption);
-    QString out = text;
-    out.replace(controlLine, QStringLiteral("\\1"));
-    return out;
+    PreparedText prepared;
+    qsizetype copied = 0;
+    for (auto it = controlLine.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        prepared.text += QStringView(text).sliced(copied, m.capturedStart() - copied);
+        prepared.text += m.captured(1);
+        prepared.foldedBreaks.push_back(prepared.text.size());
+        copied = m.capturedEnd();
+    }
+    prepared.text += QStringView(text).sliced(copied);
+    return prepared;
 }
 
 class Parser
 {
 public:
-    explicit Parser(const QString& text) : m_text(text) {}
+    explicit Parser(const PreparedText& source) : m_source(source), m_text(source.text) {}
 
     Nodes parseAll()
     {
         QString stop;
         Nodes nodes = parseUntil(stop);
         if (!stop.isEmpty())
-            fail(QStringLiteral("unexpected {{%1}}").arg(stop));
+            failAt(m_source, m_stopAt, QStringLiteral("unexpected {{%1}}").arg(stop));
         return nodes;
     }
 
@@ -108,14 +143,16 @@ private:
             addText(nodes, m_text.mid(m_pos, open - m_pos));
             const qsizetype close = m_text.indexOf(QStringLiteral("}}"), open);
             if (close < 0)
-                fail(QStringLiteral("unclosed {{ at offset %1").arg(open));
+                failAt(m_source, open, QStringLiteral("unclosed {{"));
             const QString tag = m_text.mid(open + 2, close - open - 2).trimmed();
             m_pos = close + 2;
             if (tag == u"end" || tag == u"else") {
                 stop = tag;
+                m_stopAt = open;
                 return nodes;
             }
             auto node = std::make_unique<Node>();
+            node->at = open;
             if (const auto m = forTag.match(tag); m.hasMatch()) {
                 node->kind = Node::Kind::For;
                 node->text = m.captured(1);
@@ -125,7 +162,7 @@ private:
                 QString inner;
                 node->body = parseUntil(inner);
                 if (inner != u"end")
-                    fail(QStringLiteral("{{for %1}} without {{end}}").arg(node->text));
+                    failAt(m_source, open, QStringLiteral("{{for %1}} without {{end}}").arg(node->text));
             } else if (tag.startsWith(QStringLiteral("if "))) {
                 node->kind = Node::Kind::If;
                 node->text = tag.mid(3);
@@ -134,7 +171,7 @@ private:
                 if (inner == u"else")
                     node->otherwise = parseUntil(inner);
                 if (inner != u"end")
-                    fail(QStringLiteral("{{if %1}} without {{end}}").arg(node->text));
+                    failAt(m_source, open, QStringLiteral("{{if %1}} without {{end}}").arg(node->text));
             } else {
                 node->kind = Node::Kind::Value;
                 node->text = tag;
@@ -153,40 +190,46 @@ private:
         nodes.push_back(std::move(node));
     }
 
+    const PreparedText& m_source;
     const QString& m_text;
     qsizetype m_pos = 0;
+    qsizetype m_stopAt = 0; // where the last {{end}} or {{else}} stood
 };
 
-void render(const Nodes& nodes, TemplateVars& vars, QString& out)
+void render(const Nodes& nodes, TemplateVars& vars, QString& out, const PreparedText& source)
 {
     for (const auto& node : nodes) {
-        switch (node->kind) {
-        case Node::Kind::Text:
-            out += node->text;
-            break;
-        case Node::Kind::Value:
-            out += QString::number(evaluate(node->text, vars));
-            break;
-        case Node::Kind::If:
-            render(holds(node->text, vars) ? node->body : node->otherwise, vars, out);
-            break;
-        case Node::Kind::For: {
-            const int first = evaluate(node->first, vars);
-            const int last = evaluate(node->last, vars);
-            const bool shadowed = vars.contains(node->text);
-            const int saved = vars.value(node->text);
-            for (int v = first; v <= last; ++v) {
-                if (v > first)
-                    out += node->join;
-                vars.insert(node->text, v);
-                render(node->body, vars, out);
+        try {
+            switch (node->kind) {
+            case Node::Kind::Text:
+                out += node->text;
+                break;
+            case Node::Kind::Value:
+                out += QString::number(evaluate(node->text, vars));
+                break;
+            case Node::Kind::If:
+                render(holds(node->text, vars) ? node->body : node->otherwise, vars, out, source);
+                break;
+            case Node::Kind::For: {
+                const int first = evaluate(node->first, vars);
+                const int last = evaluate(node->last, vars);
+                const bool shadowed = vars.contains(node->text);
+                const int saved = vars.value(node->text);
+                for (int v = first; v <= last; ++v) {
+                    if (v > first)
+                        out += node->join;
+                    vars.insert(node->text, v);
+                    render(node->body, vars, out, source);
+                }
+                if (shadowed)
+                    vars.insert(node->text, saved);
+                else
+                    vars.remove(node->text);
+                break;
             }
-            if (shadowed)
-                vars.insert(node->text, saved);
-            else
-                vars.remove(node->text);
-            break;
-        }
+            }
+        } catch (const BadExpression& e) {
+            failAt(source, node->at, e.why);
         }
     }
 }
@@ -195,13 +238,13 @@ void render(const Nodes& nodes, TemplateVars& vars, QString& out)
 
 QString expandSqlTemplate(const QString& text, const TemplateVars& vars)
 {
-    const QString prepared = stripControlLines(text);
+    const PreparedText prepared = stripControlLines(text);
     Parser parser(prepared);
     const Nodes nodes = parser.parseAll();
     TemplateVars scope = vars;
     QString out;
-    out.reserve(prepared.size() * 2);
-    render(nodes, scope, out);
+    out.reserve(prepared.text.size() * 2);
+    render(nodes, scope, out, prepared);
     return out;
 }
 

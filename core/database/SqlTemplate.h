@@ -13,7 +13,8 @@ namespace pinvale {
 //   {{if k==0}} ... {{else}} ... {{end}}      conditions compare a variable with a number (==, !=, <, <=, >, >=)
 //
 // A line holding nothing but a {{for}}, {{if}}, {{else}} or {{end}} tag (optionally behind "--") disappears with
-// its line break, so block templates stay readable. Throws SqlTemplateError on malformed text.
+// its line break, so block templates stay readable. Throws SqlTemplateError on malformed text; its message begins
+// with the template's line ("line 12: unknown template variable \"x\"").
 using TemplateVars = QHash<QString, int>;
 
 class SqlTemplateError : public std::runtime_error

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pinvale {
 
 class TDM;
@@ -12,6 +14,21 @@ QStringList tableNames();
 
 // The statements (CREATE TABLE, CREATE INDEX) that create one table.
 QStringList tableStatements(const QString& table);
+
+// One column as the table source declares it: its name and the type text after the name ("VARCHAR(40)",
+// "DOUBLE PRECISION").
+struct ColumnDeclaration
+{
+    QString name;
+    QString type;
+};
+
+// The columns of one table in source order. The table sources are the one declaration of every column: a new
+// database is created from them and the upgrade adds a missing column with the type found here.
+QList<ColumnDeclaration> declaredColumns(const QString& table);
+
+// The declared type of one column, or nothing when the table source has no such column.
+std::optional<QString> declaredType(const QString& table, const QString& column);
 
 // Creates every table with its indexes, committing after each statement.
 bool createTables(TDM& dm, QString* error = nullptr);

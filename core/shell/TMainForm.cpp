@@ -346,6 +346,9 @@ bool TMainForm::runStartup(const LoginConfig& config)
     if (!result.error.isEmpty())
         showMessage(result.error);
     databaseIsGood = result.databaseIsGood;
+    m_connected = true;
+    // A second start may have raised the window while the login was still going on.
+    runStartTasksOnce();
     return true;
 }
 
@@ -637,9 +640,15 @@ void TMainForm::refreshClub()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_shownOnce)
+    runStartTasksOnce();
+}
+
+void TMainForm::runStartTasksOnce()
+{
+    // The tasks need the connection: a window shown before the start-up connected runs them once it has.
+    if (m_startTasksDone || !m_connected || !isVisible())
         return;
-    m_shownOnce = true;
+    m_startTasksDone = true;
     updateAreaButtons();
     runStartTasks();
 }

@@ -6,6 +6,7 @@
 #include "core/report/ReportServices.h"
 #include "core/shell/AreaRegistry.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/TimeOfDay.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -108,9 +109,10 @@ public:
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* SaveDialog2 = nullptr;
 
-    // The program's fixed date and time patterns for SQL text and fixed texts.
+    // The program's fixed date pattern for SQL text and fixed texts, and its time of day (a 12-hour clock without
+    // AM/PM, which no Qt pattern gives).
     static constexpr const char* ourDateFormat = "M/d/yyyy";
-    static constexpr const char* ourTimeFormat = "h:mm";
+    static constexpr QString (*ourTimeFormat)(const QTime&) = &timeOfDayText;
 
     // The client area the controls are laid out for.
     static QSize designSize() { return {1022, 680}; }
@@ -132,13 +134,15 @@ private:
     int countRows(const QString& table);
     void setStatus(const QString& text);
     void hideStatus();
+    void runStartTasksOnce();
 
     void showSwitches();
 
     SplashForm* m_splash = nullptr;
     std::unique_ptr<TDM> m_dm;
     ScreenContext m_context;
-    bool m_shownOnce = false;
+    bool m_connected = false;      // the start-up sequence has logged in and finished
+    bool m_startTasksDone = false; // the start tasks of the first show have run
     QPointer<QWidget> m_leaderBoard;
 
     QWidget* m_backdrop = nullptr;

@@ -431,6 +431,7 @@ void TMaintenFrm::build_sponsors(int id)
     }
     SponsorList->setCurrentIndex(selected);
     m_currentSponsor = selected > 0 ? id : 0;
+    m_settings.sponsor_id = m_currentSponsor; // printouts carry it while the screen stays open
     refreshSponsorPage();
 }
 
@@ -438,6 +439,7 @@ void TMaintenFrm::SponsorChosen(int index)
 {
     if (index > 0) {
         m_currentSponsor = SponsorList->itemData(index).toInt();
+        m_settings.sponsor_id = m_currentSponsor; // printouts carry it while the screen stays open
         refreshSponsorPage();
         return;
     }

@@ -1,8 +1,10 @@
+#include "core/shell/OrderlyEnd.h"
 #include "core/shell/PinvaleApplication.h"
 #include "core/shell/SingleInstance.h"
 #include "core/shell/SplashForm.h"
 #include "core/shell/TMainForm.h"
 #include "core/shell/TWarnFrm.h"
+#include "core/util/TerminationSignals.h"
 #include "members/MembershipArea.h"
 #include "setup/TFlgtFrm.h"
 
@@ -21,9 +23,14 @@ int main(int argc, char** argv)
 
     SplashForm splash;
     TMainForm mainForm(&splash);
+    // SIGTERM, SIGINT and SIGHUP end the run as the Exit button does, settings and backup copy included.
+    TerminationSignals termination;
+    OrderlyEnd ending(mainForm);
+    QObject::connect(&termination, &TerminationSignals::received, &ending, &OrderlyEnd::request);
     QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm, &TMainForm::User);
     if (!mainForm.runStartup())
         return 0;
+    termination.reinstall(); // the database client has set its own handlers by now
 
     TWarnFrm warnFrm(&mainForm);
     WarnFrm = &warnFrm;
@@ -31,6 +38,7 @@ int main(int argc, char** argv)
     FlgtFrm = &flgtFrm;
 
     mainForm.show();
+    ending.allowClose();
     const int result = app.exec();
     WarnFrm = nullptr;
     FlgtFrm = nullptr;

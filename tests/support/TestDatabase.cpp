@@ -75,16 +75,8 @@ QList<std::pair<QString, QString>> declaredColumns()
 {
     QList<std::pair<QString, QString>> columns;
     for (const QString& table : tableNames()) {
-        for (const QString& statement : tableStatements(table)) {
-            if (!statement.startsWith(QStringLiteral("CREATE TABLE")))
-                continue;
-            const QString body = statement.section(u'(', 1).section(u')', 0, -2);
-            for (const QString& line : body.split(u',')) {
-                const QString column = line.trimmed().section(u' ', 0, 0);
-                if (!column.isEmpty() && !column.front().isDigit())
-                    columns.append({table, column});
-            }
-        }
+        for (const ColumnDeclaration& column : pinvale::declaredColumns(table))
+            columns.append({table, column.name});
     }
     return columns;
 }

@@ -6,9 +6,11 @@
 -- The clear codes write gross rows (persons and team rows) with DUMMY 0, so the triggers rebuild or clear what
 -- depends on them. Each row is written by its own statement: the triggers of one row write other rows of the same
 -- set (team rows, standings), and a single multi-row statement would later overwrite those changes.
--- A team clear carrying totals (score entry's totals-only mode, dmy -1) then stores h_out, h_in and h_tot on the
--- team's rows of the round, where the totals triggers take them up, and adj as the adjusted score of a one-player
--- team's player.
+-- A team clear carrying totals (score entry's totals-only mode, dmy -1) then stores h_out, h_in, h_tot and adj on
+-- the team's rows of the round, where the totals triggers take them up and a re-post of the round reads them back,
+-- and adj as the adjusted score of a one-player team's player too. The team rows also get the nines and the total
+-- to par, so that the to-par standings of this round and the later ones go on: each hole's par counts once per
+-- ball the round's format counts there (points already relate to par), a nine-hole round only on its nine.
 CREATE OR ALTER PROCEDURE CLRPROC (PF DATE, PFN INTEGER, PID INTEGER, RND INTEGER, TID INTEGER, TOURN INTEGER,
   H_OUT INTEGER, H_IN INTEGER, H_TOT INTEGER, ADJ INTEGER, DMY INTEGER)
 AS
@@ -18,6 +20,21 @@ DECLARE VARIABLE everyone INTEGER;
 DECLARE VARIABLE d INTEGER;
 DECLARE VARIABLE k CHAR(8) CHARACTER SET OCTETS;
 DECLARE VARIABLE players INTEGER;
+DECLARE VARIABLE nine INTEGER;
+DECLARE VARIABLE frm INTEGER;
+DECLARE VARIABLE pts INTEGER;
+DECLARE VARIABLE cg INTEGER;
+DECLARE VARIABLE course INTEGER;
+DECLARE VARIABLE leag INTEGER;
+DECLARE VARIABLE cfmt INTEGER;
+DECLARE VARIABLE yorn INTEGER;
+DECLARE VARIABLE par_out INTEGER;
+DECLARE VARIABLE par_in INTEGER;
+{{for h in 1..18}}
+DECLARE VARIABLE code{{h}} INTEGER;
+DECLARE VARIABLE w{{h}} INTEGER;
+DECLARE VARIABLE p{{h}} INTEGER;
+{{end}}
 BEGIN
     team = 0;
     everyone = 0;
@@ -87,10 +104,46 @@ BEGIN
                 INTO :k DO
                 UPDATE SCORES SET ADJ_SCORE = :adj, DUMMY = 1 WHERE RDB$DB_KEY = :k;
     END
-    IF (h_out IS NOT NULL OR h_in IS NOT NULL OR h_tot IS NOT NULL) THEN
-        FOR SELECT S.RDB$DB_KEY FROM SCORES S
-            WHERE S.PLYFLD = :pf AND S.PLYFLDNO = :pfn AND S.RNDNO = :rnd AND S.PLYERID = -99
-              AND ({{for g in 0..8 join " OR "}}(:tourn = {{g}} AND S.T{{g}}_TM = :tid){{end}})
-            INTO :k DO
-            UPDATE SCORES SET H_OUT = :h_out, H_IN = :h_in, H_TOT = :h_tot, DUMMY = 1 WHERE RDB$DB_KEY = :k;
+    IF (h_out IS NULL AND h_in IS NULL AND h_tot IS NULL) THEN
+        EXIT;
+    nine = NINE_FLAG(:pf, :pfn, :rnd);
+    frm = NULL;
+    SELECT FIRST 1 CASE :rnd {{for r in 1..6}}WHEN {{r}} THEN R{{r}}_FORMAT {{end}}END
+    FROM EVENT
+    WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND TOURN_NO = :tourn
+    INTO :frm;
+    IF (frm IN (1004, 2013, 3019, 4026, 5030)) THEN
+        EXECUTE PROCEDURE CUSTFRMT(:pf, :pfn, :tourn, :rnd)
+            RETURNING_VALUES {{for h in 1..18 join ", "}}:code{{h}}{{end}};
+    ELSE
+    BEGIN
+{{for h in 1..18}}
+        code{{h}} = frm;
+{{end}}
+    END
+{{for h in 1..18}}
+    EXECUTE PROCEDURE ISPOINTFORMAT(:code{{h}}) RETURNING_VALUES :pts;
+    w{{h}} = IIF(pts = 1, 0, COALESCE(COUNTED_BALLS(:code{{h}}), 1));
+{{end}}
+    FOR SELECT S.RDB$DB_KEY, S.COURSE_GRP FROM SCORES S
+        WHERE S.PLYFLD = :pf AND S.PLYFLDNO = :pfn AND S.RNDNO = :rnd AND S.PLYERID = -99
+          AND ({{for g in 0..8 join " OR "}}(:tourn = {{g}} AND S.T{{g}}_TM = :tid){{end}})
+        INTO :k, :cg DO
+    BEGIN
+        course = NULL;
+        EXECUTE PROCEDURE DWCOURSE(:pf, :pfn, :cg, :rnd) RETURNING_VALUES :course, :leag, :cfmt, :yorn;
+{{for h in 1..18}}
+        p{{h}} = NULL;
+{{end}}
+        SELECT FIRST 1 {{for h in 1..18 join ", "}}PAR{{h}}{{end}} FROM COURSE WHERE ID = :course
+        INTO {{for h in 1..18 join ", "}}:p{{h}}{{end}};
+        par_out = {{for h in 1..9 join " + "}}w{{h}} * p{{h}}{{end}};
+        par_in = {{for h in 10..18 join " + "}}w{{h}} * p{{h}}{{end}};
+        UPDATE SCORES
+        SET H_OUT = :h_out, H_IN = :h_in, H_TOT = :h_tot, ADJ_SCORE = NULLIF(:adj, 0),
+            RP_OUT = :h_out - :par_out, RP_IN = :h_in - :par_in,
+            RP_TOT = :h_tot - CASE :nine WHEN 1 THEN :par_out WHEN 2 THEN :par_in ELSE :par_out + :par_in END,
+            DUMMY = 1
+        WHERE RDB$DB_KEY = :k;
+    END
 END

@@ -1,9 +1,10 @@
 -- Adjusts a computed index for exceptional scores. The newest KEEP_LAST postings of the player's list that carry
--- a differential are walked newest first (i = 1, 2, ...), their differentials summed; a posting whose index was at
--- least 7.0 above its differential is exceptional (weight 1, or 2 when at least 10.0 above). Each exceptional
--- posting moves an earlier first reduction to the second and sets the first to (min(t, KEEP_LAST) - i) x weight,
--- t being the number of postings with a differential. With a first reduction the result is
--- (sum - first - second) / postings walked; otherwise the computed index comes back.
+-- a differential are walked newest first (i = 1, 2, ...); a posting whose index was at least 7.0 above its
+-- differential is exceptional (weight 1, or 2 when at least 10.0 above). Each exceptional posting moves an earlier
+-- first reduction to the second and sets the first to (min(t, KEEP_LAST) - i) x weight, t being the number of
+-- postings with a differential. With a first reduction the two reductions, spread over the postings walked, come
+-- off the computed index: calcdex - (first + second) / postings walked. Without one the computed index comes back;
+-- an exceptional score only ever lowers it.
 -- Empty posting slots and rounds posted without an adjusted score carry no differential and take no part.
 CREATE OR ALTER PROCEDURE EXTREMESCORE (PID INTEGER, CALCDEX NUMERIC(8,4), LEAGUE INTEGER, KEEP_LAST INTEGER)
 RETURNS (ADJDIFF NUMERIC(8,4))
@@ -15,7 +16,6 @@ DECLARE VARIABLE I INTEGER;
 DECLARE VARIABLE W INTEGER;
 DECLARE VARIABLE DF NUMERIC(8,4);
 DECLARE VARIABLE CX NUMERIC(8,4);
-DECLARE VARIABLE SUMD NUMERIC(18,4);
 DECLARE VARIABLE FIRSTR INTEGER;
 DECLARE VARIABLE SECONDR INTEGER;
 BEGIN
@@ -29,7 +29,6 @@ BEGIN
   IF (T < 2 OR KL < 1) THEN
     EXIT;
   I = 0;
-  SUMD = 0;
   FIRSTR = 0;
   SECONDR = 0;
   FOR SELECT FIRST (:KL) H.DIFFERENTIAL, H.CAPDEX FROM HDCP H
@@ -38,7 +37,6 @@ BEGIN
       INTO :DF, :CX DO
   BEGIN
     I = I + 1;
-    SUMD = SUMD + DF;
     W = 0;
     IF (CX - DF >= 10.0) THEN
       W = 2;
@@ -52,5 +50,5 @@ BEGIN
     END
   END
   IF (FIRSTR > 0 AND I > 0) THEN
-    ADJDIFF = (SUMD - FIRSTR - SECONDR) / I;
+    ADJDIFF = CALCDEX - (FIRSTR + SECONDR) / CAST(I AS NUMERIC(18,4));
 END

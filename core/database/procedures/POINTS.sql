@@ -7,8 +7,8 @@
 --   scheme 3    +2     +2     +2     +1     -2     -4     -8     -12
 --   scheme 4    the settings row's QUAD_B (+4 and worse), TRIP_B, DBL_B, BOGIE, PAR, BIRDIE, EAGLE, D_EAGLE (-3 and
 --               better)
--- Scores beyond double bogey count as double bogey in the fixed schemes. An empty score or par, a score of 0 (no
--- score) or an option outside 1..8 gives no points (empty).
+-- Scores beyond double bogey count as double bogey in the fixed schemes. An empty score or par, or an option
+-- outside 1..8, gives no points (empty). A score of 0 is a real net score (a 2 with two strokes on a par 3).
 CREATE OR ALTER PROCEDURE POINTS (
     OPT INTEGER,
     SCORE INTEGER,
@@ -20,7 +20,7 @@ DECLARE VARIABLE scheme INTEGER;
 DECLARE VARIABLE diff INTEGER;
 BEGIN
     pnts = NULL;
-    IF (opt IS NULL OR opt < 1 OR opt > 8 OR score IS NULL OR score = 0 OR par IS NULL) THEN
+    IF (opt IS NULL OR opt < 1 OR opt > 8 OR score IS NULL OR par IS NULL) THEN
         EXIT;
     scheme = IIF(opt > 4, opt - 4, opt);
     diff = score - par;

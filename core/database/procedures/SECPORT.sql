@@ -9,6 +9,8 @@
 --   Gross rows that hold scores are written with DUMMY 0, so the game's team scores are computed at once; the
 --   others with DUMMY 1 (nothing to compute).
 --   A game that already has entries or team rows is left alone: running SECPORT again creates nothing twice.
+--   formed says which happened: 1 the teams were formed, 0 nothing was done (the game had entries already, or
+--   the round has no players), so that the caller can tell the operator why no teams came of the pairings.
 CREATE OR ALTER PROCEDURE SECPORT (
     PF DATE,
     PFN INTEGER,
@@ -16,6 +18,8 @@ CREATE OR ALTER PROCEDURE SECPORT (
     TOURN_NO INTEGER,
     PPT INTEGER,
     LAST_RND INTEGER)
+RETURNS (
+    FORMED INTEGER)
 AS
 DECLARE VARIABLE pid INTEGER;
 DECLARE VARIABLE tord INTEGER;
@@ -32,6 +36,7 @@ DECLARE VARIABLE cap_flight VARCHAR(1);
 DECLARE VARIABLE scored INTEGER;
 DECLARE VARIABLE k CHAR(8) CHARACTER SET OCTETS;
 BEGIN
+    formed = 0;
     IF (ppt IS NULL OR ppt < 1) THEN
         ppt = 1;
     IF (last_rnd IS NULL OR last_rnd < start_rnd) THEN
@@ -111,6 +116,7 @@ BEGIN
         DO
             UPDATE SCORES SET T{{g}}_TM = :team, T{{g}}_CP = :pos, DUMMY = CASE WHEN :scored = 1 THEN 0 ELSE 1 END
             WHERE RDB$DB_KEY = :k;
+        formed = IIF(n > 0, 1, 0);
     END
 {{end}}
 END

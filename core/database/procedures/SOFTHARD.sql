@@ -1,7 +1,8 @@
 -- Limits a new score differential against the player's recent average in one list: the average differential of
--- the postings dated within 365 days of the player's latest posting that has an adjusted score. An excess over the
--- average above 3 is halved (soft cap), and the result never exceeds the average by more than 5 (hard cap). With
--- no recent posting the differential comes back unchanged.
+-- the postings dated within 365 days of the player's latest posting that has an adjusted score. The part of the
+-- excess over the average beyond 3 is halved (soft cap), and the result never exceeds the average by more than 5
+-- (hard cap); so a worse round never posts a lower differential. With no recent posting the differential comes
+-- back unchanged.
 -- PF, PFN, RND name the posting being written: only the postings before it (by date, tournament and round) count,
 -- so that posting a card again gives the same differential, whatever was posted after it in the meantime.
 CREATE OR ALTER PROCEDURE SOFTHARD (PID INTEGER, CAPDEX NUMERIC(8,4), DIFFERENTIAL NUMERIC(8,4), LEAGUE INTEGER,
@@ -35,7 +36,7 @@ BEGIN
     EXIT;
   AVGD = SUMD / CNT;
   IF (ADJDIFF - AVGD > 3) THEN
-    ADJDIFF = ADJDIFF - (ADJDIFF - AVGD) / 2;
+    ADJDIFF = AVGD + 3 + (ADJDIFF - AVGD - 3) / 2;
   IF (ADJDIFF - AVGD > 5) THEN
     ADJDIFF = AVGD + 5;
 END

@@ -5,7 +5,8 @@
 --      (round 0 when one handicap serves every round).
 --   2. HDCP, COURSE_GRP and CAPDEX go to the person's gross and net rows with DUMMY 0, so the nets are recomputed:
 --      every round's when round 1's index changed, else this round's.
---   3. The half-net row of the round gets half the handicap.
+--   3. The half-net row of the round gets half the handicap and the course group (half-net skins by tee group
+--      read it there, and so does the team's mixed-group test of step 5).
 --   4. A course group changed in step 1's case moves on to the next round's net row, which fires this trigger there.
 --   5. A course group change sets the main-event team's team rows to the new group, or to 5 (mixed) when another
 --      player of the team plays a different group.
@@ -62,9 +63,9 @@ BEGIN
         UPDATE SCORES SET HDCP = :hdcp, COURSE_GRP = NEW.COURSE_GRP, CAPDEX = :dex, DUMMY = 0
         WHERE RDB$DB_KEY = :k_key;
 
-    UPDATE SCORES SET HDCP = (:hdcp + 1) / 2
+    UPDATE SCORES SET HDCP = (:hdcp + 1) / 2, COURSE_GRP = NEW.COURSE_GRP
     WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO AND NET = 2
-      AND HDCP IS DISTINCT FROM (:hdcp + 1) / 2;
+      AND (HDCP IS DISTINCT FROM (:hdcp + 1) / 2 OR COURSE_GRP IS DISTINCT FROM NEW.COURSE_GRP);
 
     IF (recomputed = 1 AND cg_changed = 1 AND NEW.RNDNO < rounds) THEN
         UPDATE SCORES SET FEMALE = NEW.FEMALE, COURSE_GRP = NEW.COURSE_GRP, HDCP = :hdcp, CAPDEX = :dex, DUMMY = 0

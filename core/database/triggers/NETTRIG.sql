@@ -302,12 +302,23 @@ BEGIN
         nine = IIF(niner = 1, IIF(fb = 1, 2, 1), 0);
         n_out = NEW.H_OUT - ({{for h in 1..9 join " + "}}k{{h}}{{end}});
         n_in = NEW.H_IN - ({{for h in 10..18 join " + "}}k{{h}}{{end}});
+        nr_out = n_out - po;
+        nr_in = n_in - pi;
         IF (nine = 1) THEN
+        BEGIN
             n_tot = n_out;
+            nr_tot = nr_out;
+        END
         ELSE IF (nine = 2) THEN
+        BEGIN
             n_tot = n_in;
+            nr_tot = nr_in;
+        END
         ELSE
+        BEGIN
             n_tot = NEW.H_TOT - hc;
+            nr_tot = n_tot - po - pi;
+        END
         NEW.DUMMY = 1;
     END
     ELSE

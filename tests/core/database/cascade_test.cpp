@@ -184,6 +184,47 @@ TEST_F(Cascade, PostingRoundByRoundKeepsEveryRowConsistent)
     EXPECT_EQ(intOf(scoreRow(db, 90004, 3, 1).value("CX2")), teamValue(2, 2, 3, "CX2"));
 }
 
+TEST_F(Cascade, ACourseGroupIsTheSameOnAllThreeRowsAndTheTeamFollowsItsPlayers)
+{
+    Course second;
+    second.id = 8;
+    ASSERT_TRUE(insertCourse(db, second));
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET MULT_COURSE = 2, X1_COURSE = 8, X2_COURSE = 8, "
+                                       "X3_COURSE = 8 WHERE TOURN_NO = 0")));
+    postRound(1);
+    // Indexes on both entries of team 1, so that a course group change reaches every round.
+    for (int pid : {90001, 90002})
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CAPDEX = 5.0 WHERE PLYERID = ? AND RNDNO = 1 "
+                                           "AND NET = 1"),
+                        {pid}));
+    const auto groups = [&](int pid) {
+        return db.scalar(QStringLiteral("SELECT LIST(DISTINCT COURSE_GRP) FROM SCORES WHERE PLYERID = ?"), {pid})
+            .toString();
+    };
+    const auto teamGroups = [&] {
+        return db.scalar(QStringLiteral("SELECT LIST(DISTINCT COURSE_GRP) FROM SCORES WHERE PLYERID = -99 "
+                                        "AND T0_TM = 1"))
+            .toString();
+    };
+
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = 2 WHERE PLYERID = 90001 AND RNDNO = 1 "
+                                       "AND NET = 1")));
+    EXPECT_EQ(groups(90001), QStringLiteral("2")) << "gross, net and half-net rows of every round";
+    EXPECT_EQ(teamGroups(), QStringLiteral("5"));
+    // Half-net skins of group 2 in round 1 see the player who moved there, and only him.
+    const QVariantMap skin = row(db, QStringLiteral("EXECUTE PROCEDURE SKN0(?, ?, 1, 2, 2, 1, 'A', 'Z', 2)"),
+                                 {kPf, kPfn});
+    EXPECT_EQ(intOf(skin.value("THECOUNT")), 1);
+    EXPECT_EQ(intOf(skin.value("SCORE")), intOf(scoreRow(db, 90001, 1, 2).value("H_1")));
+
+    // The partner comes to the same group: the team plays that group again.
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = 2 WHERE PLYERID = 90002 AND RNDNO = 1 "
+                                       "AND NET = 1")));
+    EXPECT_EQ(groups(90002), QStringLiteral("2"));
+    EXPECT_EQ(teamGroups(), QStringLiteral("2"));
+    checkConsistent("team moved to group 2");
+}
+
 TEST_F(Cascade, PostingACardTwiceChangesNothing)
 {
     postRound(1);
@@ -429,6 +470,36 @@ TEST_F(TotalsOnlyRound, ANineHoleRoundTakesTheTotalAsItsNine)
     EXPECT_EQ(intOf(net.value("H_IN")), 41 - 10);
     EXPECT_EQ(intOf(net.value("H_TOT")), 41 - 10);
     EXPECT_EQ(intOf(net.value("H_OUT")), std::nullopt);
+    // To par against the back nine's 36 only.
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 1).value("RP_TOT")), 41 - 36);
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 1).value("RPX0")), 41 - 36);
+    EXPECT_EQ(intOf(gross.value("RP_TOT")), 41 - 36);
+    EXPECT_EQ(intOf(gross.value("RP_IN")), 41 - 36);
+    EXPECT_EQ(intOf(net.value("RP_TOT")), 41 - 10 - 36);
+}
+
+TEST_F(TotalsOnlyRound, ToParStandingsGoOnThroughEveryRound)
+{
+    event(0, 0);
+    totals(1, 40, 42, 82);
+    const QVariantMap team = teamRow(db, 0, 1, 1);
+    EXPECT_EQ(intOf(team.value("RP_OUT")), 40 - 36);
+    EXPECT_EQ(intOf(team.value("RP_IN")), 42 - 36);
+    EXPECT_EQ(intOf(team.value("RP_TOT")), 82 - 72);
+    EXPECT_EQ(intOf(team.value("RP0TOT")), 10);
+    EXPECT_EQ(intOf(team.value("RPX0")), 10);
+    for (int net = 0; net <= 2; ++net)
+        EXPECT_EQ(intOf(scoreRow(db, 90001, 1, net).value("RPX0")), 10) << "kind " << net;
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 1, 0).value("RP0TOT")), 10);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 1, 1).value("RP_TOT")), 62 - 72);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 1, 1).value("RP_OUT")), 30 - 36);
+
+    totals(2, 39, 41, 80);
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 2).value("RP0TOT")), 10 + 8);
+    EXPECT_EQ(intOf(teamRow(db, 0, 1, 2).value("RPX0")), 18);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 2, 1).value("RPX0")), 18);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 2, 0).value("RP0TOT")), 18);
+    EXPECT_EQ(intOf(scoreRow(db, 90001, 2, 1).value("RP0TOT")), (62 - 72) + (60 - 72));
 }
 
 } // namespace

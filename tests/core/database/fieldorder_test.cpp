@@ -2,6 +2,8 @@
 // scores copied from an earlier tournament (FILLSCORES).
 #include "FieldFixture.h"
 
+#include "core/database/SecondaryTeams.h"
+
 #include <gtest/gtest.h>
 
 using namespace pinvale::test;
@@ -84,12 +86,22 @@ TEST_F(Secport, TeamRowsCarryTheCaptainsNameFlightAndCourseGroup)
     EXPECT_EQ(teamRow(2, 2).value("SK_R2").toInt(), 1);
 }
 
-TEST_F(Secport, RunningItAgainChangesNothing)
+TEST_F(Secport, RunningItAgainChangesNothingAndSaysSo)
 {
-    ASSERT_TRUE(secport());
+    const pinvale::SecondaryTeamsRequest request{kPf, kPfn, 1, 1, 2, 4};
+    QString error;
+    ASSERT_EQ(pinvale::formSecondaryTeams(db.dm(), request, &error), pinvale::SecondaryTeamsOutcome::Formed)
+        << error.toStdString();
     const auto before = rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T1_TM"));
-    ASSERT_TRUE(secport());
+    EXPECT_EQ(pinvale::formSecondaryTeams(db.dm(), request, &error), pinvale::SecondaryTeamsOutcome::NotFormed);
     EXPECT_EQ(rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T1_TM")), before);
+
+    // A round without players forms nothing either; a refused call is no silent success.
+    const pinvale::SecondaryTeamsRequest empty{kPf, kPfn, 2, 5, 2, 5};
+    EXPECT_EQ(pinvale::formSecondaryTeams(db.dm(), empty, &error), pinvale::SecondaryTeamsOutcome::NotFormed);
+    ASSERT_TRUE(run(db, QStringLiteral("DROP PROCEDURE SECPORT")));
+    EXPECT_EQ(pinvale::formSecondaryTeams(db.dm(), request, &error), pinvale::SecondaryTeamsOutcome::Failed);
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST_F(Secport, ScoresAndHandicapPostingsOfTheFieldSurvive)
@@ -214,6 +226,46 @@ TEST_F(Plyord, FlightsSplitTheNumberedTeamsAndNeedATeamPerFlight)
     EXPECT_EQ(count(QStringLiteral("T0_TM = 1 AND THE_FLIGHT = 'C'")), 14);
     EXPECT_EQ(flight(0).toInt(), 0);
     EXPECT_EQ(flight(17).toInt(), 0);
+}
+
+TEST_F(FieldTest, FlightsAreAsEvenAsPossibleWithTheExtraTeamsInTheFirstFlights)
+{
+    ASSERT_TRUE(insertEvent(db));
+    struct Case
+    {
+        int teams;
+        int flights;
+        const char* sizes; // teams per flight, A first
+    };
+    const Case cases[] = {
+        {10, 4, "A3 B3 C2 D2"}, {10, 3, "A4 B3 C3"}, {9, 4, "A3 B2 C2 D2"},
+        {8, 4, "A2 B2 C2 D2"},  {7, 2, "A4 B3"},     {5, 5, "A1 B1 C1 D1 E1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.teams << " teams in " << c.flights << " flights");
+        ASSERT_TRUE(run(db, QStringLiteral("DELETE FROM SCORES")));
+        for (int team = 1; team <= c.teams; ++team) {
+            Entry e;
+            e.pid = 90000 + team;
+            e.team = team;
+            e.name = QStringLiteral("Player %1").arg(team);
+            addEntry(db, e);
+        }
+        ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET ORGORDER = T0_TM, DUMMY = 1")));
+        ASSERT_EQ(row(db, QStringLiteral("EXECUTE PROCEDURE FLIGHT(?, ?, ?)"), {kPf, kPfn, c.flights})
+                      .value("SUCCESS")
+                      .toInt(),
+                  1);
+        QStringList sizes;
+        for (const QVariantMap& r : rows(db, QStringLiteral("SELECT THE_FLIGHT, COUNT(DISTINCT T0_TM) AS N FROM SCORES "
+                                                            "GROUP BY THE_FLIGHT ORDER BY THE_FLIGHT")))
+            sizes << r.value("THE_FLIGHT").toString() + r.value("N").toString();
+        EXPECT_EQ(sizes.join(u' '), QString::fromLatin1(c.sizes));
+        // Flights follow the numbering: no team of a later flight comes before one of an earlier flight.
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES a JOIN SCORES b ON a.T0_TM < b.T0_TM "
+                                           "AND a.THE_FLIGHT > b.THE_FLIGHT")).toInt(),
+                  0);
+    }
 }
 
 TEST(FillScores, HolesGoToTheSamePlaceOfTheNewTournamentAndTheUnplayedNineStaysEmpty)

@@ -214,17 +214,31 @@ TEST_F(Handicaps, SoftAndHardCapsLimitADifferentialAgainstTheRecentAverage)
     ASSERT_TRUE(addPosting(kPf.addDays(-400), 0, kClubList, 40.0));
     ASSERT_TRUE(addPosting(kPf.addDays(-2), 5, kClubList, std::nullopt)); // an empty slot counts for nothing
     const std::pair<double, double> cases[] = {
-        {12.0, 12.0}, // within 3 of the average
-        {13.0, 13.0}, // exactly 3 above: unchanged
-        {15.0, 12.5}, // 5 above: half the excess
-        {20.0, 15.0}, // 10 above: soft 15.0, just at the hard cap
-        {22.0, 15.0}, // 12 above: soft 16.0, hard cap average + 5
         {4.0, 4.0},
+        {12.0, 12.0},  // within 3 of the average
+        {13.0, 13.0},  // exactly 3 above: unchanged
+        {13.1, 13.05}, // only the part beyond 3 is halved
+        {14.0, 13.5},
+        {15.0, 14.0},  // 5 above: 3 + half of 2
+        {17.0, 15.0},  // 7 above: 3 + half of 4, just at the hard cap
+        {18.0, 15.0},  // soft 15.5, hard cap average + 5
+        {22.0, 15.0},
     };
     for (const auto& [differential, limited] : cases)
         EXPECT_EQ(tenThousandths(softhard(differential)), tenThousandths(limited)) << differential;
     // Another list has no history: unchanged.
     EXPECT_EQ(tenThousandths(softhard(22.0, 4)), tenThousandths(22.0));
+}
+
+TEST_F(Handicaps, AWorseRoundNeverPostsALowerDifferential)
+{
+    addHistory({9.0, 11.0, 10.0}); // recent average 10.0
+    long long previous = tenThousandths(softhard(11.0));
+    for (int tenths = 111; tenths <= 180; ++tenths) {
+        const long long limited = tenThousandths(softhard(tenths / 10.0));
+        EXPECT_GE(limited, previous) << "differential " << tenths / 10.0;
+        previous = limited;
+    }
 }
 
 TEST_F(Handicaps, CapsOfAPostingLookOnlyAtThePostingsBeforeIt)
@@ -235,9 +249,11 @@ TEST_F(Handicaps, CapsOfAPostingLookOnlyAtThePostingsBeforeIt)
                    {kMember, pf, pfn, rnd})
             .value("ADJDIFF");
     };
-    EXPECT_EQ(tenThousandths(capped(kPf, kPfn, 1)), tenThousandths(17.0));         // average 12: 22 - 5
-    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 0, 1)), tenThousandths(19.0)); // the posting itself: 16 only
-    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 1, 1)), tenThousandths(17.75)); // later that day: 11 and 16
+    EXPECT_EQ(tenThousandths(capped(kPf, kPfn, 1)), tenThousandths(17.0)); // average 12: hard cap 12 + 5
+    // The posting itself: 16 only, so 16 + 3 + (6 - 3) / 2.
+    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 0, 1)), tenThousandths(20.5));
+    // Later that day: 11 and 16, average 13.5, hard cap 18.5.
+    EXPECT_EQ(tenThousandths(capped(kPf.addDays(-2), 1, 1)), tenThousandths(18.5));
     EXPECT_EQ(tenThousandths(capped(kPf.addDays(-3), 0, 1)), tenThousandths(22.0)); // nothing before it
 }
 
@@ -373,10 +389,13 @@ TEST_F(Handicaps, ExceptionalScoresReduceTheIndex)
         std::vector<std::pair<double, double>> newestFirst; // differential, index of the day
         double result;
     };
+    // The index given is 12.0; the reductions, spread over the postings walked, come off it.
     const Case cases[] = {
         {"nothing exceptional", {{10.0, 15.0}, {12.0, 15.0}, {14.0, 15.0}, {16.0, 15.0}}, 12.0},
-        {"the newest 7 below its index: (52 - 3) / 4", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 15.0}, {16.0, 15.0}}, 12.25},
-        {"then one 10 below: first 2 x 1, second 3", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 24.0}, {16.0, 15.0}}, 11.75},
+        {"the newest 7 below its index: 12 - 3 / 4", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 15.0}, {16.0, 15.0}}, 11.25},
+        {"then one 10 below: 12 - (2 x 1 + 3) / 4", {{10.0, 17.0}, {12.0, 15.0}, {14.0, 24.0}, {16.0, 15.0}}, 10.75},
+        {"the oldest walked is exceptional: nothing left to reduce",
+         {{10.0, 15.0}, {12.0, 15.0}, {14.0, 15.0}, {6.0, 15.0}}, 12.0},
         {"one posting only", {{10.0, 30.0}}, 12.0},
     };
     for (const Case& c : cases) {
@@ -391,6 +410,21 @@ TEST_F(Handicaps, ExceptionalScoresReduceTheIndex)
                                .value("ADJDIFF");
         EXPECT_EQ(tenThousandths(r), tenThousandths(c.result));
     }
+}
+
+TEST_F(Handicaps, AnExceptionalRoundLowersTheIndexOfTheFormula)
+{
+    // 20 postings, 27 down to 8 (the newest), each at its own index; the newest is 8.0 below its index. The
+    // formula's index is the average of the lowest 8 (8 .. 15): 11.5. The exceptional round takes
+    // (20 - 1) x 1 / 20 = 0.95 off it.
+    ASSERT_TRUE(setFormula(QStringLiteral("REGISTRY"), 20, 12, 0));
+    for (int i = 0; i < 20; ++i) {
+        const double differential = 8.0 + i;
+        ASSERT_TRUE(addPosting(kPf.addDays(-1 - i), 0, kClubList, differential,
+                               i == 0 ? differential + 8.0 : differential));
+    }
+    ASSERT_TRUE(addPosting(kPf, 0, kClubList, std::nullopt)); // an empty slot in the walk is skipped
+    EXPECT_EQ(tenThousandths(insproc(kClubList, 30.0)), tenThousandths(10.55));
 }
 
 // ---- MEMHDCP and GETRATSLP ----------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "core/database/TableCatalogue.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -42,6 +43,22 @@ TEST(ObjectInstaller, UnknownObjectIsNamedInTheError)
     QString error;
     EXPECT_FALSE(installObjects(db.dm(), {QStringLiteral("NO_SUCH_PROC")}, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("NO_SUCH_PROC")));
+}
+
+TEST(ObjectInstaller, MakedbPrintsTheExpandedStatementOfOneObject)
+{
+    QProcess makedb;
+    makedb.start(QStringLiteral(PINVALE_MAKEDB), {QStringLiteral("--expand"), QStringLiteral("skn3")});
+    ASSERT_TRUE(makedb.waitForFinished(30000));
+    EXPECT_EQ(makedb.exitCode(), 0) << makedb.readAllStandardError().toStdString();
+    const QString printed = QString::fromUtf8(makedb.readAllStandardOutput());
+    EXPECT_EQ(printed.toStdString(), (databaseObject(QStringLiteral("SKN3")).text + u'\n').toStdString());
+
+    makedb.start(QStringLiteral(PINVALE_MAKEDB), {QStringLiteral("--expand"), QStringLiteral("NO_SUCH_PROC")});
+    ASSERT_TRUE(makedb.waitForFinished(30000));
+    EXPECT_EQ(makedb.exitCode(), 1);
+    EXPECT_TRUE(makedb.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(makedb.readAllStandardError().contains("NO_SUCH_PROC"));
 }
 
 TEST(TableCatalogue, NewDatabaseHasEveryTableButRoster)

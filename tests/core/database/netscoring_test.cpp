@@ -801,6 +801,35 @@ TEST_F(TotalsOnly, TeamClearStoresTheTotalsOnTheTeamRowAndKeepsThePostings)
     EXPECT_EQ(postings(kMember), before); // score entry posts the totals itself through POSTHDCP
 }
 
+TEST_F(TotalsOnly, ARepostOfTheRoundKeepsTheAdjustedScoreAndTheHandicapPosting)
+{
+    ASSERT_TRUE(enterTotals(40, 41, 81, 80));
+    EXPECT_EQ(scoreRow(kTeamRow, 0).value("ADJ_SCORE").toInt(), 80) << "kept where the re-post reads it";
+
+    // Score entry's re-post of "All" in totals-only mode: the team row's own values go through the team clear
+    // again (the total + 1 first), then the member's round is posted with the row's total and adjusted score.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QVariantMap team = scoreRow(kTeamRow, 0);
+        const QVariant total = team.value("H_TOT");
+        for (const QVariant& tot : {QVariant(total.toInt() + 1), total}) {
+            ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, -99, 1, 3, 0, ?, ?, ?, ?, -1)"),
+                            {kPf, kPfn, team.value("H_OUT"), team.value("H_IN"), tot, team.value("ADJ_SCORE")}));
+        }
+        const QVariantMap again = scoreRow(kTeamRow, 0);
+        ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTHDCP(?, ?, ?, NULL, 1, ?, ?, 'Test Links', 113, "
+                                           "72.0, -1)"),
+                        {kPf, kPfn, kMember, again.value("H_TOT"), again.value("ADJ_SCORE")}));
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(again.value("ADJ_SCORE").toInt(), 80);
+        EXPECT_EQ(scoreRow(kMember, 0).value("ADJ_SCORE").toInt(), 80);
+        const auto p = postings(kMember);
+        ASSERT_FALSE(p.isEmpty());
+        EXPECT_EQ(p[0].value("GRS_SCORE").toInt(), 81);
+        EXPECT_EQ(p[0].value("ADJ_SCORE").toInt(), 80) << "the posting keeps its adjusted score";
+        EXPECT_FALSE(p[0].value("DIFFERENTIAL").isNull());
+    }
+}
+
 TEST_F(TotalsOnly, ALaterRecomputeKeepsTheTotalsAndRefreshesTheNets)
 {
     ASSERT_TRUE(enterTotals(40, 41, 81, 80));
@@ -816,6 +845,10 @@ TEST_F(TotalsOnly, ALaterRecomputeKeepsTheTotalsAndRefreshesTheNets)
     EXPECT_EQ(n.value("H_TOT").toInt(), 81 - 12);
     EXPECT_EQ(n.value("H_OUT").toInt(), 40 - 6); // stroke indexes 1..12: the six odd ones on the front nine
     EXPECT_EQ(n.value("H_IN").toInt(), 41 - 6);
+    EXPECT_VALUE(n.value("RP_TOT"), m::Value(81 - 12 - 72));
+    EXPECT_VALUE(n.value("RP_OUT"), m::Value(40 - 6 - 36));
+    EXPECT_VALUE(n.value("RP_IN"), m::Value(41 - 6 - 36));
+    EXPECT_VALUE(g.value("RP_TOT"), m::Value(81 - 72));
     EXPECT_EQ(scoreRow(kMember, 2).value("HDCP").toInt(), 6);
     EXPECT_EQ(scoreRow(kTeamRow, 0).value("H_TOT").toInt(), 81);
     EXPECT_EQ(postings(kMember), before);

@@ -6,6 +6,7 @@
 #include "core/util/AppPaths.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -32,20 +33,30 @@ bool ok(TDM& dm, const QString& sql, const QVariantList& values = {})
     return done;
 }
 
-// An old database as an earlier version left it: stamp 700, no LEAGPARAMS and ROSTER, no procedures, columns of
-// later versions missing, obsolete member columns, SCORED1 50 wide, old team positions, gender letters only, empty
-// flight letters.
+// An old database as an earlier version left it: stamp 700, no LEAGPARAMS and ROSTER, no procedures, none of the
+// columns the upgrade adds (but COURSE.YARDAGE, which its repair reads), obsolete member columns, SCORED1 50 wide,
+// old team positions, gender letters only, empty flight letters, one index missing.
 void makeOldDatabase(const QString& file)
 {
     QString error;
     ASSERT_TRUE(createDatabaseFile(file, &error)) << error.toStdString();
     TDM dm(QStringLiteral("old"));
     ASSERT_TRUE(dm.open(file, QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
+    QList<std::pair<QString, QString>> later = upgradeAddedColumns();
+    later.removeAll(std::pair{QStringLiteral("COURSE"), QStringLiteral("YARDAGE")});
     for (const QString& table : tableNames()) {
         if (table == u"REGISTRY" || table == u"PLAYERS" || table == u"LEAGPARAMS")
             continue;
-        for (const QString& statement : tableStatements(table))
-            ok(dm, statement);
+        QStringList columns;
+        for (const ColumnDeclaration& column : declaredColumns(table)) {
+            if (!later.contains(std::pair{table, column.name}))
+                columns << column.name + u' ' + column.type;
+        }
+        ok(dm, QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", "))));
+        for (const QString& statement : tableStatements(table)) {
+            if (statement.startsWith(QStringLiteral("CREATE INDEX ")) && !statement.contains(u"SCORES_T3_IDX"))
+                ok(dm, statement);
+        }
     }
     ok(dm, QStringLiteral("CREATE TABLE REGISTRY (FACILID INTEGER, EVENTIDX INTEGER, GAMEIDX INTEGER, LEAGIDX INTEGER, "
                           "BASEPAY INTEGER, CARDTYPE INTEGER, DISPROUND INTEGER, DISPBLOWS INTEGER, TEAMHDCP INTEGER, "
@@ -64,12 +75,6 @@ void makeOldDatabase(const QString& file)
     ok(dm, QStringLiteral("CREATE TABLE PLAYERS (ID INTEGER, MEMBER VARCHAR(15), PNAME VARCHAR(32), FNAME VARCHAR(15), "
                           "LNAME VARCHAR(15), GENDER VARCHAR(1), HDCP DOUBLE PRECISION, USGATAG VARCHAR(15), "
                           "DELETED INTEGER, L0 INTEGER, L0CP INTEGER, R1 INTEGER, R20 INTEGER)"));
-    for (const char* drop : {"SCORES DROP XINDEX", "SCORES DROP T4_CALOWNER", "SCORES DROP RP_BX8",
-                             "SCORES DROP FEMALE", "EVENT DROP FLVSFLONLY", "EVENT DROP RP_RESULTS",
-                             "COURSE DROP TEECOLOR", "RESULTS DROP LEADER_B", "RESULTS DROP C4_NPURSE_R6",
-                             "LEAGUE DROP ABCOFFLOW", "LGSCORE DROP ORD24", "HDCP DROP CAPDEX", "FACILITY DROP BLIP2"})
-        ok(dm, QStringLiteral("ALTER TABLE ") + QLatin1String(drop));
-    ok(dm, QStringLiteral("DROP INDEX SCORES_T3_IDX"));
 
     ok(dm, QStringLiteral("INSERT INTO REGISTRY (FACILID, D18, SCORED1, HI_THROW, AUTODELETE) "
                           "VALUES (1, 700, 'Old club', NULL, 1)"));
@@ -142,6 +147,57 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
     dm.afterDisconnect = nullptr;
 }
 
+// The type of every column of the user tables as the catalogue holds it, by "TABLE.COLUMN".
+QMap<QString, QString> columnTypes(TDM& dm)
+{
+    QMap<QString, QString> types;
+    QSqlQuery query(dm.db());
+    const bool ran = query.exec(QStringLiteral(
+        "SELECT TRIM(R.RDB$RELATION_NAME), TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, F.RDB$FIELD_SUB_TYPE, "
+        "F.RDB$FIELD_LENGTH, F.RDB$FIELD_SCALE, F.RDB$FIELD_PRECISION, F.RDB$CHARACTER_LENGTH, "
+        "F.RDB$CHARACTER_SET_ID, COALESCE(R.RDB$COLLATION_ID, F.RDB$COLLATION_ID), "
+        "COALESCE(R.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0), COALESCE(R.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE, '') "
+        "FROM RDB$RELATION_FIELDS R "
+        "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+        "JOIN RDB$RELATIONS T ON T.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
+        "WHERE COALESCE(T.RDB$SYSTEM_FLAG, 0) = 0 AND T.RDB$VIEW_BLR IS NULL"));
+    EXPECT_TRUE(ran) << sqlErrorText(query.lastError()).toStdString();
+    while (query.next()) {
+        const auto value = [&query](int i) { return query.isNull(i) ? QStringLiteral("-") : query.value(i).toString(); };
+        types.insert(query.value(0).toString() + u'.' + query.value(1).toString(),
+                     QStringLiteral("type %1/%2 length %3 scale %4 precision %5 characters %6 charset %7 collation %8 "
+                                    "not-null %9 default '%10'")
+                         .arg(value(2), value(3), value(4), value(5), value(6), value(7), value(8), value(9), value(10),
+                              value(11)));
+    }
+    return types;
+}
+
+TEST(SchemaUpgrade, UpgradedColumnsHaveTheTypesOfANewDatabase)
+{
+    QMap<QString, QString> upgraded;
+    {
+        test::TestHome home;
+        makeOldDatabase(paths::databaseFile());
+        SettingsFields fields;
+        TDM dm(QStringLiteral("upgraded"));
+        const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, {});
+        ASSERT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
+        upgraded = columnTypes(dm);
+        dm.afterDisconnect = nullptr;
+    }
+    test::TestDatabase fresh;
+    const QMap<QString, QString> created = columnTypes(fresh.dm());
+    ASSERT_GT(created.size(), 500);
+
+    QStringList columns = upgraded.keys() + created.keys();
+    columns.removeDuplicates();
+    for (const QString& column : std::as_const(columns))
+        EXPECT_EQ(upgraded.value(column, QStringLiteral("missing")).toStdString(),
+                  created.value(column, QStringLiteral("missing")).toStdString())
+            << "upgraded vs new: " << column.toStdString();
+}
+
 // Every row of the tables the repairs touch, as text, to compare before and after.
 QString snapshot(TDM& dm)
 {
@@ -209,6 +265,40 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
     const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, {});
     EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
     EXPECT_EQ(fields.d18, 826);
+    dm.afterDisconnect = nullptr;
+}
+
+TEST(SchemaUpgrade, AnOldColumnStillInUseIsReportedAndTheUpgradeCompletes)
+{
+    test::TestHome home;
+    makeOldDatabase(paths::databaseFile());
+    {
+        // An object of the old version still reads an obsolete member column: the engine refuses to drop it.
+        TDM dm(QStringLiteral("older"));
+        QString error;
+        ASSERT_TRUE(dm.open(paths::databaseFile(), QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
+        ok(dm, QStringLiteral("CREATE VIEW OLD_LEAGUE_SLOTS AS SELECT ID, L0 FROM PLAYERS"));
+        dm.close();
+    }
+    QStringList status;
+    StartupHooks hooks;
+    hooks.showStatus = [&](const QString& text) { status << text; };
+    QStringList messages;
+    hooks.showMessage = [&](const QString& text) { messages << text; };
+    SettingsFields fields;
+    TDM dm(QStringLiteral("upgrade"));
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
+    ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
+    EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
+    EXPECT_EQ(result.stamp.progress, 6);
+    EXPECT_EQ(fields.d18, 826);
+    EXPECT_TRUE(messages.filter(QStringLiteral("rolled back")).isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(status.filter(QStringLiteral("PLAYERS.L0 not dropped")).size(), 1) << status.join(u'|').toStdString();
+    EXPECT_TRUE(columnExists(dm, QStringLiteral("PLAYERS"), QStringLiteral("L0")));
+    EXPECT_FALSE(columnExists(dm, QStringLiteral("PLAYERS"), QStringLiteral("R20"))) << "the others went";
+    EXPECT_TRUE(columnExists(dm, QStringLiteral("PLAYERS"), QStringLiteral("FEMALE")));
+    QString error;
+    EXPECT_TRUE(dm.commitRetaining(&error)) << "nothing refused is left pending: " << error.toStdString();
     dm.afterDisconnect = nullptr;
 }
 

@@ -42,14 +42,34 @@ INSTANTIATE_TEST_SUITE_P(
         ExpansionCase{"loop_variable_does_not_leak", "{{for k in 1..2}}{{k}}{{end}}{{k}}", {{"k", 7}}, "127"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SqlTemplate, MalformedTextIsRefusedWithItsReason)
+TEST(SqlTemplate, MalformedTextIsRefusedNamingItsLine)
 {
-    for (const char* text : {"{{for h in 1..3}}x", "{{end}}", "{{nosuch}}", "{{h", "{{if k==}}x{{end}}"}) {
+    const struct
+    {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"{{for h in 1..3}}x", 1},
+        {"{{end}}", 1},
+        {"{{nosuch}}", 1},
+        {"{{h", 1},
+        {"{{if k==}}x{{end}}", 1},
+        {"SELECT 1\nFROM T{{nosuch}}", 2},
+        {"A\nB {{h\n", 2},
+        {"x\n\n{{end}}", 3},
+        {"A\n{{for h in 1..3}}\nx\n", 2},
+        // Folded control lines still count as lines of the template.
+        {"A\n  --{{for h in 1..2}}\n  x{{h}};\n  --{{end}}\n{{k}}", 5},
+        {"{{for h in 1..2}}\n  a{{h}}\n  {{if h>x}}b{{end}}\n{{end}}", 3},
+    };
+    for (const auto& c : cases) {
         try {
-            expandSqlTemplate(QString::fromUtf8(text));
-            ADD_FAILURE() << "accepted: " << text;
+            expandSqlTemplate(QString::fromUtf8(c.text));
+            ADD_FAILURE() << "accepted: " << c.text;
         } catch (const SqlTemplateError& e) {
-            EXPECT_STRNE(e.what(), "") << text;
+            const std::string prefix = "line " + std::to_string(c.line) + ": ";
+            EXPECT_EQ(std::string(e.what()).substr(0, prefix.size()), prefix) << c.text << " gave: " << e.what();
+            EXPECT_GT(std::string(e.what()).size(), prefix.size()) << c.text;
         }
     }
 }

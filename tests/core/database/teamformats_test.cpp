@@ -183,7 +183,9 @@ TEST_F(TeamFormatProcs, PointsFollowTheFourSchemesAgainstPar)
         }
     }
     EXPECT_EQ(points(1, std::nullopt), std::nullopt);
-    EXPECT_EQ(points(1, 0), std::nullopt) << "0 is no score";
+    // A net 0 is a score (a 2 with two strokes on a par 3): a double eagle or better.
+    EXPECT_EQ(points(1, 0, 3), -12);
+    EXPECT_EQ(points(4, 0, 3), -4);
     EXPECT_EQ(points(1, 4, std::nullopt), std::nullopt);
     EXPECT_EQ(points(0, 4), std::nullopt);
     EXPECT_EQ(points(9, 4), std::nullopt);

@@ -245,6 +245,29 @@ TEST_F(TeamScoring, PointsOptionsScoreEveryScheme)
     }
 }
 
+TEST_F(TeamScoring, ANetEagleOrBetterScoresItsPointsThroughToTheStanding)
+{
+    // "2 Ball Net Points" (scheme 1), handicaps 36 and 10. The first player's gross 2 on hole 3 (par 3, stroke
+    // index 5) is a net 0; every other hole of his is a net eagle. The partner plays gross pars: net birdies on
+    // stroke indexes 1..10, net pars elsewhere.
+    twoPlayerTeam(2107, 36, 10);
+    Holes twoOnThree = parPlus(0);
+    twoOnThree[2] = 2;
+    for (const auto& [pid, holes] : {std::pair{90001, twoOnThree}, std::pair{90002, parPlus(0)}}) {
+        ASSERT_TRUE(setHoles(db, pid, 1, 0, holes));
+        ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)"), {kPf, kPfn, pid, holes[8]}));
+    }
+    ASSERT_EQ(at(scoreRow(db, 90001, 1, 1), "H_3"), 0);
+    const QVariantMap t = teamRow(db, 0, 1, 1);
+    EXPECT_EQ(at(t, "H_3"), -12 + -4);
+    EXPECT_EQ(at(t, "H_OUT"), (8 * -8 - 12) + (5 * -4 + 4 * -2));
+    EXPECT_EQ(at(t, "H_IN"), 9 * -8 + (5 * -4 + 4 * -2));
+    EXPECT_EQ(at(t, "H_TOT"), -204);
+    EXPECT_EQ(at(t, "C0TOT"), -204);
+    EXPECT_EQ(at(t, "CX0"), -204);
+    EXPECT_EQ(at(scoreRow(db, 90001, 1, 1), "CX0"), -204) << "the team's standing reaches its players";
+}
+
 TEST_F(TeamScoring, CustomRoundsTakeEachHolesOwnCode)
 {
     // Holes 1-6 Team Score Gross, 7-12 "2 Ball (1 Gross/1 Net)", 13-18 Team Score Net Points with scheme 1.

@@ -197,6 +197,41 @@ TEST_F(Totals, AGrossRowWrittenForRecomputeScoresTheTeamsOfItsGames)
     EXPECT_EQ(value(90001, 1, 0, "RPX0"), 18);
 }
 
+TEST_F(Totals, ARoundEnteredAsTotalsIsToParAsItsFormatCountsPar)
+{
+    struct Case
+    {
+        const char* what;
+        int code;
+        int out, in;
+        int rpOut, rpIn;
+    };
+    const Case cases[] = {
+        {"2 Ball Net: par once for each ball", 2005, 70, 74, 70 - 72, 74 - 72},
+        {"Team Score Net: one ball", 2010, 35, 37, -1, 1},
+        {"2 Ball Net Points: points already relate to par", 2107, -30, -26, -30, -26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(run(db, QStringLiteral("DELETE FROM SCORES")));
+        ASSERT_TRUE(run(db, QStringLiteral("DELETE FROM EVENT")));
+        Game g;
+        g.playersPerTeam = 2;
+        g.formats = {c.code, c.code, c.code, c.code, c.code, c.code};
+        ASSERT_TRUE(insertGame(db, g));
+        ASSERT_TRUE(insertTeamRow(db, 0, 1));
+        ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10));
+        ASSERT_TRUE(insertPlayer(db, 90002, {{0, 1, 10}}, 20));
+        ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, 90001, 1, 1, 0, ?, ?, ?, NULL, -1)"),
+                        {kPf, kPfn, c.out, c.in, c.out + c.in}));
+        EXPECT_EQ(teamValue(0, 1, 1, "RP_OUT"), c.rpOut);
+        EXPECT_EQ(teamValue(0, 1, 1, "RP_IN"), c.rpIn);
+        EXPECT_EQ(teamValue(0, 1, 1, "RP_TOT"), c.rpOut + c.rpIn);
+        EXPECT_EQ(teamValue(0, 1, 1, "RPX0"), c.rpOut + c.rpIn);
+        EXPECT_EQ(value(90002, 1, 1, "RPX0"), c.rpOut + c.rpIn);
+    }
+}
+
 TEST_F(Totals, TheTotalsTriggersCanBeSwitchedOffAndOnAgain)
 {
     Game g;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shell/FacilityRows.h"
 #include "core/shell/TMainForm.h"
 #include "core/util/AppPaths.h"
 #include "tests/support/TestDatabase.h"
@@ -41,6 +42,16 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& values = {})
     {
         return dm().scalar(sql, values);
+    }
+
+    // Shows the window with the help page open over it (the club gets a name, so the facility gate lets it
+    // through); the page, or null when it did not open.
+    QWidget* showWithHelpPage()
+    {
+        EXPECT_TRUE(saveClubNames(dm(), QStringLiteral("Club"), QString()));
+        form->show();
+        form->HelpBClick();
+        return form->areaScreens().size() == 1 ? form->areaScreens().first() : nullptr;
     }
 
     bool started = false;

@@ -1,5 +1,6 @@
 #include "core/shell/MaintenanceSettings.h"
 
+#include "core/report/ReportBranding.h"
 #include "core/shell/FacilityRows.h"
 #include "core/shell/LogoPicture.h"
 #include "core/shell/TMaintenFrm.h"
@@ -289,10 +290,16 @@ TEST_F(MaintenanceScreen, EditAndRemoveWorkOnTheChosenSponsorAfterAsking)
     script.onModal = [](QDialog& dialog) { fillSponsor(dialog, QStringLiteral("Bolt"), QString()); };
     screen->SponsorChosen(0);
     ASSERT_EQ(screen->selectedSponsor(), 3);
+    EXPECT_EQ(report::readFacilityLines(main.dm(), main->context().reportEnvironment(true).sponsor.sponsorId).sponsorName1,
+              QStringLiteral("Bolt"))
+        << "the sponsor just added is the one printed";
 
     screen->SponsorList->setCurrentIndex(1);
     screen->SponsorChosen(1);
     ASSERT_EQ(screen->selectedSponsor(), 2);
+    // The choice is the current sponsor at once: a report printed now, with the screen still open, carries it.
+    EXPECT_EQ(main->settings.sponsor_id, 2);
+    EXPECT_EQ(main->context().reportEnvironment(true).sponsor.sponsorId, 2);
     script.onModal = [](QDialog& dialog) { fillSponsor(dialog, QStringLiteral("Acme Cars"), QStringLiteral("Ad")); };
     screen->EditSponsorClick();
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT NAME1 FROM FACILITY WHERE FACILID = 2")).toString(),
@@ -310,6 +317,7 @@ TEST_F(MaintenanceScreen, EditAndRemoveWorkOnTheChosenSponsorAfterAsking)
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT COUNT(*) FROM FACILITY WHERE FACILID = 3")).toInt(), 1);
     EXPECT_EQ(screen->selectedSponsor(), 0);
     EXPECT_EQ(screen->SponsorList->currentIndex(), -1);
+    EXPECT_EQ(main->settings.sponsor_id, 0) << "a removed sponsor is no longer printed";
 
     // With no sponsor chosen, the sponsor commands do nothing.
     script.files = {QStringLiteral("/nonexistent.png")};

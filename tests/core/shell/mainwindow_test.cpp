@@ -108,11 +108,8 @@ TEST(MainWindow, AreaScreensFillTheClientAreaAndFollowItsSize)
 {
     test::StartedMainForm main;
     ASSERT_TRUE(main.started);
-    ASSERT_TRUE(saveClubNames(main.dm(), QStringLiteral("Club"), QString()));
-    main->show();
-    main->HelpBClick();
-    ASSERT_EQ(main->areaScreens().size(), 1);
-    QWidget* help = main->areaScreens().first();
+    QWidget* help = main.showWithHelpPage();
+    ASSERT_NE(help, nullptr);
     const QWidget* client = main->centralWidget();
     EXPECT_EQ(help->geometry(), QRect(0, 0, client->width(), client->height() - 20));
 
@@ -144,6 +141,34 @@ TEST(MainWindow, FirstShowRunsTheStartTasks)
     EXPECT_EQ(main->settings.reportdir, paths::reportFolder());
     EXPECT_TRUE(main.messages.isEmpty()) << main.messages.join(u'\n').toStdString();
     main->hide();
+}
+
+TEST(MainWindow, RaisedBeforeTheConnectionOpensRunsTheStartTasksOnceConnected)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM LEAGUE")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    db.close();
+
+    TMainForm form;
+    QStringList messages;
+    form.showMessage = [&](const QString& text) { messages << text; };
+    // A second start arrives while the first is still logging in.
+    form.User();
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.settings.reportdir.isEmpty()) << "no start task runs without the connection";
+
+    ASSERT_TRUE(form.runStartup(test::embeddedLogin()));
+    EXPECT_EQ(form.dm().scalar(QStringLiteral("SELECT COUNT(*) FROM LEAGUE")).toInt(), 10);
+    EXPECT_EQ(form.settings.reportdir, paths::reportFolder());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+
+    // Later raises and shows do not run them again.
+    ASSERT_TRUE(form.dm().exec(QStringLiteral("DELETE FROM LEAGUE")));
+    form.hide();
+    form.User();
+    EXPECT_EQ(form.dm().scalar(QStringLiteral("SELECT COUNT(*) FROM LEAGUE")).toInt(), 0);
+    form.hide();
 }
 
 TEST(MainWindow, StartTasksDeleteOldTournamentsOnlyWhenAutoDeleteIsOn)

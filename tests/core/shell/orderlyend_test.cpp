@@ -1,0 +1,122 @@
+#include "core/database/TDM.h"
+#include "core/shell/OrderlyEnd.h"
+#include "core/shell/SingleInstance.h"
+#include "core/util/AppPaths.h"
+#include "tests/core/shell/ShellFixture.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+// The running program answers on its single-instance socket only once its event loop runs: it reads the line and
+// hangs up (a line naming another program changes nothing).
+bool answersOnItsSocket(const QString& socketPath)
+{
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    if (!probe.waitForConnected(500))
+        return false;
+    probe.write("/not/this/program\n");
+    probe.waitForBytesWritten(500);
+    return probe.waitForDisconnected(1000);
+}
+
+QString privateFolder(const QString& path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+TEST(OrderlyEnd, TerminationSignalEndsTheRunningProgramAsExitDoes)
+{
+    test::TestHome home;
+    ASSERT_TRUE(QDir().mkpath(paths::databaseFolder()));
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), paths::databaseFile()));
+    QFile::setPermissions(paths::databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString copy = paths::backupFolder() + QStringLiteral("/AF%1VORL.gdb").arg(QDate::currentDate().day());
+
+    // Its own runtime and temporary folders: the lock and the socket of this run are nobody else's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(home.path() + QStringLiteral("/run")));
+    const QString temporary = privateFolder(home.path() + QStringLiteral("/tmp"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    QProcess vorl;
+    vorl.setProcessEnvironment(environment);
+    vorl.start(QStringLiteral(PINVALE_VORL), {});
+    ASSERT_TRUE(vorl.waitForStarted()) << vorl.errorString().toStdString();
+
+    const QString socket = temporary + u'/' + SingleInstance::defaultKey();
+    bool up = false;
+    for (int i = 0; i < 120 && !up && vorl.state() == QProcess::Running; ++i) {
+        up = answersOnItsSocket(socket);
+        if (!up)
+            QThread::msleep(250);
+    }
+    ASSERT_TRUE(up) << "not up: " << vorl.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(vorl.processId()), SIGTERM), 0);
+    const bool ended = vorl.waitForFinished(10000);
+    if (!ended) {
+        vorl.kill();
+        vorl.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "still running 10 s after SIGTERM";
+    EXPECT_EQ(vorl.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(vorl.exitCode(), 0) << vorl.readAllStandardError().toStdString();
+
+    // The day's copy holds the settings saved at close (the report folder the start tasks filled in), so they
+    // were saved and committed before the copy was taken.
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    TDM dm(QStringLiteral("backup-copy"));
+    QString error;
+    ASSERT_TRUE(dm.open(copy, QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(), paths::reportFolder());
+    dm.afterDisconnect = nullptr;
+}
+
+TEST(OrderlyEnd, RequestDismissesTheOpenQuestionThenClosesScreensAndSavesTheSettings)
+{
+    test::StartedMainForm main;
+    ASSERT_TRUE(main.started);
+    ASSERT_NE(main.showWithHelpPage(), nullptr);
+    main->settings.eventidx = 7;
+
+    OrderlyEnd ending(*main);
+    ending.allowClose();
+    // The request comes while a question waits for an answer that no one will give.
+    QTimer::singleShot(0, &ending, &OrderlyEnd::request);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Pinvale"), QStringLiteral("Go on?"),
+                         QMessageBox::Yes | QMessageBox::No, main.form.get());
+    EXPECT_NE(question.exec(), QMessageBox::Yes);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (main->isVisible() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->areaScreens().isEmpty());
+    EXPECT_EQ(main.scalar(QStringLiteral("SELECT EVENTIDX FROM REGISTRY")).toInt(), 7);
+    EXPECT_TRUE(main.messages.isEmpty()) << main.messages.join(u'\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "core/util/TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+volatile sig_atomic_t foreignCalls = 0;
+extern "C" void foreignHandler(int)
+{
+    foreignCalls = foreignCalls + 1;
+}
+
+// Lets the event loop run until `received` holds something or five seconds have passed.
+void waitFor(const QList<int>& received)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (received.isEmpty() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+}
+
+} // namespace
+
+TEST(TerminationSignals, EachSignalArrivesOnTheEventLoopAndTheOldHandlingComesBack)
+{
+    for (const int number : TerminationSignals::kSignals) {
+        struct sigaction before = {};
+        ASSERT_EQ(::sigaction(number, nullptr, &before), 0);
+        {
+            TerminationSignals termination;
+            ASSERT_TRUE(termination.isActive());
+            QList<int> received;
+            QObject::connect(&termination, &TerminationSignals::received, [&](int n) { received << n; });
+            // Without the handler the test program would end here.
+            ASSERT_EQ(::raise(number), 0);
+            EXPECT_TRUE(received.isEmpty()) << "the handler only writes to the pipe";
+            waitFor(received);
+            EXPECT_EQ(received, QList<int>{number});
+        }
+        struct sigaction after = {};
+        ASSERT_EQ(::sigaction(number, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, before.sa_handler) << number;
+    }
+}
+
+TEST(TerminationSignals, ReinstallTakesTheSignalBackFromAHandlerSetLater)
+{
+    struct sigaction before = {};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &before), 0);
+    {
+        TerminationSignals termination;
+        QList<int> received;
+        QObject::connect(&termination, &TerminationSignals::received, [&](int n) { received << n; });
+        // A library (the database client) sets its own handler after ours.
+        struct sigaction foreign = {};
+        foreign.sa_handler = foreignHandler;
+        sigemptyset(&foreign.sa_mask);
+        ASSERT_EQ(::sigaction(SIGTERM, &foreign, nullptr), 0);
+        termination.reinstall();
+        foreignCalls = 0;
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        waitFor(received);
+        EXPECT_EQ(received, QList<int>{SIGTERM});
+        EXPECT_EQ(foreignCalls, 0);
+    }
+    struct sigaction after = {};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, before.sa_handler) << "the handling found first comes back";
+}
