@@ -17,6 +17,8 @@ enum class Area
     Courses,      // the course list
     Leagues,
     LeaderBoard,
+    HandicapReview, // a member's tournament and league handicaps, opened from the membership screen
+    MemberImport,   // import and export of members, opened from the membership screen
 };
 
 class ScreenContext;

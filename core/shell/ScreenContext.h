@@ -32,6 +32,12 @@ struct RunSwitches
     int CreateFromLeagueFrmIDX = NO_LEAGUE;
     int CreateFromLeagueFrmRND = 0;
     int CreateFromLeagueNORNDS = 0;
+
+    // League set-up opened from the membership screen: set by that screen just before it creates league set-up,
+    // which takes both (and clears them). When league set-up hands a round to the tournament editor it closes the
+    // membership screen through closeMembership.
+    bool LeaguesFromMembers = false;
+    std::function<void()> closeMembership;
 };
 
 // What every area screen, dialog and report run gets from the program: the data module, the settings fields, the
@@ -74,6 +80,9 @@ public:
     // Set by the main window: how it shows a changed switch or club.
     std::function<void()> onSwitchesChanged;
     std::function<void()> onClubChanged;
+    // Shows a screen that another screen opened as the main window shows its own area screens (unset without a
+    // main window).
+    std::function<void(QWidget*)> onHostScreen;
 
 private:
     TDM& m_dm;

@@ -53,6 +53,7 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
     m_context.setWindow(this);
     m_context.onSwitchesChanged = [this] { showSwitches(); };
     m_context.onClubChanged = [this] { refreshClub(); };
+    m_context.onHostScreen = [this](QWidget* screen) { hostAreaScreen(screen); };
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("VYX Pinvale"));
     showMessage = [this](const QString& text) { inform(this, text); };

@@ -6,6 +6,7 @@
 #include "core/shell/TWarnFrm.h"
 #include "core/util/TerminationSignals.h"
 #include "members/CourseAreas.h"
+#include "members/MembershipArea.h"
 #include "setup/TFlgtFrm.h"
 
 using namespace pinvale;
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     PinvaleApplication app(argc, argv);
 
+    registerMembershipArea();
     registerCourseAreas();
 
     SingleInstance instance;
