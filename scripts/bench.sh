@@ -5,14 +5,8 @@
 #   BENCH_SHM_DIR   folder in memory for the second database (default: /dev/shm)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
 benchmarks=(bench_posting)
-cmake --build build --parallel "${BENCH_JOBS:-6}" --target "${benchmarks[@]}" >/dev/null
+BUILD_JOBS="${BENCH_JOBS:-6}" ./scripts/build.sh "${benchmarks[@]}" >/dev/null
 mkdir -p build/bench
 # The benchmarks make their own template database from the objects built into them, not the one of the last test run.
 export PINVALE_TEMPLATE_DB="$PWD/build/bench/no-template.gdb"

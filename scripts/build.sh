@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds Pinvale into build/ (installing what is missing first).
+# Configures and builds Pinvale into build/ (installing what is missing first). Names given build only those targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -8,4 +8,6 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build build --parallel "$(nproc)"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build build --parallel "${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
