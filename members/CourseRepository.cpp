@@ -2,8 +2,6 @@
 
 #include "core/database/TDM.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -63,11 +61,11 @@ QVariantList valuesOf(const CourseRow& row)
     return values;
 }
 
-CourseRow rowOf(const QSqlQuery& query)
+CourseRow rowOf(const QSqlRecord& record)
 {
     CourseRow row;
     int column = 0;
-    auto next = [&] { return query.value(column++); };
+    auto next = [&] { return record.value(column++); };
     row.id = next().toInt();
     row.name = next().toString();
     auto readHoles = [&](HoleValues& holes) {
@@ -94,20 +92,14 @@ CourseRow rowOf(const QSqlQuery& query)
 std::vector<CourseRow> select(TDM& dm, const QString& tail, const QVariantList& values, QString* error)
 {
     std::vector<CourseRow> rows;
-    QSqlQuery query(dm.db());
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT ") + courseColumns().join(QStringLiteral(", ")) +
-                            QStringLiteral(" FROM COURSE ") + tail);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    ok = ok && query.exec();
-    if (!ok) {
-        if (error)
-            *error = sqlErrorText(query.lastError());
-        return rows;
-    }
-    while (query.next())
-        rows.push_back(rowOf(query));
+    dm.forEachRow(
+        QStringLiteral("SELECT ") + courseColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM COURSE ") + tail,
+        values,
+        [&rows](const QSqlRecord& record) {
+            rows.push_back(rowOf(record));
+            return true;
+        },
+        error);
     return rows;
 }
 
@@ -179,9 +171,9 @@ bool CourseRepository::storePins(int id, const HoleValues& lr, const HoleValues&
 {
     static const QString sql = [] {
         QStringList sets;
-        for (int hole = 1; hole <= kCourseHoles; ++hole)
+        for (int hole = 1; hole <= kHoleCount; ++hole)
             sets << holeColumn(HoleField::Lr, hole) + QStringLiteral(" = ?");
-        for (int hole = 1; hole <= kCourseHoles; ++hole)
+        for (int hole = 1; hole <= kHoleCount; ++hole)
             sets << holeColumn(HoleField::Fb, hole) + QStringLiteral(" = ?");
         return QStringLiteral("UPDATE COURSE SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = ?");
     }();
@@ -236,17 +228,13 @@ bool CourseRepository::inUseByMainEvent(int id, QString* error) const
 QStringList CourseRepository::mainEventNames(QString* error) const
 {
     QStringList names;
-    QSqlQuery query(m_dm.db());
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT EV_NAME FROM EVENT WHERE TOURN_NO = 0 "
-                                      "ORDER BY PLYFLD DESC, PLYFLDNO DESC")) ||
-        !query.exec()) {
-        if (error)
-            *error = sqlErrorText(query.lastError());
-        return names;
-    }
-    while (query.next())
-        names << query.value(0).toString();
+    m_dm.forEachRow(
+        QStringLiteral("SELECT EV_NAME FROM EVENT WHERE TOURN_NO = 0 ORDER BY PLYFLD DESC, PLYFLDNO DESC"), {},
+        [&names](const QSqlRecord& record) {
+            names << record.value(0).toString();
+            return true;
+        },
+        error);
     return names;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/database/Domain.h"
+
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -8,10 +11,8 @@
 
 namespace pinvale {
 
-inline constexpr int kCourseHoles = 18;
-
 // One value per hole; an empty value is a NULL column.
-using HoleValues = std::array<std::optional<int>, kCourseHoles>;
+using HoleValues = std::array<std::optional<int>, kHoleCount>;
 
 // The per-hole column groups of COURSE.
 enum class HoleField { Par, Cap, Ydg, Wd, Dp, Lr, Fb };
@@ -36,6 +37,9 @@ struct CourseRow
     bool hasGreenSizes() const { return greensize == 1; }
     bool operator==(const CourseRow&) const = default;
 };
+
+// The tee box colour of a stored TEECOLOR: white when none was chosen or the value is no colour.
+QColor teeColourOf(std::optional<int> teecolor);
 
 // The column of a hole field, from a fixed table; `hole` runs from 1 to 18.
 QString holeColumn(HoleField field, int hole);

@@ -8,9 +8,6 @@ namespace pinvale {
 
 class TDM;
 
-// Members take ids 1 to 89,999; non-members entered into one tournament take ids from 90,000 up.
-inline constexpr int kHighestMemberId = 89999;
-
 // The id for a new member: 1 + the highest member id that any stored row still carries (PLAYERS, SCORES,
 // REMOVED, HDCP, LGSCORE), 1 when there is none. A deleted member's tournament rows keep its id, so a new member
 // must not take it again. No id (and `error` says why) when the member ids are used up or the lookup fails.

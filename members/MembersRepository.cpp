@@ -2,8 +2,7 @@
 
 #include "core/database/TDM.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace pinvale {
 
@@ -39,32 +38,31 @@ QVariantList rowValues(const Member& member)
 
 std::optional<std::vector<Member>> MembersRepository::list(MemberView view, QString* error) const
 {
-    QSqlQuery query(m_dm.db());
-    query.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT ID, MEMBER, PNAME, FNAME, LNAME, GENDER, HDCP, USGATAG, EMAILADDRESS, "
-                                       "CELLPHONE FROM PLAYERS WHERE ")
-                        + memberViewFilter(view) + QStringLiteral(" ORDER BY PNAME, ID");
-    if (!query.exec(sql)) {
-        if (error)
-            *error = sqlErrorText(query.lastError());
-        return std::nullopt;
-    }
+                                       "CELLPHONE FROM PLAYERS WHERE ") +
+                        memberViewFilter(view) + QStringLiteral(" ORDER BY PNAME, ID");
     std::vector<Member> members;
-    while (query.next()) {
-        Member member;
-        member.id = query.value(0).toInt();
-        member.member = query.value(1).toString().trimmed();
-        member.pname = query.value(2).toString();
-        member.fname = query.value(3).toString();
-        member.lname = query.value(4).toString();
-        member.gender = query.value(5).toString();
-        if (!query.value(6).isNull())
-            member.hdcp = query.value(6).toDouble();
-        member.usgatag = query.value(7).toString();
-        member.email = query.value(8).toString();
-        member.cellphone = query.value(9).toString();
-        members.push_back(member);
-    }
+    const bool read = m_dm.forEachRow(
+        sql, {},
+        [&members](const QSqlRecord& record) {
+            Member member;
+            member.id = record.value(0).toInt();
+            member.member = record.value(1).toString().trimmed();
+            member.pname = record.value(2).toString();
+            member.fname = record.value(3).toString();
+            member.lname = record.value(4).toString();
+            member.gender = record.value(5).toString();
+            if (!record.value(6).isNull())
+                member.hdcp = record.value(6).toDouble();
+            member.usgatag = record.value(7).toString();
+            member.email = record.value(8).toString();
+            member.cellphone = record.value(9).toString();
+            members.push_back(member);
+            return true;
+        },
+        error);
+    if (!read)
+        return std::nullopt;
     return members;
 }
 

@@ -1,11 +1,14 @@
 #include "members/TCRSEFRM.h"
 
+#include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/DesignFonts.h"
 #include "core/util/MinimizeToApp.h"
 #include "core/util/Prompt.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 #include "members/CourseFields.h"
 #include "members/CourseListCommands.h"
-#include "members/CourseWidgets.h"
 #include "members/TCourseFrm.h"
 #include "members/TPinFrm.h"
 
@@ -18,9 +21,6 @@
 
 namespace pinvale {
 namespace {
-
-const QColor kNavy(0, 0, 128);
-const QColor kBlue(0, 0, 255);
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
 {
@@ -41,21 +41,25 @@ TCRSEFRM::TCRSEFRM(ScreenContext& context, QWidget* parent) : AreaScreen(context
 {
     setObjectName(QStringLiteral("CRSEFRM"));
     setWindowTitle(QStringLiteral("Courses"));
-    setFont(courseFont(13));
+    setFont(arial(13));
 
-    connect(courseButton(this, QStringLiteral("CloseBut"), QStringLiteral("Back"), QRect(10, 10, 90, 32)),
+    connect(withHover(
+                makeButton(this, QStringLiteral("CloseBut"), QStringLiteral("Back"), QRect(10, 10, 90, 32), arial(14))),
             &QPushButton::clicked, this, &QWidget::close);
-    QLabel* title = colouredLabel(this, QStringLiteral("Courses"), QRect(330, 10, 362, 32), kNavy, 22, true);
-    title->setAlignment(Qt::AlignCenter);
+    QLabel* title =
+        makeLabel(this, {}, QStringLiteral("Courses"), QRect(330, 10, 362, 32), arial(22, true), Qt::AlignCenter);
+    setTextColour(title, kNavy);
 
     buildGrid();
     buildSidePanel();
     buildCommands();
-    colouredLabel(this,
+    setTextColour(
+        makeLabel(this, {},
                   QStringLiteral("Select a course by clicking on it. Click 'Modify' to edit course information. Pin "
                                  "placement charts are only\navailable for courses with green dimensions configured. "
                                  "Click 'Modify' to enter green dimensions."),
-                  QRect(10, 606, 1002, 44), kBlue, 14);
+                  QRect(10, 606, 1002, 44), arial(14)),
+        Qt::blue);
     attachResizer();
     reload(std::nullopt);
 }
@@ -87,9 +91,9 @@ void TCRSEFRM::buildSidePanel()
     panel->setObjectName(QStringLiteral("SidePanel"));
     panel->setGeometry(500, 52, 512, 300);
     paintPanel(panel);
-    SideName = courseBox(panel, QStringLiteral("SideName"), 40, QRect(10, 10, 492, 26));
+    SideName = makeEdit(panel, QStringLiteral("SideName"), 40, QRect(10, 10, 492, 26), arial(13));
     SideName->setReadOnly(true);
-    SideName->setFont(courseFont(15, true));
+    SideName->setFont(arial(15, true));
 
     // Front nine in the top four lines, back nine below, each under its own "Hole" line.
     HoleGrid = new QTableWidget(8, 10, panel);
@@ -117,10 +121,14 @@ void TCRSEFRM::buildSidePanel()
 
 void TCRSEFRM::buildCommands()
 {
-    AddBut = courseButton(this, QStringLiteral("AddBut"), QStringLiteral("Add"), QRect(500, 370, 120, 40));
-    EdtBut = courseButton(this, QStringLiteral("EdtBut"), QStringLiteral("Modify"), QRect(630, 370, 120, 40));
-    DelBut = courseButton(this, QStringLiteral("DelBut"), QStringLiteral("Delete"), QRect(760, 370, 120, 40));
-    PinBut = courseButton(this, QStringLiteral("PinBut"), QStringLiteral("Pin Chart"), QRect(890, 370, 120, 40));
+    AddBut = withHover(
+        makeButton(this, QStringLiteral("AddBut"), QStringLiteral("Add"), QRect(500, 370, 120, 40), arial(14)));
+    EdtBut = withHover(
+        makeButton(this, QStringLiteral("EdtBut"), QStringLiteral("Modify"), QRect(630, 370, 120, 40), arial(14)));
+    DelBut = withHover(
+        makeButton(this, QStringLiteral("DelBut"), QStringLiteral("Delete"), QRect(760, 370, 120, 40), arial(14)));
+    PinBut = withHover(
+        makeButton(this, QStringLiteral("PinBut"), QStringLiteral("Pin Chart"), QRect(890, 370, 120, 40), arial(14)));
     connect(AddBut, &QPushButton::clicked, this, &TCRSEFRM::AddButClick);
     connect(EdtBut, &QPushButton::clicked, this, &TCRSEFRM::EdtButClick);
     connect(DelBut, &QPushButton::clicked, this, &TCRSEFRM::DelButClick);
@@ -184,7 +192,7 @@ void TCRSEFRM::showHoles(const CourseRow* row)
     SideName->setText(row ? row->name : QString());
     const HoleValues empty{};
     const HoleValues* lines[] = {row ? &row->par : &empty, row ? &row->cap : &empty, row ? &row->ydg : &empty};
-    for (int hole = 0; hole < kCourseHoles; ++hole)
+    for (int hole = 0; hole < kHoleCount; ++hole)
         for (int line = 0; line < 3; ++line)
             HoleGrid->setItem((hole / 9) * 4 + line + 1, hole % 9 + 1,
                               cell(numberText((*lines[line])[hole]), Qt::AlignHCenter));
@@ -194,7 +202,7 @@ void TCRSEFRM::openEditor(bool editmode, int edtid)
 {
     auto* editor = new TCourseFrm(context(), editmode, edtid, false);
     connect(editor, &TCourseFrm::editorClosed, this, &TCRSEFRM::editorClosed);
-    openBeside(this, editor);
+    showOpenedScreen(editor);
 }
 
 void TCRSEFRM::editorClosed(std::optional<int> showId)
@@ -237,7 +245,7 @@ void TCRSEFRM::PinButClick()
         return;
     auto* pins = new TPinFrm(context(), *id);
     connect(pins, &TPinFrm::pinsStored, this, [this, id] { reload(id); });
-    openBeside(this, pins);
+    showOpenedScreen(pins);
 }
 
 void TCRSEFRM::changeEvent(QEvent* event)

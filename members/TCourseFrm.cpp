@@ -1,11 +1,14 @@
 #include "members/TCourseFrm.h"
 
+#include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/DesignFonts.h"
 #include "core/util/Prompt.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 #include "core/util/WidgetPrompts.h"
+#include "core/util/WindowsColour.h"
 #include "members/CourseListCommands.h"
-#include "members/CourseWidgets.h"
-#include "members/TeeColour.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,8 +26,6 @@ namespace pinvale {
 namespace {
 
 const char* const kFieldProperty = "courseField";
-const QColor kNavy(0, 0, 128);
-const QColor kBlue(0, 0, 255);
 
 // The hole table's columns, in design pixels.
 constexpr int kHoleLeft = 100;
@@ -53,7 +54,7 @@ TCourseFrm::TCourseFrm(ScreenContext& context, bool editmode, int edtid, bool fr
 {
     setObjectName(QStringLiteral("CourseFrm"));
     setWindowTitle(QStringLiteral("Course Setup"));
-    setFont(courseFont(13));
+    setFont(arial(13));
 
     buildHead();
     buildOptional();
@@ -71,7 +72,7 @@ TCourseFrm::TCourseFrm(ScreenContext& context, bool editmode, int edtid, bool fr
         return;
     }
     const CourseRow& row = m_session.row();
-    teecolor = editmode ? teeColourValue(teeColourOf(row.teecolor)) : teeColourValue(Qt::white);
+    teecolor = toWindowsColour(editmode ? teeColourOf(row.teecolor) : QColor(Qt::white));
     showRow(row);
     NameEdit->setFocus();
 }
@@ -80,7 +81,7 @@ TCourseFrm::~TCourseFrm() = default;
 
 QLineEdit* TCourseFrm::fieldBox(QWidget* parent, const QString& name, CourseField field, const QRect& geometry)
 {
-    QLineEdit* box = courseBox(parent, name, fieldLength(field), geometry);
+    QLineEdit* box = makeEdit(parent, name, fieldLength(field), geometry, arial(13));
     box->setProperty(kFieldProperty, int(field));
     if (field != CourseField::Name)
         box->setAlignment(Qt::AlignCenter);
@@ -91,29 +92,29 @@ QLineEdit* TCourseFrm::fieldBox(QWidget* parent, const QString& name, CourseFiel
 
 void TCourseFrm::buildHead()
 {
-    QLabel* heading = colouredLabel(this, QStringLiteral("Adding / modifying a course profile"), QRect(200, 8, 622, 32),
-                                    kNavy, 22, true);
-    heading->setAlignment(Qt::AlignCenter);
+    QLabel* heading = makeLabel(this, {}, QStringLiteral("Adding / modifying a course profile"), QRect(200, 8, 622, 32),
+                                arial(22, true), Qt::AlignCenter);
+    setTextColour(heading, kNavy);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("CoursePanel"));
     panel->setGeometry(10, 48, 1002, 170);
     paintPanel(panel);
-    courseLabel(panel, QStringLiteral("Course / Tee Box Name"), QRect(10, 12, 160, 22));
+    makeLabel(panel, {}, QStringLiteral("Course / Tee Box Name"), QRect(10, 12, 160, 22), arial(13));
     NameEdit = fieldBox(panel, QStringLiteral("NameEdit"), CourseField::Name, QRect(170, 10, 330, 24));
     NameEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    courseLabel(panel, QStringLiteral("Rating"), QRect(530, 12, 60, 22));
+    makeLabel(panel, {}, QStringLiteral("Rating"), QRect(530, 12, 60, 22), arial(13));
     RatingEdit = fieldBox(panel, QStringLiteral("RatingEdit"), CourseField::Rating, QRect(590, 10, 60, 24));
-    courseLabel(panel, QStringLiteral("Slope"), QRect(680, 12, 50, 22));
+    makeLabel(panel, {}, QStringLiteral("Slope"), QRect(680, 12, 50, 22), arial(13));
     SlopeEdit = fieldBox(panel, QStringLiteral("SlopeEdit"), CourseField::Slope, QRect(730, 10, 60, 24));
     buildHoles(panel);
 }
 
 void TCourseFrm::buildHoles(QWidget* panel)
 {
-    courseLabel(panel, QStringLiteral("Hole"), QRect(10, 50, 80, 22), 13, true);
-    for (int hole = 1; hole <= kCourseHoles; ++hole) {
-        QLabel* number = courseLabel(panel, QString::number(hole), holeBox(hole, 50), 13, true);
+    makeLabel(panel, {}, QStringLiteral("Hole"), QRect(10, 50, 80, 22), arial(13, true));
+    for (int hole = 1; hole <= kHoleCount; ++hole) {
+        QLabel* number = makeLabel(panel, {}, QString::number(hole), holeBox(hole, 50), arial(13, true));
         number->setAlignment(Qt::AlignCenter);
     }
     const struct
@@ -121,15 +122,15 @@ void TCourseFrm::buildHoles(QWidget* panel)
         const char* caption;
         const char* prefix;
         CourseField field;
-        std::array<QLineEdit*, kCourseHoles>* boxes;
+        std::array<QLineEdit*, kHoleCount>* boxes;
         int y;
     } rows[] = {{"Par", "ParEdit", CourseField::Par, &ParEdit, 76},
                 {"Handicap", "CapEdit", CourseField::Cap, &CapEdit, 104},
                 {"Yardage", "YdgEdit", CourseField::Ydg, &YdgEdit, 132}};
     // Created row by row, so that the cursor moves along a row and then to the next.
     for (const auto& row : rows) {
-        courseLabel(panel, QString::fromLatin1(row.caption), QRect(10, row.y + 2, 88, 22));
-        for (int hole = 1; hole <= kCourseHoles; ++hole)
+        makeLabel(panel, {}, QString::fromLatin1(row.caption), QRect(10, row.y + 2, 88, 22), arial(13));
+        for (int hole = 1; hole <= kHoleCount; ++hole)
             (*row.boxes)[hole - 1] = fieldBox(panel, QString::fromLatin1(row.prefix) + QString::number(hole), row.field,
                                               holeBox(hole, row.y));
     }
@@ -140,10 +141,10 @@ void TCourseFrm::buildOptional()
     auto* optional = new QGroupBox(QStringLiteral("Optional"), this);
     optional->setObjectName(QStringLiteral("OptionalGroup"));
     optional->setGeometry(10, 226, 420, 64);
-    optional->setFont(courseFont(13, true));
-    courseLabel(optional, QStringLiteral("Total Yardage"), QRect(10, 28, 100, 22));
+    optional->setFont(arial(13, true));
+    makeLabel(optional, {}, QStringLiteral("Total Yardage"), QRect(10, 28, 100, 22), arial(13));
     YardageEdit = fieldBox(optional, QStringLiteral("YardageEdit"), CourseField::Yardage, QRect(110, 26, 70, 24));
-    courseLabel(optional, QStringLiteral("Tee Box Color"), QRect(210, 28, 100, 22));
+    makeLabel(optional, {}, QStringLiteral("Tee Box Color"), QRect(210, 28, 100, 22), arial(13));
     ColorSwatch = new QPushButton(optional);
     ColorSwatch->setObjectName(QStringLiteral("ColorSwatch"));
     ColorSwatch->setGeometry(310, 24, 90, 28);
@@ -158,58 +159,64 @@ void TCourseFrm::buildGreens()
     GreenCB = new QCheckBox(QStringLiteral("Green Dimensions for Pin Placement Charts"), this);
     GreenCB->setObjectName(QStringLiteral("GreenCB"));
     GreenCB->setGeometry(450, 234, 330, 24);
-    GreenCB->setFont(courseFont(13, true));
+    GreenCB->setFont(arial(13, true));
     // Only a click shows or hides the panel; loading a row sets the box and the panel together.
     connect(GreenCB, &QCheckBox::clicked, this, &TCourseFrm::GreenCBClick);
-    colouredLabel(this,
+    setTextColour(
+        makeLabel(this, {},
                   QStringLiteral("Pin placement charts are only available for \ncourses with green dimensions "
                                  "configured."),
-                  QRect(470, 258, 540, 34), kBlue, 12);
+                  QRect(470, 258, 540, 34), arial(12)),
+        Qt::blue);
 
     GreenPanel = new QWidget(this);
     GreenPanel->setObjectName(QStringLiteral("GreenPanel"));
     GreenPanel->setGeometry(10, 298, 1002, 108);
     paintPanel(GreenPanel);
-    courseLabel(GreenPanel, QStringLiteral("Green Dimensions"), QRect(10, 4, 130, 20), 13, true);
-    courseLabel(GreenPanel, QStringLiteral("(optional)"), QRect(140, 4, 80, 20));
-    for (int hole = 1; hole <= kCourseHoles; ++hole) {
-        QLabel* number = courseLabel(GreenPanel, QString::number(hole), holeBox(hole, 22), 12, true);
+    makeLabel(GreenPanel, {}, QStringLiteral("Green Dimensions"), QRect(10, 4, 130, 20), arial(13, true));
+    makeLabel(GreenPanel, {}, QStringLiteral("(optional)"), QRect(140, 4, 80, 20), arial(13));
+    for (int hole = 1; hole <= kHoleCount; ++hole) {
+        QLabel* number = makeLabel(GreenPanel, {}, QString::number(hole), holeBox(hole, 22), arial(12, true));
         number->setAlignment(Qt::AlignCenter);
     }
-    courseLabel(GreenPanel, QStringLiteral("Width"), QRect(10, 48, 88, 22));
-    courseLabel(GreenPanel, QStringLiteral("Depth"), QRect(10, 78, 88, 22));
-    for (int hole = 1; hole <= kCourseHoles; ++hole)
+    makeLabel(GreenPanel, {}, QStringLiteral("Width"), QRect(10, 48, 88, 22), arial(13));
+    makeLabel(GreenPanel, {}, QStringLiteral("Depth"), QRect(10, 78, 88, 22), arial(13));
+    for (int hole = 1; hole <= kHoleCount; ++hole)
         WdEdit[hole - 1] =
             fieldBox(GreenPanel, QStringLiteral("WdEdit%1").arg(hole), CourseField::Width, holeBox(hole, 46));
-    for (int hole = 1; hole <= kCourseHoles; ++hole)
+    for (int hole = 1; hole <= kHoleCount; ++hole)
         DpEdit[hole - 1] =
             fieldBox(GreenPanel, QStringLiteral("DpEdit%1").arg(hole), CourseField::Depth, holeBox(hole, 76));
 }
 
 void TCourseFrm::buildNotes()
 {
-    colouredLabel(this,
+    setTextColour(
+        makeLabel(this, {},
                   QStringLiteral("1. Course modifications may require re-calculations of handicaps from index or "
                                  "re-posts of scores. \n"
                                  "2. To accomodate special hole handicapping needs handicaps do not need to be 1-18. \n"
                                  "    (most often relating to nine hole shotgun starts where turn is from 9 to 1 and "
                                  "18 to 10). \n"
                                  "3. Yardages are not required."),
-                  QRect(10, 418, 1002, 80), kBlue, 13);
+                  QRect(10, 418, 1002, 80), arial(13)),
+        Qt::blue);
 }
 
 void TCourseFrm::buildCommands()
 {
     const int y = 510;
-    connect(courseButton(this, QStringLiteral("SveExtBut"), QStringLiteral("Save && Close"), QRect(10, y, 240, 40)),
+    connect(withHover(makeButton(this, QStringLiteral("SveExtBut"), QStringLiteral("Save && Close"),
+                                 QRect(10, y, 240, 40), arial(14))),
             &QPushButton::clicked, this, &TCourseFrm::SveExtButClick);
-    connect(courseButton(this, QStringLiteral("ExtBut"), QStringLiteral("Close w/o Save"), QRect(264, y, 240, 40)),
+    connect(withHover(makeButton(this, QStringLiteral("ExtBut"), QStringLiteral("Close w/o Save"),
+                                 QRect(264, y, 240, 40), arial(14))),
             &QPushButton::clicked, this, &TCourseFrm::ExtButClick);
-    connect(courseButton(this, QStringLiteral("SveCseBut"), QStringLiteral("Save && Add Another Course"),
-                         QRect(518, y, 240, 40)),
+    connect(withHover(makeButton(this, QStringLiteral("SveCseBut"), QStringLiteral("Save && Add Another Course"),
+                                 QRect(518, y, 240, 40), arial(14))),
             &QPushButton::clicked, this, &TCourseFrm::SveCseButClick);
-    connect(courseButton(this, QStringLiteral("SveTeeBut"), QStringLiteral("Save && Add Another Tee Box"),
-                         QRect(772, y, 240, 40)),
+    connect(withHover(makeButton(this, QStringLiteral("SveTeeBut"), QStringLiteral("Save && Add Another Tee Box"),
+                                 QRect(772, y, 240, 40), arial(14))),
             &QPushButton::clicked, this, &TCourseFrm::SveTeeButClick);
 }
 
@@ -265,7 +272,7 @@ CourseRow TCourseFrm::typedRow() const
     row.rating = ratingNumber(RatingEdit->text());
     row.slope = numberOf(SlopeEdit);
     row.yardage = numberOf(YardageEdit);
-    for (int i = 0; i < kCourseHoles; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         row.par[i] = numberOf(ParEdit[i]);
         row.cap[i] = numberOf(CapEdit[i]);
         row.ydg[i] = numberOf(YdgEdit[i]);
@@ -282,7 +289,7 @@ void TCourseFrm::showRow(const CourseRow& row)
     RatingEdit->setText(ratingText(row.rating));
     SlopeEdit->setText(numberText(row.slope));
     YardageEdit->setText(numberText(row.yardage));
-    for (int i = 0; i < kCourseHoles; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         ParEdit[i]->setText(numberText(row.par[i]));
         CapEdit[i]->setText(numberText(row.cap[i]));
         YdgEdit[i]->setText(numberText(row.ydg[i]));
@@ -308,7 +315,7 @@ void TCourseFrm::ColorSwatchClick()
     QColorDialog dialog(teeColourOf(teecolor), this);
     if (execModal(dialog) != QDialog::Accepted)
         return;
-    teecolor = teeColourValue(dialog.selectedColor());
+    teecolor = toWindowsColour(dialog.selectedColor());
     showSwatch(dialog.selectedColor());
 }
 

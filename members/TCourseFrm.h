@@ -42,7 +42,7 @@ public:
     QLineEdit* RatingEdit = nullptr;
     QLineEdit* SlopeEdit = nullptr;
     QLineEdit* YardageEdit = nullptr;
-    std::array<QLineEdit*, kCourseHoles> ParEdit{}, CapEdit{}, YdgEdit{}, WdEdit{}, DpEdit{};
+    std::array<QLineEdit*, kHoleCount> ParEdit{}, CapEdit{}, YdgEdit{}, WdEdit{}, DpEdit{};
     QPushButton* ColorSwatch = nullptr;
     QCheckBox* GreenCB = nullptr;
     QWidget* GreenPanel = nullptr;

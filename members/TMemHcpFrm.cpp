@@ -1,6 +1,8 @@
 #include "members/TMemHcpFrm.h"
 
 #include "core/shell/ScreenContext.h"
+#include "core/util/DesignFonts.h"
+#include "core/util/ScreenPalette.h"
 #include "members/MemberRules.h"
 
 #include <QCloseEvent>
@@ -15,14 +17,6 @@ namespace pinvale {
 
 namespace {
 
-QFont sansFont(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 constexpr int kTop = 74;
 constexpr int kRowHeight = 30;
 constexpr int kColumnWidth = 246;
@@ -34,21 +28,21 @@ TMemHcpFrm::TMemHcpFrm(ScreenContext& context, MemberView view, QWidget* parent)
 {
     setObjectName(QStringLiteral("MemHcpFrm"));
     setWindowTitle(QStringLiteral("Membership Handicaps"));
-    setFont(sansFont(13));
+    setFont(arial(13));
 
     auto* back = new QPushButton(QStringLiteral("Back"), this);
     back->setObjectName(QStringLiteral("BitBtn1"));
     back->setGeometry(10, 10, 90, 32);
-    back->setFont(sansFont(14));
+    back->setFont(arial(14));
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("TitleLabel"));
     m_title->setGeometry(120, 8, 560, 32);
-    m_title->setFont(sansFont(20, true));
+    m_title->setFont(arial(20, true));
     auto* heading = new QLabel(QStringLiteral("Index      Name "), this);
     heading->setGeometry(14, 48, 300, 22);
-    heading->setFont(sansFont(13, true));
+    heading->setFont(arial(13, true));
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("SearchEdit"));
@@ -213,9 +207,7 @@ void TMemHcpFrm::showSearchHint(bool hint)
 {
     m_search->setProperty("hint", hint);
     m_search->setText(hint ? QStringLiteral("Name") : QString());
-    QPalette colours = m_search->palette();
-    colours.setColor(QPalette::Text, hint ? QColor(Qt::gray) : QColor(Qt::black));
-    m_search->setPalette(colours);
+    setEditTextColour(m_search, hint ? QColor(Qt::gray) : QColor(Qt::black));
 }
 
 void TMemHcpFrm::closeEvent(QCloseEvent* event)

@@ -2,9 +2,12 @@
 
 #include "core/report/ReportServices.h"
 #include "core/shell/FacilityRows.h"
+#include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/DesignFonts.h"
 #include "core/util/Prompt.h"
-#include "members/CourseWidgets.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,28 +24,13 @@
 #include <utility>
 
 namespace pinvale {
-namespace {
-
-const QColor kNavy(0, 0, 128);
-
-QSpinBox* paceSpin(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(2, 99);
-    spin->setGeometry(geometry);
-    spin->setFont(courseFont(13));
-    return spin;
-}
-
-} // namespace
 
 TPinFrm::TPinFrm(ScreenContext& context, int courseId, QWidget* parent)
     : AreaScreen(context, parent), m_courses(context.dm())
 {
     setObjectName(QStringLiteral("PinFrm"));
     setWindowTitle(QStringLiteral("Pin Placement"));
-    setFont(courseFont(13));
+    setFont(arial(13));
 
     QString error;
     if (const std::optional<CourseRow> row = m_courses.load(courseId, &error))
@@ -50,16 +38,16 @@ TPinFrm::TPinFrm(ScreenContext& context, int courseId, QWidget* parent)
     else
         showError(this, QStringLiteral("The course could not be read: ") + error);
 
-    QLabel* title = colouredLabel(this, QStringLiteral("Pin Placement - ") + m_course.name, QRect(120, 8, 782, 32),
-                                  kNavy, 20, true);
-    title->setAlignment(Qt::AlignCenter);
+    QLabel* title = makeLabel(this, {}, QStringLiteral("Pin Placement - ") + m_course.name, QRect(120, 8, 782, 32),
+                              arial(20, true), Qt::AlignCenter);
+    setTextColour(title, kNavy);
     buildHoles();
     buildSettings();
     buildCommands();
     attachResizer();
 
     // Opening: each hole's stored position (empty ones at 10 from the front, 10 from the left), today, the club.
-    for (int i = 0; i < kCourseHoles; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         const PinPlacement pin = pinFromStored(m_course.lr[i], m_course.fb[i]);
         F[i]->setValue(pin.front);
         W[i]->setValue(pin.paces);
@@ -73,39 +61,39 @@ TPinFrm::TPinFrm(ScreenContext& context, int courseId, QWidget* parent)
 void TPinFrm::buildHoles()
 {
     // Six greens a line, three lines.
-    for (int i = 0; i < kCourseHoles; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         const int hole = i + 1;
         auto* box = new QGroupBox(QStringLiteral("#%1").arg(hole), this);
         box->setObjectName(QStringLiteral("Hole%1").arg(hole));
         box->setGeometry(10 + (i % 6) * 168, 48 + (i / 6) * 142, 160, 136);
-        box->setFont(courseFont(14, true));
+        box->setFont(arial(14, true));
         paintPanel(box);
-        courseLabel(box, QStringLiteral("Paces off"), QRect(8, 24, 70, 18), 12);
-        courseLabel(box, QStringLiteral("Front"), QRect(8, 46, 60, 22), 12);
-        F[i] = paceSpin(box, QStringLiteral("F%1").arg(hole), QRect(80, 44, 66, 26));
-        W[i] = paceSpin(box, QStringLiteral("W%1").arg(hole), QRect(80, 78, 66, 26));
+        makeLabel(box, {}, QStringLiteral("Paces off"), QRect(8, 24, 70, 18), arial(12));
+        makeLabel(box, {}, QStringLiteral("Front"), QRect(8, 46, 60, 22), arial(12));
+        F[i] = makeSpinBox(box, QStringLiteral("F%1").arg(hole), 2, 99, 1, QRect(80, 44, 66, 26), arial(13));
+        W[i] = makeSpinBox(box, QStringLiteral("W%1").arg(hole), 2, 99, 1, QRect(80, 78, 66, 26), arial(13));
         L[i] = new QRadioButton(QStringLiteral("Left"), box);
         L[i]->setObjectName(QStringLiteral("L%1").arg(hole));
         L[i]->setGeometry(8, 106, 64, 22);
-        L[i]->setFont(courseFont(12));
+        L[i]->setFont(arial(12));
         R[i] = new QRadioButton(QStringLiteral("Right"), box);
         R[i]->setObjectName(QStringLiteral("R%1").arg(hole));
         R[i]->setGeometry(80, 106, 70, 22);
-        R[i]->setFont(courseFont(12));
-        courseLabel(box, QStringLiteral("Side"), QRect(8, 80, 60, 22), 12);
+        R[i]->setFont(arial(12));
+        makeLabel(box, {}, QStringLiteral("Side"), QRect(8, 80, 60, 22), arial(12));
     }
 }
 
 void TPinFrm::buildSettings()
 {
     const int top = 484;
-    courseLabel(this, QStringLiteral("Date"), QRect(10, top + 4, 60, 22));
+    makeLabel(this, {}, QStringLiteral("Date"), QRect(10, top + 4, 60, 22), arial(13));
     DateEdit = new QDateEdit(this);
     DateEdit->setObjectName(QStringLiteral("DateEdit"));
     DateEdit->setGeometry(80, top, 140, 28);
     DateEdit->setCalendarPopup(true);
-    courseLabel(this, QStringLiteral("Header"), QRect(10, top + 42, 60, 22));
-    HeaderEdit = courseBox(this, QStringLiteral("HeaderEdit"), 120, QRect(80, top + 38, 460, 28));
+    makeLabel(this, {}, QStringLiteral("Header"), QRect(10, top + 42, 60, 22), arial(13));
+    HeaderEdit = makeEdit(this, QStringLiteral("HeaderEdit"), 120, QRect(80, top + 38, 460, 28), arial(13));
 
     TournamentCB = new QCheckBox(QStringLiteral("Tournament"), this);
     TournamentCB->setObjectName(QStringLiteral("TournamentCB"));
@@ -128,11 +116,14 @@ void TPinFrm::buildSettings()
 
 void TPinFrm::buildCommands()
 {
-    connect(courseButton(this, QStringLiteral("PrevBut"), QStringLiteral("Preview"), QRect(790, 484, 220, 40)),
+    connect(withHover(makeButton(this, QStringLiteral("PrevBut"), QStringLiteral("Preview"), QRect(790, 484, 220, 40),
+                                 arial(14))),
             &QPushButton::clicked, this, &TPinFrm::PrevButClick);
-    connect(courseButton(this, QStringLiteral("PrntBut"), QStringLiteral("Print"), QRect(790, 534, 220, 40)),
+    connect(withHover(makeButton(this, QStringLiteral("PrntBut"), QStringLiteral("Print"), QRect(790, 534, 220, 40),
+                                 arial(14))),
             &QPushButton::clicked, this, &TPinFrm::PrntButClick);
-    connect(courseButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Back"), QRect(790, 584, 220, 40)),
+    connect(withHover(makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Back"), QRect(790, 584, 220, 40),
+                                 arial(14))),
             &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -152,7 +143,7 @@ PinSheetData TPinFrm::sheetData() const
 {
     PinSheetData data;
     data.course = m_course;
-    for (int i = 0; i < kCourseHoles; ++i)
+    for (int i = 0; i < kHoleCount; ++i)
         data.pins[i] = {F[i]->value(), W[i]->value(), R[i]->isChecked()};
     data.date = DateEdit->date();
     data.header = pinSheetHeader(HeaderEdit->text(), TournamentCB->isChecked(), TournamentList->currentText());
@@ -182,7 +173,7 @@ void TPinFrm::PrntButClick()
 void TPinFrm::storePins()
 {
     HoleValues lr, fb;
-    for (int i = 0; i < kCourseHoles; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         fb[i] = F[i]->value();
         lr[i] = storedLR({F[i]->value(), W[i]->value(), R[i]->isChecked()});
     }

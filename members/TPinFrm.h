@@ -30,8 +30,8 @@ public:
     // What the pin sheet prints, as the screen stands.
     PinSheetData sheetData() const;
 
-    std::array<QSpinBox*, kCourseHoles> F{}, W{};
-    std::array<QRadioButton*, kCourseHoles> L{}, R{};
+    std::array<QSpinBox*, kHoleCount> F{}, W{};
+    std::array<QRadioButton*, kHoleCount> L{}, R{};
     QDateEdit* DateEdit = nullptr;
     QLineEdit* HeaderEdit = nullptr;
     QCheckBox* TournamentCB = nullptr;

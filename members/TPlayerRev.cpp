@@ -3,7 +3,10 @@
 #include "core/report/ReportServices.h"
 #include "core/shell/AreaRegistry.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/DesignFonts.h"
 #include "core/util/GridFitting.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/ScreenPalette.h"
 #include "members/MemberIds.h"
 #include "members/MemberListModel.h"
 #include "members/MembersRepository.h"
@@ -27,55 +30,15 @@ namespace pinvale {
 
 namespace {
 
-const QString kHelpText = QStringLiteral(
-    "Name and gender are required. The other fields are optional and entry is made\n"
-    "easier by un-checking fields of no interest. Hdcp Sys# would be like a GHIN#\n"
-    "and Member# would be an internal Member# at course if used. Neither required.\n"
-    "Click the \"Add\" button to add new members.\n"
-    "\n"
-    "Use leagues for season long league match scheduling and scoring. All league\n"
-    "participants must first be added as members");
+const QString kHelpText =
+    QStringLiteral("Name and gender are required. The other fields are optional and entry is made\n"
+                   "easier by un-checking fields of no interest. Hdcp Sys# would be like a GHIN#\n"
+                   "and Member# would be an internal Member# at course if used. Neither required.\n"
+                   "Click the \"Add\" button to add new members.\n"
+                   "\n"
+                   "Use leagues for season long league match scheduling and scoring. All league\n"
+                   "participants must first be added as members");
 const QString kSearchHint = QStringLiteral("Name");
-
-QFont sansFont(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, int maxLength, const QRect& geometry)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    edit->setGeometry(geometry);
-    return edit;
-}
-
-QPushButton* command(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(sansFont(14));
-    return button;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Text, colour);
-    widget->setPalette(colours);
-}
 
 } // namespace
 
@@ -83,7 +46,7 @@ TPlayerRev::TPlayerRev(ScreenContext& context, QWidget* parent) : AreaScreen(con
 {
     setObjectName(QStringLiteral("PlayerRev"));
     setWindowTitle(QStringLiteral("Membership"));
-    setFont(sansFont(13));
+    setFont(arial(13));
     buildGrid();
     buildPanel();
     buildCommands();
@@ -105,7 +68,7 @@ void TPlayerRev::buildGrid()
 {
     auto* title = new QLabel(QStringLiteral("Membership"), this);
     title->setGeometry(10, 8, 520, 30);
-    title->setFont(sansFont(22, true));
+    title->setFont(arial(22, true));
 
     m_model = new MemberListModel(this);
     m_model->setStripe(third_tone);
@@ -134,7 +97,7 @@ void TPlayerRev::buildGrid()
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("CountLabel"));
     m_count->setGeometry(10, 612, 300, 24);
-    m_count->setFont(sansFont(14, true));
+    m_count->setFont(arial(14, true));
 }
 
 void TPlayerRev::buildPanel()
@@ -144,20 +107,20 @@ void TPlayerRev::buildPanel()
     panel->setGeometry(545, 8, 467, 470);
     paintPanel(panel);
 
-    caption(panel, QStringLiteral("First Name:"), QRect(10, 28, 95, 24));
-    m_fname = box(panel, QStringLiteral("FNameEdit"), MemberBoxLimits::name, QRect(105, 28, 160, 24));
-    caption(panel, QStringLiteral("Last Name:"), QRect(10, 60, 95, 24));
-    m_lname = box(panel, QStringLiteral("LNameEdit"), MemberBoxLimits::name, QRect(105, 60, 160, 24));
-    m_indexLabel = caption(panel, QStringLiteral("Hdcp Index:"), QRect(10, 92, 95, 24));
-    m_index = box(panel, QStringLiteral("HdcpEdit"), 5, QRect(105, 92, 60, 24));
-    m_memberLabel = caption(panel, QStringLiteral("Member #:"), QRect(10, 124, 95, 24));
-    m_member = box(panel, QStringLiteral("MemberEdit"), MemberBoxLimits::member, QRect(105, 124, 100, 24));
-    m_usgatagLabel = caption(panel, QStringLiteral("Hdcp. Sys. #:"), QRect(10, 156, 95, 24));
-    m_usgatag = box(panel, QStringLiteral("UsgaEdit"), MemberBoxLimits::usgatag, QRect(105, 156, 120, 24));
-    caption(panel, QStringLiteral("Cell Phone:"), QRect(10, 188, 95, 24));
-    m_cell = box(panel, QStringLiteral("CellEdit"), MemberBoxLimits::cellphone, QRect(105, 188, 160, 24));
-    caption(panel, QStringLiteral("Email :"), QRect(10, 220, 95, 24));
-    m_email = box(panel, QStringLiteral("EmailEdit"), MemberBoxLimits::email, QRect(105, 220, 350, 24));
+    makeLabel(panel, {}, QStringLiteral("First Name:"), QRect(10, 28, 95, 24));
+    m_fname = makeEdit(panel, QStringLiteral("FNameEdit"), MemberBoxLimits::name, QRect(105, 28, 160, 24));
+    makeLabel(panel, {}, QStringLiteral("Last Name:"), QRect(10, 60, 95, 24));
+    m_lname = makeEdit(panel, QStringLiteral("LNameEdit"), MemberBoxLimits::name, QRect(105, 60, 160, 24));
+    m_indexLabel = makeLabel(panel, {}, QStringLiteral("Hdcp Index:"), QRect(10, 92, 95, 24));
+    m_index = makeEdit(panel, QStringLiteral("HdcpEdit"), 5, QRect(105, 92, 60, 24));
+    m_memberLabel = makeLabel(panel, {}, QStringLiteral("Member #:"), QRect(10, 124, 95, 24));
+    m_member = makeEdit(panel, QStringLiteral("MemberEdit"), MemberBoxLimits::member, QRect(105, 124, 100, 24));
+    m_usgatagLabel = makeLabel(panel, {}, QStringLiteral("Hdcp. Sys. #:"), QRect(10, 156, 95, 24));
+    m_usgatag = makeEdit(panel, QStringLiteral("UsgaEdit"), MemberBoxLimits::usgatag, QRect(105, 156, 120, 24));
+    makeLabel(panel, {}, QStringLiteral("Cell Phone:"), QRect(10, 188, 95, 24));
+    m_cell = makeEdit(panel, QStringLiteral("CellEdit"), MemberBoxLimits::cellphone, QRect(105, 188, 160, 24));
+    makeLabel(panel, {}, QStringLiteral("Email :"), QRect(10, 220, 95, 24));
+    m_email = makeEdit(panel, QStringLiteral("EmailEdit"), MemberBoxLimits::email, QRect(105, 220, 350, 24));
 
     auto* gender = new QGroupBox(QStringLiteral("Gender"), panel);
     gender->setObjectName(QStringLiteral("GenderBox"));
@@ -190,16 +153,18 @@ void TPlayerRev::buildPanel()
             edit->setVisible(on);
         });
 
-    m_add = command(panel, QStringLiteral("AddBut"), QStringLiteral("Add"), QRect(10, 258, 105, 32));
-    m_save = command(panel, QStringLiteral("SaveBut"), QStringLiteral("Save"), QRect(123, 258, 105, 32));
-    auto* remove = command(panel, QStringLiteral("DelBut"), QStringLiteral("Delete"), QRect(236, 258, 105, 32));
-    m_deleteAll = command(panel, QStringLiteral("Button1"), QStringLiteral("Delete All"), QRect(349, 258, 105, 32));
+    m_add = makeButton(panel, QStringLiteral("AddBut"), QStringLiteral("Add"), QRect(10, 258, 105, 32), arial(14));
+    m_save = makeButton(panel, QStringLiteral("SaveBut"), QStringLiteral("Save"), QRect(123, 258, 105, 32), arial(14));
+    auto* remove =
+        makeButton(panel, QStringLiteral("DelBut"), QStringLiteral("Delete"), QRect(236, 258, 105, 32), arial(14));
+    m_deleteAll =
+        makeButton(panel, QStringLiteral("Button1"), QStringLiteral("Delete All"), QRect(349, 258, 105, 32), arial(14));
     connect(m_add, &QPushButton::clicked, this, &TPlayerRev::AddButClick);
     connect(m_save, &QPushButton::clicked, this, &TPlayerRev::SaveButClick);
     connect(remove, &QPushButton::clicked, this, &TPlayerRev::DelButClick);
     connect(m_deleteAll, &QPushButton::clicked, this, &TPlayerRev::Button1Click);
 
-    m_search = box(panel, QStringLiteral("SearchEdit"), MemberBoxLimits::name * 2 + 2, QRect(10, 302, 250, 26));
+    m_search = makeEdit(panel, QStringLiteral("SearchEdit"), MemberBoxLimits::name * 2 + 2, QRect(10, 302, 250, 26));
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& typed) {
         if (const std::optional<int> row = firstNameWithPrefix(m_model->names(), typed))
@@ -214,7 +179,7 @@ void TPlayerRev::buildPanel()
     auto* help = new QLabel(kHelpText, panel);
     help->setObjectName(QStringLiteral("HelpText"));
     help->setGeometry(10, 336, 450, 128);
-    help->setFont(sansFont(11));
+    help->setFont(arial(11));
 
     for (QLineEdit* edit : {m_fname, m_lname, m_index, m_member, m_usgatag, m_cell, m_email}) {
         edit->installEventFilter(this);
@@ -244,13 +209,18 @@ void TPlayerRev::buildCommands()
         x += 150;
     }
 
-    m_tournInfo = command(this, QStringLiteral("TLBut"), QStringLiteral("Tourn Info"), QRect(545, 552, 150, 36));
-    auto* indexes = command(this, QStringLiteral("HDCPBut"), QStringLiteral("Hdcp Indexes"), QRect(703, 552, 150, 36));
-    m_leagues = command(this, QStringLiteral("LeagBut"), QStringLiteral("Leagues"), QRect(861, 552, 150, 36));
+    m_tournInfo =
+        makeButton(this, QStringLiteral("TLBut"), QStringLiteral("Tourn Info"), QRect(545, 552, 150, 36), arial(14));
+    auto* indexes = makeButton(this, QStringLiteral("HDCPBut"), QStringLiteral("Hdcp Indexes"),
+                               QRect(703, 552, 150, 36), arial(14));
+    m_leagues =
+        makeButton(this, QStringLiteral("LeagBut"), QStringLiteral("Leagues"), QRect(861, 552, 150, 36), arial(14));
     m_importExport =
-        command(this, QStringLiteral("IEBut"), QStringLiteral("Import/Export"), QRect(545, 600, 150, 36));
-    auto* list = command(this, QStringLiteral("MLBut"), QStringLiteral("Member List"), QRect(703, 600, 150, 36));
-    auto* back = command(this, QStringLiteral("ClseBut"), QStringLiteral("Back"), QRect(861, 600, 150, 36));
+        makeButton(this, QStringLiteral("IEBut"), QStringLiteral("Import/Export"), QRect(545, 600, 150, 36), arial(14));
+    auto* list =
+        makeButton(this, QStringLiteral("MLBut"), QStringLiteral("Member List"), QRect(703, 600, 150, 36), arial(14));
+    auto* back =
+        makeButton(this, QStringLiteral("ClseBut"), QStringLiteral("Back"), QRect(861, 600, 150, 36), arial(14));
     connect(m_tournInfo, &QPushButton::clicked, this, &TPlayerRev::TLButClick);
     connect(indexes, &QPushButton::clicked, this, &TPlayerRev::HDCPButClick);
     connect(m_leagues, &QPushButton::clicked, this, &TPlayerRev::LeagButClick);
@@ -482,8 +452,8 @@ void TPlayerRev::Button1Click()
 {
     if (m_view != MemberView::All)
         return;
-    if (!context().askYesNo(QStringLiteral("Delete ALL members?"))
-        || !context().askYesNo(QStringLiteral("Are you sure? Delete ALL members?")))
+    if (!context().askYesNo(QStringLiteral("Delete ALL members?")) ||
+        !context().askYesNo(QStringLiteral("Are you sure? Delete ALL members?")))
         return;
     QString error;
     if (!MembersRepository(context().dm()).removeAll(&error))
@@ -514,21 +484,6 @@ void TPlayerRev::setView(MemberView view)
     reloadList(m_edit.isNew() ? 0 : m_edit.id());
 }
 
-void TPlayerRev::openFromHere(QWidget* screen)
-{
-    if (!screen)
-        return;
-    if (context().onHostScreen) {
-        context().onHostScreen(screen);
-        return;
-    }
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    if (QWidget* host = screen->parentWidget())
-        screen->setGeometry(host->rect());
-    screen->show();
-    screen->raise();
-}
-
 void TPlayerRev::HDCPButClick()
 {
     if (!saveCurrent())
@@ -541,7 +496,7 @@ void TPlayerRev::HDCPButClick()
         if (self)
             self->reloadList(self->currentId());
     });
-    openFromHere(grid);
+    showOpenedScreen(grid);
 }
 
 void TPlayerRev::LeagButClick()
@@ -558,7 +513,7 @@ void TPlayerRev::LeagButClick()
         if (self)
             self->close();
     };
-    openFromHere(factory(context(), parentWidget()));
+    showOpenedScreen(factory(context(), parentWidget()));
 }
 
 void TPlayerRev::TLButClick()
@@ -568,7 +523,7 @@ void TPlayerRev::TLButClick()
         return;
     endAdding();
     reloadList(m_edit.id());
-    openFromHere(factory(context(), parentWidget()));
+    showOpenedScreen(factory(context(), parentWidget()));
 }
 
 void TPlayerRev::IEButClick()
@@ -580,7 +535,7 @@ void TPlayerRev::IEButClick()
     setView(MemberView::All);
     if (m_view != MemberView::All)
         return;
-    openFromHere(factory(context(), parentWidget()));
+    showOpenedScreen(factory(context(), parentWidget()));
 }
 
 void TPlayerRev::MemberListPreview()
@@ -652,7 +607,7 @@ void TPlayerRev::showSearchHint(bool hint)
 {
     m_search->setProperty("hint", hint);
     m_search->setText(hint ? kSearchHint : QString());
-    setTextColour(m_search, hint ? QColor(Qt::gray) : QColor(Qt::black));
+    setEditTextColour(m_search, hint ? QColor(Qt::gray) : QColor(Qt::black));
 }
 
 void TPlayerRev::resizeEvent(QResizeEvent* event)
@@ -665,8 +620,8 @@ void TPlayerRev::resizeEvent(QResizeEvent* event)
 void TPlayerRev::closeEvent(QCloseEvent* event)
 {
     const MemberEdit::Outcome outcome = m_edit.save(typedEntry());
-    if (outcome.refused()
-        && !context().askYesNo(outcome.message() + QStringLiteral("\n\nClose without saving this member?"))) {
+    if (outcome.refused() &&
+        !context().askYesNo(outcome.message() + QStringLiteral("\n\nClose without saving this member?"))) {
         if (outcome.problem)
             if (QLineEdit* fault = boxOf(outcome.problem->box))
                 fault->setFocus();

@@ -70,7 +70,6 @@ private:
     void setGridEnabled(bool enabled);
     void rowChanged(int row, int previous);
     void leaveChainBox(MemberBox box);
-    void openFromHere(QWidget* screen);
     void updateAreaButtons();
     void updateCount();
     void showSearchHint(bool hint);

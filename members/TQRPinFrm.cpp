@@ -33,7 +33,7 @@ TQRPinFrm::TQRPinFrm(PinSheetData data) : m_data(std::move(data))
     buildTitle();
     buildHole();
     m_report.beforePrint = [this](report::ReportRun&) { currentitem = 1; };
-    m_report.setDataSource([this] { return currentitem <= kCourseHoles; });
+    m_report.setDataSource([this] { return currentitem <= kHoleCount; });
 }
 
 void TQRPinFrm::buildTitle()

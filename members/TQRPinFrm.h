@@ -16,7 +16,7 @@ namespace pinvale {
 struct PinSheetData
 {
     CourseRow course;
-    std::array<PinPlacement, kCourseHoles> pins{};
+    std::array<PinPlacement, kHoleCount> pins{};
     QDate date;
     QString header; // see pinSheetHeader()
     DepthWidthDisplay display = DepthWidthDisplay::Graphical;

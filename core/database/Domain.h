@@ -13,6 +13,8 @@ namespace pinvale {
 // team in SCORES and LGSCORE.
 inline constexpr int TEAM_PLYERID = -99;
 inline constexpr int FIRST_NONMEMBER_ID = 90001;
+// Members take ids 1 to LAST_MEMBER_ID; a new member beyond it would take an id of the non-member range.
+inline constexpr int LAST_MEMBER_ID = 89999;
 
 constexpr bool isNonMemberId(int id)
 {

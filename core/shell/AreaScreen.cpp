@@ -27,6 +27,22 @@ void AreaScreen::attachResizer()
     resizer->apply();
 }
 
+void AreaScreen::showOpenedScreen(QWidget* screen)
+{
+    if (!screen)
+        return;
+    if (m_context.onHostScreen) {
+        m_context.onHostScreen(screen);
+        return;
+    }
+    if (!screen->parentWidget())
+        screen->setParent(parentWidget());
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setGeometry(screen->parentWidget() ? screen->parentWidget()->rect() : geometry());
+    screen->show();
+    screen->raise();
+}
+
 void AreaScreen::paintPanel(QWidget* panel) const
 {
     fillBackground(panel, second_tone);

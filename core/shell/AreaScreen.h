@@ -27,6 +27,10 @@ public:
 
     QColor second_tone, third_tone, dark_second_tone;
 
+    // Shows a screen opened from this one as the main window shows its area screens (the context's onHostScreen);
+    // without a main window, over this screen in the widget that holds it. The screen is released when it closes.
+    void showOpenedScreen(QWidget* screen);
+
 protected:
     // Call once the controls exist at the design size: from then on they scale with the screen.
     void attachResizer();

@@ -1,7 +1,7 @@
 // The editor's field ranges and typing aids, and what the course list enables.
 #include "members/CourseFields.h"
 #include "members/CourseListCommands.h"
-#include "members/TeeColour.h"
+#include "members/CourseRow.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +75,11 @@ TEST(CourseListCommands, AfterTheEditorTheListGoesToTheRowEditedElseTheLastStore
     EXPECT_EQ(courseAfterEditor(-1, std::nullopt), std::nullopt);
 }
 
-TEST(TeeColour, StoredAsAWindowsColourValueWhiteWhenNone)
+TEST(TeeColour, StoredAsAWindowsColourValueWhiteWhenNoneOrNoColour)
 {
-    EXPECT_EQ(teeColourValue(QColor(0x12, 0x34, 0x56)), 0x563412);
     EXPECT_EQ(teeColourOf(0x563412), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(teeColourOf(std::nullopt), QColor(Qt::white));
+    EXPECT_EQ(teeColourOf(-2147483643), QColor(Qt::white)); // a Windows system colour
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The course editor's save commands: the save check with scripted answers, what is stored, and what the next row
 // starts with.
 #include "core/util/Prompt.h"
+#include "core/util/WindowsColour.h"
 #include "members/CourseEditSession.h"
 #include "members/CourseFields.h"
-#include "members/TeeColour.h"
 #include "tests/members/CourseFixture.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST_P(SaveCheck, StoresOnlyWhatPassesTheCheck)
 const auto keep = [](CourseRow&) {};
 const auto typedTotal = [](const CourseRow&) { return std::optional<int>(6000); };
 const auto oneToNineTwice = [](CourseRow& row) {
-    for (int i = 0; i < kCourseHoles; ++i)
+    for (int i = 0; i < kHoleCount; ++i)
         row.cap[i] = i % 9 + 1;
 };
 const auto missingDepth = [](CourseRow& row) {
@@ -172,7 +172,7 @@ TEST(SaveAndAddAnother, TeeBoxCarriesParsHandicapsAndColourOnly)
     ASSERT_TRUE(session.open());
     CourseRow typed = test::completeCourse(QStringLiteral("Pine Ridge - Blue"));
     test::addGreenSizes(typed);
-    const int red = teeColourValue(Qt::red);
+    const int red = toWindowsColour(Qt::red);
 
     ASSERT_TRUE(session.save(CourseEditSession::SaveCommand::AnotherTeeBox, typed, red));
     const CourseRow& next = session.row();

@@ -1,11 +1,11 @@
 // The course list, the course editor and the pin screen, opened offscreen over a test database.
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
+#include "core/util/WindowsColour.h"
 #include "members/CourseAreas.h"
 #include "members/TCRSEFRM.h"
 #include "members/TCourseFrm.h"
 #include "members/TPinFrm.h"
-#include "members/TeeColour.h"
 #include "tests/members/CourseFixture.h"
 #include "tests/support/ScreenHarness.h"
 
@@ -75,7 +75,7 @@ void typeCourse(TCourseFrm& editor, const CourseRow& row)
     editor.NameEdit->setText(row.name);
     editor.RatingEdit->setText(QString::number(*row.rating, 'f', 1));
     editor.SlopeEdit->setText(QString::number(*row.slope));
-    for (int i = 0; i < kCourseHoles; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         editor.ParEdit[i]->setText(QString::number(*row.par[i]));
         editor.CapEdit[i]->setText(QString::number(*row.cap[i]));
         editor.YdgEdit[i]->setText(row.ydg[i] ? QString::number(*row.ydg[i]) : QString());
@@ -217,7 +217,7 @@ TEST(CourseEditor, ANewUserEntersTwoTeeBoxesWithGreenSizes)
     editor->ColorSwatchClick();
     editor->GreenCB->click();
     EXPECT_FALSE(editor->GreenPanel->isHidden());
-    for (int i = 0; i < kCourseHoles; ++i) {
+    for (int i = 0; i < kHoleCount; ++i) {
         editor->DpEdit[i]->setText(QStringLiteral("30"));
         editor->WdEdit[i]->setText(QStringLiteral("24"));
     }
@@ -256,7 +256,7 @@ TEST(CourseEditor, ARowWithoutColourOpensAndStoresWhite)
     row.teecolor.reset();
     test::storeCourse(harness.database(), 3, row);
     auto& editor = harness.open<TCourseFrm>(true, 3, false);
-    EXPECT_EQ(editor.teecolor, teeColourValue(Qt::white));
+    EXPECT_EQ(editor.teecolor, toWindowsColour(Qt::white));
     editor.SveExtButClick();
     EXPECT_EQ(CourseRepository(harness.database().dm()).load(3)->teecolor, 0xffffff);
 }

@@ -97,7 +97,7 @@ TEST(PinSheet, EighteenHolesInThreeColumnsOnOnePage)
     EXPECT_EQ(page.orientation, report::Orientation::Portrait);
 
     QStringList labels;
-    for (int hole = 1; hole <= kCourseHoles; ++hole)
+    for (int hole = 1; hole <= kHoleCount; ++hole)
         labels << QStringLiteral("#%1").arg(hole);
     EXPECT_EQ(textsNamed(page, QStringLiteral("HoleLabel")), labels);
     std::vector<int> columns;
