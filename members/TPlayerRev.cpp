@@ -568,6 +568,7 @@ void TPlayerRev::TLButClick()
         return;
     endAdding();
     reloadList(m_edit.id());
+    context().switches().HandicapReviewMember = m_edit.id();
     openFromHere(factory(context(), parentWidget()));
 }
 
