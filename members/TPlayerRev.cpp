@@ -523,6 +523,7 @@ void TPlayerRev::TLButClick()
         return;
     endAdding();
     reloadList(m_edit.id());
+    context().switches().HandicapReviewMember = m_edit.id();
     showOpenedScreen(factory(context(), parentWidget()));
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -38,6 +39,10 @@ struct RunSwitches
     // membership screen through closeMembership.
     bool LeaguesFromMembers = false;
     std::function<void()> closeMembership;
+
+    // The member the handicap review opens on: set by the membership screen just before it creates the review,
+    // which takes it (and clears it).
+    std::optional<int> HandicapReviewMember;
 };
 
 // What every area screen, dialog and report run gets from the program: the data module, the settings fields, the
