@@ -11,7 +11,7 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-benchmarks=(bench_posting)
+benchmarks=(bench_posting bench_member_import)
 cmake --build build --parallel "${BENCH_JOBS:-6}" --target "${benchmarks[@]}" >/dev/null
 mkdir -p build/bench
 # The benchmarks make their own template database from the objects built into them, not the one of the last test run.
