@@ -580,7 +580,16 @@ void TPlayerRev::IEButClick()
     setView(MemberView::All);
     if (m_view != MemberView::All)
         return;
-    openFromHere(factory(context(), parentWidget()));
+    QWidget* dialog = factory(context(), parentWidget());
+    if (!dialog)
+        return;
+    // The import adds and changes members: the list follows them once the dialog is gone.
+    QPointer<TPlayerRev> self(this);
+    connect(dialog, &QObject::destroyed, this, [self] {
+        if (self)
+            self->reloadList(self->currentId());
+    });
+    openFromHere(dialog);
 }
 
 void TPlayerRev::MemberListPreview()

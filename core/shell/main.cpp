@@ -6,6 +6,7 @@
 #include "core/shell/TWarnFrm.h"
 #include "core/util/TerminationSignals.h"
 #include "members/CourseAreas.h"
+#include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
 #include "setup/TFlgtFrm.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 
     registerMembershipArea();
     registerCourseAreas();
+    registerMemberImportArea();
 
     SingleInstance instance;
     if (!instance.claim()) {
