@@ -536,7 +536,16 @@ void TPlayerRev::IEButClick()
     setView(MemberView::All);
     if (m_view != MemberView::All)
         return;
-    showOpenedScreen(factory(context(), parentWidget()));
+    QWidget* dialog = factory(context(), parentWidget());
+    if (!dialog)
+        return;
+    // The import adds and changes members: the list follows them once the dialog is gone.
+    QPointer<TPlayerRev> self(this);
+    connect(dialog, &QObject::destroyed, this, [self] {
+        if (self)
+            self->reloadList(self->currentId());
+    });
+    showOpenedScreen(dialog);
 }
 
 void TPlayerRev::MemberListPreview()

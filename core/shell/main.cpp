@@ -7,6 +7,7 @@
 #include "core/util/TerminationSignals.h"
 #include "members/CourseAreas.h"
 #include "members/HandicapReviewArea.h"
+#include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
 #include "setup/TFlgtFrm.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     registerMembershipArea();
     registerCourseAreas();
     registerHandicapReviewArea();
+    registerMemberImportArea();
 
     SingleInstance instance;
     if (!instance.claim()) {
