@@ -75,7 +75,7 @@ std::vector<ColumnAdditions> columnAdditions()
            << QStringLiteral("RP_OUT RP_OUT_3 RP_OUT_6 RP_IN RP_IN_3 RP_IN_6 FEMALE").split(u' ');
     for (int game = 0; game <= 8; ++game)
         scores << QStringLiteral("T%1_CALOWNER").arg(game) << QStringLiteral("T%1_CALPRICE").arg(game);
-    scores << QStringLiteral("MATCHORD") << QStringLiteral("T0_MT") << QStringLiteral("XINDEX");
+    scores << QStringLiteral("MATCHORD") << QStringLiteral("T0_MT") << QStringLiteral("XINDEX") << QStringLiteral("ROOM_FILLER");
     additions.push_back({QStringLiteral("SCORES"), scores});
 
     QStringList registry{QStringLiteral("SPONSOR_IDX")};

@@ -165,8 +165,10 @@ protected:
     QList<QVariantMap> everything()
     {
         QList<QVariantMap> all = rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, T0_TM, RNDNO, NET"));
-        for (QVariantMap& r : all)
+        for (QVariantMap& r : all) { // bookkeeping, not results: the write flag and the room a new row keeps
             r.remove(QStringLiteral("DUMMY"));
+            r.remove(QStringLiteral("ROOM_FILLER"));
+        }
         return all;
     }
 
