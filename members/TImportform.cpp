@@ -94,7 +94,8 @@ void TImportform::fileselectbtnClick()
     m_export->setEnabled(false);
     m_fileView->hide();
     m_resultPanel->hide();
-    const QString path = chooseOpenFile(this, ImportSession::openCaption(), ImportSession::openFilter());
+    const QString path = chooseOpenFile(this, ImportSession::openCaption(), ImportSession::openFilter(),
+                                        QDir::homePath());
     if (path.isEmpty()) {
         m_export->setEnabled(m_session.exportAvailable());
         return;

@@ -82,11 +82,13 @@ void showError(QWidget* parent, const QString& text, const QString& title)
         qWarning().noquote() << text;
 }
 
-QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter)
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter, const QString& folder)
 {
-    if (activeScript)
+    if (activeScript) {
+        activeScript->openFolders << folder;
         return nextScriptedFile();
-    return backend ? backend->chooseOpenFile(parent, caption, filter) : QString();
+    }
+    return backend ? backend->chooseOpenFile(parent, caption, filter, folder) : QString();
 }
 
 QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request)

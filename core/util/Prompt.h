@@ -34,8 +34,9 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& title = QStri
 void inform(QWidget* parent, const QString& text);
 // An error message with OK. An empty title means "Pinvale".
 void showError(QWidget* parent, const QString& text, const QString& title = QString());
-// Asks for a file to open; empty when cancelled.
-QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter);
+// Asks for a file to open, starting in `folder` (the current folder when empty); empty when cancelled.
+QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter,
+                       const QString& folder = QString());
 // Asks for a file to save to; empty when cancelled.
 QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request);
 
@@ -50,7 +51,8 @@ public:
                           QuestionDefault defaultButton) = 0;
     virtual void inform(QWidget* parent, const QString& text) = 0;
     virtual void showError(QWidget* parent, const QString& text, const QString& title) = 0;
-    virtual QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter) = 0;
+    virtual QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter,
+                                   const QString& folder) = 0;
     virtual QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request) = 0;
 };
 
@@ -79,6 +81,7 @@ public:
     QStringList questions;
     QStringList errors;
     QList<SaveDialogRequest> saveRequests;
+    QStringList openFolders; // the starting folder of every open dialog asked for
     std::function<void(QDialog&)> onModal;
     int modalCount = 0;
 

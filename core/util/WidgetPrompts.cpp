@@ -33,9 +33,10 @@ public:
         QMessageBox::critical(parent, boxTitle(title), text);
     }
 
-    QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter) override
+    QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter,
+                           const QString& folder) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     }
 
     QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request) override

@@ -79,6 +79,7 @@ TEST_F(ImportScreen, MemberImportFromASpreadsheetFile)
 
     const QString path = writeFile("members.csv", kSpreadsheetFile);
     choose(path);
+    EXPECT_EQ(harness.prompts().openFolders, QStringList{QDir::homePath()}) << "the file choice starts at home";
     EXPECT_EQ(heading(), "You have chosen to import " + path +
                              ".  If this is not correct, please chose another, otherwise select the import button.");
     EXPECT_TRUE(fileView()->isVisible());
