@@ -1,5 +1,6 @@
 #include "core/shell/ScreenContext.h"
 
+#include "core/shell/CurrentTournament.h"
 #include "core/util/Prompt.h"
 
 namespace pinvale {
@@ -64,6 +65,16 @@ void ScreenContext::clubChanged() const
 {
     if (onClubChanged)
         onClubChanged();
+}
+
+CurrentTournament* ScreenContext::currentTournament() const
+{
+    return m_tournament.data();
+}
+
+void ScreenContext::setCurrentTournament(CurrentTournament* tournament)
+{
+    m_tournament = tournament;
 }
 
 } // namespace pinvale

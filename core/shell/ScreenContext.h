@@ -4,7 +4,9 @@
 #include "core/database/SettingsRow.h"
 #include "core/report/ReportServices.h"
 #include "core/shell/ColourTheme.h"
+#include "core/shell/CurrentTournament.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -79,6 +81,10 @@ public:
     void setEmailBCCList(bool on);
     void setEnableCourseAndFormat(bool on);
 
+    // The current tournament while the tournament editor is open, else none.
+    CurrentTournament* currentTournament() const;
+    void setCurrentTournament(CurrentTournament* tournament);
+
     // A screen changed the club's name or logo.
     void clubChanged() const;
 
@@ -94,6 +100,7 @@ private:
     SettingsFields& m_settings;
     RunSwitches& m_switches;
     QWidget* m_window = nullptr;
+    QPointer<CurrentTournament> m_tournament;
 };
 
 } // namespace pinvale
