@@ -38,9 +38,9 @@ LeagueSettings leagueSettingsFromRow(const QSqlRecord& row)
     const QVariant keep = row.value(QStringLiteral("KEEP_LAST"));
     const QVariant hi = row.value(QStringLiteral("HI_THROW"));
     const QVariant lo = row.value(QStringLiteral("LO_THROW"));
-    settings.keepLast = keep.isNull() ? 20 : keep.toInt();
-    settings.hiThrow = hi.isNull() ? 10 : hi.toInt();
-    settings.loThrow = lo.isNull() ? 0 : lo.toInt();
+    settings.keepLast = keep.isNull() ? 20 : std::clamp(keep.toInt(), 1, 20);
+    settings.hiThrow = hi.isNull() ? 10 : std::clamp(hi.toInt(), 0, 10);
+    settings.loThrow = lo.isNull() ? 0 : std::clamp(lo.toInt(), 0, 10);
     for (int round = 1; round <= kLeagueRoundCount; ++round)
         settings.roundTypes[round - 1] =
             roundTypeFromStored(row.value(leagueRoundColumn(round)).toInt(), settings.divs);

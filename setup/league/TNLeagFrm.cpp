@@ -284,8 +284,8 @@ void TNLeagFrm::buildRoster()
     int y = 8;
     for (const auto& [button, name, caption, glyph] : commands) {
         makeLabel(panel, {}, QString::fromUtf8(caption), {656, y, 80, 36}, arial(12, true), Qt::AlignCenter);
-        *button = makeButton(panel, QString::fromLatin1(name), QString::fromUtf8(glyph), {666, y + 38, 60, 30},
-                             arial(15, true));
+        *button = withHover(makeButton(panel, QString::fromLatin1(name), QString::fromUtf8(glyph),
+                                       {666, y + 38, 60, 30}, arial(15, true)));
         y += 84;
     }
     connect(m_add, &QPushButton::clicked, this, &TNLeagFrm::BitBtn1Click);
