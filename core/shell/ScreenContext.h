@@ -3,6 +3,7 @@
 #include "core/database/Domain.h"
 #include "core/database/SettingsRow.h"
 #include "core/report/ReportServices.h"
+#include "core/shell/AreaRegistry.h"
 #include "core/shell/ColourTheme.h"
 #include "core/shell/CurrentTournament.h"
 
@@ -94,6 +95,9 @@ public:
     // Shows a screen that another screen opened as the main window shows its own area screens (unset without a
     // main window).
     std::function<void(QWidget*)> onHostScreen;
+    // Runs the main window's command of an area as its own button does, checks and questions included (unset
+    // without a main window).
+    std::function<void(Area)> onOpenArea;
 
 private:
     TDM& m_dm;

@@ -54,6 +54,7 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
     m_context.onSwitchesChanged = [this] { showSwitches(); };
     m_context.onClubChanged = [this] { refreshClub(); };
     m_context.onHostScreen = [this](QWidget* screen) { hostAreaScreen(screen); };
+    m_context.onOpenArea = [this](Area area) { runAreaCommand(area); };
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("VYX Pinvale"));
     showMessage = [this](const QString& text) { inform(this, text); };
@@ -386,6 +387,31 @@ void TMainForm::openArea(Area area)
         return;
     if (QWidget* screen = factory(m_context, centralWidget()))
         hostAreaScreen(screen);
+}
+
+void TMainForm::runAreaCommand(Area area)
+{
+    switch (area) {
+    case Area::Tournaments:
+        But1Click();
+        return;
+    case Area::Membership:
+        But2Click();
+        return;
+    case Area::Leagues:
+        But10Click();
+        return;
+    case Area::Courses:
+        But3Click();
+        return;
+    case Area::LeaderBoard:
+        Button8Click();
+        return;
+    default:
+        if (check_facility())
+            openArea(area);
+        return;
+    }
 }
 
 void TMainForm::But1Click()

@@ -129,6 +129,8 @@ private:
     void wireArea(QPushButton* large, QPushButton* top, void (TMainForm::*handler)());
     void updateAreaButtons();
     void openArea(Area area);
+    // The command of an area's button, for screens that hand over to another area.
+    void runAreaCommand(Area area);
     void setLabelOpaque(QLabel* label, bool opaque);
     void ColorComboChange(int index);
     int countRows(const QString& table);

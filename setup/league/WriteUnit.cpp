@@ -1,0 +1,31 @@
+#include "setup/league/WriteUnit.h"
+
+#include "core/database/TDM.h"
+
+namespace pinvale {
+namespace {
+
+const QString kSavepoint = QStringLiteral("LEAGUE_CHANGE");
+
+} // namespace
+
+bool runWriteUnit(TDM& dm, const UnitSteps& steps, QString* error)
+{
+    QString why;
+    if (!dm.exec(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    if (steps(&why) && dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint, {}, &why)
+        && dm.commitRetaining(&why))
+        return true;
+    // The first failure is the one reported; undoing is best effort on top of it.
+    dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
+    dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace pinvale
