@@ -1,0 +1,10 @@
+#include "setup/tournament/EditorLockCounts.h"
+
+namespace pinvale {
+
+std::optional<EditorLockCounts> readEditorLockCounts(TDM&, const TournamentKey&, int, QString*)
+{
+    return EditorLockCounts{};
+}
+
+} // namespace pinvale
