@@ -56,7 +56,7 @@ struct EditorLockState
     bool alreadyplayers = false;
     int alreadyscores = 0;
     std::array<bool, 6> rnds_scored{};
-    int lastrndscored = 0;              // 0 when no round of the game is scored
+    int lastrndscored = 0;              // last scored round of the game, 0 when none
     std::optional<int> itsblind;        // set only when the game has entries (empty: left alone)
     int sec_flights = 1;
     std::optional<bool> mainclosedleague; // set for the main event without entries only
@@ -95,8 +95,8 @@ struct EditorLockState
     bool leagueCleared = false; // no league chosen any more
     bool leagueComboEnabled = false;
     bool leagueRoundBoxEnabled = false;
-    bool leagueRoundSpinShown = false;
-    bool leagueRoundSpinEnabled = true;
+    std::optional<bool> leagueRoundSpinShown;
+    std::optional<bool> leagueRoundSpinEnabled;
     bool leagueRoundNoteShown = false;
 
     // Commands.
@@ -114,27 +114,28 @@ struct EditorLockState
 // step) is the screen's, and closing the queries (the last) is the reader's.
 EditorLockState DecideWhatsEnabled(const EditorLockInput& input);
 
-// "Main Event" or "Secondary Event" and the parts that belong to the main event only.
+// "Main Event" or "Secondary Event" and the parts that belong to the main event only. Empty optionals are left as
+// they are.
 struct EventBoxesInput
 {
     bool tournamentChosen = false;
     bool secondary = false;
     bool roundRobin = false;
-    int roundsMain = 1;   // NOR_Main
-    int mainRounds = 1;   // main_rnds
-    int mainFlights = 1;  // main_flights
+    int roundsMain = 1;  // NOR_Main
+    int mainRounds = 1;  // main_rnds
+    int mainFlights = 1; // main_flights
 };
 struct EventBoxesState
 {
     bool mainEventShown = false;
     bool secondaryEventShown = false;
-    int startRoundSecondaryValue = 1; // SR_Sec when it is locked at 1
-    bool startRoundSecondaryLocked = true;
-    int startRoundSecondaryMaximum = 1;
-    bool flightSecondaryShown = false;
-    bool courseGroupShown = false; // the course group and "Multiple Courses/Tees per Round"
-    bool teeBoxEnabled = false;
-    bool changed = false; // false when no tournament is chosen: only the two groups are hidden
+    // SR_Sec: set to 1 and locked when the main event has one round, else its maximum is that round count.
+    std::optional<int> startRoundSecondaryValue;
+    bool startRoundSecondaryEnabled = false;
+    std::optional<int> startRoundSecondaryMaximum;
+    std::optional<bool> flightSecondaryShown;
+    std::optional<bool> courseGroupShown; // the course group and "Multiple Courses/Tees per Round"
+    std::optional<bool> teeBoxEnabled;
 };
 EventBoxesState ShowEventBoxes(const EventBoxesInput& input);
 
