@@ -40,7 +40,7 @@ std::optional<EditorLockCounts> readEditorLockCounts(TDM& dm, const TournamentKe
 
     auto entries = distinctRounds(dm,
                                   QStringLiteral("SELECT DISTINCT RNDNO FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                                 "AND %1 IS NOT NULL")
+                                                 "AND %1 IS NOT NULL ORDER BY RNDNO")
                                       .arg(team),
                                   key.bindValues(), error);
     if (!entries)
@@ -49,7 +49,7 @@ std::optional<EditorLockCounts> readEditorLockCounts(TDM& dm, const TournamentKe
 
     auto scored = distinctRounds(dm,
                                  QStringLiteral("SELECT DISTINCT RNDNO FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                                "AND PLYERID = ? AND H_TOT IS NOT NULL AND %1 IS NOT NULL")
+                                                "AND PLYERID = ? AND H_TOT IS NOT NULL AND %1 IS NOT NULL ORDER BY RNDNO")
                                      .arg(team),
                                  {key.plyfld, key.plyfldno, TEAM_PLYERID}, error);
     if (!scored)
