@@ -16,6 +16,7 @@ BackupNames backupNames(const QString& backupFolder, int dayOfMonth)
     BackupNames names;
     names.dayLabel = dayOfMonth;
     names.afterdb = QStringLiteral("%1/AF%2VORL.gdb").arg(backupFolder).arg(dayOfMonth);
+    names.afterfbk = QStringLiteral("%1/AF%2VORL.fbk").arg(backupFolder).arg(dayOfMonth);
     names.beforedb = QStringLiteral("%1/BF%2VORL.gdb").arg(backupFolder).arg(dayOfMonth);
     return names;
 }
@@ -45,8 +46,10 @@ BackupCleanup cleanUpBackupCopies(const QString& backupFolder, int today)
         const BackupNames names = backupNames(backupFolder, day);
         if (QFile::exists(names.beforedb))
             remove(names.beforedb);
-        if (QFile::exists(names.afterdb) && ++found > kKeptCopies)
-            remove(names.afterdb);
+        for (const QString& copy : {names.afterdb, names.afterfbk}) {
+            if (QFile::exists(copy) && ++found > kKeptCopies)
+                remove(copy);
+        }
     }
     return result;
 }
@@ -64,10 +67,15 @@ bool writeBackupCopy(const QString& databaseFile, const QString& copy, QString* 
         return false;
     }
     QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile::remove(copy);
-    if (!QFile::rename(partial, copy)) {
+    return replaceBackup(partial, copy, error);
+}
+
+bool replaceBackup(const QString& partial, const QString& target, QString* error)
+{
+    QFile::remove(target);
+    if (!QFile::rename(partial, target)) {
         if (error)
-            *error = QStringLiteral("Cannot replace the backup copy %1.").arg(copy);
+            *error = QStringLiteral("Cannot replace the backup copy %1.").arg(target);
         return false;
     }
     return true;

@@ -1,13 +1,13 @@
 #include "core/database/DatabaseFile.h"
 
+#include "core/database/DatabaseLocation.h"
+#include "core/database/FirebirdClient.h"
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include <ibase.h>
 
 namespace pinvale {
 
@@ -23,22 +23,41 @@ void prepareFirebirdEnvironment()
     }
 }
 
-static QString statusText(const ISC_STATUS* status)
+// Creates the empty database through the client call, so the login travels in the parameter block and no
+// statement text is built from it.
+static bool createEmptyDatabase(const QString& location, const Credentials& login, QString* error)
 {
-    QString text;
-    char buffer[512];
-    const ISC_STATUS* cursor = status;
-    while (fb_interpret(buffer, sizeof buffer, &cursor)) {
-        if (!text.isEmpty())
-            text += u' ';
-        text += QString::fromLocal8Bit(buffer);
+    prepareFirebirdEnvironment();
+    ParameterBlock parameters = loginParameters(login.user, login.password);
+    parameters.number(isc_dpb_page_size, 8192).number(isc_dpb_sql_dialect, SQL_DIALECT_V6);
+    parameters.text(isc_dpb_set_db_charset, QStringLiteral("UTF8"));
+    const QByteArray name = QFile::encodeName(location);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle database = 0;
+    isc_create_database(status, 0, name.constData(), &database, parameters.size(), parameters.data(), 0);
+    if (clientFailed(status)) {
+        if (error)
+            *error = clientStatusText(status);
+        return false;
     }
-    return text;
+    isc_detach_database(status, &database);
+    return true;
+}
+
+// Removes a database the creation left half made.
+static void dropDatabase(const QString& location, const Credentials& login)
+{
+    const ParameterBlock parameters = loginParameters(login.user, login.password);
+    const QByteArray name = QFile::encodeName(location);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle database = 0;
+    isc_attach_database(status, 0, name.constData(), &database, parameters.size(), parameters.data());
+    if (!clientFailed(status))
+        isc_drop_database(status, &database);
 }
 
 bool createDatabaseFile(const QString& path, QString* error)
 {
-    prepareFirebirdEnvironment();
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (QFileInfo::exists(absolute)) {
         if (error)
@@ -50,39 +69,46 @@ bool createDatabaseFile(const QString& path, QString* error)
             *error = QStringLiteral("Cannot create the folder of %1.").arg(absolute);
         return false;
     }
-    // The path is the only outside value in this statement: quotes inside it are doubled.
-    QString quoted = absolute;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    const QByteArray statement =
-        QStringLiteral("CREATE DATABASE '%1' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8")
-            .arg(quoted)
-            .toUtf8();
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle database = 0;
-    isc_tr_handle transaction = 0;
-    isc_dsql_execute_immediate(status, &database, &transaction, 0, statement.constData(), SQL_DIALECT_V6, nullptr);
-    if (status[0] == 1 && status[1]) {
-        if (error)
-            *error = statusText(status);
+    if (!createEmptyDatabase(absolute, {QStringLiteral("SYSDBA"), QString()}, error))
         return false;
-    }
-    isc_detach_database(status, &database);
     QFile::setPermissions(absolute, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 
-bool createNewDatabase(const QString& path, QString* error)
+bool createNewDatabase(const QString& location, const Credentials& login, QString* error)
 {
-    if (!createDatabaseFile(path, error))
+    const bool onServer = parseDatabaseLocation(location).onServer();
+    if (onServer ? !createEmptyDatabase(location, login, error) : !createDatabaseFile(location, error))
         return false;
-    TDM dm(QStringLiteral("pinvale-create"));
-    if (!dm.open(path, QStringLiteral("SYSDBA"), QString(), error))
-        return false;
-    const bool created = createTables(dm, error);
-    dm.close();
-    if (!created)
-        QFile::remove(path);
+    bool created = false;
+    {
+        TDM dm(QStringLiteral("pinvale-create"));
+        created = dm.open(location, login.user, login.password, error) && createTables(dm, error);
+        dm.close();
+    }
+    if (!created) {
+        if (onServer)
+            dropDatabase(location, login);
+        else
+            QFile::remove(location);
+    }
     return created;
+}
+
+ServerDatabaseState probeServerDatabase(const QString& location, const Credentials& login, QString* error)
+{
+    const ParameterBlock parameters = loginParameters(login.user, login.password);
+    const QByteArray name = QFile::encodeName(location);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle database = 0;
+    isc_attach_database(status, 0, name.constData(), &database, parameters.size(), parameters.data());
+    if (!clientFailed(status)) {
+        isc_detach_database(status, &database);
+        return ServerDatabaseState::Opens;
+    }
+    if (error)
+        *error = clientStatusText(status);
+    return isMissingDatabase(status) ? ServerDatabaseState::Missing : ServerDatabaseState::Refused;
 }
 
 } // namespace pinvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/DatabaseLogin.h"
+
 #include <QString>
 
 namespace pinvale {
@@ -8,11 +10,16 @@ namespace pinvale {
 // names them. Must run before the first connection of the process.
 void prepareFirebirdEnvironment();
 
-// Creates an empty database file (UTF-8, dialect 3) at `path`. Fails when the file exists.
+// Creates an empty database file (UTF-8, dialect 3) at `path` on this machine. Fails when the file exists.
 bool createDatabaseFile(const QString& path, QString* error = nullptr);
 
-// Creates a complete new database at `path`: the file and every table with its indexes. The settings row, the
-// stamp steps and the installation of procedures and triggers follow at the first start.
-bool createNewDatabase(const QString& path, QString* error = nullptr);
+// Creates a complete new database at `location` (a file on this machine, or a server location) as `login`: the
+// database and every table with its indexes. The settings row, the stamp steps and the installation of procedures
+// and triggers follow at the first start.
+bool createNewDatabase(const QString& location, const Credentials& login, QString* error = nullptr);
+
+// Whether a server database can be opened with `login`.
+enum class ServerDatabaseState { Opens, Missing, Refused };
+ServerDatabaseState probeServerDatabase(const QString& location, const Credentials& login, QString* error = nullptr);
 
 } // namespace pinvale

@@ -1,21 +1,43 @@
 #include "core/database/DatabaseStartup.h"
 
 #include "core/database/DatabaseFile.h"
+#include "core/database/DatabaseLocation.h"
 #include "core/database/SchemaUpgrade.h"
+#include "core/database/ServerBackup.h"
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 
 namespace pinvale {
 
 QString localDatabaseFile(const LoginConfig& config)
 {
-    // "host:/path" and "host/port:/path" reach a server; a plain path is the embedded file.
-    static const QRegularExpression serverForm(QStringLiteral(R"(^[^/:]{2,}(/\d+)?:)"));
-    return serverForm.match(config.database).hasMatch() ? QString() : config.database;
+    const DatabaseLocation location = parseDatabaseLocation(config.database);
+    return location.onServer() ? QString() : location.path;
+}
+
+// A missing database is created as the first login, at a server location as on this machine. Empty when the
+// database is there or was made; the message naming the location otherwise.
+static QString createMissingDatabase(const LoginConfig& config, bool* created)
+{
+    const QString file = localDatabaseFile(config);
+    QString why;
+    if (!file.isEmpty()) {
+        if (QFileInfo::exists(file))
+            return {};
+        if (!createNewDatabase(file, {QStringLiteral("SYSDBA"), QString()}, &why))
+            return QStringLiteral("Cannot create the database %1: %2").arg(file, why);
+    } else {
+        // A server database that is there, or that the first login cannot reach, goes on to the logins.
+        if (probeServerDatabase(config.database, config.admin) != ServerDatabaseState::Missing)
+            return {};
+        if (!createNewDatabase(config.database, config.admin, &why))
+            return QStringLiteral("Cannot create the database %1: %2").arg(config.database, why);
+    }
+    *created = true;
+    return {};
 }
 
 bool removeOrphanScoreRows(TDM& dm, QString* error)
@@ -37,15 +59,9 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
     for (const QString& file : cleanup.failed)
         result.problems << QStringLiteral("Could not delete the old backup copy %1.").arg(file);
 
-    const QString file = localDatabaseFile(config);
-    if (!file.isEmpty() && !QFileInfo::exists(file)) {
-        QString why;
-        if (!createNewDatabase(file, &why)) {
-            result.error = QStringLiteral("Cannot create the database %1: %2").arg(file, why);
-            return result;
-        }
-        result.createdDatabase = true;
-    }
+    result.error = createMissingDatabase(config, &result.createdDatabase);
+    if (!result.error.isEmpty())
+        return result;
 
     const LoginOutcome login = runLoginSequence(
         config,
@@ -101,14 +117,16 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         result.problems << QStringLiteral("Could not remove orphan score rows: %1").arg(why);
 
     result.databaseIsGood = true;
-    const QString dbfile = file;
-    const QString afterdb = result.backup.afterdb;
+    // A local file is copied once closed; a server database is backed up by the server's backup service, since a
+    // copy of the file the server holds open would be no safe backup.
+    const QString dbfile = localDatabaseFile(config);
+    const BackupNames backup = result.backup;
     const auto showMessage = hooks.showMessage;
-    dm.afterDisconnect = [dbfile, afterdb, showMessage] {
-        if (dbfile.isEmpty())
-            return;
+    dm.afterDisconnect = [dbfile, backup, location = config.database, login = config.admin, showMessage] {
         QString error;
-        if (!writeBackupCopy(dbfile, afterdb, &error) && showMessage)
+        const bool written = dbfile.isEmpty() ? backupServerDatabase(location, login, backup.afterfbk, &error)
+                                              : writeBackupCopy(dbfile, backup.afterdb, &error);
+        if (!written && showMessage)
             showMessage(error);
     };
     return result;

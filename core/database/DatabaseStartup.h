@@ -34,9 +34,10 @@ struct StartupResult
     QStringList problems; // failures reported but carried over (backup deletions, commits)
 };
 
-// The start-up sequence on the database: backup clean-up, creation of a missing database, the three logins,
-// the settings row with its stamp steps, and the removal of orphan score rows. The day's backup copy is written
-// when `dm` closes, provided the sequence ran to its end.
+// The start-up sequence on the database: backup clean-up, creation of a missing database (on a server too, when
+// the first login may create one), the three logins, the settings row with its stamp steps, and the removal of
+// orphan score rows. The day's backup copy (of a server database, the backup service's file) is written when `dm`
+// closes, provided the sequence ran to its end.
 StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFields& fields, const StartupHooks& hooks);
 
 // Deletes SCORES rows that have neither a round nor a player; rows missing only one of the two stay.

@@ -1,6 +1,9 @@
 #include "core/database/TDM.h"
 
+#include "core/database/BusyRows.h"
 #include "core/database/DatabaseFile.h"
+#include "core/database/DatabaseLocation.h"
+#include "core/database/SharedTransaction.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -37,7 +40,7 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
         ok = query.exec();
     }
     if (!ok && error)
-        *error = sqlErrorText(query.lastError());
+        *error = isLockConflict(query.lastError()) ? busyMessage(sql) : sqlErrorText(query.lastError());
     return ok;
 }
 
@@ -60,9 +63,14 @@ bool TDM::open(const QString& path, const QString& user, const QString& password
         db.setUserName(user);
         db.setPassword(password);
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        if (!db.open() || !db.transaction()) {
+        // Other machines may share a server database: see their commits, and give up on their locks in time.
+        const bool opened = db.open();
+        if (opened && parseDatabaseLocation(path).onServer())
+            useSharedTransaction(db);
+        if (!opened || !db.transaction()) {
             if (error)
                 *error = sqlErrorText(db.lastError());
+            forgetSharedTransaction(db);
             db.close();
         } else {
             m_path = path;
@@ -91,6 +99,7 @@ bool TDM::close(QString* error)
                 committed = false;
                 refused = sqlErrorText(db.lastError());
             }
+            forgetSharedTransaction(db);
             db.close();
         }
     }

@@ -14,6 +14,10 @@ namespace pinvale {
 // The data module: the program's one database connection and its one transaction. Every change is committed with
 // commit-retaining (COMMIT RETAIN), which keeps open cursors and prepared statements valid; a hard commit happens
 // only at close.
+//
+// On a server database that other machines share, the transaction is read committed and waits on a locked row at
+// most kLockTimeoutSeconds (SharedTransaction.h); a write that meets another machine's change then fails with a
+// message naming what was busy, and the engine undoes the whole failed statement.
 class TDM
 {
 public:

@@ -113,6 +113,15 @@ TestDatabase::TestDatabase(const QString& parent) : m_home(parent)
         throw std::runtime_error(("cannot open the test database: " + error).toStdString());
 }
 
+TestDatabase::TestDatabase(const QString& location, const Credentials& login) : m_file(location)
+{
+    static std::atomic<int> counter{0};
+    m_dm = std::make_unique<TDM>(QStringLiteral("test-at-%1").arg(counter++));
+    QString error;
+    if (!m_dm->open(location, login.user, login.password, &error))
+        throw std::runtime_error(("cannot open the test database: " + error).toStdString());
+}
+
 TestDatabase::~TestDatabase()
 {
     close();

@@ -41,6 +41,8 @@ class TestDatabase
 public:
     // The copy lives under `parent` (the system's temporary folder when empty).
     explicit TestDatabase(const QString& parent = {});
+    // Opens the database at `location` (on a server, say) as `login`, with a base folder of its own.
+    TestDatabase(const QString& location, const Credentials& login);
     ~TestDatabase();
 
     TDM& dm() { return *m_dm; }

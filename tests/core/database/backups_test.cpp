@@ -48,6 +48,19 @@ TEST(BackupCopies, KeepsTheFiveLatestAfterCopiesAndNoBeforeCopies)
     EXPECT_EQ(result.deleted.size(), 26 + 31);
 }
 
+TEST(BackupCopies, ServerBackupsCountAmongTheFiveKept)
+{
+    QTemporaryDir dir;
+    for (int day : {9, 8, 6})
+        touch(backupNames(dir.path(), day).afterfbk);
+    for (int day : {7, 5, 4})
+        touch(backupNames(dir.path(), day).afterdb);
+    cleanUpBackupCopies(dir.path(), 9);
+    const QStringList kept{QStringLiteral("AF5VORL.gdb"), QStringLiteral("AF6VORL.fbk"), QStringLiteral("AF7VORL.gdb"),
+                           QStringLiteral("AF8VORL.fbk"), QStringLiteral("AF9VORL.fbk")};
+    EXPECT_EQ(remaining(dir.path()), kept);
+}
+
 TEST(BackupCopies, FewerThanSixCopiesLoseOnlyBeforeCopies)
 {
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "core/database/BackupCopies.h"
+#include "core/database/DatabaseLocation.h"
 #include "core/database/DatabaseStartup.h"
 #include "core/database/ObjectInstaller.h"
 #include "core/util/AppPaths.h"
@@ -113,6 +114,25 @@ TEST(DatabaseStartup, ServerLocationsAreNotLocalFiles)
     EXPECT_TRUE(localDatabaseFile(config).isEmpty());
     config.database = QStringLiteral("/home/club/db/VORL.gdb");
     EXPECT_EQ(localDatabaseFile(config), config.database);
+}
+
+TEST(DatabaseStartup, AServerLocationNamesItsServicesManagerAndItsPath)
+{
+    const struct
+    {
+        const char* location;
+        const char* serviceManager;
+        const char* path;
+    } cases[] = {
+        {"dbhost:/srv/VORL.gdb", "dbhost:service_mgr", "/srv/VORL.gdb"},
+        {"127.0.0.1/3051:/srv/VORL.gdb", "127.0.0.1/3051:service_mgr", "/srv/VORL.gdb"},
+        {"/home/club/db/VORL.gdb", "", "/home/club/db/VORL.gdb"},
+    };
+    for (const auto& c : cases) {
+        const DatabaseLocation location = parseDatabaseLocation(QLatin1String(c.location));
+        EXPECT_EQ(location.serviceManager(), QLatin1String(c.serviceManager)) << c.location;
+        EXPECT_EQ(location.path, QLatin1String(c.path)) << c.location;
+    }
 }
 
 } // namespace

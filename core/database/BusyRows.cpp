@@ -1,0 +1,57 @@
+#include "core/database/BusyRows.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace pinvale {
+
+bool isLockConflict(const QSqlError& error)
+{
+    const QString text = error.databaseText();
+    return text.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
+}
+
+static QString whatIsWritten(const QString& sql)
+{
+    static const QRegularExpression target(
+        QStringLiteral(R"(^\s*(?:UPDATE\s+OR\s+INSERT\s+INTO|INSERT\s+INTO|UPDATE|DELETE\s+FROM|MERGE\s+INTO|)"
+                       R"(EXECUTE\s+PROCEDURE|SELECT\s+.*?\s+FROM)\s+([A-Z0-9_$]+))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QHash<QString, QString> described{
+        {QStringLiteral("SCORES"), QStringLiteral("this tournament's scores")},
+        {QStringLiteral("RESULTS"), QStringLiteral("this tournament's scores")},
+        {QStringLiteral("POSTPROC"), QStringLiteral("this tournament's scores")},
+        {QStringLiteral("FILLSCORES"), QStringLiteral("this tournament's scores")},
+        {QStringLiteral("CLRPROC"), QStringLiteral("this tournament's scores")},
+        {QStringLiteral("CLR99"), QStringLiteral("this tournament's scores")},
+        {QStringLiteral("EVENT"), QStringLiteral("this tournament")},
+        {QStringLiteral("ENTRY"), QStringLiteral("this tournament's entries")},
+        {QStringLiteral("FLIGHTS"), QStringLiteral("this tournament's flights")},
+        {QStringLiteral("TEETIME"), QStringLiteral("the tee sheet")},
+        {QStringLiteral("PLAYERS"), QStringLiteral("the member list")},
+        {QStringLiteral("HDCP"), QStringLiteral("the handicap scores")},
+        {QStringLiteral("POSTHDCP"), QStringLiteral("the handicap scores")},
+        {QStringLiteral("LEAGUE"), QStringLiteral("the leagues")},
+        {QStringLiteral("LEAGPARAMS"), QStringLiteral("the leagues")},
+        {QStringLiteral("LGSCORE"), QStringLiteral("the leagues")},
+        {QStringLiteral("COURSE"), QStringLiteral("the courses")},
+        {QStringLiteral("FORMAT"), QStringLiteral("the round formats")},
+        {QStringLiteral("CARD"), QStringLiteral("the score card backs")},
+        {QStringLiteral("REGISTRY"), QStringLiteral("the settings")},
+        {QStringLiteral("FACILITY"), QStringLiteral("the club and sponsor details")},
+    };
+    const QRegularExpressionMatch match = target.match(sql);
+    return match.hasMatch() ? described.value(match.captured(1).toUpper(), QStringLiteral("the same data"))
+                            : QStringLiteral("the same data");
+}
+
+QString busyMessage(const QString& sql)
+{
+    return QStringLiteral("another computer is changing %1; try again").arg(whatIsWritten(sql));
+}
+
+} // namespace pinvale

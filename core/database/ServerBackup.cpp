@@ -1,0 +1,124 @@
+#include "core/database/ServerBackup.h"
+
+#include "core/database/BackupCopies.h"
+#include "core/database/DatabaseLocation.h"
+#include "core/database/FirebirdClient.h"
+#include "core/util/AppPaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace pinvale {
+
+namespace {
+
+// The services manager attachment, detached when it goes out of scope.
+class ServiceAttachment
+{
+public:
+    ServiceAttachment(const QString& name, const Credentials& login)
+    {
+        ParameterBlock parameters{isc_spb_version, isc_spb_current_version};
+        parameters.text(isc_spb_user_name, login.user);
+        if (!login.password.isEmpty())
+            parameters.text(isc_spb_password, login.password);
+        QByteArray serviceName = name.toUtf8();
+        isc_service_attach(m_status, 0, serviceName.data(), &m_handle, parameters.size(), parameters.data());
+    }
+    ~ServiceAttachment()
+    {
+        if (m_handle) {
+            ISC_STATUS_ARRAY status{};
+            isc_service_detach(status, &m_handle);
+        }
+    }
+    ServiceAttachment(const ServiceAttachment&) = delete;
+    ServiceAttachment& operator=(const ServiceAttachment&) = delete;
+
+    bool failed() const { return clientFailed(m_status); }
+    QString errorText() const { return clientStatusText(m_status); }
+    isc_svc_handle* handle() { return &m_handle; }
+    ISC_STATUS* status() { return m_status; }
+
+private:
+    isc_svc_handle m_handle = 0;
+    ISC_STATUS_ARRAY m_status{};
+};
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Reads the service's output to its end into `file`. The output of a backup to "stdout" is the backup itself.
+bool receiveBackup(ServiceAttachment& service, QFile& file, QString* error)
+{
+    const char request[] = {isc_info_svc_to_eof};
+    std::vector<char> buffer(32 * 1024);
+    for (;;) {
+        isc_service_query(service.status(), service.handle(), nullptr, 0, nullptr, sizeof request, request,
+                          static_cast<unsigned short>(buffer.size()), buffer.data());
+        if (service.failed())
+            return fail(error, service.errorText());
+        const char* item = buffer.data();
+        if (*item++ != isc_info_svc_to_eof)
+            return fail(error, QStringLiteral("The backup service sent an answer this program cannot read."));
+        const int length = isc_vax_integer(item, 2);
+        item += 2;
+        if (length > 0 && file.write(item, length) != length)
+            return fail(error, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        item += length;
+        // The service marks a full buffer as truncated; an empty answer without the mark is the end.
+        if (*item != isc_info_truncated && length == 0)
+            return true;
+    }
+}
+
+} // namespace
+
+bool backupServerDatabase(const QString& location, const Credentials& login, const QString& target, QString* error)
+{
+    const DatabaseLocation where = parseDatabaseLocation(location);
+    if (!where.onServer())
+        return fail(error, QStringLiteral("%1 is no server location.").arg(location));
+
+    paths::ensureFolder(QFileInfo(target).absolutePath());
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    ServiceAttachment service(where.serviceManager(), login);
+    bool received = false;
+    QString why;
+    if (service.failed()) {
+        why = service.errorText();
+    } else {
+        ParameterBlock start{isc_action_svc_backup};
+        start.longText(isc_spb_dbname, where.path).longText(isc_spb_bkp_file, QStringLiteral("stdout"));
+        isc_service_start(service.status(), service.handle(), nullptr, start.size(), start.data());
+        if (service.failed())
+            why = service.errorText();
+        else
+            received = receiveBackup(service, file, &why);
+    }
+    file.close();
+    // A backup that stops early leaves a file too short to restore; one with no bytes at all is no backup.
+    if (received && QFileInfo(partial).size() == 0) {
+        received = false;
+        why = QStringLiteral("The server sent no backup.");
+    }
+    if (!received) {
+        QFile::remove(partial);
+        return fail(error, QStringLiteral("Cannot back up %1 to %2: %3").arg(location, target, why));
+    }
+    return replaceBackup(partial, target, error);
+}
+
+} // namespace pinvale

@@ -1,0 +1,266 @@
+// The database on a Firebird server shared by several machines, against a real server of the test's own: the
+// start-up creating and upgrading a database there, two data modules seeing each other's commits and meeting each
+// other's locks, the backup service's file, and a missing database with and without the right to create it.
+#include "FirebirdServer.h"
+#include "ScoringFixture.h"
+
+#include "core/database/BusyRows.h"
+#include "core/database/DatabaseStartup.h"
+#include "core/database/ServerBackup.h"
+#include "core/database/SharedTransaction.h"
+#include "core/util/AppPaths.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace pinvale;
+using namespace pinvale::test;
+
+namespace {
+
+constexpr int kCardPlayer = kFirstNonMember;
+const std::array<int, 18> kCard{5, 4, 3, 6, 4, 5, 3, 5, 4, 4, 5, 3, 6, 4, 4, 2, 5, 5};
+
+// A small tournament with one card posted as score entry posts it: the holes into the gross row, then POSTPROC.
+void postCard(TestDatabase& db)
+{
+    ASSERT_TRUE(insertCourse(db));
+    ASSERT_TRUE(insertEvent(db));
+    Entry entry;
+    entry.pid = kCardPlayer;
+    entry.name = QStringLiteral("Card Player");
+    entry.hdcp = 12;
+    ASSERT_EQ(addEntry(db, entry), kCardPlayer + 1); // the next free id
+    ASSERT_TRUE(setHoles(db, kCardPlayer, 1, kCard));
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)"),
+                    {kPf, kPfn, kCardPlayer, kCard[8]}));
+    ASSERT_TRUE(db.dm().commitRetaining());
+}
+
+QList<QVariantMap> scoreRows(TestDatabase& db)
+{
+    return rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET"));
+}
+
+QString contextValue(TestDatabase& db, const char* name)
+{
+    return db.scalar(QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM', ?) FROM RDB$DATABASE"), {QLatin1String(name)})
+        .toString();
+}
+
+class ServerDatabase : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        try {
+            server = std::make_unique<FirebirdServer>();
+        } catch (const std::exception& failure) {
+            serverError = failure.what();
+        }
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(server) << serverError; }
+
+    // A database on the server: a copy of the template, placed where the server keeps its files.
+    QString databaseOnServer(const QString& name)
+    {
+        const QString file = server->dataFolder() + u'/' + name;
+        EXPECT_TRUE(QFile::copy(templateDatabase(), file));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return server->location(file);
+    }
+
+    LoginConfig serverLogin(const QString& location) const
+    {
+        LoginConfig config;
+        config.database = location;
+        config.admin = server->admin();
+        config.program = server->plainUser();
+        return config;
+    }
+
+    static inline std::unique_ptr<FirebirdServer> server;
+    static inline std::string serverError;
+    TestHome home;
+};
+
+TEST_F(ServerDatabase, StartupCreatesAndUpgradesItAndACardPostsAsOnAnEmbeddedFile)
+{
+    const QString location = server->location(server->dataFolder() + QStringLiteral("/VORL.gdb"));
+    StartupHooks hooks;
+    QStringList messages;
+    hooks.showMessage = [&](const QString& text) { messages << text; };
+    hooks.today = QDate(2026, 7, 9);
+    {
+        SettingsFields fields;
+        TDM dm(QStringLiteral("server-start"));
+        const StartupResult result = runDatabaseStartup(dm, serverLogin(location), fields, hooks);
+        ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString() << result.stamp.error.toStdString();
+        EXPECT_TRUE(result.createdDatabase);
+        EXPECT_TRUE(result.stamp.upgraded);
+        EXPECT_EQ(fields.d18, 826);
+        ASSERT_TRUE(saveSettings(dm, fields));
+    }
+    // The close backed the database up through the server; there is no file copy of it.
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_GT(QFileInfo(paths::backupFolder() + QStringLiteral("/AF9VORL.fbk")).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(paths::backupFolder() + QStringLiteral("/AF9VORL.gdb")));
+
+    TestDatabase onServer(location, server->admin());
+    postCard(onServer);
+    TestDatabase embedded;
+    postCard(embedded);
+    const QList<QVariantMap> posted = scoreRows(onServer);
+    EXPECT_FALSE(posted.isEmpty());
+    EXPECT_EQ(posted, scoreRows(embedded));
+}
+
+TEST_F(ServerDatabase, ACommitOfOneMachineIsReadByTheOtherAfterItsNextCommitRetaining)
+{
+    const QString location = databaseOnServer(QStringLiteral("shared.gdb"));
+    TestDatabase desk(location, server->admin());
+    TestDatabase clubhouse(location, server->admin());
+    EXPECT_EQ(contextValue(clubhouse, "ISOLATION_LEVEL"), QStringLiteral("READ COMMITTED"));
+    EXPECT_EQ(contextValue(clubhouse, "LOCK_TIMEOUT").toInt(), kLockTimeoutSeconds);
+
+    // The leader board's query stays prepared across the commits, as the screens keep theirs.
+    QSqlQuery courses(clubhouse.dm().db());
+    ASSERT_TRUE(courses.prepare(QStringLiteral("SELECT COUNT(*) FROM COURSE")));
+    const auto countCourses = [&courses] { return courses.exec() && courses.next() ? courses.value(0).toInt() : -1; };
+    EXPECT_EQ(countCourses(), 0);
+
+    ASSERT_TRUE(insertCourse(desk));
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    ASSERT_TRUE(clubhouse.dm().commitRetaining());
+    EXPECT_EQ(countCourses(), 1);
+
+    // One machine alone keeps the embedded engine's transaction as it was.
+    TestDatabase alone;
+    EXPECT_EQ(contextValue(alone, "ISOLATION_LEVEL"), QStringLiteral("SNAPSHOT"));
+}
+
+TEST_F(ServerDatabase, AWriteMeetingAnotherMachinesChangeFailsInTimeAndLeavesBothMachinesRowsWhole)
+{
+    const QString location = databaseOnServer(QStringLiteral("conflict.gdb"));
+    TestDatabase desk(location, server->admin());
+    postCard(desk);
+    TestDatabase proShop(location, server->admin());
+    const QList<QVariantMap> posted = scoreRows(proShop);
+
+    // The desk corrects hole 1 and has not committed yet; the pro shop posts the same card again.
+    ASSERT_TRUE(run(desk, QStringLiteral("UPDATE SCORES SET H_1 = 9, DUMMY = 0 WHERE PLYERID = ? AND NET = 0"),
+                    {kCardPlayer}));
+    QElapsedTimer waited;
+    waited.start();
+    QString error;
+    EXPECT_FALSE(proShop.dm().exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)"),
+                                   {kPf, kPfn, kCardPlayer, kCard[8]}, &error));
+    EXPECT_EQ(error, QStringLiteral("another computer is changing this tournament's scores; try again"));
+    EXPECT_GE(waited.elapsed(), (kLockTimeoutSeconds - 1) * 1000);
+    EXPECT_LT(waited.elapsed(), (kLockTimeoutSeconds + 10) * 1000);
+    // Nothing of the failed post stays: the pro shop's rows are those it read before.
+    EXPECT_EQ(scoreRows(proShop), posted);
+    ASSERT_TRUE(proShop.dm().commitRetaining());
+
+    // The desk's change commits whole; the pro shop's next try goes through on top of it.
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    ASSERT_TRUE(run(proShop, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)"),
+                    {kPf, kPfn, kCardPlayer, kCard[8]}));
+    ASSERT_TRUE(proShop.dm().commitRetaining());
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    const QList<QVariantMap> afterBoth = scoreRows(desk);
+    EXPECT_EQ(afterBoth, scoreRows(proShop));
+    EXPECT_EQ(desk.scalar(QStringLiteral("SELECT H_1 FROM SCORES WHERE PLYERID = ? AND NET = 0"), {kCardPlayer}), 9);
+    // Hole 1 (stroke index 1) takes a stroke at handicap 12: the recompute ran on the desk's hole.
+    EXPECT_EQ(desk.scalar(QStringLiteral("SELECT H_1 FROM SCORES WHERE PLYERID = ? AND NET = 1"), {kCardPlayer}), 8);
+}
+
+TEST_F(ServerDatabase, TheBackupServicesFileRestoresWithGbakIntoTheSameRows)
+{
+    const QString location = databaseOnServer(QStringLiteral("backed-up.gdb"));
+    TestDatabase onServer(location, server->admin());
+    postCard(onServer);
+    ASSERT_TRUE(onServer.dm().hardCommit());
+
+    const QString backup = home.path() + QStringLiteral("/BMP/AF3VORL.fbk");
+    QString error;
+    ASSERT_TRUE(backupServerDatabase(location, server->admin(), backup, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral(".part")));
+
+    const QString restored = home.path() + QStringLiteral("/restored.gdb");
+    QProcess gbak;
+    gbak.setProcessChannelMode(QProcess::MergedChannels);
+    gbak.start(QStringLiteral("gbak"), {QStringLiteral("-c"), backup, restored, QStringLiteral("-user"),
+                                        QStringLiteral("SYSDBA")});
+    ASSERT_TRUE(gbak.waitForFinished(120000));
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAll().toStdString();
+
+    TestDatabase copy(restored, {QStringLiteral("SYSDBA"), QString()});
+    EXPECT_EQ(scoreRows(copy), scoreRows(onServer));
+    EXPECT_EQ(copy.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")), onServer.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")));
+}
+
+TEST_F(ServerDatabase, AFailedBackupSaysWhyAndKeepsThePreviousOne)
+{
+    const QString backup = home.path() + QStringLiteral("/BMP/AF4VORL.fbk");
+    paths::ensureFolder(home.path() + QStringLiteral("/BMP"));
+    {
+        QFile previous(backup);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("yesterday");
+    }
+    const QString missing = server->location(server->dataFolder() + QStringLiteral("/gone.gdb"));
+    QString error;
+    EXPECT_FALSE(backupServerDatabase(missing, server->admin(), backup, &error));
+    EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+    QFile previous(backup);
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), QByteArray("yesterday"));
+    EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral(".part")));
+}
+
+TEST_F(ServerDatabase, AMissingDatabaseNeedsAFirstLoginThatMayCreateOne)
+{
+    const QString file = server->dataFolder() + QStringLiteral("/not-yet.gdb");
+    LoginConfig config = serverLogin(server->location(file));
+    config.admin = server->plainUser();
+    SettingsFields fields;
+    TDM dm(QStringLiteral("no-right"));
+    const StartupResult result = runDatabaseStartup(dm, config, fields, {});
+    EXPECT_FALSE(result.connected);
+    EXPECT_FALSE(result.createdDatabase);
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Cannot create the database ") + config.database + u':'))
+        << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(QLatin1String("permission"), Qt::CaseInsensitive)) << result.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST(BusyRows, TheMessageNamesWhatTheStatementWrites)
+{
+    const struct
+    {
+        const char* sql;
+        const char* what;
+    } cases[] = {
+        {"EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)", "this tournament's scores"},
+        {"update scores set H_1 = ? where PLYERID = ?", "this tournament's scores"},
+        {"  UPDATE OR INSERT INTO EVENT (PLYFLD) VALUES (?)", "this tournament"},
+        {"DELETE FROM TEETIME WHERE PLYFLD = ?", "the tee sheet"},
+        {"INSERT INTO SOMETHING_NEW VALUES (1)", "the same data"},
+        {"COMMIT RETAIN", "the same data"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(busyMessage(QLatin1String(c.sql)),
+                  QStringLiteral("another computer is changing %1; try again").arg(QLatin1String(c.what)))
+            << c.sql;
+}
+
+} // namespace
