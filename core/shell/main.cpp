@@ -9,6 +9,7 @@
 #include "members/HandicapReviewArea.h"
 #include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
+#include "scoring/entry/ScoreEntryScreens.h"
 #include "setup/TFlgtFrm.h"
 
 using namespace pinvale;
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     registerCourseAreas();
     registerHandicapReviewArea();
     registerMemberImportArea();
+    scoring::registerScoreEntryScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {
