@@ -5,7 +5,7 @@
 // the 144 cards, holes 1 to 17 are typed; then, timed: the key of hole 18 is sent to the entry grid and the
 // refreshed grid and entry row are painted. The time splits into the post's statements (savepoint, holes,
 // POSTPROC, commit: what bench_posting measures) and the rest (re-reading the grid, finding the player again,
-// loading the card, painting). Then Down from card to card until the next card is ready and painted, and "All"
+// loading the card, painting), and the re-read of the grid on its own. Then Down from card to card until the next card is ready and painted, and "All"
 // over the 144 cards, each split the same way. Each figure is printed as median, 99th percentile and slowest.
 #include "core/database/RowModel.h"
 #include "scoring/entry/EntryGrid.h"
@@ -145,6 +145,26 @@ void BM_Hole18(benchmark::State& state)
     report("hole 18 to the row painted, the post's statements", database);
 }
 
+// Where score entry's part goes: the grid's select read again on its own, and the whole re-read of the grid
+// (select, rows, current player, card) with the paint.
+void BM_Reread(benchmark::State& state)
+{
+    std::vector<double> select, reread;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        bench->session().rows().refresh();
+        select.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        bench->session().setOrder(ScoreOrder::Standing);
+        bench->paint();
+        reread.push_back(timer.nsecsElapsed() / 1e6);
+        state.SetIterationTime(reread.back() / 1e3);
+    }
+    report("the grid's select alone (round 2, both net views)", select);
+    report("the grid re-read for the same player and painted", reread);
+}
+
 void BM_Down(benchmark::State& state)
 {
     std::vector<double> ms;
@@ -191,6 +211,8 @@ int main(int argc, char** argv)
         bench = std::make_unique<Bench>();
         std::printf("database: %s\n", qPrintable(bench->harness.database().file()));
         benchmark::RegisterBenchmark("BM_Hole18", BM_Hole18)->Iterations(kPlayers)->UseManualTime()->Unit(
+            benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_Reread", BM_Reread)->Iterations(40)->UseManualTime()->Unit(
             benchmark::kMillisecond);
         benchmark::RegisterBenchmark("BM_Down", BM_Down)->Iterations(kPlayers - 1)->UseManualTime()->Unit(
             benchmark::kMillisecond);
