@@ -38,6 +38,18 @@ constexpr std::array<const char*, kGameCount> kPositions = {
     "T0_CP", "T1_CP", "T2_CP", "T3_CP", "T4_CP", "T5_CP", "T6_CP", "T7_CP", "T8_CP",
 };
 
+constexpr std::array<const char*, kGameCount> kStandings = {
+    "CX0", "CX1", "CX2", "CX3", "CX4", "CX5", "CX6", "CX7", "CX8",
+};
+
+constexpr std::array<const char*, kGameCount> kCumulatives = {
+    "C0TOT", "C1TOT", "C2TOT", "C3TOT", "C4TOT", "C5TOT", "C6TOT", "C7TOT", "C8TOT",
+};
+
+constexpr std::array<const char*, kGameCount> kCumulativesToPar = {
+    "RP0TOT", "RP1TOT", "RP2TOT", "RP3TOT", "RP4TOT", "RP5TOT", "RP6TOT", "RP7TOT", "RP8TOT",
+};
+
 constexpr std::array<const char*, kRoundCount> kRoundFormats = {
     "R1_FORMAT", "R2_FORMAT", "R3_FORMAT", "R4_FORMAT", "R5_FORMAT", "R6_FORMAT",
 };
@@ -107,6 +119,21 @@ QString teamColumn(int game)
 QString positionColumn(int game)
 {
     return named(kPositions, game, 0);
+}
+
+QString standingColumn(int game)
+{
+    return named(kStandings, game, 0);
+}
+
+QString cumulativeColumn(int game)
+{
+    return named(kCumulatives, game, 0);
+}
+
+QString cumulativeToParColumn(int game)
+{
+    return named(kCumulativesToPar, game, 0);
 }
 
 QString roundFormatColumn(int round)

@@ -82,6 +82,9 @@ QString holeFormatColumn(int hole); // FORMAT: HOLE1 .. HOLE18
 // Per game 0..8 (SCORES).
 QString teamColumn(int game);     // T0_TM .. T8_TM: the team in the game, empty when not entered
 QString positionColumn(int game); // T0_CP .. T8_CP: the position within that team
+QString standingColumn(int game);        // CX0 .. CX8: the standing in the game
+QString cumulativeColumn(int game);      // C0TOT .. C8TOT: the cumulative score in the game
+QString cumulativeToParColumn(int game); // RP0TOT .. RP8TOT: the cumulative score to par in the game
 
 // Per round 1..6 (EVENT).
 QString roundFormatColumn(int round); // R1_FORMAT .. R6_FORMAT

@@ -9,6 +9,7 @@
 #include "members/HandicapReviewArea.h"
 #include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
+#include "scoring/entry/ScoreEntryScreens.h"
 #include "setup/TFlgtFrm.h"
 #include "setup/league/LeagueScreens.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     registerHandicapReviewArea();
     registerMemberImportArea();
     registerLeagueScreens();
+    scoring::registerScoreEntryScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {

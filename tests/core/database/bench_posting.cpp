@@ -11,6 +11,8 @@
 // probe triggers that log every row written, which gives the distinct rows written per post (a row written twice
 // in one post counts once) and the deepest nesting of row updates. Each figure is printed as median, 99th
 // percentile and slowest; the closing "figure" lines are one line per figure.
+#include "tests/core/database/BenchSpread.h"
+#include "tests/core/database/PostingField.h"
 #include "tests/support/TestDatabase.h"
 
 #include "core/database/TDM.h"
@@ -39,12 +41,7 @@ namespace {
 
 using pinvale::test::TestDatabase;
 
-const QDate kPf{2024, 7, 6};
-constexpr int kPfn = 1;
-constexpr int kPlayers = 144;
-constexpr int kRounds = 4;
-constexpr std::array<int, 18> kPar{4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
-constexpr std::array<int, 18> kCap{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18};
+using namespace pinvale::test::posting_field;
 
 void must(TestDatabase& db, const QString& sql, const QVariantList& values = {})
 {
@@ -85,31 +82,8 @@ public:
     {
         if (probed)
             installProbes();
-        QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"), QStringLiteral("SLOPE")};
-        QVariantList values{1, QStringLiteral("Bench Links"), 71.4, 128};
-        for (int h = 1; h <= 18; ++h) {
-            cols << QStringLiteral("PAR%1").arg(h) << QStringLiteral("CAP%1").arg(h);
-            values << kPar[h - 1] << kCap[h - 1];
-        }
-        must(db, QStringLiteral("INSERT INTO COURSE (%1) VALUES (%2)")
-                     .arg(cols.join(u','), QStringList(cols.size(), QStringLiteral("?")).join(u',')),
-             values);
-        // Main event 4-player formats by round; pairs, singles and foursomes-as-quota secondary games.
-        game(0, 4, {4005, 4011, 4016, 4006});
-        game(1, 2, {2005, 2006, 2005, 2006});
-        game(2, 1, {1001, 1000, 1001, 1000});
-        game(3, 4, {4508, 4508, 4508, 4508});
-        for (int i = 0; i < kPlayers; ++i) {
-            const int id = i + 1;
-            must(db, QStringLiteral("INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) "
-                                    "VALUES (?, ?, 'M', 0, ?, 0)"),
-                 {id, QStringLiteral("Member %1").arg(id), 2.0 + (i * 37 % 300) / 10.0});
-            const int slot = i % 4;
-            must(db, QStringLiteral("EXECUTE PROCEDURE IPROC(?, ?, ?, ?, ?, ?, NULL, NULL, 0, 0)"),
-                 {kPf, kPfn, id, QStringLiteral("Member %1").arg(id), slot == 0 ? 1 : 9 + slot, 1 + i / 4});
-        }
-        for (auto [k, ppt] : {std::pair{1, 2}, {2, 1}, {3, 4}})
-            must(db, QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, ?, ?, ?)"), {kPf, kPfn, k, ppt, kRounds});
+        if (QString error; !buildPostingField(db, &error))
+            throw std::runtime_error(error.toStdString());
         db.dm().commitRetaining();
         m_attachment = db.scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
         forcedWrites = monitor()
@@ -118,14 +92,7 @@ public:
         monitor().hardCommit();
     }
 
-    // A card that varies by player, round and hole.
-    static std::array<int, 18> card(int id, int rnd, int salt = 0)
-    {
-        std::array<int, 18> h{};
-        for (int i = 0; i < 18; ++i)
-            h[i] = kPar[i] + (id * 7 + i * 3 + rnd * 5 + salt) % 5 - 1;
-        return h;
-    }
+    static std::array<int, 18> card(int id, int rnd, int salt = 0) { return postingCard(id, rnd, salt); }
 
     // Score entry's posting of one card, timed, with the engine's counters around it.
     PostCost post(int id, int rnd, int salt = 0)
@@ -255,49 +222,11 @@ private:
         db.dm().commitRetaining();
     }
 
-    void game(int k, int ppt, std::array<int, 4> formats)
-    {
-        must(db,
-             QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, "
-                            "PLYERS_PER_TM, NINER, MULT_COURSE, TMCAP_PCENT, TR_OR_RND, QUOTABASE, HDCP_TYP, HDCP_PCT, "
-                            "HDCP_PCT_W, AVG_HDCP, LEAGUE, POST_SCORES, R1_COURSE, R2_COURSE, R3_COURSE, R4_COURSE, "
-                            "R1_FORMAT, R2_FORMAT, R3_FORMAT, R4_FORMAT) "
-                            "VALUES (?, ?, ?, 'Bench Open', ?, ?, 1, ?, 0, 1, 90, 0, 36, 0, 0, 0, 0, -1, 1, 1, 1, 1, 1, "
-                            "?, ?, ?, ?)"),
-             {kPf, kPfn, k, QStringLiteral("Game %1").arg(k), kRounds, ppt, formats[0], formats[1], formats[2],
-              formats[3]});
-    }
-
     bool m_probed = false;
     int m_postNo = 0;
     qint64 m_attachment = 0;
     std::unique_ptr<pinvale::TDM> m_monitor; // declared after db, so it closes first
 };
-
-// Median, 99th percentile (nearest rank) and slowest of a set of values.
-struct Spread
-{
-    double median = 0;
-    double p99 = 0;
-    double max = 0;
-    double mean = 0;
-};
-
-Spread spread(std::vector<double> v)
-{
-    Spread s;
-    if (v.empty())
-        return s;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    s.p99 = v[std::min(n - 1, std::size_t(std::ceil(0.99 * double(n))) - 1)];
-    s.max = v.back();
-    for (double x : v)
-        s.mean += x;
-    s.mean /= double(n);
-    return s;
-}
 
 // The figures printed at the end, one line each, in the order they were first reported.
 std::vector<std::pair<std::string, std::string>> figures;

@@ -1,0 +1,587 @@
+#include "scoring/entry/ScoreEntrySession.h"
+
+#include "core/database/RowModel.h"
+#include "core/database/SkinProcedure.h"
+#include "core/database/TDM.h"
+
+#include <QRegularExpression>
+
+namespace pinvale::scoring {
+namespace {
+
+QList<GridColumn> gridColumns()
+{
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment centre = Qt::AlignCenter;
+    QList<GridColumn> columns{{QStringLiteral("THENAME"), QStringLiteral("Player")},
+                              {QStringLiteral("HDCP"), QStringLiteral("Hcp"), {}, centre}};
+    for (int h = 1; h <= 9; ++h)
+        columns << GridColumn{holeColumn(h), QString::number(h), {}, centre};
+    columns << GridColumn{QStringLiteral("H_OUT"), QStringLiteral("Out"), {}, centre};
+    for (int h = 10; h <= 18; ++h)
+        columns << GridColumn{holeColumn(h), QString::number(h), {}, centre};
+    columns << GridColumn{QStringLiteral("H_IN"), QStringLiteral("In"), {}, centre}
+            << GridColumn{QStringLiteral("H_TOT"), QStringLiteral("Tot"), {}, centre}
+            << GridColumn{QStringLiteral("CUMTOT"), QStringLiteral("Cum"), {}, centre}
+            << GridColumn{QStringLiteral("RPTHRU"), QStringLiteral("***")}
+            << GridColumn{QStringLiteral("RP_CUMTOT"), QStringLiteral("To Par"), toParText, right};
+    return columns;
+}
+
+} // namespace
+
+ScoreEntrySession::ScoreEntrySession(TDM& dm, const TournamentFields& tournament, QObject* parent)
+    : QObject(parent), m_dm(dm), m_tournament(tournament), m_key{tournament.plyfld, tournament.plyfldno},
+      m_rows(std::make_unique<RowModel>(
+          dm, gridColumns(), QStringList{QStringLiteral("PLYERID"), QStringLiteral("NET"), QStringLiteral("GAME_TM")})),
+      m_posting(dm)
+{
+}
+
+ScoreEntrySession::~ScoreEntrySession() = default;
+
+bool ScoreEntrySession::open(int startTab, QString* error)
+{
+    m_games = readGames(m_dm, m_key, error);
+    if (m_games.empty()) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("The tournament has no main event to score.");
+        return false;
+    }
+    m_game = kMainEvent;
+    m_tab = qBound(0, startTab, tabCount() - 1);
+    m_orders = orderChoices(m_game, std::nullopt);
+    m_totalsOnly = cardsEnteredAsTotals(m_dm, m_key);
+    loadRound();
+    requery(std::nullopt, true);
+    return true;
+}
+
+const GameInfo& ScoreEntrySession::game() const
+{
+    static const GameInfo none;
+    for (const GameInfo& g : m_games)
+        if (g.game == m_game)
+            return g;
+    return m_games.empty() ? none : m_games.front();
+}
+
+bool ScoreEntrySession::switchGame(int game, QString* error)
+{
+    const std::vector<GameInfo> games = readGames(m_dm, m_key, error);
+    const bool found = std::any_of(games.begin(), games.end(), [game](const GameInfo& g) { return g.game == game; });
+    if (!found) {
+        if (error)
+            *error = QStringLiteral("Game %1 of this tournament is not stored; the screen stays on %2.")
+                         .arg(game)
+                         .arg(this->game().name);
+        return false;
+    }
+    // On a team's row the player above it stays current.
+    std::optional<RowKey> keep = keyOf(m_current);
+    if (keep && keep->team && m_current > 0)
+        keep = keyOf(m_current - 1);
+    m_games = games;
+    m_game = game;
+    m_tab = qMin(m_tab, tabCount() - 1);
+    m_flight = 0;
+    m_orders = orderChoices(m_game, m_orders.selected);
+    loadRound();
+    requery(keep, true);
+    return true;
+}
+
+void ScoreEntrySession::setTab(int tab)
+{
+    std::optional<RowKey> keep = keyOf(m_current);
+    if (keep && keep->team && m_current > 0)
+        keep = keyOf(m_current - 1);
+    m_tab = qBound(0, tab, tabCount() - 1);
+    loadRound();
+    requery(keep, true);
+}
+
+QStringList ScoreEntrySession::flightItems() const
+{
+    QStringList items{QStringLiteral("Total Field")};
+    if (game().flights >= 2)
+        for (int k = 0; k < game().flights && k < 16; ++k)
+            items << m_tournament.flgt_arry[static_cast<std::size_t>(k)];
+    return items;
+}
+
+void ScoreEntrySession::setFlight(int flight)
+{
+    m_flight = flight;
+    requery(keyOf(m_current), true);
+}
+
+void ScoreEntrySession::setOrder(ScoreOrder order)
+{
+    if (!m_orders.items.contains(order))
+        return;
+    m_orders.selected = order;
+    requery(keyOf(m_current), true);
+}
+
+void ScoreEntrySession::setOptions(const HighlightOptions& options)
+{
+    const bool viewChanged = options.netScores != m_options.netScores || options.halfNet != m_options.halfNet;
+    m_options = options;
+    if (m_oneBall)
+        m_options.netScores = false;
+    if (m_totalsOnly)
+        m_options.netScores = m_options.halfNet = false;
+    m_skins.clear();
+    if (viewChanged)
+        requery(keyOf(m_current), true);
+    else
+        emit rowsReset();
+}
+
+void ScoreEntrySession::setTotalsOnly(bool on)
+{
+    m_totalsOnly = on;
+    if (on)
+        m_options.netScores = m_options.halfNet = false;
+    requery(keyOf(m_current), true);
+}
+
+bool ScoreEntrySession::nineHoleRounds() const
+{
+    return !m_games.empty() && m_games.front().niner == 1;
+}
+
+bool ScoreEntrySession::backNine() const
+{
+    const int r = round();
+    return !m_games.empty() && isRound(r) && m_games.front().frontOrBack[static_cast<std::size_t>(r - 1)] == 1;
+}
+
+// The round's courses and format: read once per round and game.
+void ScoreEntrySession::loadRound()
+{
+    const int r = round();
+    m_courses = readRoundCourses(m_dm, m_key, r).value_or(RoundCourses{});
+    m_oneBall = isRound(r) && isOneBallFormat(game().playersPerTeam, game().formats[static_cast<std::size_t>(r - 1)]);
+    if (m_oneBall)
+        m_options.netScores = false;
+    m_skins.clear();
+}
+
+bool ScoreEntrySession::requery(const std::optional<RowKey>& keep, bool loadCard)
+{
+    RoundSelection selection;
+    selection.key = m_key;
+    selection.round = round();
+    selection.view = viewCode(m_options.netScores, m_options.halfNet);
+    selection.game = m_game;
+    selection.order = m_orders.selected;
+    selection.flight = m_flight;
+    const BoundSql query = roundRowsQuery(selection);
+    m_rows->setQuery(query.sql, query.values);
+    const bool ok = m_rows->refresh();
+    m_skins.clear();
+
+    m_facts.clear();
+    m_facts.reserve(static_cast<std::size_t>(m_rows->rowCount()));
+    for (int r = 0; r < m_rows->rowCount(); ++r) {
+        RowFacts f;
+        f.playerId = m_rows->value(r, QStringLiteral("PLYERID")).toInt();
+        f.kind = m_rows->value(r, QStringLiteral("NET")).toInt();
+        f.team = f.playerId == TEAM_PLYERID;
+        f.position = m_rows->value(r, QStringLiteral("GAME_CP")).toInt();
+        m_facts.push_back(f);
+    }
+    emit rowsReset();
+
+    int row = keep ? rowOf(*keep) : -1;
+    m_current = settleRow(m_facts, row < 0 ? 0 : row, walkRules());
+    if (loadCard)
+        loadCardOfCurrentRow();
+    emit currentRowChanged(m_current);
+    return ok;
+}
+
+void ScoreEntrySession::setCurrentRow(int row)
+{
+    const int settled = settleRow(m_facts, row, walkRules());
+    if (settled == m_current && settled >= 0 && !m_notPosted)
+        return;
+    m_current = settled;
+    m_notPosted = false;
+    loadCardOfCurrentRow();
+    emit currentRowChanged(m_current);
+}
+
+void ScoreEntrySession::loadCardOfCurrentRow()
+{
+    m_notPosted = false;
+    m_card.setRules(cardRules());
+    m_card.load(cardOfRow(m_current));
+    m_card.focus();
+    emit cardLoaded();
+}
+
+QVariant ScoreEntrySession::value(int row, const QString& field) const
+{
+    return m_rows->value(row, field);
+}
+
+std::optional<int> ScoreEntrySession::intValue(int row, const QString& field) const
+{
+    const QVariant v = m_rows->value(row, field);
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+Card ScoreEntrySession::cardOfRow(int row) const
+{
+    Card card{};
+    if (row < 0)
+        return card;
+    for (int h = 1; h <= kHoleCount; ++h)
+        card[static_cast<std::size_t>(h - 1)] = intValue(row, holeColumn(h));
+    return card;
+}
+
+CardRules ScoreEntrySession::cardRules() const
+{
+    CardRules rules;
+    rules.nineHoleRounds = nineHoleRounds();
+    rules.backNine = backNine();
+    const int r = round();
+    if (m_current >= 0 && m_game == kMainEvent && isRound(r)
+        && m_tournament.round_format_custom[static_cast<std::size_t>(r - 1)]) {
+        const int position = intValue(m_current, QStringLiteral("GAME_CP")).value_or(1);
+        if (position >= 2 && position <= 19)
+            for (int h = 0; h < kHoleCount; ++h)
+                rules.skipped[static_cast<std::size_t>(h)] =
+                    !m_tournament.round_format[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(h)];
+    }
+    return rules;
+}
+
+WalkRules ScoreEntrySession::walkRules() const
+{
+    return {m_totalsOnly, m_oneBall};
+}
+
+std::optional<ScoreEntrySession::RowKey> ScoreEntrySession::keyOf(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_facts.size()))
+        return std::nullopt;
+    const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
+    RowKey key{f.playerId, f.kind, std::nullopt};
+    if (f.team)
+        key.team = intValue(row, QStringLiteral("GAME_TM"));
+    return key;
+}
+
+int ScoreEntrySession::rowOf(const RowKey& key) const
+{
+    for (int r = 0; r < static_cast<int>(m_facts.size()); ++r) {
+        const RowFacts& f = m_facts[static_cast<std::size_t>(r)];
+        if (f.playerId == key.player && f.kind == key.kind
+            && (!f.team || intValue(r, QStringLiteral("GAME_TM")) == key.team))
+            return r;
+    }
+    return -1;
+}
+
+TotalsPanel ScoreEntrySession::storedTotals() const
+{
+    const auto text = [this](const QString& field) {
+        const auto v = intValue(m_current, field);
+        return v && *v != 0 ? QString::number(*v) : QString();
+    };
+    TotalsPanel panel;
+    panel.front = text(QStringLiteral("H_OUT"));
+    panel.back = text(QStringLiteral("H_IN"));
+    panel.total = text(QStringLiteral("H_TOT"));
+    panel.adjusted = text(QStringLiteral("ADJ_SCORE"));
+    return panel;
+}
+
+bool ScoreEntrySession::handle(const CardInput& input, QString* error)
+{
+    if (m_current < 0 || m_totalsOnly)
+        return true;
+    const CardOutcome outcome = m_card.handle(input);
+    if (outcome.player == PlayerMove::Next)
+        downOne();
+    else if (outcome.player == PlayerMove::Previous)
+        upOne();
+    if (outcome.post)
+        return post(error);
+    return true;
+}
+
+QString ScoreEntrySession::playerCaption(int row) const
+{
+    return m_rows->value(row, QStringLiteral("ZNAME")).toString().trimmed();
+}
+
+bool ScoreEntrySession::post(QString* error)
+{
+    if (m_current < 0)
+        return true;
+    if (m_totalsOnly)
+        return postTotals(storedTotals(), error);
+    const int row = m_current;
+    const int player = m_facts[static_cast<std::size_t>(row)].playerId;
+    const Card typed = m_card.card();
+    const bool same = sameCard(typed, cardOfRow(row));
+    QString why;
+    const bool ok = m_posting.postCard(m_key, player, round(), same ? std::nullopt : std::optional<Card>(typed),
+                                       typed[8], ninerArgument(nineHoleRounds(), backNine() ? 1 : 0), &why);
+    m_options.skins = false;
+    const RowKey keep{player, 0, std::nullopt};
+    if (ok) {
+        requery(keep, true);
+        return true;
+    }
+    // The grid shows what is stored; the entry row keeps the typed card until the user moves on.
+    const int cursor = m_card.cursor();
+    requery(keep, false);
+    m_card.load(typed);
+    m_card.click(cursor);
+    m_notPosted = true;
+    emit cardLoaded();
+    if (error)
+        *error = QStringLiteral("The card of %1, round %2, was not posted: %3").arg(playerCaption(row)).arg(round()).arg(why);
+    return false;
+}
+
+std::optional<HandicapCourse> ScoreEntrySession::handicapCourse(int row) const
+{
+    if (game().playersPerTeam != 1)
+        return std::nullopt;
+    const auto& course = m_courses.courseOf(intValue(row, QStringLiteral("COURSE_GRP")).value_or(1));
+    if (!course)
+        return std::nullopt;
+    return HandicapCourse{postedCourseName(course->name, {nineHoleRounds(), backNine()}), course->rating,
+                          course->slope, m_courses.league};
+}
+
+bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
+{
+    if (m_current < 0 || !m_totalsOnly)
+        return true;
+    const int row = m_current;
+    const auto team = intValue(row, QStringLiteral("GAME_TM"));
+    if (!team)
+        return true;
+    const TotalsValues values = totalsValues(panel, {nineHoleRounds(), backNine()});
+    QString why;
+    const bool ok = m_posting.postTotals(m_key, round(), m_game, *team, values, handicapCourse(row), &why);
+    m_options.skins = false;
+    requery(keyOf(row), ok);
+    if (!ok) {
+        m_notPosted = true;
+        if (error)
+            *error = QStringLiteral("The totals of team %1, round %2, were not posted: %3").arg(*team).arg(round()).arg(why);
+    }
+    return ok;
+}
+
+bool ScoreEntrySession::postAll(QString* error)
+{
+    const std::optional<RowKey> keep = keyOf(m_current);
+    int posted = 0;
+    QString failure;
+    const WalkRules rules = walkRules();
+    for (int row = 0; row < static_cast<int>(m_facts.size()) && failure.isEmpty(); ++row) {
+        const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
+        if (!carriesCard(f, rules))
+            continue;
+        QString why;
+        bool ok = true;
+        if (m_totalsOnly) {
+            const auto team = intValue(row, QStringLiteral("GAME_TM"));
+            if (!team)
+                continue;
+            ok = m_posting.repostTotals(m_key, round(), m_game, *team, intValue(row, QStringLiteral("H_OUT")),
+                                        intValue(row, QStringLiteral("H_IN")), intValue(row, QStringLiteral("H_TOT")),
+                                        intValue(row, QStringLiteral("ADJ_SCORE")), handicapCourse(row), &why);
+            if (!ok)
+                failure = QStringLiteral("The totals of team %1, round %2, were not re-posted: %3")
+                              .arg(*team)
+                              .arg(round())
+                              .arg(why);
+        } else {
+            ok = m_posting.postCard(m_key, f.playerId, round(), std::nullopt, intValue(row, holeColumn(9)),
+                                    ninerArgument(nineHoleRounds(), backNine() ? 1 : 0), &why);
+            if (!ok)
+                failure = QStringLiteral("The card of %1, round %2, was not re-posted: %3")
+                              .arg(playerCaption(row))
+                              .arg(round())
+                              .arg(why);
+        }
+        if (ok)
+            ++posted;
+        if (between)
+            between();
+    }
+    m_options.skins = false;
+    requery(keep, true);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure + QStringLiteral("\n%1 cards were re-posted before it; the rest were not.").arg(posted);
+        return false;
+    }
+    return true;
+}
+
+bool ScoreEntrySession::clear(ClearCode code, QString* error)
+{
+    if (clearsEveryone(code) && m_game != kMainEvent)
+        return true;
+    const std::optional<RowKey> keep = keyOf(m_current);
+    if (!clearsEveryone(code) && !keep)
+        return true;
+    const int player = keep ? keep->player : 0;
+    QString why;
+    const bool ok = m_posting.clear(m_key, round(), player, code, &why);
+    requery(keep, true);
+    if (!ok && error)
+        *error = QStringLiteral("%1 was not done: %2").arg(clearCaption(code), why);
+    return ok;
+}
+
+void ScoreEntrySession::upOne()
+{
+    setCurrentRow(previousCardRow(m_facts, m_current, walkRules()));
+}
+
+void ScoreEntrySession::downOne()
+{
+    setCurrentRow(nextCardRow(m_facts, m_current, walkRules()));
+}
+
+void ScoreEntrySession::top()
+{
+    setCurrentRow(firstCardRow(m_facts, walkRules()));
+}
+
+void ScoreEntrySession::bottom()
+{
+    setCurrentRow(lastCardRow(m_facts, walkRules()));
+}
+
+bool ScoreEntrySession::search(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    const bool byTeam = digits.match(text).hasMatch();
+    for (int r = 0; r < m_rows->rowCount(); ++r) {
+        const bool match = byTeam ? intValue(r, QStringLiteral("T0_TM")) == text.toInt()
+                                  : m_rows->value(r, QStringLiteral("ZNAME"))
+                                        .toString()
+                                        .startsWith(text, Qt::CaseInsensitive);
+        if (match) {
+            setCurrentRow(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+int ScoreEntrySession::shownGroup() const
+{
+    const int group = intValue(m_current, QStringLiteral("COURSE_GRP")).value_or(1);
+    return group >= 1 && group <= m_courses.groupCount ? group : 1;
+}
+
+const std::optional<CourseInfo>& ScoreEntrySession::shownCourse() const
+{
+    return m_courses.courseOf(shownGroup());
+}
+
+QString ScoreEntrySession::courseProblem() const
+{
+    if (shownCourse())
+        return {};
+    return QStringLiteral("No course for round %1, group %2").arg(round()).arg(shownGroup());
+}
+
+std::optional<int> ScoreEntrySession::skinScore(int kind, int hole, int from, int to)
+{
+    const auto key = std::make_tuple(kind, hole, from, to);
+    if (const auto found = m_skins.find(key); found != m_skins.end())
+        return found->second;
+    std::optional<int> score;
+    SkinProcedure procedure(m_dm, kind == 0 ? SkinFamily::Gross : SkinFamily::Net, m_game);
+    SkinField field;
+    field.plyfld = m_key.plyfld;
+    field.plyfldno = m_key.plyfldno;
+    field.round = round();
+    field.groupFrom = from;
+    field.groupTo = to;
+    if (m_flight >= 1) {
+        field.flightFrom = field.flightTo = QChar(u'A' + m_flight - 1);
+    }
+    field.netKind = kind == 0 ? 1 : kind;
+    if (const auto skin = procedure.hole(field, hole); skin && skin->won)
+        score = skin->score;
+    m_skins.emplace(key, score);
+    return score;
+}
+
+QColor ScoreEntrySession::cellColour(int row, int hole)
+{
+    if (row < 0 || row >= static_cast<int>(m_facts.size()))
+        return Qt::white;
+    const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
+    if (m_courses.groups[0] == std::nullopt && !m_options.skins)
+        return plainRowColour(f.kind); // no course: no pars to compare with
+    const int group = intValue(row, QStringLiteral("COURSE_GRP")).value_or(1);
+    return scoreCellColour(f.kind, hole, group, intValue(row, holeColumn(hole)), m_courses.parTables(), m_options,
+                           [this](int kind, int h, int from, int to) { return skinScore(kind, h, from, to); });
+}
+
+ScoreCounts ScoreEntrySession::count() const
+{
+    ScoreCounts counts;
+    const int kind = m_options.netScores ? 1 : 0;
+    const ParTables pars = m_courses.parTables();
+    if (!m_courses.groups[0])
+        return counts;
+    for (int r = static_cast<int>(m_facts.size()) - 1; r >= 0; --r) {
+        const RowFacts& f = m_facts[static_cast<std::size_t>(r)];
+        if (f.team || f.kind != kind)
+            continue;
+        const int table = qBound(1, intValue(r, QStringLiteral("COURSE_GRP")).value_or(1), 4) - 1;
+        for (int h = 1; h <= kHoleCount; ++h)
+            if (const auto v = intValue(r, holeColumn(h)))
+                if (const auto type = scoreType(*v - pars[static_cast<std::size_t>(table)][static_cast<std::size_t>(h - 1)]))
+                    counts.add(*type);
+    }
+    return counts;
+}
+
+QString ScoreEntrySession::captain() const
+{
+    const auto team = intValue(m_current, QStringLiteral("GAME_TM"));
+    return team ? captainName(m_dm, m_key, m_game, *team) : QString();
+}
+
+ScoreEntryState ScoreEntrySession::state() const
+{
+    ScoreEntryState s;
+    s.key = m_key;
+    s.game = m_game;
+    s.round = round();
+    s.startRound = game().startRound;
+    s.rounds = game().rounds;
+    s.mainRounds = m_games.empty() ? 1 : m_games.front().rounds;
+    s.flights = game().flights;
+    s.flightItems = flightItems();
+    s.gameCaption = game().name;
+    s.course = shownCourse();
+    return s;
+}
+
+} // namespace pinvale::scoring

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "core/database/Domain.h"
+#include "core/shell/CurrentTournament.h"
+#include "scoring/entry/CardEntry.h"
+#include "scoring/entry/RoundData.h"
+#include "scoring/entry/RoundQuery.h"
+#include "scoring/entry/RowWalk.h"
+#include "scoring/entry/ScoreHighlight.h"
+#include "scoring/entry/ScorePosting.h"
+#include "scoring/entry/TotalsEntry.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+namespace pinvale {
+class RowModel;
+class TDM;
+} // namespace pinvale
+
+namespace pinvale::scoring {
+
+// What the windows opened from score entry read of it.
+struct ScoreEntryState
+{
+    TournamentKey key;
+    int game = kMainEvent;
+    int round = 1;
+    int startRound = 1;
+    int rounds = 1;
+    int mainRounds = 1;
+    int flights = 1;
+    QStringList flightItems;
+    QString gameCaption;
+    std::optional<CourseInfo> course; // the course the panel shows
+};
+
+// Score entry of one round of one game of the current tournament, without a window: the rows shown, the current
+// row and its card, the courses, the display options and every post, clear and walk. The screen shows what it
+// holds and hands it the user's keys and choices.
+class ScoreEntrySession : public QObject
+{
+    Q_OBJECT
+public:
+    ScoreEntrySession(TDM& dm, const TournamentFields& tournament, QObject* parent = nullptr);
+    ~ScoreEntrySession() override;
+
+    // The tournament editor's fields as they stand now (span tees, flight names, formats).
+    void setTournament(const TournamentFields& tournament) { m_tournament = tournament; }
+    const TournamentFields& tournament() const { return m_tournament; }
+
+    // Reads the games, shows the main event's round tab `startTab` (the last tab when beyond), detects totals-only
+    // entry. False with the reason when the tournament has no main event.
+    bool open(int startTab, QString* error);
+
+    const std::vector<GameInfo>& games() const { return m_games; }
+    const GameInfo& game() const;
+    // Shows another game, keeping the current player and the round tab where it can; false (naming the game) when
+    // the game has no row, and the screen stays as it was.
+    bool switchGame(int game, QString* error);
+
+    int tabCount() const { return game().rounds; }
+    int tab() const { return m_tab; }
+    int round() const { return m_tab + game().startRound; }
+    void setTab(int tab);
+
+    QStringList flightItems() const;
+    int flight() const { return m_flight; }
+    void setFlight(int flight);
+    OrderChoices orders() const { return m_orders; }
+    void setOrder(ScoreOrder order);
+
+    bool oneBall() const { return m_oneBall; }
+    const HighlightOptions& options() const { return m_options; }
+    // Changes the display options: the view follows the net boxes; the rows are read again for the current player.
+    void setOptions(const HighlightOptions& options);
+
+    bool totalsOnly() const { return m_totalsOnly; }
+    void setTotalsOnly(bool on);
+    bool nineHoleRounds() const;
+    bool backNine() const;
+
+    RowModel& rows() const { return *m_rows; }
+    const std::vector<RowFacts>& facts() const { return m_facts; }
+    int currentRow() const { return m_current; }
+    // Makes `row` current; a row that carries no card settles on the nearest one that does. Loads its card.
+    void setCurrentRow(int row);
+    QVariant value(int row, const QString& field) const;
+
+    CardEntry& card() { return m_card; }
+    const CardEntry& card() const { return m_card; }
+    // The card typed was refused by the database and is still waiting in the entry row.
+    bool notPosted() const { return m_notPosted; }
+    // The current row's stored totals (totals-only mode).
+    TotalsPanel storedTotals() const;
+
+    // A key of the card: moves, types and posts as the card says. False when a post was refused (error set).
+    bool handle(const CardInput& input, QString* error);
+
+    bool post(QString* error);
+    bool postTotals(const TotalsPanel& panel, QString* error);
+    // Re-posts every card the grid shows; `between` runs between cards (the screen keeps painting).
+    bool postAll(QString* error);
+    std::function<void()> between;
+    bool clear(ClearCode code, QString* error);
+
+    void upOne();
+    void downOne();
+    void top();
+    void bottom();
+    // Digits find a main-event team number, other text the start of a name (any case); false when nothing matches.
+    bool search(const QString& text);
+
+    // Courses of the shown round and the group the panel follows.
+    const RoundCourses& courses() const { return m_courses; }
+    int shownGroup() const;
+    const std::optional<CourseInfo>& shownCourse() const;
+    // "No course for round n, group g" when the panel has no course to show.
+    QString courseProblem() const;
+
+    QColor cellColour(int row, int hole);
+    ScoreCounts count() const;
+    QString captain() const;
+
+    ScoreEntryState state() const;
+    const ScorePosting& posting() const { return m_posting; }
+
+signals:
+    void rowsReset();
+    void currentRowChanged(int row);
+    void cardLoaded();
+
+private:
+    struct RowKey
+    {
+        int player = 0;
+        int kind = 0;
+        std::optional<int> team;
+    };
+    std::optional<RowKey> keyOf(int row) const;
+    int rowOf(const RowKey& key) const;
+    bool requery(const std::optional<RowKey>& keep, bool loadCard);
+    void loadRound();
+    void loadCardOfCurrentRow();
+    Card cardOfRow(int row) const;
+    CardRules cardRules() const;
+    WalkRules walkRules() const;
+    std::optional<int> intValue(int row, const QString& field) const;
+    std::optional<HandicapCourse> handicapCourse(int row) const;
+    QString playerCaption(int row) const;
+    std::optional<int> skinScore(int kind, int hole, int from, int to);
+
+    TDM& m_dm;
+    TournamentFields m_tournament;
+    TournamentKey m_key;
+    std::vector<GameInfo> m_games;
+    int m_game = kMainEvent;
+    int m_tab = 0;
+    int m_flight = 0;
+    OrderChoices m_orders;
+    HighlightOptions m_options;
+    bool m_totalsOnly = false;
+    bool m_oneBall = false;
+    std::unique_ptr<RowModel> m_rows;
+    std::vector<RowFacts> m_facts;
+    int m_current = -1;
+    CardEntry m_card;
+    bool m_notPosted = false;
+    RoundCourses m_courses;
+    ScorePosting m_posting;
+    std::map<std::tuple<int, int, int, int>, std::optional<int>> m_skins;
+};
+
+} // namespace pinvale::scoring

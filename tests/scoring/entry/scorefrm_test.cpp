@@ -1,0 +1,211 @@
+// The score entry screen offscreen over a fresh copy of the template database.
+#include "EntryFixture.h"
+
+#include "core/database/RowModel.h"
+#include "core/shell/TournamentScreens.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/ScoreEntryScreens.h"
+#include "scoring/entry/TScorefrm.h"
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/ScreenHarness.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+using namespace pinvale::scoring;
+using namespace pinvale::test;
+
+namespace {
+
+class ScoreScreen : public ::testing::Test
+{
+protected:
+    void open(const EntryTournament& spec = {}, int startTab = 0)
+    {
+        ASSERT_TRUE(makeEntryTournament(harness.database(), spec));
+        tournament.state = entryFields();
+        harness.context().setCurrentTournament(&tournament);
+        screen = &harness.open<TScorefrm>(startTab);
+        ASSERT_NE(screen->session(), nullptr);
+    }
+    ScoreEntrySession& session() { return *screen->session(); }
+    int currentPlayer() { return session().value(session().currentRow(), "PLYERID").toInt(); }
+    void goTo(int player)
+    {
+        for (int r = 0; r < session().rows().rowCount(); ++r)
+            if (session().value(r, "PLYERID").toInt() == player && session().value(r, "NET").toInt() == 0)
+                return session().setCurrentRow(r);
+    }
+
+    ScreenHarness harness;
+    FakeCurrentTournament tournament;
+    TScorefrm* screen = nullptr;
+};
+
+TEST_F(ScoreScreen, OneBallRoundDisablesNetScores)
+{
+    EntryTournament spec;
+    spec.main.name = "Scramble";
+    spec.main.rounds = 2;
+    spec.main.playersPerTeam = 2;
+    spec.main.formats = {2009, 2009, 2009, 2009, 2009, 2009};
+    open(spec);
+    EXPECT_FALSE(harness.control<QCheckBox>("NetBox")->isEnabled());
+    // Only captains carry a card: Down goes from captain to captain.
+    EXPECT_EQ(currentPlayer(), 1);
+    session().downOne();
+    EXPECT_EQ(currentPlayer(), 3);
+}
+
+TEST_F(ScoreScreen, PanelFollowsTheCourseGroupOfTheRow)
+{
+    open();
+    goTo(1);
+    EXPECT_EQ(harness.control<QLabel>("TeeName")->text(), "North Links");
+    EXPECT_EQ(harness.control<QLabel>("Par1")->text(), "4");
+    EXPECT_TRUE(harness.control<QLabel>("MultipleTees")->isVisible());
+    goTo(3);
+    EXPECT_EQ(harness.control<QLabel>("TeeName")->text(), "South Tees");
+    EXPECT_EQ(harness.control<QLabel>("Par1")->text(), "3");
+    EXPECT_EQ(harness.control<QWidget>("CoursePanel")->palette().window().color(), QColor(Qt::white));
+    harness.savePng("score-entry-group2");
+}
+
+TEST_F(ScoreScreen, SecondaryGameSearchOrdersAndMenu)
+{
+    EntryTournament spec;
+    spec.withSecondBlindGame = true;
+    open(spec);
+    auto* orders = harness.control<QComboBox>("OrderBox");
+    EXPECT_EQ(orders->currentText(), "TeeTime");
+    auto* menu = harness.control<QMenu>("GameMenu");
+    QAction* blind = menu->findChild<QAction*>("Game2");
+    ASSERT_NE(blind, nullptr);
+    EXPECT_FALSE(blind->isEnabled()) << "a blind-draw game is listed but cannot be chosen";
+    QAction* singles = menu->findChild<QAction*>("Game1");
+    ASSERT_NE(singles, nullptr);
+    singles->trigger();
+    EXPECT_EQ(session().game().game, 1);
+    EXPECT_EQ(orders->count(), 2);
+    EXPECT_EQ(orders->findText("TeeTime"), -1);
+    EXPECT_EQ(harness.control<QPushButton>("GameBtn")->text(), "Singles");
+
+    auto* search = harness.control<QLineEdit>("SearchEdit");
+    QTest::keyClicks(search, "3");
+    EXPECT_EQ(session().value(session().currentRow(), "T0_TM").toInt(), 3) << "a main-event team number";
+    search->clear();
+    QTest::keyClicks(search, "dun");
+    EXPECT_EQ(currentPlayer(), 4);
+}
+
+TEST_F(ScoreScreen, CutTeamsAreAbsent)
+{
+    open();
+    ASSERT_TRUE(run(harness.database(), "UPDATE SCORES SET CX0 = 9998 WHERE T0_TM = 2"));
+    harness.control<QComboBox>("FlightBox")->setCurrentIndex(0);
+    session().setFlight(0);
+    for (const RowFacts& f : session().facts())
+        EXPECT_TRUE(f.playerId != 3 && f.playerId != 4);
+}
+
+// A whole card sent as one burst of queued key events lands on the right holes, posts included.
+TEST_F(ScoreScreen, BurstOfQueuedKeysLandsOnTheRightHoles)
+{
+    open();
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    entry->setFocus();
+    const std::array<int, 18> card{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
+    for (int h = 0; h < 18; ++h) {
+        const QString text = h == 2 ? QString("1") : QString::number(card[static_cast<std::size_t>(h)]);
+        QCoreApplication::postEvent(entry, new QKeyEvent(QEvent::KeyPress, Qt::Key_0 + text.toInt(), Qt::NoModifier, text));
+        if (h == 2) // 1 then 3: thirteen on hole 3
+            QCoreApplication::postEvent(entry, new QKeyEvent(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, "3"));
+    }
+    QCoreApplication::postEvent(entry, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    QCoreApplication::postEvent(entry, new QKeyEvent(QEvent::KeyPress, Qt::Key_ParenRight, Qt::ShiftModifier, ")"));
+    QCoreApplication::processEvents();
+    const QVariantMap stored = scoreRow(harness.database(), 1, 1);
+    for (int h = 1; h <= 18; ++h)
+        EXPECT_EQ(stored.value(holeColumn(h)).toInt(), h == 3 ? 13 : card[static_cast<std::size_t>(h - 1)]) << h;
+    EXPECT_EQ(currentPlayer(), 2) << "Down loaded the next card";
+    EXPECT_EQ(session().card().card()[0], 20) << "the key after Down typed into the next card";
+    harness.savePng("score-entry-burst");
+}
+
+TEST_F(ScoreScreen, ClosingCommitsAndHandsBack)
+{
+    open();
+    harness.control<QCheckBox>("HiLiteBox")->setChecked(true);
+    harness.prompts().answers.push_back(true);
+    harness.control<QPushButton>("AllBtn")->click();
+    EXPECT_EQ(harness.prompts().questions.value(0), "Re-Post all scores for this round?");
+    EXPECT_EQ(harness.control<QPushButton>("ResultsBtn")->isEnabled(), hasTournamentScreen(TournamentScreen::Results));
+    screen->close();
+    EXPECT_TRUE(harness.switches.SF_HiLi);
+    EXPECT_TRUE(tournament.calls.contains("DecideWhatsEnabled"));
+    EXPECT_TRUE(tournament.calls.contains("SetMainCaption 0"));
+}
+
+// As a new user would: three cards keyed (the second corrected on hole 4 and posted with Alt+P), the highlights
+// turned on, then the round's last team entered as a total.
+TEST_F(ScoreScreen, ThreeCardsHighlightsAndATotal)
+{
+    open();
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    entry->setFocus();
+    QTest::keyClicks(entry, "453644354543654354");
+    QTest::keyClick(entry, Qt::Key_Down);
+    QTest::keyClicks(entry, "554755465654765465");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(entry, Qt::Key_Right);
+    QTest::keyClicks(entry, "5");
+    QTest::keyClick(entry, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(entry, Qt::Key_Down);
+    QTest::keyClicks(entry, "3442343433443");
+    QTest::keyClick(entry, Qt::Key_Right);
+    EXPECT_EQ(scoreRow(harness.database(), 1, 1).value("H_TOT").toInt(), 77);
+    EXPECT_EQ(scoreRow(harness.database(), 2, 1).value("H_4").toInt(), 5) << "the corrected hole";
+    EXPECT_EQ(scoreRow(harness.database(), 2, 1).value("H_TOT").toInt(), 92);
+    EXPECT_EQ(scoreRow(harness.database(), 3, 1).value("H_OUT").toInt(), 30) << "the front nine posted on leaving 9";
+
+    harness.control<QCheckBox>("HiLiteBox")->setChecked(true);
+    for (const char* box : {"BirdieBox", "ParBox", "BogeyBox", "DoubleBox"})
+        harness.control<QCheckBox>(box)->setChecked(true);
+    harness.control<QPushButton>("CountBtn")->click();
+    EXPECT_TRUE(harness.control<QCheckBox>("ParBox")->text().startsWith("Par......")) << "a count above 9";
+    harness.savePng("score-entry-highlights");
+
+    harness.control<QCheckBox>("TotalsOnlyBox")->setChecked(true);
+    EXPECT_TRUE(harness.control<QWidget>("TotalsPanel")->isVisible());
+    EXPECT_FALSE(entry->isVisible());
+    session().bottom();
+    EXPECT_EQ(harness.control<QLabel>("BigLabel")->text(), "Team: Evans, Ed");
+    auto* total = harness.control<QLineEdit>("TotalEdit");
+    total->setFocus();
+    QTest::keyClicks(total, "7a9");
+    EXPECT_EQ(total->text(), "79") << "letters are refused";
+    QTest::keyClick(total, Qt::Key_Return);
+    EXPECT_EQ(row(harness.database(), "SELECT H_TOT FROM SCORES WHERE PLYERID = -99 AND T0_TM = 3 AND RNDNO = 1")
+                  .value("H_TOT")
+                  .toInt(),
+              79);
+    harness.savePng("score-entry-totals");
+}
+
+TEST(ScoreEntryRegistration, OpensForARound)
+{
+    registerScoreEntryScreens();
+    EXPECT_TRUE(hasTournamentScreen(TournamentScreen::ScoreEntry));
+}
+
+} // namespace
