@@ -9,6 +9,7 @@
 #include "members/HandicapReviewArea.h"
 #include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
+#include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
 
 using namespace pinvale;
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     registerCourseAreas();
     registerHandicapReviewArea();
     registerMemberImportArea();
+    registerResultsScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {
