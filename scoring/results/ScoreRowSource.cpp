@@ -82,10 +82,11 @@ std::optional<ScoreRowQuery> scoreRowQuery(const ScoreRowRequest& request)
                        QStringLiteral("A.") + positionColumn(w), query.total};
     select << query.cardOff;
 
+    // Player ids are positive: asking for ids above the team row's lets the key index find the round's rows.
     QString sql = QStringLiteral("SELECT %1 FROM SCORES A JOIN SCORES B ON B.PLYFLD = A.PLYFLD AND B.PLYFLDNO = "
                                  "A.PLYFLDNO AND B.RNDNO = A.RNDNO AND B.PLYERID = %2 AND B.%3 = A.%3 "
                                  "WHERE A.PLYFLD = ? AND A.PLYFLDNO = ? AND A.RNDNO = ? AND A.NET = ? "
-                                 "AND A.PLYERID <> %2 AND A.%3 IS NOT NULL")
+                                 "AND A.PLYERID > %2 AND A.%3 IS NOT NULL")
                       .arg(select.join(QStringLiteral(", ")))
                       .arg(TEAM_PLYERID)
                       .arg(teamCol);
@@ -148,7 +149,7 @@ bool ScoreRowSource::readRoundTotals(const ScoreRowRequest& request, RankingInpu
                   .arg(TEAM_PLYERID);
     } else {
         sql = QStringLiteral("SELECT PLYERID, RNDNO, H_TOT, RP_TOT FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                             "AND NET = ? AND PLYERID <> %1")
+                             "AND NET = ? AND PLYERID > %1")
                   .arg(TEAM_PLYERID);
         values << (game.net ? 1 : 0);
     }

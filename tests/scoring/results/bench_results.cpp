@@ -134,6 +134,9 @@ void report(const std::string& name, const std::vector<double>& ms)
 
 const results::GameRow individualGrossRound4()
 {
+    // The catalogue exists once the form has been opened; a run of this benchmark alone makes it here.
+    if (!results::CatalogueRepository(field->db.dm(), {kPf, kPfn}).gameRow(914))
+        results::updateCatalogue(field->db.dm(), field->tournament.state);
     const auto row = results::CatalogueRepository(field->db.dm(), {kPf, kPfn}).gameRow(914);
     if (!row)
         throw std::runtime_error("no game row 914");
@@ -227,6 +230,7 @@ int main(int argc, char** argv)
         field.reset();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_results: %s\n", e.what());
+        field.reset(); // the database closes while the application still exists
         return 1;
     }
     return 0;

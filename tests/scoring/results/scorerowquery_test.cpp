@@ -35,7 +35,7 @@ const QueryCase kQueries[] = {
     {2911, false, false, "A.H_IN", "A.H_IN", "A.H_10", 12, "B.T0_TM = A.T0_TM"},
     // A nine-hole round on the front nine cards off over the front nine.
     {0, false, true, "B.CX0", "B.H_OUT", "B.H_1", 12, "B.PLYERID = -99"},
-    {911, false, true, "A.H_TOT", "A.H_OUT", "A.H_1", 12, "A.PLYERID <> -99"},
+    {911, false, true, "A.H_TOT", "A.H_OUT", "A.H_1", 12, "A.PLYERID > -99"},
 };
 
 TEST(ScoreRowQuery, TotalsAndCardOffOfEveryKindOfGame)
