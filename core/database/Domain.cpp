@@ -38,18 +38,6 @@ constexpr std::array<const char*, kGameCount> kPositions = {
     "T0_CP", "T1_CP", "T2_CP", "T3_CP", "T4_CP", "T5_CP", "T6_CP", "T7_CP", "T8_CP",
 };
 
-constexpr std::array<const char*, kGameCount> kStandings = {
-    "CX0", "CX1", "CX2", "CX3", "CX4", "CX5", "CX6", "CX7", "CX8",
-};
-
-constexpr std::array<const char*, kGameCount> kCumulatives = {
-    "C0TOT", "C1TOT", "C2TOT", "C3TOT", "C4TOT", "C5TOT", "C6TOT", "C7TOT", "C8TOT",
-};
-
-constexpr std::array<const char*, kGameCount> kCumulativesToPar = {
-    "RP0TOT", "RP1TOT", "RP2TOT", "RP3TOT", "RP4TOT", "RP5TOT", "RP6TOT", "RP7TOT", "RP8TOT",
-};
-
 constexpr std::array<const char*, kRoundCount> kRoundFormats = {
     "R1_FORMAT", "R2_FORMAT", "R3_FORMAT", "R4_FORMAT", "R5_FORMAT", "R6_FORMAT",
 };
@@ -75,6 +63,40 @@ constexpr std::array<const char*, kLeagueRoundCount> kLeagueRounds = {
     "R1",  "R2",  "R3",  "R4",  "R5",  "R6",  "R7",  "R8",  "R9",  "R10", "R11", "R12",
     "R13", "R14", "R15", "R16", "R17", "R18", "R19", "R20", "R21", "R22", "R23", "R24",
 };
+
+// Per game 0..8: the cumulative totals of a score row and the standings of a team row.
+constexpr std::array<const char*, kGameCount> kCumulatives = {
+    "C0TOT", "C1TOT", "C2TOT", "C3TOT", "C4TOT", "C5TOT", "C6TOT", "C7TOT", "C8TOT",
+};
+
+constexpr std::array<const char*, kGameCount> kParCumulatives = {
+    "RP0TOT", "RP1TOT", "RP2TOT", "RP3TOT", "RP4TOT", "RP5TOT", "RP6TOT", "RP7TOT", "RP8TOT",
+};
+
+constexpr std::array<const char*, kGameCount> kStandings = {
+    "CX0", "CX1", "CX2", "CX3", "CX4", "CX5", "CX6", "CX7", "CX8",
+};
+
+constexpr std::array<const char*, kGameCount> kParStandings = {
+    "RPX0", "RPX1", "RPX2", "RPX3", "RPX4", "RPX5", "RPX6", "RPX7", "RPX8",
+};
+
+constexpr std::array<const char*, kGameCount> kFrontStandings = {
+    "FX0", "FX1", "FX2", "FX3", "FX4", "FX5", "FX6", "FX7", "FX8",
+};
+
+constexpr std::array<const char*, kGameCount> kParFrontStandings = {
+    "RP_FX0", "RP_FX1", "RP_FX2", "RP_FX3", "RP_FX4", "RP_FX5", "RP_FX6", "RP_FX7", "RP_FX8",
+};
+
+constexpr std::array<const char*, kGameCount> kBackStandings = {
+    "BX0", "BX1", "BX2", "BX3", "BX4", "BX5", "BX6", "BX7", "BX8",
+};
+
+constexpr std::array<const char*, kGameCount> kParBackStandings = {
+    "RP_BX0", "RP_BX1", "RP_BX2", "RP_BX3", "RP_BX4", "RP_BX5", "RP_BX6", "RP_BX7", "RP_BX8",
+};
+
 // The entry of a table for a number counted from `first`; empty outside the table.
 template <std::size_t N> QString named(const std::array<const char*, N>& table, int number, int first)
 {
@@ -121,21 +143,6 @@ QString positionColumn(int game)
     return named(kPositions, game, 0);
 }
 
-QString standingColumn(int game)
-{
-    return named(kStandings, game, 0);
-}
-
-QString cumulativeColumn(int game)
-{
-    return named(kCumulatives, game, 0);
-}
-
-QString cumulativeToParColumn(int game)
-{
-    return named(kCumulativesToPar, game, 0);
-}
-
 QString roundFormatColumn(int round)
 {
     return named(kRoundFormats, round, 1);
@@ -161,6 +168,46 @@ QString leagueResultColumn(int round)
 QString leagueRoundColumn(int round)
 {
     return named(kLeagueRounds, round, 1);
+}
+
+QString cumulativeColumn(int game)
+{
+    return named(kCumulatives, game, 0);
+}
+
+QString parCumulativeColumn(int game)
+{
+    return named(kParCumulatives, game, 0);
+}
+
+QString standingColumn(int game)
+{
+    return named(kStandings, game, 0);
+}
+
+QString parStandingColumn(int game)
+{
+    return named(kParStandings, game, 0);
+}
+
+QString frontStandingColumn(int game)
+{
+    return named(kFrontStandings, game, 0);
+}
+
+QString parFrontStandingColumn(int game)
+{
+    return named(kParFrontStandings, game, 0);
+}
+
+QString backStandingColumn(int game)
+{
+    return named(kBackStandings, game, 0);
+}
+
+QString parBackStandingColumn(int game)
+{
+    return named(kParBackStandings, game, 0);
 }
 
 } // namespace pinvale

@@ -82,9 +82,14 @@ QString holeFormatColumn(int hole); // FORMAT: HOLE1 .. HOLE18
 // Per game 0..8 (SCORES).
 QString teamColumn(int game);     // T0_TM .. T8_TM: the team in the game, empty when not entered
 QString positionColumn(int game); // T0_CP .. T8_CP: the position within that team
-QString standingColumn(int game);        // CX0 .. CX8: the standing in the game
-QString cumulativeColumn(int game);      // C0TOT .. C8TOT: the cumulative score in the game
-QString cumulativeToParColumn(int game); // RP0TOT .. RP8TOT: the cumulative score to par in the game
+QString cumulativeColumn(int game);       // C0TOT .. C8TOT: a row's total through its round
+QString parCumulativeColumn(int game);    // RP0TOT .. RP8TOT: the same against par
+QString standingColumn(int game);         // CX0 .. CX8: a team row's standing through its round
+QString parStandingColumn(int game);      // RPX0 .. RPX8
+QString frontStandingColumn(int game);    // FX0 .. FX8: the team's front nine of the round
+QString parFrontStandingColumn(int game); // RP_FX0 .. RP_FX8
+QString backStandingColumn(int game);     // BX0 .. BX8: the team's back nine of the round
+QString parBackStandingColumn(int game);  // RP_BX0 .. RP_BX8
 
 // Per round 1..6 (EVENT).
 QString roundFormatColumn(int round); // R1_FORMAT .. R6_FORMAT

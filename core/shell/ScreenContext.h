@@ -27,6 +27,7 @@ struct RunSwitches
     bool facility_confirmed = false;
     bool LBthreadStarted = false;       // the scrolling leader board is open
     bool LBInResults = false;           // ... and was opened from the results form
+    bool ResultsReady = false;          // the results form has finished showing itself (false during its show)
     bool closing = false;
     bool SF_HiLi = false, SF_eags = false, SF_birds = false, SF_bogs = false, SF_dbogs = false, SF_pars = false,
          SF_Skins = false;

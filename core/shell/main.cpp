@@ -10,6 +10,7 @@
 #include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
 #include "scoring/entry/ScoreEntryScreens.h"
+#include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
 #include "setup/league/LeagueScreens.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     registerMemberImportArea();
     registerLeagueScreens();
     scoring::registerScoreEntryScreens();
+    registerResultsScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {

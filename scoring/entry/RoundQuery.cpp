@@ -35,7 +35,7 @@ BoundSql roundRowsQuery(const RoundSelection& selection)
                              "WHEN NET = 2 THEN '     50% Net' ELSE ZNAME END AS THENAME, "
                              "CASE WHEN PLYERID = %5 THEN %6 ELSE C0TOT END AS CUMTOT "
                              "FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? ")
-                  .arg(holes.join(u','), team, position, cumulativeToParColumn(game), teamRow,
+                  .arg(holes.join(u','), team, position, parCumulativeColumn(game), teamRow,
                        cumulativeColumn(game));
     out.values = selection.key.bindValues();
     out.values << selection.round;

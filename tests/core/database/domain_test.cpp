@@ -36,7 +36,7 @@ TEST(DomainColumns, EachTableNamesExistingColumnsForItsNumbersOnly)
         {"position", "SCORES", positionColumn, 0, kGameCount - 1, "T0_CP", "T8_CP"},
         {"standing", "SCORES", standingColumn, 0, kGameCount - 1, "CX0", "CX8"},
         {"cumulative", "SCORES", cumulativeColumn, 0, kGameCount - 1, "C0TOT", "C8TOT"},
-        {"cumulative to par", "SCORES", cumulativeToParColumn, 0, kGameCount - 1, "RP0TOT", "RP8TOT"},
+        {"cumulative to par", "SCORES", parCumulativeColumn, 0, kGameCount - 1, "RP0TOT", "RP8TOT"},
         {"round format", "EVENT", roundFormatColumn, 1, kRoundCount, "R1_FORMAT", "R6_FORMAT"},
         {"round nine", "EVENT", roundNineColumn, 1, kRoundCount, "F_OR_B1", "F_OR_B6"},
         {"course group 1", "EVENT", [](int r) { return roundCourseColumn(1, r); }, 1, kRoundCount, "R1_COURSE",

@@ -1,0 +1,32 @@
+#include "scoring/results/ResultsScreens.h"
+
+#include "core/shell/ScreenContext.h"
+#include "core/shell/TournamentScreens.h"
+#include "core/util/BusyIndicator.h"
+#include "scoring/results/ResultsOpening.h"
+#include "scoring/results/TResultFrm.h"
+
+namespace pinvale {
+
+void registerResultsScreens()
+{
+    registerTournamentScreen(TournamentScreen::Results, [](ScreenContext& context, int round) {
+        CurrentTournament* tournament = context.currentTournament();
+        if (!tournament)
+            return;
+        BusyScope busy;
+        const auto from = round == 0 ? results::ResultsOpenedFrom::TournamentEditor
+                                     : results::ResultsOpenedFrom::ScoreEntry;
+        if (!results::prepareResultsOpening(*tournament, from))
+            return;
+        auto* form = new results::TResultFrm(context, nullptr);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        if (context.onHostScreen) {
+            context.onHostScreen(form);
+        } else {
+            form->show();
+        }
+    });
+}
+
+} // namespace pinvale

@@ -1,0 +1,110 @@
+#include "scoring/results/ResultsSession.h"
+
+#include "core/database/SettingsRow.h"
+#include "core/database/TDM.h"
+#include "core/shell/CurrentTournament.h"
+#include "core/shell/ScreenContext.h"
+#include "core/util/BusyIndicator.h"
+#include "scoring/results/GameCode.h"
+#include "scoring/results/ScoreRowSource.h"
+
+#include <algorithm>
+
+namespace pinvale::results {
+
+ResultsShowScope::ResultsShowScope(RunSwitches& switches) : m_switches(switches)
+{
+    m_switches.ResultsReady = false;
+    m_switches.LBInResults = true;
+    ShowStatus(3);
+}
+
+ResultsShowScope::~ResultsShowScope()
+{
+    m_switches.ResultsReady = true;
+    BusyOff();
+}
+
+ShowOutcome updateCatalogue(TDM& dm, const TournamentFields& tournament)
+{
+    ShowOutcome outcome;
+    const TournamentKey key{tournament.plyfld, tournament.plyfldno};
+    CatalogueRepository repository(dm, key);
+    const auto source = repository.readSource(&outcome.error);
+    if (!source)
+        return outcome;
+    outcome.main = source->main;
+    outcome.games = source->games;
+    outcome.scoredRounds = source->roundsScored[0];
+    const MainEventSettings& main = source->main;
+    outcome.skinsPage = main.skins || main.netSkins >= 1 || main.teamSkins;
+    outcome.individualSkinsPage = main.skins || main.netSkins >= 1;
+    outcome.leaguePage = tournament.league_event && !tournament.leagopen;
+
+    CatalogueInput input;
+    input.games = source->games;
+    input.roundsScored = source->roundsScored;
+    input.flightCount = tournament.flightVsFlightOnly ? 1 : std::max(main.flights, 1);
+    input.flightNames = tournament.flgt_arry;
+    input.nineHoleTournament = main.nineHole;
+    input.individualGross = main.individualGross;
+    input.individualNet = main.individualNet;
+    input.individualSkins = outcome.individualSkinsPage;
+    input.netSkinsBox = tournament.skinsNet || tournament.skinsHalfNet;
+    input.grossSkinsBox = tournament.skinsGross;
+    const CataloguePlan plan = planCatalogue(input);
+    outcome.teamSkins = plan.teamSkins;
+
+    if (!repository.apply(plan, &outcome.writes, &outcome.error))
+        return outcome;
+    if (!dm.commitRetaining(&outcome.error))
+        outcome.error = QStringLiteral("The game list could not be committed: ") + outcome.error;
+    return outcome;
+}
+
+std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, const GameRow& game,
+                                          const MainEventSettings& main, const RankingChoices& choices,
+                                          QString* error)
+{
+    const GameCode code = decodeGameCode(game.code);
+    ScoreRowRequest request;
+    request.key = key;
+    request.code = game.code;
+    request.round = game.thernd;
+    request.parRelative = choices.parRelative;
+    request.frontNineRound =
+        main.nineHole && isRound(game.thernd) && !main.backNine[static_cast<std::size_t>(game.thernd - 1)];
+    const auto input = ScoreRowSource(dm).read(request, error);
+    if (!input)
+        return std::nullopt;
+
+    RankingOptions options;
+    options.code = game.code;
+    options.teamGame = code.isTeamGame();
+    options.playersPerTeam = game.ppt;
+    options.tieRule = choices.tieRule;
+    options.paidPlaces = game.code >= -300 ? game.places : 0;
+    options.parRelative = choices.parRelative;
+    options.showHandicaps = choices.showHandicaps;
+    return rank(*input, options);
+}
+
+bool closeResults(TDM& dm, const ResultsCloseChoices& choices, RunSwitches& switches, SettingsFields& settings,
+                  CurrentTournament* tournament, QString* error)
+{
+    switches.LBInResults = false;
+    settings.tiebreak = static_cast<int>(choices.tieRule);
+    settings.basepay = choices.basePay;
+    settings.matchplay = choices.matchPlay;
+    if (tournament) {
+        TournamentFields& fields = tournament->fields();
+        const auto either = [](bool own, bool merged) { return own ? 1 : merged ? 2 : 0; };
+        fields.event_t0_fbnines = choices.includeFrontBack ? 1 : 0;
+        fields.event_t0_trunkdoll = either(choices.truncateCurrency, choices.mergedTruncateCurrency);
+        fields.event_t0_rounddoll = either(choices.roundCurrency, choices.mergedRoundCurrency);
+        fields.event_t0_rp_results = choices.parRelative ? 1 : 0;
+    }
+    return dm.commitRetaining(error);
+}
+
+} // namespace pinvale::results

@@ -1,0 +1,183 @@
+#include "scoring/results/ScoreRowSource.h"
+
+#include "core/database/TDM.h"
+#include "scoring/results/GameCode.h"
+
+#include <QSqlRecord>
+
+#include <map>
+
+namespace pinvale::results {
+namespace {
+
+// The card-off of a nine: its total, its last six and last three holes, then hole by hole from its last hole.
+QStringList nineKeys(const QString& row, bool back, bool parRelative, QStringList& holes)
+{
+    const QString nine = back ? QStringLiteral("IN") : QStringLiteral("OUT");
+    const QString prefix = parRelative ? QStringLiteral("RP_") : QStringLiteral("H_");
+    QStringList keys{row + prefix + nine, row + prefix + nine + QStringLiteral("_6"),
+                     row + prefix + nine + QStringLiteral("_3")};
+    const int first = back ? 10 : 1;
+    for (int hole = first + 8; hole >= first; --hole) {
+        keys << row + holeColumn(hole);
+        holes << keys.back();
+    }
+    return keys;
+}
+
+// The back nine, its last six and three, then holes 18 down to 1.
+QStringList roundKeys(const QString& row, bool parRelative, QStringList& holes)
+{
+    QStringList keys = nineKeys(row, true, parRelative, holes);
+    for (int hole = 9; hole >= 1; --hole) {
+        keys << row + holeColumn(hole);
+        holes << keys.back();
+    }
+    return keys;
+}
+
+std::optional<int> intOrEmpty(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toInt();
+}
+
+} // namespace
+
+std::optional<ScoreRowQuery> scoreRowQuery(const ScoreRowRequest& request)
+{
+    const GameCode game = decodeGameCode(request.code);
+    if (game.isSettingsRow() || !isRound(request.round))
+        return std::nullopt;
+
+    ScoreRowQuery query;
+    const bool team = game.isTeamGame();
+    const QString row = team ? QStringLiteral("B.") : QStringLiteral("A.");
+    const bool rp = request.parRelative;
+    const int w = team ? game.game : kMainEvent;
+
+    if (game.nine == Nine::Front) {
+        query.total = team ? row + (rp ? parFrontStandingColumn(w) : frontStandingColumn(w))
+                           : row + (rp ? QStringLiteral("RP_OUT") : QStringLiteral("H_OUT"));
+        query.cardOff = nineKeys(row, false, rp, query.holeKeys);
+    } else if (game.nine == Nine::Back) {
+        query.total = team ? row + (rp ? parBackStandingColumn(w) : backStandingColumn(w))
+                           : row + (rp ? QStringLiteral("RP_IN") : QStringLiteral("H_IN"));
+        query.cardOff = nineKeys(row, true, rp, query.holeKeys);
+    } else {
+        if (team && !game.singleRound)
+            query.total = row + (rp ? parStandingColumn(w) : standingColumn(w));
+        else if (!team && game.throughRound)
+            query.total = row + (rp ? parCumulativeColumn(kMainEvent) : cumulativeColumn(kMainEvent));
+        else
+            query.total = row + (rp ? QStringLiteral("RP_TOT") : QStringLiteral("H_TOT"));
+        query.cardOff = request.frontNineRound ? nineKeys(row, false, rp, query.holeKeys)
+                                               : roundKeys(row, rp, query.holeKeys);
+    }
+
+    const QString teamCol = teamColumn(w);
+    QStringList select{QStringLiteral("A.PLYERID"), QStringLiteral("A.ZNAME"), QStringLiteral("A.HDCP"),
+                       QStringLiteral("A.CH_TOT"), QStringLiteral("A.") + teamCol,
+                       QStringLiteral("A.") + positionColumn(w), query.total};
+    select << query.cardOff;
+
+    // Player ids are positive: asking for ids above the team row's lets the key index find the round's rows.
+    QString sql = QStringLiteral("SELECT %1 FROM SCORES A JOIN SCORES B ON B.PLYFLD = A.PLYFLD AND B.PLYFLDNO = "
+                                 "A.PLYFLDNO AND B.RNDNO = A.RNDNO AND B.PLYERID = %2 AND B.%3 = A.%3 "
+                                 "WHERE A.PLYFLD = ? AND A.PLYFLDNO = ? AND A.RNDNO = ? AND A.NET = ? "
+                                 "AND A.PLYERID > %2 AND A.%3 IS NOT NULL")
+                      .arg(select.join(QStringLiteral(", ")))
+                      .arg(TEAM_PLYERID)
+                      .arg(teamCol);
+    query.values = {request.key.plyfld, request.key.plyfldno, request.round, game.net ? 1 : 0};
+    if (game.isIndividual())
+        sql += game.net ? QStringLiteral(" AND A.SK_R5 = 1") : QStringLiteral(" AND A.SK_R3 = 1");
+    if (const auto letter = game.flightLetter()) {
+        sql += QStringLiteral(" AND B.THE_FLIGHT = ?");
+        query.values << QString(*letter);
+    }
+    query.sql = sql;
+    return query;
+}
+
+std::optional<RankingInput> ScoreRowSource::read(const ScoreRowRequest& request, QString* error) const
+{
+    RankingInput input;
+    const auto query = scoreRowQuery(request);
+    if (!query)
+        return input;
+    const bool team = decodeGameCode(request.code).isTeamGame();
+    const int keyCount = static_cast<int>(query->cardOff.size());
+    std::vector<bool> isHole;
+    for (const QString& key : query->cardOff)
+        isHole.push_back(query->holeKeys.contains(key));
+
+    const bool ok = m_dm.forEachRow(query->sql, query->values, [&](const QSqlRecord& r) {
+        RankingRow row;
+        row.playerId = r.value(0).toInt();
+        row.name = r.value(1).toString();
+        row.handicap = intOrEmpty(r.value(2));
+        row.chTot = r.value(3).toInt();
+        row.team = team ? r.value(4).toInt() : row.playerId;
+        row.position = team ? r.value(5).toInt() : 0;
+        row.total = intOrEmpty(r.value(6));
+        row.cardOff.reserve(static_cast<std::size_t>(keyCount));
+        for (int k = 0; k < keyCount; ++k) {
+            std::optional<int> key = intOrEmpty(r.value(7 + k));
+            if (isHole[static_cast<std::size_t>(k)] && key == 0)
+                key.reset();
+            row.cardOff.push_back(key);
+        }
+        input.rows.push_back(std::move(row));
+        return true;
+    }, error);
+    if (!ok || !readRoundTotals(request, input, error) || !readRemoved(request, input, error))
+        return std::nullopt;
+    return input;
+}
+
+bool ScoreRowSource::readRoundTotals(const ScoreRowRequest& request, RankingInput& input, QString* error) const
+{
+    const GameCode game = decodeGameCode(request.code);
+    QString sql;
+    QVariantList values = request.key.bindValues();
+    if (game.isTeamGame()) {
+        sql = QStringLiteral("SELECT %1, RNDNO, H_TOT, RP_TOT FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                             "AND PLYERID = %2 AND %1 IS NOT NULL")
+                  .arg(teamColumn(game.game))
+                  .arg(TEAM_PLYERID);
+    } else {
+        sql = QStringLiteral("SELECT PLYERID, RNDNO, H_TOT, RP_TOT FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                             "AND NET = ? AND PLYERID > %1")
+                  .arg(TEAM_PLYERID);
+        values << (game.net ? 1 : 0);
+    }
+    std::map<int, RoundTotals> totals;
+    const bool ok = m_dm.forEachRow(sql, values, [&](const QSqlRecord& r) {
+        const int round = r.value(1).toInt();
+        if (isRound(round))
+            totals[r.value(0).toInt()][static_cast<std::size_t>(round - 1)] =
+                intOrEmpty(r.value(request.parRelative ? 3 : 2));
+        return true;
+    }, error);
+    input.roundTotals.assign(totals.begin(), totals.end());
+    return ok;
+}
+
+bool ScoreRowSource::readRemoved(const ScoreRowRequest& request, RankingInput& input, QString* error) const
+{
+    QVariantList values = request.key.bindValues();
+    values << request.code;
+    return m_dm.forEachRow(
+        QStringLiteral("SELECT PLYERID FROM REMOVED WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ? "
+                       "AND PLYERID IS NOT NULL"),
+        values,
+        [&](const QSqlRecord& r) {
+            input.removed.push_back(r.value(0).toInt());
+            return true;
+        },
+        error);
+}
+
+} // namespace pinvale::results

@@ -1,0 +1,237 @@
+// bench_results: the results form over a full tournament. A field of 144 members in 36 four-player teams plays four
+// rounds of a main event (three flights, individual gross and net games) and eight secondary games, every card
+// posted through POSTPROC. Figures: the form opened offscreen until its first game is ranked (the catalogue
+// brought up to date; the first opening writes it, the others find nothing to change), ranking the 144-player
+// individual gross game of round 4 (read, card-off sort, build), and the ranking engine alone on the rows read.
+// Run by hand through scripts/bench.sh; it is no CTest test.
+#include "core/database/SettingsRow.h"
+#include "core/database/TDM.h"
+#include "core/shell/ScreenContext.h"
+#include "scoring/results/ResultsSession.h"
+#include "scoring/results/ScoreRowSource.h"
+#include "scoring/results/TResultFrm.h"
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/core/database/ScoringFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace pinvale;
+using namespace pinvale::test;
+
+constexpr int kPlayers = 144;
+constexpr int kRounds = 4;
+
+void must(bool ok, const char* step)
+{
+    if (!ok)
+        throw std::runtime_error(step);
+}
+
+class Field
+{
+public:
+    Field()
+    {
+        must(insertCourse(db), "course");
+        game(0, 4, 4000);
+        must(db.exec(QStringLiteral("UPDATE EVENT SET FLIGHTS = 3, IND_GRS = 1, IND_NET = 1 WHERE TOURN_NO = 0")),
+             "main event options");
+        for (int i = 0; i < kPlayers; ++i) {
+            Entry entry;
+            entry.pid = i + 1;
+            entry.name = QStringLiteral("Member %1").arg(entry.pid);
+            entry.team = 1 + i / 4;
+            entry.position = i % 4 == 0 ? 1 : 9 + i % 4;
+            entry.hdcp = i * 7 % 25;
+            must(insertMember(db, entry.pid, entry.name, 2.0 + (i * 37 % 300) / 10.0), "member");
+            must(addEntry(db, entry) == entry.pid + 1, "entry");
+        }
+        must(db.exec(QStringLiteral("EXECUTE PROCEDURE FLIGHT(?, ?, 3)"), {kPf, kPfn}), "flights");
+        for (int k = 1; k <= 8; ++k) {
+            const int ppt = k % 3 == 0 ? 4 : k % 3 == 1 ? 2 : 1;
+            game(k, ppt, ppt == 4 ? 4000 : ppt == 2 ? 2004 : 1000);
+            must(db.exec(QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, ?, ?, ?)"), {kPf, kPfn, k, ppt, kRounds}),
+                 "secondary teams");
+        }
+        for (int rnd = 1; rnd <= kRounds; ++rnd)
+            for (int id = 1; id <= kPlayers; ++id)
+                post(id, rnd);
+        must(db.dm().commitRetaining(), "commit");
+
+        tournament.state.plyfld = kPf;
+        tournament.state.plyfldno = kPfn;
+        tournament.state.tourn_no = 0;
+        tournament.state.main_rnds = kRounds;
+        tournament.state.main_flights = 3;
+        tournament.state.alreadyscores = kRounds;
+        for (int k = 0; k < 16; ++k)
+            tournament.state.flgt_arry[std::size_t(k)] = QStringLiteral("%1 - Flight").arg(QChar('A' + k));
+        context = std::make_unique<ScreenContext>(db.dm(), settings, switches);
+        context->setCurrentTournament(&tournament);
+    }
+
+    void game(int k, int ppt, int format)
+    {
+        EventSpec spec;
+        spec.game = k;
+        spec.name = k == 0 ? QStringLiteral("Bench Open") : QStringLiteral("Game %1").arg(k);
+        spec.rounds = kRounds;
+        spec.playersPerTeam = ppt;
+        spec.formats.fill(format);
+        must(insertEvent(db, spec), "game");
+    }
+
+    // A card that varies by player, round and hole, posted as score entry posts it.
+    void post(int id, int rnd)
+    {
+        const CourseSpec course;
+        std::array<int, 18> holes{};
+        for (int h = 1; h <= 18; ++h)
+            holes[std::size_t(h - 1)] = course.par[std::size_t(h - 1)] + (id * 7 + h * 3 + rnd * 5) % 5 - 1;
+        must(setHoles(db, id, rnd, holes), "card");
+        must(db.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), {kPf, kPfn, id, rnd, holes[8]}),
+             "post");
+    }
+
+    TestDatabase db;
+    SettingsFields settings;
+    RunSwitches switches;
+    FakeCurrentTournament tournament;
+    std::unique_ptr<ScreenContext> context;
+};
+
+std::unique_ptr<Field> field;
+std::vector<std::pair<std::string, std::string>> figures;
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void report(const std::string& name, const std::vector<double>& ms)
+{
+    char text[120];
+    std::snprintf(text, sizeof text, "median %.2f ms, slowest %.2f ms (%zu runs)", median(ms),
+                  *std::max_element(ms.begin(), ms.end()), ms.size());
+    figures.emplace_back(name, text);
+}
+
+const results::GameRow individualGrossRound4()
+{
+    // The catalogue exists once the form has been opened; a run of this benchmark alone makes it here.
+    if (!results::CatalogueRepository(field->db.dm(), {kPf, kPfn}).gameRow(914))
+        results::updateCatalogue(field->db.dm(), field->tournament.state);
+    const auto row = results::CatalogueRepository(field->db.dm(), {kPf, kPfn}).gameRow(914);
+    if (!row)
+        throw std::runtime_error("no game row 914");
+    return *row;
+}
+
+void BM_OpenResultsForm(benchmark::State& state)
+{
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto form = std::make_unique<results::TResultFrm>(*field->context);
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        ms.push_back(elapsed);
+        form->Exit_butClick();
+    }
+    report("open form until first game ranked (first writes)", {ms.front()});
+    report("open form until first game ranked", std::vector<double>(ms.begin() + 1, ms.end()));
+}
+
+void BM_RankGame(benchmark::State& state)
+{
+    const results::GameRow game = individualGrossRound4();
+    std::vector<double> ms;
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto ranked = results::rankGame(field->db.dm(), {kPf, kPfn}, game, {}, {});
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        if (!ranked)
+            throw std::runtime_error("ranking failed");
+        entries = ranked->size();
+        state.SetIterationTime(elapsed / 1e3);
+        ms.push_back(elapsed);
+    }
+    report("rank the individual gross game (" + std::to_string(entries) + " entries)", ms);
+}
+
+void BM_RankingEngine(benchmark::State& state)
+{
+    const results::GameRow game = individualGrossRound4();
+    const auto input =
+        results::ScoreRowSource(field->db.dm()).read({{kPf, kPfn}, game.code, game.thernd, false, false});
+    if (!input)
+        throw std::runtime_error("read failed");
+    results::RankingOptions options;
+    options.code = game.code;
+    options.teamGame = false;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(results::rank(*input, options));
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        ms.push_back(elapsed);
+    }
+    report("ranking engine alone (" + std::to_string(input->rows.size()) + " rows)", ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    try {
+        field = std::make_unique<Field>();
+        std::printf("database: %s\n", qPrintable(field->db.file()));
+        benchmark::RegisterBenchmark("BM_OpenResultsForm", BM_OpenResultsForm)
+            ->Iterations(16)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_RankGame", BM_RankGame)
+            ->Iterations(30)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_RankingEngine", BM_RankingEngine)
+            ->Iterations(200)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        std::printf("\n");
+        for (const auto& [name, value] : figures)
+            std::printf("figure: %-52s %s\n", name.c_str(), value.c_str());
+        field.reset();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_results: %s\n", e.what());
+        field.reset(); // the database closes while the application still exists
+        return 1;
+    }
+    return 0;
+}
