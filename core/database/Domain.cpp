@@ -38,6 +38,10 @@ constexpr std::array<const char*, kGameCount> kPositions = {
     "T0_CP", "T1_CP", "T2_CP", "T3_CP", "T4_CP", "T5_CP", "T6_CP", "T7_CP", "T8_CP",
 };
 
+constexpr std::array<const char*, kGameCount> kStandings = {
+    "CX0", "CX1", "CX2", "CX3", "CX4", "CX5", "CX6", "CX7", "CX8",
+};
+
 constexpr std::array<const char*, kRoundCount> kRoundFormats = {
     "R1_FORMAT", "R2_FORMAT", "R3_FORMAT", "R4_FORMAT", "R5_FORMAT", "R6_FORMAT",
 };
@@ -107,6 +111,11 @@ QString teamColumn(int game)
 QString positionColumn(int game)
 {
     return named(kPositions, game, 0);
+}
+
+QString standingColumn(int game)
+{
+    return named(kStandings, game, 0);
 }
 
 QString roundFormatColumn(int round)

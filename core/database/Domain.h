@@ -25,6 +25,10 @@ constexpr bool isNonMemberId(int id)
 inline constexpr int kCaptainPosition = 1;
 inline constexpr int kTeamRowPosition = 20;
 
+// SCORES.TEEORDER of a team not yet ordered, and the standing (CX0) of an entry that missed the cut.
+inline constexpr int ORDER_UNSET = 9999;
+inline constexpr int CUT_MARK = 9998;
+
 // The league of a tournament that is no league round, and of the club's own handicap history.
 inline constexpr int NO_LEAGUE = -1;
 inline constexpr int kLeagueCount = 10;      // league ids 0 to 9
@@ -82,6 +86,7 @@ QString holeFormatColumn(int hole); // FORMAT: HOLE1 .. HOLE18
 // Per game 0..8 (SCORES).
 QString teamColumn(int game);     // T0_TM .. T8_TM: the team in the game, empty when not entered
 QString positionColumn(int game); // T0_CP .. T8_CP: the position within that team
+QString standingColumn(int game); // CX0 .. CX8: the standing in the game (9998 marks a missed cut in CX0)
 
 // Per round 1..6 (EVENT).
 QString roundFormatColumn(int round); // R1_FORMAT .. R6_FORMAT
