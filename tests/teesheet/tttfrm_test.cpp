@@ -92,7 +92,18 @@ TEST_F(TeeSheetScreen, ShotgunSetUpReTimesTheTree)
     EXPECT_EQ(tree->topLevelItem(19)->text(0), "8:00--*1-A - Player 20");
     harness.control<QSpinBox>("StartHole1")->setValue(10);
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--*1-A - Player 01");
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    harness.control<QPushButton>("DownButton")->click();
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "8:00--*2-A - Player 02") << "the team takes the next slot's label";
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "8:00--*1-A - Player 03");
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(2));
     harness.savePng("teesheet-shotgun");
+    harness.control<QPushButton>("BackBtn")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(harness.database().scalar("SELECT TEEORDER FROM SCORES WHERE T0_TM = 2").toInt(), 3);
+    EXPECT_EQ(harness.database().scalar("SELECT SHOTGUN FROM TEETIME").toInt(), 1);
+    EXPECT_EQ(harness.database().scalar("SELECT STARTHOLE FROM TEETIME").toInt(), 10);
 }
 
 TEST_F(TeeSheetScreen, EmptyRoundAndMissingCourse)
