@@ -461,6 +461,10 @@ void TTTFrm::readControls()
         }
         if (!m_session->shape().roundRobin)
             s.evenGrid = s.oddGrid;
+        // CheckStartG: the starting tee letter stays within what group 1's start hole offers; A with a second group.
+        const int offered = startingTeeChoices(s.oddGrid[std::size_t(s.groups[0].startHole - 1)]);
+        if (s.startingTee >= offered || s.groups[1].used)
+            s.startingTee = 0;
     });
     refreshTree();
 }
@@ -506,6 +510,14 @@ void TTTFrm::refreshTree()
         if (label->objectName().startsWith(QStringLiteral("GapLabel"))
             || label->objectName().startsWith(QStringLiteral("AltLabel")))
             label->setVisible(teeTimes);
+    const TeeTimeSetup& setup = m_session->setup();
+    const int offered = startingTeeChoices(setup.oddGrid[std::size_t(std::clamp(setup.groups[0].startHole, 1, 18) - 1)]);
+    for (int t = 0; t < 3; ++t) {
+        m_startingTee->button(t)->setEnabled(t < offered);
+        m_startingTee->button(t)->setVisible(!setup.groups[1].used);
+    }
+    m_startingTee->button(setup.startingTee)->setChecked(true);
+    findChild<QLabel*>(QStringLiteral("StartingTeeLabel"))->setVisible(!setup.groups[1].used);
     m_gridPages->setVisible(shotgun);
     m_directionPanel->setVisible(shotgun);
     m_gridPages->setTabVisible(1, m_session->shape().roundRobin);

@@ -106,6 +106,25 @@ TEST_F(TeeSheetScreen, ShotgunSetUpReTimesTheTree)
     EXPECT_EQ(harness.database().scalar("SELECT STARTHOLE FROM TEETIME").toInt(), 10);
 }
 
+TEST_F(TeeSheetScreen, StartingTeeFollowsTheStartHolesLetter)
+{
+    addField(harness.database(), 1, 8);
+    harness.open<TTTFrm>();
+    harness.control<QCheckBox>("ShotgunCB")->click();
+    harness.control<QRadioButton>("Direction1")->click();
+    harness.control<QRadioButton>("OddGridHole1C")->click();
+    auto* startB = harness.control<QRadioButton>("StartingTeeB");
+    ASSERT_TRUE(startB->isEnabled());
+    startB->click();
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--1-B - Player 01");
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "8:00--1-C - Player 03");
+    harness.control<QRadioButton>("OddGridHole1A")->click();
+    EXPECT_FALSE(startB->isEnabled());
+    EXPECT_TRUE(harness.control<QRadioButton>("StartingTeeA")->isChecked());
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--1-A - Player 01");
+}
+
 TEST_F(TeeSheetScreen, EmptyRoundAndMissingCourse)
 {
     tournament.state.courseIds[1][0] = -1;
