@@ -25,6 +25,10 @@ constexpr bool isNonMemberId(int id)
 inline constexpr int kCaptainPosition = 1;
 inline constexpr int kTeamRowPosition = 20;
 
+// SCORES.TEEORDER of a team not yet ordered, and the standing (CX0) of an entry that missed the cut.
+inline constexpr int ORDER_UNSET = 9999;
+inline constexpr int CUT_MARK = 9998;
+
 // The league of a tournament that is no league round, and of the club's own handicap history.
 inline constexpr int NO_LEAGUE = -1;
 inline constexpr int kLeagueCount = 10;      // league ids 0 to 9
@@ -84,7 +88,7 @@ QString teamColumn(int game);     // T0_TM .. T8_TM: the team in the game, empty
 QString positionColumn(int game); // T0_CP .. T8_CP: the position within that team
 QString cumulativeColumn(int game);       // C0TOT .. C8TOT: a row's total through its round
 QString parCumulativeColumn(int game);    // RP0TOT .. RP8TOT: the same against par
-QString standingColumn(int game);         // CX0 .. CX8: a team row's standing through its round
+QString standingColumn(int game);         // CX0 .. CX8: a team row's standing through its round (9998 marks a missed cut in CX0)
 QString parStandingColumn(int game);      // RPX0 .. RPX8
 QString frontStandingColumn(int game);    // FX0 .. FX8: the team's front nine of the round
 QString parFrontStandingColumn(int game); // RP_FX0 .. RP_FX8

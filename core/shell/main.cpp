@@ -13,6 +13,7 @@
 #include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
 #include "setup/league/LeagueScreens.h"
+#include "teesheet/TTTFrm.h"
 
 using namespace pinvale;
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     registerLeagueScreens();
     scoring::registerScoreEntryScreens();
     registerResultsScreens();
+    registerTeeSheetScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {

@@ -1,0 +1,359 @@
+#include "teesheet/TeeSheetSession.h"
+
+#include "core/database/SettingsRow.h"
+#include "core/shell/CurrentTournament.h"
+#include "teesheet/TeeSheetStore.h"
+
+#include <algorithm>
+
+namespace pinvale::teesheet {
+
+TeeSheetShape shapeFrom(const TournamentFields& f, const SettingsFields& settings)
+{
+    TeeSheetShape shape;
+    shape.key = {f.plyfld, f.plyfldno};
+    shape.eventName = f.LB_Event;
+    shape.rounds = std::clamp(f.main_rnds, 1, kRoundCount);
+    shape.playersPerTeam = std::clamp(f.playersPerTeam, 1, 5);
+    shape.flights = f.flightSpin;
+    shape.flightNames = f.flgt_arry;
+    shape.nineHoleRounds = f.nineHoleRounds;
+    shape.backNine = f.backNine;
+    shape.roundRobin = f.RoundRobinEvent;
+    shape.teamsPerGroup = f.teamsPerGroup > 0 ? f.teamsPerGroup : 8;
+    shape.noteWalkers = f.noteWalkers;
+    shape.leagueNight = f.mainclosedleague;
+    shape.leagueRound = std::max(1, f.leagrnd);
+    shape.leagueRounds = f.leagnornds;
+    shape.leagueHasDivisions = f.leaghasdivs;
+    shape.leagueId = f.glob_leagIDX;
+    for (int r = 0; r < kRoundCount; ++r)
+        shape.courses[std::size_t(r)] = f.courseIds[std::size_t(r)][0];
+    shape.formats = f.theformat;
+    shape.gaptime = settings.gaptime;
+    return shape;
+}
+
+TeeSheetSession::TeeSheetSession(TDM& dm, TeeSheetShape shape) : m_dm(dm), m_shape(std::move(shape))
+{
+    m_setup = defaultSetup(roundShape());
+}
+
+int TeeSheetSession::ninehole() const
+{
+    if (!m_shape.nineHoleRounds)
+        return 0;
+    return m_shape.backNine[std::size_t(std::clamp(m_round, 1, kRoundCount) - 1)] ? 2 : 1;
+}
+
+RoundShape TeeSheetSession::roundShape() const
+{
+    return {.playersPerTeam = m_shape.playersPerTeam,
+            .roundRobin = m_shape.roundRobin,
+            .ninehole = ninehole(),
+            .gaptime = m_shape.gaptime};
+}
+
+bool TeeSheetSession::openRound(int round, QString* error, bool priorSettings)
+{
+    m_round = std::clamp(round, 1, m_shape.rounds);
+    TeeSheetStore store(m_dm, m_shape.key);
+    const int setupRound = priorSettings && m_round >= 2 ? m_round - 1 : m_round;
+    const std::optional<TeeTimeRow> row = store.loadTeeTime(setupRound);
+    m_newRound = !row;
+    m_setup = row ? loadSetup(*row, roundShape()) : defaultSetup(roundShape());
+    m_setup.course = m_shape.courses[std::size_t(m_round - 1)];
+    m_captainsOnly = false;
+    m_unsaved = false;
+    m_undoEnabled = false;
+    m_selected = -1;
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+SlotRules TeeSheetSession::slotRules() const
+{
+    return {.ninehole = ninehole(),
+            .nineSideBox = nineSideBox,
+            .backNineStars = backNineStars,
+            .roundRobin = m_shape.roundRobin,
+            .teamsPerGroup = m_shape.teamsPerGroup};
+}
+
+TimingRules TeeSheetSession::timingRules() const
+{
+    return {.playersPerTeam = m_shape.playersPerTeam,
+            .xsome = m_setup.xsome,
+            .realsome = realsomeFor({.xsome = m_setup.xsome, .playersPerTeam = m_shape.playersPerTeam}),
+            .captainsOnly = m_captainsOnly};
+}
+
+void TeeSheetSession::retime()
+{
+    dotime(m_tree, m_setup, slotRules(), timingRules());
+}
+
+void TeeSheetSession::select(int team)
+{
+    m_selected = m_tree.empty() ? -1 : std::clamp(team, 0, m_tree.teamCount() - 1);
+}
+
+bool TeeSheetSession::rebuild(const OrderChoice& choice, QString* error)
+{
+    std::optional<int> reselect;
+    if (m_selected >= 0 && m_selected < m_tree.teamCount())
+        reselect = m_tree.teams()[std::size_t(m_selected)].record.team_no;
+    TeeSheetStore store(m_dm, m_shape.key);
+    if (choice.order == EntryOrder::Handicap && !store.writeTeamHandicaps(m_round, error))
+        return false;
+
+    const bool captainNames = choice.order == EntryOrder::Name && m_shape.playersPerTeam > 1;
+    EntryQuery query{.key = m_shape.key, .round = m_round, .captainsOnly = m_captainsOnly, .order = choice};
+    if (readsPriorRound(choice.order) || captainNames)
+        query.order = {EntryOrder::TeeOrder};
+    std::optional<std::vector<EntryRow>> rows = readEntries(m_dm, query, error);
+    if (rows && readsPriorRound(choice.order) && m_round >= 2) {
+        EntryQuery prior = query;
+        prior.round = m_round - 1;
+        prior.captainsOnly = false;
+        prior.order = choice;
+        const auto priorRows = readEntries(m_dm, prior, error);
+        if (!priorRows)
+            rows.reset();
+        else
+            rows = arrangeByPriorRound(*rows, *priorRows);
+    }
+    if (!rows) {
+        m_tree = {};
+        m_selected = -1;
+        return false;
+    }
+    BuildOptions options;
+    options.matchPlayNodes = choice.order == EntryOrder::MatchPlay;
+    options.realsome = timingRules().realsome;
+    options.showHdcps = m_showHdcps;
+    options.flights = m_shape.flights;
+    options.noteWalkers = m_shape.playersPerTeam == 1 && m_shape.noteWalkers;
+    options.starttime = m_setup.groups[0].firstTime;
+    options.reselectTeam = reselect;
+    m_tree = PairingTree::build(*rows, options);
+    if (captainNames)
+        m_tree.sortByCaptainName(choice.descending);
+    if (m_tree.unorderedRows)
+        m_unsaved = true;
+    m_selected = m_tree.selected;
+    retime();
+    return true;
+}
+
+void TeeSheetSession::markChanged()
+{
+    m_unsaved = true;
+    m_undoEnabled = true;
+    retime();
+}
+
+OrderMenuState TeeSheetSession::orderMenu() const
+{
+    OrderMenuState menu = orderMenuFor(m_round, m_shape.flights, m_shape.playersPerTeam);
+    if (m_shape.playersPerTeam == 1) {
+        TeeSheetStore store(m_dm, m_shape.key);
+        menu.secondaryEvents = store.secondaryGames(m_round, false);
+        menu.secondaryStandings = store.secondaryGames(m_round, true);
+    }
+    return menu;
+}
+
+bool TeeSheetSession::applyOrder(const OrderChoice& choice, QString* error)
+{
+    m_unsaved = true;
+    m_undoEnabled = true;
+    return rebuild(choice, error);
+}
+
+bool TeeSheetSession::setCaptainsOnly(bool on, QString* error)
+{
+    if (!save(OrderSave::TeeOrder, error))
+        return false;
+    m_captainsOnly = on;
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+bool TeeSheetSession::setShowHdcps(bool on, QString* error)
+{
+    if (!save(OrderSave::TeeOrder, error))
+        return false;
+    m_showHdcps = on;
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+bool TeeSheetSession::setXsome(int xsome, QString* error)
+{
+    m_setup.xsome = m_shape.roundRobin ? 4 : std::max(2, xsome);
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+void TeeSheetSession::moveUp()
+{
+    if (const auto moved = m_tree.moveTeamUp(m_selected))
+        m_selected = *moved;
+    markChanged();
+}
+
+void TeeSheetSession::moveDown()
+{
+    if (const auto moved = m_tree.moveTeamDown(m_selected))
+        m_selected = *moved;
+    markChanged();
+}
+
+void TeeSheetSession::moveBlockUp()
+{
+    const int block = m_captainsOnly ? m_setup.xsome / m_shape.playersPerTeam : m_setup.xsome;
+    if (const auto moved = m_tree.moveBlockUp(m_selected, block, !m_captainsOnly))
+        m_selected = *moved;
+    markChanged();
+}
+
+void TeeSheetSession::moveBlockDown()
+{
+    const int block = m_captainsOnly ? m_setup.xsome / m_shape.playersPerTeam : m_setup.xsome;
+    if (const auto moved = m_tree.moveBlockDown(m_selected, block, !m_captainsOnly))
+        m_selected = *moved;
+    markChanged();
+}
+
+bool TeeSheetSession::switchTeams(int a, int b)
+{
+    if (!m_tree.switchTeams(a, b))
+        return false;
+    markChanged();
+    return true;
+}
+
+bool TeeSheetSession::switchSlots(int a, int b)
+{
+    if (!m_tree.switchSlots(a, b, m_setup.shotgun))
+        return false;
+    markChanged();
+    return true;
+}
+
+MoveButtons TeeSheetSession::moveButtons() const
+{
+    return moveButtonsFor(m_shape.playersPerTeam, m_setup.xsome);
+}
+
+SetupEditable TeeSheetSession::editable() const
+{
+    return setupEditable(locked, m_setup.shotgun, false, m_shape.roundRobin, moveButtons());
+}
+
+bool TeeSheetSession::undo(QString* error)
+{
+    m_unsaved = false;
+    m_undoEnabled = false;
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+bool TeeSheetSession::save(OrderSave how, QString* error)
+{
+    TeeSheetStore store(m_dm, m_shape.key);
+    TeeTimeRow row = toRow(m_setup);
+    row.ppteam = m_shape.playersPerTeam;
+    if (!store.saveTeeTime(m_round, row, error))
+        return false;
+    if (m_unsaved) {
+        std::vector<int> teams;
+        for (const PairingTeam& team : m_tree.teams())
+            teams.push_back(team.record.team_no);
+        const bool written = how == OrderSave::ResetToOriginal ? store.resetToOriginalOrders(error)
+                                                               : store.saveOrders(m_round, teams, how, error);
+        if (!written)
+            return false;
+    }
+    if (!store.commit(error))
+        return false;
+    m_unsaved = false;
+    m_undoEnabled = false;
+    return true;
+}
+
+bool TeeSheetSession::switchRounds(int x, int y, QString* error)
+{
+    TeeSheetStore store(m_dm, m_shape.key);
+    if (!store.switchRounds(x, y, error) || !store.commit(error))
+        return false;
+    m_unsaved = true;
+    m_undoEnabled = false;
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+SpreadShape TeeSheetSession::spreadShape() const
+{
+    return {.roundRobin = m_shape.roundRobin,
+            .leagueNight = m_shape.leagueNight,
+            .leagueRoundChosen = m_shape.leagueRound,
+            .leagueHasDivisions = m_shape.leagueHasDivisions,
+            .rounds = m_shape.leagueNight ? m_shape.leagueRounds : m_shape.rounds,
+            .playersPerTeam = m_shape.playersPerTeam,
+            .xsome = m_setup.xsome,
+            .roundShown = m_round};
+}
+
+bool TeeSheetSession::spreadOffered() const
+{
+    const SpreadShape shape = spreadShape();
+    if (!spreadPossible(shape))
+        return false;
+    const auto teams = TeeSheetStore(m_dm, m_shape.key).roundOneTeams();
+    return teams && teesheet::spreadOffered(shape, int(teams->size()));
+}
+
+bool TeeSheetSession::runSpread(QString* error)
+{
+    const SpreadShape shape = spreadShape();
+    const int xsome = m_setup.xsome;
+    m_unsaved = true;
+    m_undoEnabled = true;
+    if (!save(OrderSave::AsOriginal, error))
+        return false;
+    TeeSheetStore store(m_dm, m_shape.key);
+    const std::optional<std::vector<int>> teams = store.roundOneTeams(error);
+    if (!teams)
+        return false;
+    // The list read after saving decides, not the count the question was asked with.
+    const int n = std::min(int(teams->size()), kSpreadMaxTeams);
+    if (n == 0 || !spreadRefusalText(shape, n).isEmpty()) {
+        if (error)
+            *error = n == 0 ? QStringLiteral("Round 1 has no teams to spread.") : spreadRefusalText(shape, n);
+        return false;
+    }
+    const int rounds = std::min(shape.rounds, kSpreadMaxRounds);
+    const SpreadResult result = spreadPairings(n, shape.per(), rounds);
+    for (int r = 1; r <= rounds; ++r)
+        for (int t = 0; t < n; ++t) {
+            const int team = (*teams)[std::size_t(t)];
+            const int order = result.orders[std::size_t(r - 1)][std::size_t(t)];
+            const bool written = m_shape.leagueNight
+                                     ? store.saveLeagueOrder(m_shape.leagueId, r, team, order, error)
+                                     : store.saveOrder(r, team, order, OrderSave::AsOriginal, error);
+            if (!written)
+                return false;
+        }
+    if (!store.commit(error))
+        return false;
+    if (m_shape.leagueNight)
+        return rebuild({EntryOrder::TeeOrder}, error);
+    for (int r = rounds; r >= 1; --r) {
+        if (!openRound(r, error))
+            return false;
+        m_setup.xsome = xsome;
+        m_unsaved = true;
+        if (!save(OrderSave::AsOriginal, error))
+            return false;
+        retime();
+    }
+    return true;
+}
+
+} // namespace pinvale::teesheet

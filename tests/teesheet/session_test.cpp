@@ -1,0 +1,125 @@
+#include "teesheet/TeeSheetSession.h"
+
+#include "tests/teesheet/TeeSheetFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace pinvale::teesheet {
+namespace {
+
+using pinvale::test::rows;
+using pinvale::test::run;
+using test::addField;
+using test::kKey;
+
+TeeSheetShape threeRounds()
+{
+    TeeSheetShape shape;
+    shape.key = kKey;
+    shape.rounds = 3;
+    shape.courses.fill(1);
+    return shape;
+}
+
+QList<int> orders(pinvale::test::TestDatabase& db, const QString& column, int round)
+{
+    QList<int> values;
+    for (const QVariantMap& row :
+         rows(db, QStringLiteral("SELECT %1 FROM SCORES WHERE RNDNO = ? ORDER BY T0_TM").arg(column), {round}))
+        values << row.value(column).toInt();
+    return values;
+}
+
+TEST(TeeSheetSession, SpreadWritesEveryRoundAsTheOriginalOrder)
+{
+    pinvale::test::TestDatabase db;
+    for (int r = 1; r <= 3; ++r)
+        addField(db, r, 8, r == 1);
+    TeeSheetSession session(db.dm(), threeRounds());
+    ASSERT_TRUE(session.openRound(1));
+    session.changeSetup([](TeeTimeSetup& s) { s.xsome = 2; });
+    EXPECT_TRUE(session.spreadOffered());
+    QString error;
+    ASSERT_TRUE(session.runSpread(&error)) << error.toStdString();
+    EXPECT_EQ(orders(db, "TEEORDER", 2), (QList<int>{8, 2, 7, 6, 5, 4, 3, 1}));
+    EXPECT_EQ(orders(db, "ORGORDER", 2), orders(db, "TEEORDER", 2));
+    EXPECT_EQ(orders(db, "TEEORDER", 1), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(session.round(), 1);
+    EXPECT_FALSE(session.unsaved());
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM TEETIME").toInt(), 3);
+    EXPECT_EQ(db.scalar("SELECT MIN(XSOME) FROM TEETIME").toInt(), 2);
+}
+
+TEST(TeeSheetSession, SpreadRefusedWhenTheTeamsDoNotFillGroups)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 10);
+    TeeSheetSession session(db.dm(), threeRounds());
+    ASSERT_TRUE(session.openRound(1));
+    session.changeSetup([](TeeTimeSetup& s) { s.xsome = 4; });
+    QString error;
+    EXPECT_FALSE(session.runSpread(&error));
+    EXPECT_TRUE(error.contains("2 new dummy players")) << error.toStdString();
+}
+
+TEST(TeeSheetSession, LeagueNightSpreadWritesTheSchedule)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 6);
+    for (int t = 1; t <= 6; ++t)
+        run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM) VALUES (4, ?, ?)", {t, t});
+    TeeSheetShape shape = threeRounds();
+    shape.rounds = 1;
+    shape.leagueNight = true;
+    shape.leagueId = 4;
+    shape.leagueRounds = 5;
+    TeeSheetSession session(db.dm(), shape);
+    ASSERT_TRUE(session.openRound(1));
+    session.changeSetup([](TeeTimeSetup& s) { s.xsome = 2; });
+    ASSERT_TRUE(session.spreadOffered());
+    QString error;
+    ASSERT_TRUE(session.runSpread(&error)) << error.toStdString();
+    const QVariantMap first = pinvale::test::row(db, "SELECT ORD1, ORD2, ORD5 FROM LGSCORE WHERE T0_TM = 1");
+    EXPECT_EQ(first.value("ORD1").toInt(), 1);
+    EXPECT_EQ(first.value("ORD2").toInt(), 6) << "even rounds run from the end of the field";
+    EXPECT_EQ(first.value("ORD5").toInt(), 1);
+}
+
+TEST(TeeSheetSession, SaveFailureKeepsTheChangedFlag)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 4);
+    TeeSheetSession session(db.dm(), threeRounds());
+    ASSERT_TRUE(session.openRound(1));
+    session.select(0);
+    session.moveUp(); // nothing moves, the tree still counts as changed
+    EXPECT_TRUE(session.unsaved());
+    run(db, "CREATE TRIGGER TEETIME_REFUSED FOR TEETIME BEFORE INSERT OR UPDATE AS BEGIN NEW.XSOME = 1 / 0; END");
+    ASSERT_TRUE(db.dm().commitRetaining());
+    QString error;
+    EXPECT_FALSE(session.save(OrderSave::TeeOrder, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(session.unsaved());
+}
+
+TEST(TeeSheetSession, PriorRoundSettingsAndCaptainsOnly)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 4);
+    addField(db, 2, 4);
+    test::addEntryRow(db, 1, 1, 12, "Partner", 1, 50);
+    TeeSheetSession session(db.dm(), threeRounds());
+    ASSERT_TRUE(session.openRound(1));
+    session.changeSetup([](TeeTimeSetup& s) { s.groups[0].firstTime = QTime(9, 10); });
+    ASSERT_TRUE(session.save(OrderSave::TeeOrder));
+    EXPECT_EQ(session.tree().nodeCount(), 5);
+    ASSERT_TRUE(session.setCaptainsOnly(true));
+    EXPECT_EQ(session.tree().nodeCount(), 4);
+    ASSERT_TRUE(session.openRound(2, nullptr, true));
+    EXPECT_FALSE(session.newRound());
+    EXPECT_EQ(session.setup().groups[0].firstTime, QTime(9, 10));
+    EXPECT_FALSE(session.captainsOnly());
+}
+
+} // namespace
+} // namespace pinvale::teesheet

@@ -1,0 +1,144 @@
+#include "teesheet/TTTFrm.h"
+
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/ScreenHarness.h"
+#include "tests/teesheet/TeeSheetFixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace pinvale {
+namespace {
+
+using teesheet::test::addField;
+using teesheet::test::kKey;
+
+QStringList treeTexts(QTreeWidget* tree)
+{
+    QStringList texts;
+    for (int k = 0; k < tree->topLevelItemCount(); ++k)
+        texts << tree->topLevelItem(k)->text(0);
+    return texts;
+}
+
+struct TeeSheetScreen : testing::Test
+{
+    test::ScreenHarness harness;
+    test::FakeCurrentTournament tournament;
+
+    void SetUp() override
+    {
+        tournament.state.plyfld = kKey.plyfld;
+        tournament.state.plyfldno = kKey.plyfldno;
+        tournament.state.main_rnds = 2;
+        tournament.state.playersPerTeam = 1;
+        tournament.state.ttrndno = 1;
+        for (auto& round : tournament.state.courseIds)
+            round[0] = 1;
+        harness.context().setCurrentTournament(&tournament);
+    }
+};
+
+TEST_F(TeeSheetScreen, BuildMoveUndoSaveAndReopen)
+{
+    addField(harness.database(), 1, 6, false);
+    auto& screen = harness.open<TTTFrm>();
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    ASSERT_EQ(tree->topLevelItemCount(), 6);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00 - Player 01");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "8:00 - Player 02") << "a new round plays in twosomes";
+    EXPECT_EQ(tree->topLevelItem(4)->text(0), "8:16 - Player 05");
+
+    tree->setCurrentItem(tree->topLevelItem(2));
+    harness.control<QPushButton>("UpButton")->click();
+    EXPECT_TRUE(treeTexts(tree)[1].endsWith("Player 03"));
+    auto* undo = harness.control<QPushButton>("UndoBtn");
+    ASSERT_TRUE(undo->isEnabled());
+    undo->click();
+    EXPECT_TRUE(treeTexts(tree)[1].endsWith("Player 02"));
+
+    tree->setCurrentItem(tree->topLevelItem(5));
+    harness.control<QPushButton>("UpButton")->click();
+    harness.control<QPushButton>("UpButton")->click();
+    const QStringList moved = treeTexts(tree);
+    EXPECT_TRUE(moved[3].endsWith("Player 06"));
+    screen.close();
+    QCoreApplication::processEvents();
+
+    auto& again = harness.open<TTTFrm>();
+    (void)again;
+    EXPECT_EQ(treeTexts(harness.control<QTreeWidget>("TreeView1")), moved);
+    EXPECT_EQ(harness.database().scalar("SELECT TEEORDER FROM SCORES WHERE T0_TM = 6").toInt(), 4);
+    harness.savePng("teesheet-reopened");
+}
+
+TEST_F(TeeSheetScreen, ShotgunSetUpReTimesTheTree)
+{
+    addField(harness.database(), 1, 20);
+    harness.open<TTTFrm>();
+    harness.control<QCheckBox>("ShotgunCB")->click();
+    harness.control<QRadioButton>("Direction1")->click();
+    harness.control<QPushButton>("OddGridHeadingA")->click();
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--1-A - Player 01");
+    EXPECT_EQ(tree->topLevelItem(4)->text(0), "8:00--3-A - Player 05");
+    harness.control<QCheckBox>("BN19")->click();
+    EXPECT_EQ(tree->topLevelItem(19)->text(0), "8:00--*1-A - Player 20");
+    harness.control<QSpinBox>("StartHole1")->setValue(10);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--*1-A - Player 01");
+
+    tree->setCurrentItem(tree->topLevelItem(1));
+    harness.control<QPushButton>("DownButton")->click();
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "8:00--*2-A - Player 02") << "the team takes the next slot's label";
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "8:00--*1-A - Player 03");
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(2));
+    harness.savePng("teesheet-shotgun");
+    harness.control<QPushButton>("BackBtn")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(harness.database().scalar("SELECT TEEORDER FROM SCORES WHERE T0_TM = 2").toInt(), 3);
+    EXPECT_EQ(harness.database().scalar("SELECT SHOTGUN FROM TEETIME").toInt(), 1);
+    EXPECT_EQ(harness.database().scalar("SELECT STARTHOLE FROM TEETIME").toInt(), 10);
+}
+
+TEST_F(TeeSheetScreen, StartingTeeFollowsTheStartHolesLetter)
+{
+    addField(harness.database(), 1, 8);
+    harness.open<TTTFrm>();
+    harness.control<QCheckBox>("ShotgunCB")->click();
+    harness.control<QRadioButton>("Direction1")->click();
+    harness.control<QRadioButton>("OddGridHole1C")->click();
+    auto* startB = harness.control<QRadioButton>("StartingTeeB");
+    ASSERT_TRUE(startB->isEnabled());
+    startB->click();
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--1-B - Player 01");
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "8:00--1-C - Player 03");
+    harness.control<QRadioButton>("OddGridHole1A")->click();
+    EXPECT_FALSE(startB->isEnabled());
+    EXPECT_TRUE(harness.control<QRadioButton>("StartingTeeA")->isChecked());
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--1-A - Player 01");
+}
+
+TEST_F(TeeSheetScreen, EmptyRoundAndMissingCourse)
+{
+    tournament.state.courseIds[1][0] = -1;
+    auto& screen = harness.open<TTTFrm>();
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    for (const char* button : {"UpButton", "DownButton", "UndoBtn"})
+        harness.control<QPushButton>(button)->click();
+    harness.control<QCheckBox>("FullViewCB")->click();
+    harness.control<QCheckBox>("FullViewCB")->click();
+    screen.TabC1Change(1);
+    ASSERT_FALSE(harness.prompts().shown.isEmpty());
+    EXPECT_TRUE(harness.prompts().shown.last().contains("Round 2")) << harness.prompts().shown.last().toStdString();
+}
+
+} // namespace
+} // namespace pinvale
