@@ -1,6 +1,7 @@
 #include "setup/tournament/EventRepository.h"
 
 #include "core/database/TDM.h"
+#include "setup/tournament/EditorNavigation.h"
 
 #include <QSqlRecord>
 
@@ -23,11 +24,6 @@ const QStringList& tournamentTables()
     return tables;
 }
 
-QString defaultFlightName(int position)
-{
-    return QStringLiteral("%1 - Flight").arg(QChar(u'A' + position));
-}
-
 std::optional<int> optionalInt(const QVariant& v)
 {
     return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
@@ -47,29 +43,16 @@ QVariantList valuesOf(const EventRecord& row, const QStringList& columns)
     return values;
 }
 
-// FLIGHTS rows of one tournament: position 0..15 by letter, with whether it holds "A".
-struct StoredFlights
+// FLIGHTS rows of one tournament in flight order.
+std::vector<FlightNameRow> flightRows(TDM& dm, const TournamentKey& key)
 {
-    std::array<std::optional<QString>, 16> names;
-    std::vector<QString> inOrder;
-    bool hasA = false;
-};
-
-StoredFlights storedFlights(TDM& dm, const TournamentKey& key)
-{
-    StoredFlights found;
+    std::vector<FlightNameRow> rows;
     dm.forEachRow(QStringLiteral("SELECT FLIGHT, NAME FROM FLIGHTS WHERE PLYFLD = ? AND PLYFLDNO = ? ORDER BY FLIGHT"),
-                  key.bindValues(), [&found](const QSqlRecord& row) {
-                      const QString letter = row.value(0).toString().trimmed().toUpper();
-                      const QString name = row.value(1).toString();
-                      if (found.inOrder.size() < 16)
-                          found.inOrder.push_back(name);
-                      if (letter.size() == 1 && letter[0] >= u'A' && letter[0] <= u'P')
-                          found.names[letter[0].unicode() - u'A'] = name;
-                      found.hasA = found.hasA || letter == QLatin1String("A");
+                  key.bindValues(), [&rows](const QSqlRecord& row) {
+                      rows.push_back({row.value(0).toString().trimmed(), row.value(1).toString()});
                       return true;
                   });
-    return found;
+    return rows;
 }
 
 } // namespace
@@ -228,17 +211,7 @@ bool EventRepository::deleteTournament(const TournamentKey& key, QString* error)
 
 std::array<QString, 16> EventRepository::flightNames(const TournamentKey& key) const
 {
-    const StoredFlights templateRows = storedFlights(m_dm, templateTournament());
-    std::array<QString, 16> names;
-    for (int k = 0; k < 16; ++k)
-        names[k] = templateRows.hasA && templateRows.names[k] ? *templateRows.names[k] : defaultFlightName(k);
-    const StoredFlights own = key == templateTournament() ? templateRows : storedFlights(m_dm, key);
-    const StoredFlights& source = own.hasA ? own : templateRows;
-    if (!source.hasA)
-        return names;
-    for (size_t k = 0; k < source.inOrder.size(); ++k)
-        names[k] = source.inOrder[k];
-    return names;
+    return pinvale::flightNames(flightRows(m_dm, key), flightRows(m_dm, templateTournament()));
 }
 
 int EventRepository::mainEventEntries(const TournamentKey& key) const
