@@ -102,11 +102,14 @@ protected:
                 {fields().plyfld, fields().plyfldno, round});
     }
 
-    // Adds secondary event `name` through the event list and its "New Game" answer.
+    // Adds secondary event `name` through the event list and its "New Game" answer; its round 1 plays the
+    // first format of the list.
     void addSecondary(const QString& name)
     {
         editor->askNewGameName = [name] { return std::optional<QString>(name); };
         editor->ED_GameChg(int(state().ED_Gme.items.size()) - 1);
+        state().formatRows[0].format.index = 0;
+        editor->formatChange(1);
     }
 };
 
