@@ -102,8 +102,7 @@ void TournamentEditor::ResetEditor()
     FillFormatLists();
     if (m_fields.RoundRobinEvent)
         s.formatRows[0].format.index = 0;
-    s.mainEventGroup = !secondaryShown() && !m_fields.RoundRobinEvent;
-    s.secondaryEventGroup = secondaryShown();
+    ShowEventBoxes();
     s.ScrBut.enabled = s.ResBut.enabled = s.TeeBut.enabled = s.PlayBut.enabled = false;
     s.quotaBase.choose(m_context.settings().quotabaseindex);
 }

@@ -63,13 +63,18 @@ TEST_F(EditorLocking, SecondaryEventShowsItsOwnGroupsAndTheMainEventTheDeleteNot
     addSecondary("Side Bet");
     EXPECT_TRUE(state().secondaryEventGroup);
     EXPECT_FALSE(state().mainEventGroup);
+    EXPECT_FALSE(state().courseGroup) << "a secondary event plays the main event's courses";
+    EXPECT_FALSE(state().MultCB.visible);
     EXPECT_TRUE(state().secondaryLabel);
     EXPECT_EQ(state().gameNameTone, GameNameTone::Secondary);
     EXPECT_FALSE(state().flightsPanel);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
 
+    editor->ED_GameChg(1);
+    EXPECT_FALSE(state().courseGroup) << "also when the stored secondary event is loaded";
     editor->ED_GameChg(0);
     EXPECT_TRUE(state().mainEventGroup);
+    EXPECT_TRUE(state().courseGroup);
     EXPECT_EQ(state().noteKind, 2);
     EXPECT_TRUE(state().deleteTournament.enabled);
     EXPECT_FALSE(state().NOR_Main.enabled) << "rounds stay while secondary events exist";
