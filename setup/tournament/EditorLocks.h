@@ -2,6 +2,8 @@
 
 #include "setup/tournament/EditorLockCounts.h"
 
+#include <QStringList>
+
 #include <array>
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "setup/tournament/FormatCodes.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <vector>
 
 namespace pinvale {
 
@@ -12,34 +12,29 @@ bool validTeamSize(int playersPerTeam)
     return playersPerTeam >= kMinTeamSize && playersPerTeam <= kMaxTeamSize;
 }
 
-bool contains(std::initializer_list<int> indexes, int index)
+// Points (P) and quota (Q) format indexes per team size 1..5.
+struct PointsIndexes
+{
+    std::vector<int> points;
+    std::vector<int> quota;
+};
+
+const PointsIndexes& pointsIndexes(int playersPerTeam)
+{
+    static const PointsIndexes table[kMaxTeamSize + 1] = {
+        {},
+        {{2}, {3}},
+        {{2, 7, 11}, {3, 8, 12}},
+        {{2, 7, 13, 17}, {3, 8, 14, 18}},
+        {{2, 7, 13, 20, 24}, {3, 8, 14, 21, 25}},
+        {{3, 9, 16, 24, 28}, {4, 10, 17, 25, 29}},
+    };
+    return table[validTeamSize(playersPerTeam) ? playersPerTeam : 0];
+}
+
+bool contains(const std::vector<int>& indexes, int index)
 {
     return std::find(indexes.begin(), indexes.end(), index) != indexes.end();
-}
-
-// Points (P) and quota (Q) indexes per team size 1..5.
-bool isPointsIndex(int playersPerTeam, int index)
-{
-    switch (playersPerTeam) {
-    case 1: return index == 2;
-    case 2: return contains({2, 7, 11}, index);
-    case 3: return contains({2, 7, 13, 17}, index);
-    case 4: return contains({2, 7, 13, 20, 24}, index);
-    case 5: return contains({3, 9, 16, 24, 28}, index);
-    default: return false;
-    }
-}
-
-bool isQuotaIndex(int playersPerTeam, int index)
-{
-    switch (playersPerTeam) {
-    case 1: return index == 3;
-    case 2: return contains({3, 8, 12}, index);
-    case 3: return contains({3, 8, 14, 18}, index);
-    case 4: return contains({3, 8, 14, 21, 25}, index);
-    case 5: return contains({4, 10, 17, 25, 29}, index);
-    default: return false;
-    }
 }
 
 // Index of "Team Score Gross", the first of the four team-score formats; -1 with one player.
@@ -88,9 +83,10 @@ const QStringList& formatList(int playersPerTeam)
 
 FormatKind formatKind(int playersPerTeam, int formatIndex)
 {
-    if (isPointsIndex(playersPerTeam, formatIndex))
+    const PointsIndexes& indexes = pointsIndexes(playersPerTeam);
+    if (contains(indexes.points, formatIndex))
         return FormatKind::Points;
-    if (isQuotaIndex(playersPerTeam, formatIndex))
+    if (contains(indexes.quota, formatIndex))
         return FormatKind::Quota;
     return FormatKind::Plain;
 }
