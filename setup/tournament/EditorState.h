@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/database/Domain.h"
+#include "setup/tournament/EditorControls.h"
+
+#include <array>
+
+namespace pinvale {
+
+// Tee groups per round: group 1 (R), 2 (X), 3 (Y), 4 (Z).
+inline constexpr int kTeeGroupCount = 4;
+
+// How the game name edit is painted.
+enum class GameNameTone
+{
+    Main,      // white: the main event
+    Secondary, // the colour of the "  Secondary Event" label
+    Pending,   // silver: a new tournament's main event without a name yet
+};
+
+// One row of the format area (rounds of the game shown, from its start round on).
+struct FormatRow
+{
+    ComboControl format;   // "Format " list for the team size
+    ComboControl points;   // points scheme (shown for point formats)
+    CheckControl quota;    // "Quota" (shown for quota-able formats)
+    CommandControl custom; // "Custom": opens the per-hole format editor
+    bool visible = true;   // the row (and its "Round k" title)
+};
+
+// Every logical control of the tournament editor: what it shows, whether it is enabled and shown. Names follow the
+// controls of the screen.
+struct EditorState
+{
+    // Tournament and game choice.
+    ComboControl ED_event;          // "--------------- Add New Tournament", then "date - name" newest first
+    bool tournamentNameShown = false; // LB_Event shown over ED_event
+    QString LB_Event;               // tournament name edit (40 characters)
+    ComboControl ED_Gme;            // games of the tournament, then "---Add a New Secondary Event---"
+    bool gameNameShown = false;     // LB_Gme shown over ED_Gme
+    QString LB_Gme;                 // game name edit (40 characters)
+    GameNameTone gameNameTone = GameNameTone::Main;
+    QString LB_Date;                // date label, short date format
+    bool secondaryLabel = false;    // "  Secondary Event"
+    QString editorCaption = QStringLiteral("Tournaments");
+
+    // Flights.
+    SpinControl FlightSpin{.value = 1, .minimum = 1, .maximum = 16};
+    bool flightsPanel = true;
+    CheckControl FLvsFL;            // "use for FL vs FL only"
+
+    // "Main Event" group.
+    bool mainEventGroup = true;
+    SpinControl NOR_Main{.value = 1, .minimum = 1, .maximum = 6};
+    CheckControl CheckBox1;         // "Nine hole rounds"
+    CheckControl AVGHDCPCB;         // "Hdcp off avg slope"
+    CheckControl SponsorCB;         // "Use Sponsor"
+
+    // "Secondary Event" group.
+    bool secondaryEventGroup = false;
+    SpinControl SR_Sec{.value = 1, .minimum = 1, .maximum = 5};
+    SpinControl NOR_Sec{.value = 1, .minimum = 1, .maximum = 5};
+    CheckControl Sec_FlightChk;     // "Flight Secondary Event"
+
+    CheckControl Blindbox;          // "Team Draw"
+    int page = 0;                   // 0 the first page, 1 the round-robin page
+
+    // Skins, junk and play.
+    bool indivSkinsGroup = true, indivPlayGroup = true;
+    CheckControl SkinChk1;          // "Gross"
+    CheckControl Skinchk2;          // " Net"
+    CheckControl Skinchk3;          // "...50% Net"
+    CheckControl JunkBox, ParBet, SkinValidate;
+    CheckControl GrsBox, NetBox;    // "Indiv. Play"
+    QString teamSkinsCaption = QStringLiteral("Format Skins");
+    CheckControl TSkinChk, TJunkChk;
+    CheckControl Walkers;           // "Note Walker / Rider"
+
+    // Team size and handicaps.
+    SpinControl PlyrSpin{.value = 1, .minimum = 1, .maximum = 5};
+    bool teamHdcpPanel = false;
+    ComboControl THCombo;           // "% Team Hdcp:"
+    bool handicapPanel = true, postPanel = true;
+    ComboControl HdcpBox;           // "Handicap Index"
+    ComboControl CapCombo, CapWCombo; // "HDCP%" men, women
+    CheckControl CBPost;            // "Post for Hdcps"
+
+    // Courses: one shared list of every COURSE row; course[g][r] is group g's combo of round r.
+    QStringList courseItems;
+    std::array<std::array<ChoiceControl, kRoundCount>, kTeeGroupCount> course{};
+    std::array<bool, kRoundCount> courseRow{};   // round rows shown
+    std::array<bool, kTeeGroupCount> groupLabel{}; // "Group 1" .. "Group 4" ("First" .. "Fourth")
+    bool courseGroup = true;
+    std::array<CheckControl, kRoundCount> BN{};  // "Back Nine" per round
+    bool backNineLabel = false;
+    CheckControl MultCB;            // "Multiple Courses/Tees per Round"
+    bool countPanel = false;
+    SpinControl CourseQuantity{.value = 2, .minimum = 2, .maximum = 4};
+    CheckControl skin_spanCB;       // "Skins/Junk  span tees"
+
+    // Round-robin page.
+    std::array<ChoiceControl, kTeeGroupCount> courseRR{}; // Course_RR, Course_rrX, Course_rrY, Course_RRZ
+    CheckControl MultCB_RR;         // "Multiple Courses per Round"
+    SpinControl CourseQuantityRR{.value = 2, .minimum = 2, .maximum = 4};
+    SpinControl SpinRR{.value = 6, .minimum = 6, .maximum = 10, .step = 2}; // "Teams per Group"
+
+    // Formats.
+    std::array<FormatRow, kRoundCount> formatRows{};
+    ComboControl quotaBase;
+
+    // League.
+    bool leaguePanel = false;
+    ComboControl ED_League;
+    CheckControl LeagueChk{.enabled = false}; // "League Round"
+    QString leagueChkCaption = QStringLiteral("League Round");
+    SpinControl LeagRndSpin{.value = 1, .minimum = 0, .maximum = 24};
+    bool leagueNote = false;        // "Change League Round# " / "Under "Tee Box"."
+
+    // Note beside the rounds: 0 hidden, 1 remove players, 2 delete secondary events.
+    int noteKind = 0;
+
+    // Commands.
+    CommandControl PlayBut, TeeBut, ScrBut, ResBut, UtilBut, XBut;
+    CommandControl deleteTournament, deleteSecondary;
+    std::array<bool, kRoundCount> teeMenuItem{}, scoreMenuItem{}; // "Round 1" .. "Round 6" shown
+
+    EditorState()
+    {
+        courseRow.fill(false);
+        courseRow[0] = true;
+        for (int k = 1; k < kRoundCount; ++k)
+            formatRows[k].visible = false;
+    }
+};
+
+} // namespace pinvale

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "core/shell/CurrentTournament.h"
+#include "core/shell/TournamentScreens.h"
+#include "setup/tournament/EditorState.h"
+#include "setup/tournament/EditorLocks.h"
+#include "setup/tournament/EventRepository.h"
+#include "setup/tournament/FormatCodes.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace pinvale {
+
+class ScreenContext;
+
+// The answers of the "New Tournament" dialog.
+struct NewTournamentAnswers
+{
+    QDate date;
+    QString title;
+    bool leagueRound = false;
+    int league = NO_LEAGUE;  // league combo index when leagueRound
+    int leagueRoundNo = 1;   // round of a closed league
+    bool closedLeague = false;
+    bool roundRobin = false;
+    int handicapIndex = 0;   // 0 Registered, 1 Tournament, 2 League
+    bool postScores = true;
+};
+
+// The tournament editor's model: every control's state, the current tournament's fields and the editor's commands.
+// The screen mirrors `state()`: it writes a user's change into the state and runs the matching handler, then
+// shows the state again (on `changed` or after each call).
+class TournamentEditor : public CurrentTournament
+{
+    Q_OBJECT
+
+public:
+    explicit TournamentEditor(ScreenContext& context, QObject* parent = nullptr);
+    ~TournamentEditor() override;
+
+    EditorState& state() { return m_state; }
+    const EditorState& state() const { return m_state; }
+    const std::vector<CourseListEntry>& courseList() const { return m_courses; }
+
+    // Dialogs the screen runs for the model; unset, "New Tournament" and "New Game" count as cancelled.
+    std::function<std::optional<NewTournamentAnswers>()> askNewTournament;
+    std::function<std::optional<QString>()> askNewGameName;
+
+    // --- CurrentTournament ---
+    // The fields with the controls as they stand now.
+    const TournamentFields& fields() const override;
+    TournamentFields& fields() override;
+    bool SaveTheEvent() override;
+    void DecideWhatsEnabled() override;
+    void ED_GameChg(int game) override;
+    QString getcoursetext(int round, int group) const override;
+    QString getHolePar(int round, int group, int hole) const override;
+    void LoadFlightNames() override;
+    void SetMainCaption(bool withEvent) override;
+    void openRoundOneTeeSheet() override;
+    void saveleagInfo(int points, int extras, int medal, int abcpoints, int abcextras, int abcnet,
+                      bool abcofflow) override;
+    void setSkinsSpanTees(bool on) override;
+    void setLeagueRound(int round) override;
+
+    // --- Life ---
+    // Showing the editor: lists filled, the remembered tournament chosen and loaded; sets the context's current
+    // tournament.
+    void show();
+    // "Back": true when the editor may close (nothing chosen, or the save went through); then the remembered list
+    // position is stored, the context's current tournament cleared and EditorClosed signalled.
+    bool close();
+
+    // --- Saving (with the sender that matters) ---
+    enum class SaveSender
+    {
+        Other,
+        EventsButton, // "Events": the event-name check is skipped
+    };
+    bool SaveTheEvent(SaveSender sender);
+    void LoadTheEvent(bool newEvent);
+    void ResetEditor();
+    void FillTournamentList();
+    void FillEventList();
+    // The shared course list: every COURSE row, deleted ones too, by name.
+    void DeriveCourseList();
+    // Format lists of the team size shown, every row emptied.
+    void FillFormatLists();
+    // The main window's caption SetMainCaption shows.
+    QString mainCaptionText(bool withEvent) const;
+
+    // --- Tournament and game choice ---
+    // Choosing item `index` of the tournament list (0 "Add New Tournament").
+    void chooseTournament(int index);
+    void tournamentsButton();   // "Tournaments"
+    void addTournamentButton(); // " Add " beside "Tournaments"
+    void eventsButton();        // "Events"
+    void addEventButton();      // " Add " beside "Events"
+    // The creation core with the dialog's answers; false when cancelled (nothing answered) or the first save failed.
+    bool NewTournament();
+    bool createTournament(const NewTournamentAnswers& answers);
+    void DeleteTournament1Click(); // after "Are you sure you want to delete this tournament?"
+
+    // Name edits: entering keeps the name; leaving an empty edit puts it back; leaving a changed tournament name
+    // with secondary events renames every row.
+    void enterTournamentName();
+    void leaveTournamentName();
+    void enterGameName();
+    void leaveGameName();
+
+    // --- Handlers (the screen has put the user's change into the state first) ---
+    void NOR_Change();         // either round count
+    void SR_SecChange();
+    void ED_plyrsChange();
+    void Sec_FlightChkClick();
+    void CheckBox1Click();     // "Nine hole rounds"
+    void MultCBClick();
+    void CourseQuantityChange();
+    void Course_R1Change(int group); // round 1's combo of group 1..4
+    void Course_RRChange(int group); // the round-robin combo of group 1..4
+    void MultCB_RRClick();
+    void CourseQuantityRRChange();
+    void WarnHdcpRecalc(bool fromMultipleBox);
+    void SkinchkClick();         // refreshes "Junk"
+    void SkinchkClick(int box);  // the user ticked or unticked skins box 1 "Gross", 2 " Net", 3 "...50% Net"
+    void JunkBoxClick();
+    void skin_spanCBClick();
+    void TSkinChkClick();
+    void CapComboChange();
+    void formatChange(int row);      // a format combo (row 1..6)
+    void customClick(int row);       // "Custom" of row 1..6: hand-over to the per-hole editor
+    void quotaClick(int row);        // a quota box (row 1..6)
+    // Hand-over to the per-hole editor for row 1..6; opens it (open) or shows the row's "Custom" button.
+    void DecideCustomFormat(int row, bool open);
+    void ShowEventBoxes();
+    void ShowRoundRows();
+
+    // --- Navigation ---
+    bool isCommandAvailable(TournamentScreen screen) const;
+    void PlayButClick();
+    // "Tee Box" drops its menu: flight names loaded, game saved; with one round the tee sheet of round 1 opens
+    // at once. True when the menu is to be shown.
+    bool teeMenuOpening();
+    void teeSheetRound(int round); // "Round k" of the tee-sheet menu
+    bool scoreMenuOpening();       // true when the menu is to be shown (more than one round)
+    void ScoreButClick(int round);
+    void XResButClick();
+    void XButClick();
+
+signals:
+    // The main window's caption to show.
+    void mainCaption(const QString& caption);
+
+private:
+    struct LeagueItem
+    {
+        TLeagueObj league;
+        bool open = false; // an open league (no fixed teams)
+    };
+
+    bool tournamentChosen() const; // a tournament of the list is chosen, or one is being created
+    bool secondaryShown() const;
+    TournamentKey key() const;
+    void fillLeagueList();
+    bool saveBeforeSwitching();
+    // Copies the controls into the current tournament's fields.
+    void mirrorControls() const;
+    std::optional<QString> saveRefusal(SaveSender sender) const;
+    std::optional<QString> teamScoreRefusal() const;
+    const CourseListEntry* courseOf(int group, int round) const; // 0-based; none when nothing is chosen
+    int courseIndexOf(std::optional<int> id) const;
+    void loadCourses(const EventRecord& row);
+    void setCourseQuantity(int count);
+    FormatRowState formatRowState(int row) const; // 0-based
+    void applyFormatRow(int row, const FormatRowState& state);
+    void refreshFormatPanels();
+    EditorLockInput lockInput(const EditorLockCounts& counts) const;
+    void applyLocks(const EditorLockState& locks);
+    bool openScreen(TournamentScreen screen, int round);
+    int roundsOfGame() const;
+
+    ScreenContext& m_context;
+    EventRepository m_repository;
+    EditorState m_state;
+    mutable TournamentFields m_fields; // the control mirrors follow the state whenever they are read
+    std::vector<CourseListEntry> m_courses;
+    std::vector<TournamentListEntry> m_tournaments;
+    std::vector<LeagueItem> m_leagues; // by league id
+    QStringList m_gameNames;
+    bool m_eventLoading = false;
+    bool m_creating = false;
+    QString m_nameBeforeEdit;
+};
+
+} // namespace pinvale
