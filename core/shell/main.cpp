@@ -10,6 +10,7 @@
 #include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
 #include "setup/TFlgtFrm.h"
+#include "setup/tournament/TournamentEditorArea.h"
 
 using namespace pinvale;
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     registerCourseAreas();
     registerHandicapReviewArea();
     registerMemberImportArea();
+    registerTournamentEditorArea();
 
     SingleInstance instance;
     if (!instance.claim()) {
