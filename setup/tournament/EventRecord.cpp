@@ -83,6 +83,14 @@ const Slot* findSlot(const QString& column)
     return nullptr;
 }
 
+// A present name is stored as text even when empty, so that it reads back present.
+QVariant textValue(const std::optional<QString>& text)
+{
+    if (!text)
+        return QVariant(QMetaType(QMetaType::QString));
+    return QVariant(text->isNull() ? QStringLiteral("") : *text);
+}
+
 } // namespace
 
 QVariant EventRecord::value(const QString& column) const
@@ -94,9 +102,9 @@ QVariant EventRecord::value(const QString& column) const
     if (column == QLatin1String("TOURN_NO"))
         return tournNo;
     if (column == QLatin1String("EV_NAME"))
-        return evName ? QVariant(*evName) : QVariant(QMetaType(QMetaType::QString));
+        return textValue(evName);
     if (column == QLatin1String("GM_NAME"))
-        return gmName ? QVariant(*gmName) : QVariant(QMetaType(QMetaType::QString));
+        return textValue(gmName);
     const Slot* slot = findSlot(column);
     if (!slot)
         return {};
