@@ -1,309 +1,522 @@
 #include "setup/tournament/TournamentEditor.h"
 
+#include "core/database/TDM.h"
 #include "core/shell/ScreenContext.h"
+#include "setup/tournament/EditorChoices.h"
+#include "setup/tournament/FormatCodes.h"
+
+#include <QSqlRecord>
 
 namespace pinvale {
+
+namespace {
+
+const QString kAddTournamentItem = QStringLiteral("--------------- Add New Tournament");
+const QString kAddGameItem = QStringLiteral("---Add a New Secondary Event---");
+constexpr int kMaxGameRows = 9; // the main event and eight secondary events
+constexpr int kNameInListLength = 37;
+
+} // namespace
 
 TournamentEditor::TournamentEditor(ScreenContext& context, QObject* parent)
     : CurrentTournament(parent), m_context(context), m_repository(context.dm())
 {
+    m_fields.tourn_no = -1;
+    m_state.quotaBase.items = quotaBaseItems();
+    const QStringList& allowances = allowanceItems();
+    m_state.CapCombo.items = allowances;
+    m_state.CapWCombo.items = allowances;
+    m_state.THCombo.items = allowances;
+    m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
+    for (FormatRow& row : m_state.formatRows)
+        row.points.items = pointsSchemes();
 }
 
-TournamentEditor::~TournamentEditor() = default;
-
-bool TournamentEditor::SaveTheEvent()
+TournamentEditor::~TournamentEditor()
 {
-    return false;
+    if (m_context.currentTournament() == this)
+        m_context.setCurrentTournament(nullptr);
 }
 
-void TournamentEditor::DecideWhatsEnabled()
+bool TournamentEditor::tournamentChosen() const
 {
-    
+    return m_creating || (m_state.ED_event.index >= 1 && m_state.ED_event.index <= int(m_tournaments.size()));
 }
 
-void TournamentEditor::ED_GameChg(int /*game*/)
+bool TournamentEditor::secondaryShown() const
 {
-    
+    return m_fields.tourn_no > 0;
 }
 
-QString TournamentEditor::getcoursetext(int /*round*/, int /*group*/) const
+TournamentKey TournamentEditor::key() const
 {
-    return {};
+    return {m_fields.plyfld, m_fields.plyfldno};
 }
 
-QString TournamentEditor::getHolePar(int /*round*/, int /*group*/, int /*hole*/) const
+void TournamentEditor::mirrorControls()
 {
-    return {};
+    const EditorState& s = m_state;
+    TournamentFields& f = m_fields;
+    f.LB_Event = s.LB_Event;
+    f.LB_Gme = s.LB_Gme;
+    f.LB_Date = s.LB_Date;
+    f.gameName = s.ED_Gme.text();
+    f.eventIndex = s.ED_event.index;
+    const int league = s.ED_League.index;
+    f.league = league >= 0 && league < int(m_leagues.size()) ? m_leagues[league].league : TLeagueObj{};
+    f.nineHoleRounds = s.CheckBox1.checked;
+    for (int r = 0; r < kRoundCount; ++r)
+        f.backNine[r] = s.BN[r].checked;
+    f.skinsGross = s.SkinChk1.checked;
+    f.skinsNet = s.Skinchk2.checked;
+    f.skinsHalfNet = s.Skinchk3.checked;
+    f.junk = s.JunkBox.checked;
+    f.teamSkins = s.TSkinChk.checked;
+    f.teamJunk = s.TJunkChk.checked;
+    f.multipleCourses = s.MultCB.checked;
+    f.skinsSpanTees = s.skin_spanCB.checked;
+    f.useSponsor = s.SponsorCB.checked;
+    f.flightVsFlightOnly = s.FLvsFL.checked;
+    f.noteWalkers = s.Walkers.checked;
+    f.flightSpin = s.FlightSpin.value;
+    f.courseQuantity = s.MultCB.checked ? s.CourseQuantity.value : 1;
+    f.playersPerTeam = s.PlyrSpin.value;
+    f.leagueRoundSpin = s.LeagRndSpin.value;
+    f.roundsMain = s.NOR_Main.value;
+    f.roundsSecondary = s.NOR_Sec.value;
+    f.startRoundSecondary = s.SR_Sec.value;
+    f.teamsPerGroup = f.RoundRobinEvent ? s.SpinRR.value : 0;
+    for (int g = 0; g < kTeeGroupCount; ++g)
+        for (int r = 0; r < kRoundCount; ++r) {
+            const CourseListEntry* course = courseOf(g, r);
+            f.courseIds[r][g] = course ? course->id : -1;
+        }
 }
 
-void TournamentEditor::LoadFlightNames()
-{
-    
-}
-
-void TournamentEditor::SetMainCaption(bool /*withEvent*/)
-{
-    
-}
-
-void TournamentEditor::openRoundOneTeeSheet()
-{
-    
-}
-
-void TournamentEditor::saveleagInfo(int /*points*/, int /*extras*/, int /*medal*/, int /*abcpoints*/, int /*abcextras*/, int /*abcnet*/, bool /*abcofflow*/)
-{
-    
-}
-
-void TournamentEditor::setSkinsSpanTees(bool /*on*/)
-{
-    
-}
-
-void TournamentEditor::setLeagueRound(int /*round*/)
-{
-    
-}
+// --- Life ---
 
 void TournamentEditor::show()
 {
-    
+    m_context.setCurrentTournament(this);
+    m_fields.event_t0_fbnines = m_fields.event_t0_trunkdoll = m_fields.event_t0_rounddoll =
+        m_fields.event_t0_rp_results = 0;
+    const bool sponsor = m_context.settings().sponsor_id > 0;
+    m_state.SponsorCB.enabled = sponsor;
+    if (!sponsor)
+        m_state.SponsorCB.checked = false;
+    m_fields.mainclosedleague = false;
+    m_eventLoading = false;
+    m_fields.RoundRobinEvent = false;
+    m_fields.newevent = false;
+    m_state.mainEventGroup = true;
+    m_state.secondaryEventGroup = false;
+    m_state.courseGroup = true;
+    m_state.MultCB.visible = true;
+    DeriveCourseList();
+    fillLeagueList();
+    FillTournamentList();
+    m_state.ED_event.choose(m_context.settings().eventidx);
+    if (tournamentChosen()) {
+        const TournamentListEntry& entry = m_tournaments[m_state.ED_event.index - 1];
+        m_fields.plyfld = entry.key.plyfld;
+        m_fields.plyfldno = entry.key.plyfldno;
+        m_state.LB_Event = entry.name.left(kNameInListLength);
+        m_fields.tourn_no = 0;
+    } else {
+        m_fields.tourn_no = -1;
+    }
+    m_state.quotaBase.choose(m_context.settings().quotabaseindex);
+    LoadTheEvent(false);
+    m_state.tournamentNameShown = tournamentChosen();
+    if (!tournamentChosen())
+        m_state.LB_Date.clear();
+    SkinchkClick();
+    m_fields.MultTeeWarn = true;
+    mirrorControls();
 }
 
 bool TournamentEditor::close()
 {
-    return false;
+    if (tournamentChosen() && !SaveTheEvent(SaveSender::Other))
+        return false;
+    m_context.settings().eventidx = tournamentChosen() ? m_state.ED_event.index : -1;
+    if (m_context.currentTournament() == this)
+        m_context.setCurrentTournament(nullptr);
+    emit changed(Change::EditorClosed);
+    return true;
 }
 
-bool TournamentEditor::SaveTheEvent(SaveSender /*sender*/)
-{
-    return false;
-}
-
-void TournamentEditor::LoadTheEvent(bool /*newEvent*/)
-{
-    
-}
-
-void TournamentEditor::ResetEditor()
-{
-    
-}
+// --- Lists ---
 
 void TournamentEditor::FillTournamentList()
 {
-    
+    const int previous = m_state.ED_event.index;
+    m_state.tournamentNameShown = false;
+    QString error;
+    if (auto list = m_repository.tournaments(&error))
+        m_tournaments = std::move(*list);
+    else
+        m_context.showError(error);
+    m_state.ED_event.items = {kAddTournamentItem};
+    for (const TournamentListEntry& entry : m_tournaments)
+        m_state.ED_event.items << shortDate(entry.key.plyfld) + QStringLiteral(" - ") + entry.name;
+    m_state.ED_event.choose(previous);
 }
 
 void TournamentEditor::FillEventList()
 {
-    
+    ComboControl& games = m_state.ED_Gme;
+    if (!tournamentChosen() && !m_fields.newevent) {
+        games.clear();
+        m_state.gameNameShown = false;
+        m_fields.tourn_no = -1;
+        m_fields.numsecondarys = 0;
+        m_gameNames.clear();
+        return;
+    }
+    games.items.clear();
+    m_gameNames.clear();
+    if (const auto list = m_repository.games(key()))
+        for (const GameListEntry& game : *list) {
+            games.items << game.name;
+            m_gameNames << game.name;
+        }
+    const int rows = int(games.items.size());
+    m_fields.numsecondarys = std::max(0, rows - 1);
+    if (rows == 0)
+        games.items << (m_fields.RoundRobinEvent ? QStringLiteral("Round Robin") : QStringLiteral("Main"));
+    else if (rows < kMaxGameRows && !m_fields.RoundRobinEvent)
+        games.items << kAddGameItem;
+    games.choose(m_fields.tourn_no);
+    m_state.LB_Gme = games.text();
+    m_state.gameNameShown = true;
+    m_state.deleteSecondary.enabled = m_fields.numsecondarys > 0;
 }
 
-void TournamentEditor::chooseTournament(int /*index*/)
+void TournamentEditor::DeriveCourseList()
 {
-    
+    QString error;
+    m_courses = m_repository.courses(&error);
+    m_state.courseItems.clear();
+    for (const CourseListEntry& course : m_courses)
+        m_state.courseItems << course.name;
+}
+
+void TournamentEditor::fillLeagueList()
+{
+    m_leagues.clear();
+    m_state.ED_League.clear();
+    m_context.dm().forEachRow(QStringLiteral("SELECT ID, NAME, MFORMAT FROM LEAGUE ORDER BY ID"), {},
+                              [this](const QSqlRecord& row) {
+                                  const int id = row.value(0).toInt();
+                                  if (id < 0 || id >= kLeagueCount)
+                                      return true;
+                                  while (m_state.ED_League.items.size() <= id) {
+                                      m_state.ED_League.items << QString();
+                                      m_leagues.push_back({});
+                                  }
+                                  m_state.ED_League.items[id] = row.value(1).toString();
+                                  m_leagues[id].league.id = id;
+                                  m_leagues[id].league.name = row.value(1).toString();
+                                  m_leagues[id].open = !row.value(2).isNull() && row.value(2).toInt() > 0;
+                                  return true;
+                              });
+}
+
+// --- Choosing a tournament ---
+
+void TournamentEditor::chooseTournament(int index)
+{
+    m_fields.mainclosedleague = false;
+    m_state.secondaryLabel = false;
+    m_state.gameNameTone = GameNameTone::Main;
+    m_fields.tourn_no = 0;
+    m_state.ED_event.choose(index);
+    if (index == 0) {
+        m_state.MultCB.enabled = m_state.MultCB_RR.enabled = true;
+        NewTournament();
+        return;
+    }
+    m_fields.newevent = false;
+    if (tournamentChosen()) {
+        const TournamentListEntry& entry = m_tournaments[index - 1];
+        m_fields.plyfld = entry.key.plyfld;
+        m_fields.plyfldno = entry.key.plyfldno;
+        const QString text = m_state.ED_event.text();
+        m_state.LB_Event = text.mid(text.indexOf(QStringLiteral(" - ")) + 3).left(kNameInListLength);
+        m_state.tournamentNameShown = true;
+    }
+    m_state.ED_Gme.items = {QString()};
+    m_state.ED_Gme.index = 0;
+    LoadTheEvent(false);
+    emit changed(tournamentChosen() ? Change::Chosen : Change::None);
+}
+
+bool TournamentEditor::saveBeforeSwitching()
+{
+    if (!m_state.LB_Gme.isEmpty() && m_state.ED_Gme.index >= 0 && tournamentChosen())
+        return SaveTheEvent(SaveSender::Other);
+    return true;
 }
 
 void TournamentEditor::tournamentsButton()
 {
-    
+    if (!saveBeforeSwitching())
+        return;
+    FillTournamentList();
+    m_state.ED_event.index = 0;
+    mirrorControls();
 }
 
 void TournamentEditor::addTournamentButton()
 {
-    
+    if (!saveBeforeSwitching())
+        return;
+    m_state.ED_event.index = 0;
+    m_state.tournamentNameShown = false;
+    m_state.gameNameShown = false;
+    m_state.MultCB.enabled = m_state.MultCB_RR.enabled = true;
+    chooseTournament(0);
+}
+
+// --- Games ---
+
+void TournamentEditor::ED_GameChg(int game)
+{
+    ComboControl& games = m_state.ED_Gme;
+    games.choose(game);
+    bool newGame = false;
+    const int count = int(games.items.size());
+    if (games.index == count - 1 && count >= 2 && count <= kMaxGameRows && games.text() == kAddGameItem) {
+        const std::optional<QString> name = askNewGameName ? askNewGameName() : std::nullopt;
+        if (name) {
+            games.items[games.index] = *name;
+            m_state.LB_Gme = *name;
+            newGame = true;
+        } else {
+            games.choose(0);
+            m_state.LB_Gme = games.text();
+        }
+    } else {
+        m_state.LB_Gme = games.text();
+    }
+    m_state.gameNameShown = true;
+    m_fields.tourn_no = games.index;
+    const bool secondary = m_fields.tourn_no > 0;
+    m_state.gameNameTone = secondary ? GameNameTone::Secondary : GameNameTone::Main;
+    m_state.secondaryLabel = secondary;
+    m_state.flightsPanel = !secondary;
+    LoadTheEvent(newGame);
+    emit changed(Change::GameSwitched);
 }
 
 void TournamentEditor::eventsButton()
 {
-    
+    if (tournamentChosen() && !SaveTheEvent(SaveSender::EventsButton))
+        return;
+    m_state.gameNameShown = false;
+    mirrorControls();
 }
 
 void TournamentEditor::addEventButton()
 {
-    
+    if (tournamentChosen() && !SaveTheEvent(SaveSender::Other))
+        return;
+    m_state.gameNameShown = false;
+    const int last = int(m_state.ED_Gme.items.size()) - 1;
+    if (last >= 1)
+        ED_GameChg(last);
+    mirrorControls();
 }
+
+// --- Creating ---
 
 bool TournamentEditor::NewTournament()
 {
-    return false;
+    m_fields.league_event = false;
+    m_fields.newevent = false;
+    m_fields.RoundRobinEvent = false;
+    m_fields.tourn_no = 0;
+    const std::optional<NewTournamentAnswers> answers = askNewTournament ? askNewTournament() : std::nullopt;
+    if (!answers) {
+        m_fields.league_event = false;
+        m_state.ED_event.index = -1;
+        m_state.ED_Gme.clear();
+        m_state.ED_League.index = -1;
+        m_fields.tourn_no = -1;
+        LoadTheEvent(false);
+        emit changed(Change::None);
+        return false;
+    }
+    return createTournament(*answers);
 }
 
-bool TournamentEditor::createTournament(const NewTournamentAnswers& /*answers*/)
+bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
 {
-    return false;
+    QString error;
+    const std::optional<int> number = m_repository.nextNumber(answers.date, &error);
+    if (!number) {
+        m_context.showError(error);
+        return false;
+    }
+    // Step 5: the dialog's answers.
+    m_fields.newevent = true;
+    m_state.CBPost.checked = answers.postScores;
+    m_fields.RoundRobinEvent = answers.roundRobin;
+    // Step 6: league round or not (the league's own rules come with the league rounds).
+    m_fields.league_event = answers.leagueRound;
+    if (!answers.leagueRound) {
+        m_state.leagueChkCaption = QStringLiteral("League Round");
+        m_state.LeagRndSpin.visible = false;
+        m_state.leagueNote = false;
+        m_state.LeagRndSpin.value = 1;
+        m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
+    } else {
+        m_state.LeagueChk.checked = true;
+        m_state.leagueChkCaption = QStringLiteral("League Round #");
+        m_state.LeagRndSpin.enabled = true;
+        m_state.LeagRndSpin.set(answers.leagueRoundNo);
+        m_fields.leagrnd = m_state.LeagRndSpin.value;
+        m_state.LeagRndSpin.visible = true;
+        m_state.leagueNote = true;
+        m_state.LeagueChk.enabled = false;
+        m_state.ED_League.enabled = false;
+        m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament"), QStringLiteral("League")};
+    }
+    m_state.HdcpBox.choose(answers.handicapIndex);
+    // Step 7: round robin or not.
+    if (answers.roundRobin) {
+        m_state.page = 1;
+        for (ChoiceControl& combo : m_state.courseRR)
+            combo.index = -1;
+        m_state.course[0][0].index = -1;
+        m_state.mainEventGroup = m_state.secondaryEventGroup = m_state.leaguePanel = false;
+    } else {
+        m_state.page = 0;
+    }
+    // Step 8: key, names and date.
+    m_state.tournamentNameShown = true;
+    m_state.LB_Event = answers.title;
+    m_fields.plyfld = answers.date;
+    m_state.LB_Date = shortDate(answers.date);
+    m_fields.plyfldno = *number;
+    m_state.editorCaption = answers.title;
+    // Step 9: the main event starts without a name.
+    m_state.ED_Gme.items = {QString()};
+    m_state.ED_Gme.index = 0;
+    m_state.gameNameShown = true;
+    m_state.LB_Gme.clear();
+    m_state.gameNameTone = GameNameTone::Pending;
+    m_fields.tourn_no = 0;
+    // Step 10: the first row.
+    m_creating = true;
+    const bool saved = SaveTheEvent(SaveSender::EventsButton);
+    m_creating = false;
+    if (!saved)
+        return false;
+    // Step 11: choose it in the list and show the defaults of the new main event.
+    FillTournamentList();
+    for (int k = 0; k < int(m_tournaments.size()); ++k)
+        if (m_tournaments[k].key == key()) {
+            m_state.ED_event.index = k + 1;
+            break;
+        }
+    m_state.ED_Gme.index = 0;
+    LoadTheEvent(true);
+    m_state.PlayBut.enabled = true;
+    // Step 12: the league round's league.
+    if (answers.leagueRound) {
+        m_fields.league_event = true;
+        m_state.LeagueChk.checked = true;
+        m_state.ED_League.choose(answers.league);
+        m_fields.glob_leagIDX = m_state.ED_League.index;
+    }
+    mirrorControls();
+    emit changed(Change::Created);
+    return true;
 }
+
+// --- Deleting ---
 
 void TournamentEditor::DeleteTournament1Click()
 {
-    
+    if (!tournamentChosen())
+        return;
+    if (!m_context.askYesNo(QStringLiteral("Are you sure you want to delete this tournament?")))
+        return;
+    QString error;
+    if (!m_repository.deleteTournament(key(), &error)) {
+        m_context.showError(error);
+        return;
+    }
+    FillTournamentList();
+    m_state.ED_event.index = -1;
+    m_state.ED_Gme.clear();
+    m_fields.tourn_no = -1;
+    LoadTheEvent(false);
+    emit changed(Change::Deleted);
 }
+
+// --- Names ---
 
 void TournamentEditor::enterTournamentName()
 {
-    
+    m_nameBeforeEdit = m_state.LB_Event;
 }
 
 void TournamentEditor::leaveTournamentName()
 {
-    
+    if (m_state.LB_Event.isEmpty()) {
+        m_state.LB_Event = m_nameBeforeEdit;
+        return;
+    }
+    if (m_state.LB_Event == m_nameBeforeEdit || !tournamentChosen() || m_state.ED_Gme.items.size() <= 2)
+        return;
+    QString error;
+    if (!m_repository.rename(key(), m_state.LB_Event, &error))
+        m_context.showError(error);
 }
 
 void TournamentEditor::enterGameName()
 {
-    
+    m_nameBeforeEdit = m_state.LB_Gme;
 }
 
 void TournamentEditor::leaveGameName()
 {
-    
+    if (m_state.LB_Gme.isEmpty())
+        m_state.LB_Gme = m_nameBeforeEdit;
 }
 
-void TournamentEditor::NOR_Change()
+// --- Caption ---
+
+QString TournamentEditor::mainCaptionText(bool withEvent) const
 {
-    
+    QString caption = QStringLiteral("VYX Pinvale  --  ") + m_state.LB_Event + QStringLiteral(" -- ") + m_state.LB_Date;
+    if (withEvent)
+        caption += QStringLiteral(" : ") + m_state.LB_Gme + QStringLiteral(" -- ") + m_state.LB_Date;
+    return caption;
 }
 
-void TournamentEditor::SR_SecChange()
+void TournamentEditor::SetMainCaption(bool withEvent)
 {
-    
+    emit mainCaption(mainCaptionText(withEvent));
 }
 
-void TournamentEditor::ED_plyrsChange()
+// --- League hand-overs filled with the league rounds ---
+
+void TournamentEditor::saveleagInfo(int, int, int, int, int, int, bool)
 {
-    
+    // The league's progress and round settings are written by the league rounds' own code; nothing to store for a
+    // tournament that is no league round.
 }
 
-void TournamentEditor::Sec_FlightChkClick()
+void TournamentEditor::setLeagueRound(int round)
 {
-    
-}
-
-void TournamentEditor::CheckBox1Click()
-{
-    
-}
-
-void TournamentEditor::MultCBClick()
-{
-    
-}
-
-void TournamentEditor::CourseQuantityChange()
-{
-    
-}
-
-void TournamentEditor::Course_R1Change(int /*group*/)
-{
-    
-}
-
-void TournamentEditor::Course_RRChange(int /*group*/)
-{
-    
-}
-
-void TournamentEditor::MultCB_RRClick()
-{
-    
-}
-
-void TournamentEditor::CourseQuantityRRChange()
-{
-    
-}
-
-void TournamentEditor::WarnHdcpRecalc(bool /*fromMultipleBox*/)
-{
-    
-}
-
-void TournamentEditor::SkinchkClick()
-{
-    
-}
-
-void TournamentEditor::JunkBoxClick()
-{
-    
-}
-
-void TournamentEditor::skin_spanCBClick()
-{
-    
-}
-
-void TournamentEditor::TSkinChkClick()
-{
-    
-}
-
-void TournamentEditor::CapComboChange()
-{
-    
-}
-
-void TournamentEditor::formatChange(int /*row*/)
-{
-    
-}
-
-void TournamentEditor::customClick(int /*row*/)
-{
-    
-}
-
-void TournamentEditor::ShowEventBoxes()
-{
-    
-}
-
-void TournamentEditor::ShowRoundRows()
-{
-    
-}
-
-bool TournamentEditor::isCommandAvailable(TournamentScreen /*screen*/) const
-{
-    return false;
-}
-
-void TournamentEditor::PlayButClick()
-{
-    
-}
-
-bool TournamentEditor::teeMenuOpening()
-{
-    return false;
-}
-
-void TournamentEditor::teeSheetRound(int /*round*/)
-{
-    
-}
-
-bool TournamentEditor::scoreMenuOpening()
-{
-    return false;
-}
-
-void TournamentEditor::ScoreButClick(int /*round*/)
-{
-    
-}
-
-void TournamentEditor::XResButClick()
-{
-    
-}
-
-void TournamentEditor::XButClick()
-{
-    
+    m_state.LeagRndSpin.set(round);
+    m_fields.leagrnd = m_state.LeagRndSpin.value;
+    mirrorControls();
+    emit changed(Change::OptionSet);
 }
 
 } // namespace pinvale

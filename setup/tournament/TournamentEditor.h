@@ -3,10 +3,13 @@
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/TournamentScreens.h"
 #include "setup/tournament/EditorState.h"
+#include "setup/tournament/EditorLocks.h"
 #include "setup/tournament/EventRepository.h"
+#include "setup/tournament/FormatCodes.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -48,8 +51,6 @@ public:
     // Dialogs the screen runs for the model; unset, "New Tournament" and "New Game" count as cancelled.
     std::function<std::optional<NewTournamentAnswers>()> askNewTournament;
     std::function<std::optional<QString>()> askNewGameName;
-    // The flight-name editor, run modally with the flight count.
-    std::function<void(int flights)> runFlightNames;
 
     // --- CurrentTournament ---
     const TournamentFields& fields() const override { return m_fields; }
@@ -86,6 +87,12 @@ public:
     void ResetEditor();
     void FillTournamentList();
     void FillEventList();
+    // The shared course list: every COURSE row, deleted ones too, by name.
+    void DeriveCourseList();
+    // Format lists of the team size shown, every row emptied.
+    void FillFormatLists();
+    // The main window's caption SetMainCaption shows.
+    QString mainCaptionText(bool withEvent) const;
 
     // --- Tournament and game choice ---
     // Choosing item `index` of the tournament list (0 "Add New Tournament").
@@ -119,13 +126,17 @@ public:
     void MultCB_RRClick();
     void CourseQuantityRRChange();
     void WarnHdcpRecalc(bool fromMultipleBox);
-    void SkinchkClick();
+    void SkinchkClick();         // refreshes "Junk"
+    void SkinchkClick(int box);  // the user ticked or unticked skins box 1 "Gross", 2 " Net", 3 "...50% Net"
     void JunkBoxClick();
     void skin_spanCBClick();
     void TSkinChkClick();
     void CapComboChange();
     void formatChange(int row);      // a format combo (row 1..6)
     void customClick(int row);       // "Custom" of row 1..6: hand-over to the per-hole editor
+    void quotaClick(int row);        // a quota box (row 1..6)
+    // Hand-over to the per-hole editor for row 1..6; opens it (open) or shows the row's "Custom" button.
+    void DecideCustomFormat(int row, bool open);
     void ShowEventBoxes();
     void ShowRoundRows();
 
@@ -146,13 +157,43 @@ signals:
     void mainCaption(const QString& caption);
 
 private:
+    struct LeagueItem
+    {
+        TLeagueObj league;
+        bool open = false; // an open league (no fixed teams)
+    };
+
+    bool tournamentChosen() const; // a tournament of the list is chosen, or one is being created
+    bool secondaryShown() const;
+    TournamentKey key() const;
+    void fillLeagueList();
+    bool saveBeforeSwitching();
+    // Copies the controls into the current tournament's fields.
+    void mirrorControls();
+    std::optional<QString> saveRefusal(SaveSender sender) const;
+    std::optional<QString> teamScoreRefusal() const;
+    const CourseListEntry* courseOf(int group, int round) const; // 0-based; none when nothing is chosen
+    int courseIndexOf(std::optional<int> id) const;
+    void loadCourses(const EventRecord& row);
+    void setCourseQuantity(int count);
+    FormatRowState formatRowState(int row) const; // 0-based
+    void applyFormatRow(int row, const FormatRowState& state);
+    void refreshFormatPanels();
+    EditorLockInput lockInput(const EditorLockCounts& counts) const;
+    void applyLocks(const EditorLockState& locks);
+    bool openScreen(TournamentScreen screen, int round);
+    int roundsOfGame() const;
+
     ScreenContext& m_context;
     EventRepository m_repository;
     EditorState m_state;
     TournamentFields m_fields;
     std::vector<CourseListEntry> m_courses;
     std::vector<TournamentListEntry> m_tournaments;
+    std::vector<LeagueItem> m_leagues; // by league id
+    QStringList m_gameNames;
     bool m_eventLoading = false;
+    bool m_creating = false;
     QString m_nameBeforeEdit;
 };
 

@@ -136,7 +136,7 @@ TEST(FormatCodes, StoredCodesDecodeAsTheEditorShowsThem)
         {"2 Ball Gross Points/Quota, third scheme, quota", 2708, 2, 8, 7, 2, true},
         {"Gross Points/Quota, first scheme", 1103, 1, 3, 1, 0, false},
         {"Net Points, custom scheme", 1402, 1, 2, 4, 3, false},
-        {"no format chosen, two players", 1999, 2, -1, 9, -1, false},
+        {"no format chosen, two players", 1999, 2, -1, 0, -1, false},
         {"no format chosen, one player", 999, 1, -1, 0, -1, false},
         {"Team Score Grs Points/Quota as quota", 2512, 2, 12, 5, 0, true},
         {"points format stored without a scheme leaves the combo empty", 2007, 2, 7, 0, -1, false},

@@ -1,0 +1,229 @@
+#include "setup/tournament/TournamentEditor.h"
+
+#include "core/shell/ScreenContext.h"
+#include "setup/tournament/FormatCodes.h"
+
+namespace pinvale {
+
+// --- Skins and junk ---
+
+void TournamentEditor::SkinchkClick(int box)
+{
+    EditorState& s = m_state;
+    if (box == 2 && s.Skinchk2.checked)
+        s.Skinchk3.checked = false;
+    if (box == 3 && s.Skinchk3.checked)
+        s.Skinchk2.checked = false;
+    SkinchkClick();
+}
+
+void TournamentEditor::SkinchkClick()
+{
+    EditorState& s = m_state;
+    const bool anySkins = s.SkinChk1.checked || s.Skinchk2.checked || s.Skinchk3.checked;
+    if (!anySkins || m_fields.net1 != m_fields.net2)
+        s.JunkBox = {.checked = false, .enabled = false, .visible = s.JunkBox.visible};
+    else
+        s.JunkBox.enabled = true;
+    mirrorControls();
+}
+
+void TournamentEditor::JunkBoxClick()
+{
+    EditorState& s = m_state;
+    if ((s.JunkBox.checked || s.ParBet.checked || s.SkinValidate.checked) && s.MultCB.checked
+        && !s.skin_spanCB.checked) {
+        s.skin_spanCB.checked = true;
+        skin_spanCBClick();
+    }
+    mirrorControls();
+}
+
+void TournamentEditor::skin_spanCBClick()
+{
+    EditorState& s = m_state;
+    s.JunkBox.enabled = false;
+    if (!s.MultCB.checked || s.skin_spanCB.checked) {
+        s.JunkBox.enabled = s.SkinChk1.checked || s.Skinchk2.checked || s.Skinchk3.checked;
+        s.TJunkChk.enabled = s.TSkinChk.checked;
+    } else {
+        s.JunkBox.checked = s.TJunkChk.checked = false;
+        s.TJunkChk.enabled = false;
+    }
+    mirrorControls();
+}
+
+void TournamentEditor::setSkinsSpanTees(bool on)
+{
+    m_state.skin_spanCB.checked = on;
+    skin_spanCBClick();
+    emit changed(Change::OptionSet);
+}
+
+void TournamentEditor::TSkinChkClick()
+{
+    EditorState& s = m_state;
+    s.TJunkChk.enabled = s.TSkinChk.checked;
+    if (!s.TSkinChk.checked)
+        s.TJunkChk.checked = false;
+    mirrorControls();
+}
+
+void TournamentEditor::CapComboChange()
+{
+    m_state.CapWCombo.index = m_state.CapCombo.index;
+    mirrorControls();
+}
+
+// --- Rounds, team size and flights ---
+
+void TournamentEditor::NOR_Change()
+{
+    EditorState& s = m_state;
+    if (!secondaryShown())
+        m_fields.main_rnds = s.NOR_Main.value;
+    if (m_fields.main_rnds <= 1) {
+        s.SR_Sec.set(1);
+        s.SR_Sec.enabled = false;
+        s.AVGHDCPCB = {.checked = false, .enabled = false, .visible = s.AVGHDCPCB.visible};
+    } else {
+        s.AVGHDCPCB.enabled = true;
+        s.SR_Sec.enabled = true;
+        s.SR_Sec.setMaximum(m_fields.main_rnds);
+    }
+    if (!m_eventLoading)
+        ShowRoundRows();
+    mirrorControls();
+}
+
+void TournamentEditor::SR_SecChange()
+{
+    EditorState& s = m_state;
+    s.NOR_Sec.value = 1;
+    s.NOR_Sec.setMaximum(std::max(1, m_fields.main_rnds - s.SR_Sec.value + 1));
+    s.NOR_Sec.enabled = s.SR_Sec.value < m_fields.main_rnds;
+    if (!m_eventLoading)
+        ShowRoundRows();
+    mirrorControls();
+}
+
+namespace {
+
+const QString kFlightedTeamSize =
+    QStringLiteral("Cannot create a flighted secondary event with player/team differing from main event");
+
+} // namespace
+
+void TournamentEditor::ED_plyrsChange()
+{
+    EditorState& s = m_state;
+    s.teamSkinsCaption = s.PlyrSpin.value == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
+    s.TSkinChk.checked = s.TJunkChk.checked = false;
+    s.TJunkChk.enabled = false;
+    if (secondaryShown() && m_fields.main_flights > 1 && s.Sec_FlightChk.checked
+        && s.PlyrSpin.value != m_fields.main_ppt) {
+        m_context.inform(kFlightedTeamSize);
+        s.PlyrSpin.set(m_fields.main_ppt);
+    }
+    FillFormatLists();
+    refreshFormatPanels();
+    mirrorControls();
+}
+
+void TournamentEditor::Sec_FlightChkClick()
+{
+    if (m_state.Sec_FlightChk.checked && m_state.PlyrSpin.value != m_fields.main_ppt) {
+        m_context.inform(kFlightedTeamSize);
+        m_state.Sec_FlightChk.checked = false;
+    }
+    mirrorControls();
+}
+
+// --- Format rows ---
+
+FormatRowState TournamentEditor::formatRowState(int row) const
+{
+    const FormatRow& r = m_state.formatRows[row];
+    return {.formatIndex = r.format.index,
+            .pointsIndex = r.points.visible ? r.points.index : -1,
+            .pointsShown = r.points.visible,
+            .quotaShown = r.quota.visible,
+            .quotaTicked = r.quota.visible && r.quota.checked};
+}
+
+void TournamentEditor::applyFormatRow(int row, const FormatRowState& state)
+{
+    FormatRow& r = m_state.formatRows[row];
+    r.format.choose(state.formatIndex);
+    r.points.visible = state.pointsShown;
+    r.points.choose(state.pointsShown ? state.pointsIndex : -1);
+    r.quota.visible = state.quotaShown;
+    r.quota.checked = state.quotaTicked;
+}
+
+void TournamentEditor::refreshFormatPanels()
+{
+    std::array<FormatRowState, kFormatRowCount> rows;
+    for (int j = 0; j < kFormatRowCount; ++j)
+        rows[j] = formatRowState(j);
+    const int ppt = m_state.PlyrSpin.value;
+    m_state.teamHdcpPanel = DecideTeamHdcpPanel(ppt, rows);
+    if (!m_state.teamHdcpPanel)
+        m_state.THCombo.index = 0;
+    m_state.quotaBase.visible = quotaBaseShown(rows);
+}
+
+void TournamentEditor::formatChange(int row)
+{
+    if (row < 1 || row > kFormatRowCount)
+        return;
+    const int ppt = m_state.PlyrSpin.value;
+    const int j = row - 1;
+    applyFormatRow(j, DecidePoints(ppt, formatRowState(j), 1, true));
+    if (j == 0)
+        // Later empty rows take round 1's format, with its points and quota controls shown as a choice would.
+        for (int k = 1; k < m_state.NOR_Main.value && k < kFormatRowCount; ++k)
+            if (m_state.formatRows[k].format.index < 0) {
+                FormatRowState copied = formatRowState(k);
+                copied.formatIndex = m_state.formatRows[0].format.index;
+                applyFormatRow(k, DecidePoints(ppt, copied, 1, true));
+            }
+    refreshFormatPanels();
+    DecideCustomFormat(row, true);
+    mirrorControls();
+}
+
+void TournamentEditor::quotaClick(int row)
+{
+    if (row < 1 || row > kFormatRowCount)
+        return;
+    refreshFormatPanels();
+    mirrorControls();
+}
+
+void TournamentEditor::customClick(int row)
+{
+    DecideCustomFormat(row, true);
+}
+
+void TournamentEditor::DecideCustomFormat(int row, bool open)
+{
+    if (row < 1 || row > kFormatRowCount)
+        return;
+    FormatRow& r = m_state.formatRows[row - 1];
+    m_fields.enblcust = r.format.enabled;
+    m_fields.start_round = secondaryShown() ? m_state.SR_Sec.value : 1;
+    m_fields.frn = row;
+    r.custom.visible = false;
+    m_fields.hfrndno = m_fields.start_round + row - 1;
+    if (r.format.index < 0 || r.format.index != customFormatIndex(m_state.PlyrSpin.value))
+        return;
+    if (!open) {
+        r.custom.visible = true;
+        return;
+    }
+    if (const TournamentScreenOpener opener = tournamentScreenOpener(TournamentScreen::PerHoleFormat))
+        opener(m_context, m_fields.hfrndno);
+}
+
+} // namespace pinvale

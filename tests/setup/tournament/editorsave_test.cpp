@@ -1,0 +1,331 @@
+// Saving and loading the game shown: the checks in order with their messages, what a save writes, and how stored
+// values load back.
+#include "setup/tournament/EventRepository.h"
+#include "setup/tournament/FormatCodes.h"
+#include "tests/setup/tournament/EditorFixture.h"
+
+#include <functional>
+
+namespace pinvale {
+namespace {
+
+using test::EditorFixture;
+
+class EditorSave : public EditorFixture
+{
+protected:
+    std::optional<EventRecord> storedRow(int game = 0)
+    {
+        return EventRepository(db.dm()).load(currentKey(), game);
+    }
+};
+
+struct RefusalCase
+{
+    const char* name;
+    std::function<void(EditorState&)> change;
+    QString message; // empty: the save goes through
+    TournamentEditor::SaveSender sender = TournamentEditor::SaveSender::Other;
+};
+
+TEST_F(EditorSave, ChecksRunInOrderAndARefusedSaveLeavesTheRowUnchanged)
+{
+    run(db, "INSERT INTO LEAGUE (ID, NAME, MFORMAT) VALUES (0, 'Tuesday', 1)");
+    db.dm().commitRetaining();
+    openEditor();
+    createSaved(3);
+    const std::vector<RefusalCase> cases{
+        {"two letters", [](EditorState& s) { s.LB_Event = "Ab"; },
+         "Invalid tournament name. Must be at least 3 characters in length."},
+        {"five blanks", [](EditorState& s) { s.LB_Event = "     "; },
+         "Invalid tournament name. Must be at least 3 characters in length."},
+        {"short event name", [](EditorState& s) { s.LB_Gme = "Lo"; },
+         "Invalid event name. Must be at least 3 characters in length."},
+        {"event name from the list's marker", [](EditorState& s) { s.LB_Gme = "<-Add"; }, "Invalid event name."},
+        {"Events skips the event-name check", [](EditorState& s) { s.LB_Gme = "Lo"; }, "",
+         TournamentEditor::SaveSender::EventsButton},
+        {"no date", [](EditorState& s) { s.LB_Date.clear(); }, "Must enter a valid tournament date."},
+        {"no round-3 course", [](EditorState& s) { s.course[0][2].index = -1; }, "Must select course."},
+        {"round 4 is not played", [](EditorState& s) { s.course[0][3].index = -1; }, ""},
+        {"group 2 missing",
+         [](EditorState& s) {
+             s.MultCB.checked = true;
+             s.course[1][0].index = s.course[1][1].index = 1;
+         },
+         "Must select Group #2 courses."},
+        {"group 3 missing",
+         [](EditorState& s) {
+             s.MultCB.checked = true;
+             s.CourseQuantity.set(3);
+             for (int r = 0; r < 3; ++r)
+                 s.course[1][r].index = 1;
+         },
+         "Must select Group #3 courses"},
+        {"no format in round 2", [](EditorState& s) { s.formatRows[1].format.index = -1; }, "Must select format."},
+        {"league round without a league",
+         [](EditorState& s) {
+             s.LeagueChk.checked = true;
+             s.ED_League.index = -1;
+         },
+         "Must choose which League or uncheck \"League Round\"."},
+        {"league round 0",
+         [](EditorState& s) {
+             s.LeagueChk.checked = true;
+             s.ED_League.index = 0;
+             s.LeagRndSpin.value = 0;
+         },
+         "Must select which League Round. Zero is invalid round number!"},
+    };
+    const EditorState valid = state();
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        state() = valid;
+        const std::optional<EventRecord> before = storedRow();
+        prompts.errors.clear();
+        c.change(state());
+        const EditorState typed = state();
+        const bool saved = editor->SaveTheEvent(c.sender);
+        EXPECT_EQ(saved, c.message.isEmpty());
+        EXPECT_EQ(prompts.errors, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!saved) {
+            EXPECT_EQ(storedRow(), before);
+            EXPECT_EQ(state().LB_Event, typed.LB_Event) << "the controls stay as the user left them";
+            EXPECT_EQ(state().course[0][2].index, typed.course[0][2].index);
+        }
+    }
+}
+
+TEST_F(EditorSave, WithNothingChosenEvenATypedNameIsRefused)
+{
+    state().LB_Event = "Typed Name";
+    EXPECT_FALSE(editor->SaveTheEvent());
+    EXPECT_EQ(prompts.errors, QStringList{"Invalid tournament name. Must be at least 3 characters in length."});
+    EXPECT_FALSE(state().PlayBut.enabled);
+}
+
+TEST_F(EditorSave, EveryControlRoundTripsThroughItsColumn)
+{
+    settings.sponsor_id = 4;
+    openEditor();
+    createSaved(2);
+    EditorState& s = state();
+    s.PlyrSpin.set(2);
+    editor->ED_plyrsChange();
+    s.NOR_Main.set(2);
+    editor->NOR_Change();
+    s.formatRows[0].format.index = 3; // "1 Ball Gross Points/Quota"
+    editor->formatChange(1);
+    s.formatRows[0].points.index = 2;
+    s.formatRows[0].quota.checked = true;
+    editor->quotaClick(1);
+    s.formatRows[1].format.index = 10; // "Team Score Net"
+    editor->formatChange(2);
+    s.THCombo.index = 6;
+    s.quotaBase.index = 4;
+    s.FlightSpin.set(3);
+    s.CheckBox1.checked = true;
+    editor->CheckBox1Click();
+    s.BN[1].checked = true;
+    s.MultCB.checked = true;
+    editor->MultCBClick();
+    s.CourseQuantity.set(3);
+    editor->CourseQuantityChange();
+    for (int g = 1; g < 3; ++g)
+        for (int r = 0; r < 2; ++r)
+            s.course[g][r].index = g;
+    s.skin_spanCB.checked = true;
+    s.SkinChk1.checked = true;
+    editor->SkinchkClick(1);
+    s.Skinchk3.checked = true;
+    editor->SkinchkClick(3);
+    s.JunkBox.checked = s.ParBet.checked = s.SkinValidate.checked = true;
+    s.GrsBox.checked = s.NetBox.checked = true;
+    s.TSkinChk.checked = true;
+    editor->TSkinChkClick();
+    s.TJunkChk.checked = true;
+    s.FLvsFL.checked = true;
+    s.HdcpBox.index = 1;
+    s.CapCombo.index = 2;
+    editor->CapComboChange();
+    s.CapWCombo.index = 3;
+    s.CBPost.checked = false;
+    s.AVGHDCPCB.checked = true;
+    s.SponsorCB.checked = true;
+    s.Blindbox = {.checked = true, .enabled = true};
+    ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
+
+    const QVariantMap row = eventRow();
+    EXPECT_EQ(row["PLYERS_PER_TM"].toInt(), 2);
+    EXPECT_EQ(row["R1_FORMAT"].toInt(), CalcFmt(2000, 3, 3, true));
+    EXPECT_EQ(row["R2_FORMAT"].toInt(), 2010);
+    EXPECT_EQ(row["R3_FORMAT"].toInt(), noFormatCode(2));
+    EXPECT_EQ(row["TMCAP_PCENT"].toInt(), 70);
+    EXPECT_EQ(row["QUOTABASE"].toInt(), 34);
+    EXPECT_EQ(row["MULT_COURSE"].toInt(), 3);
+    EXPECT_EQ(row["Y2_COURSE"].toInt(), 3);
+    EXPECT_EQ(row["Z1_COURSE"].toInt(), -1);
+    EXPECT_EQ(row["NETSKINS"].toInt(), 2);
+    EXPECT_EQ(row["F_OR_B2"].toInt(), 1);
+    EXPECT_EQ(row["BLIND"].toInt(), 2);
+    EXPECT_EQ(row["POST_SCORES"].toInt(), 0);
+    EXPECT_EQ(settings.quotabaseindex, 4);
+    EXPECT_EQ(fields().main_mc, 3);
+    EXPECT_EQ(fields().theformat[1], 2010);
+    EXPECT_EQ(fields().courseIds[1][2], 3) << "the current tournament shows round 2, group 3";
+
+    const EditorState saved = state();
+    reopen();
+    ASSERT_TRUE(state().tournamentNameShown);
+    const EditorState& l = state();
+    EXPECT_EQ(l.LB_Event, "Summer Open");
+    EXPECT_EQ(l.LB_Gme, "Low Net");
+    EXPECT_EQ(l.PlyrSpin.value, 2);
+    EXPECT_EQ(l.NOR_Main.value, 2);
+    EXPECT_EQ(l.FlightSpin.value, 3);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_EQ(l.formatRows[j].format.index, saved.formatRows[j].format.index) << j;
+        EXPECT_EQ(l.formatRows[j].points.index, saved.formatRows[j].points.index) << j;
+        EXPECT_EQ(l.formatRows[j].quota.checked, saved.formatRows[j].quota.checked) << j;
+    }
+    EXPECT_TRUE(l.teamHdcpPanel);
+    EXPECT_EQ(l.THCombo.index, 6);
+    EXPECT_EQ(l.quotaBase.index, 4);
+    EXPECT_TRUE(l.CheckBox1.checked);
+    EXPECT_TRUE(l.BN[1].checked && l.BN[1].visible);
+    EXPECT_TRUE(l.MultCB.checked);
+    EXPECT_EQ(l.CourseQuantity.value, 3);
+    for (int g = 0; g < kTeeGroupCount; ++g)
+        for (int r = 0; r < kRoundCount; ++r)
+            EXPECT_EQ(l.course[g][r].index, saved.course[g][r].index) << g << "/" << r;
+    EXPECT_TRUE(l.skin_spanCB.checked);
+    for (auto box : {&EditorState::SkinChk1, &EditorState::Skinchk3, &EditorState::JunkBox, &EditorState::ParBet,
+                     &EditorState::SkinValidate, &EditorState::GrsBox, &EditorState::NetBox, &EditorState::TSkinChk,
+                     &EditorState::TJunkChk, &EditorState::FLvsFL, &EditorState::AVGHDCPCB, &EditorState::SponsorCB,
+                     &EditorState::Blindbox})
+        EXPECT_TRUE((l.*box).checked);
+    EXPECT_FALSE(l.Skinchk2.checked);
+    EXPECT_FALSE(l.CBPost.checked);
+    EXPECT_EQ(l.HdcpBox.index, 1);
+    EXPECT_EQ(l.CapCombo.index, 2);
+    EXPECT_EQ(l.CapWCombo.index, 3);
+    EXPECT_EQ(fields().main_blind, 2);
+}
+
+TEST_F(EditorSave, SecondaryFromRoundTwoWritesItsOwnRoundsAndLeavesRoundOne)
+{
+    createSaved(3);
+    addSecondary("Skins Game");
+    ASSERT_EQ(fields().tourn_no, 1);
+    EXPECT_EQ(state().LB_Gme, "Skins Game");
+    state().SR_Sec.set(2);
+    editor->SR_SecChange();
+    state().NOR_Sec.set(2);
+    editor->NOR_Change();
+    state().formatRows[0].format.index = 1;
+    state().formatRows[1].format.index = 0;
+    ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
+    run(db, "UPDATE EVENT SET R1_FORMAT = 777 WHERE TOURN_NO = 1");
+    ASSERT_TRUE(editor->SaveTheEvent());
+
+    const QVariantMap row = eventRow(1);
+    EXPECT_EQ(row["START_ROUND"].toInt(), 2);
+    EXPECT_EQ(row["R1_FORMAT"].toInt(), 777);
+    EXPECT_EQ(row["R2_FORMAT"].toInt(), 1001);
+    EXPECT_EQ(row["R3_FORMAT"].toInt(), 1000);
+    for (const char* column : {"R4_FORMAT", "R5_FORMAT", "R6_FORMAT"})
+        EXPECT_EQ(row[column].toInt(), noFormatCode(1)) << column;
+    EXPECT_EQ(row["EV_NAME"].toString(), "Summer Open");
+    EXPECT_EQ(row["LEAGUE"].toInt(), NO_LEAGUE);
+    EXPECT_EQ(fields().numsecondarys, 1);
+    EXPECT_EQ(state().ED_Gme.items.last(), "---Add a New Secondary Event---");
+    EXPECT_EQ(fields().main_rnds, 3) << "the main event's copies stay";
+}
+
+TEST_F(EditorSave, TeamDrawStoresPendingNoneOrKeepsAMadeDraw)
+{
+    createSaved(1);
+    struct Case
+    {
+        const char* name;
+        int stored;
+        CheckControl box;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"ticked and enabled requests a draw", 0, {.checked = true, .enabled = true}, 2},
+        {"unticked clears it", 1, {.checked = false, .enabled = true}, 0},
+        {"a made draw under a locked box stays made", 1, {.checked = true, .enabled = false}, 1},
+    };
+    for (const Case& c : cases) {
+        run(db, "UPDATE EVENT SET BLIND = ?", {c.stored});
+        state().Blindbox = c.box;
+        ASSERT_TRUE(editor->SaveTheEvent());
+        EXPECT_EQ(eventRow()["BLIND"].toInt(), c.expected) << c.name;
+        EXPECT_EQ(fields().main_blind, c.expected) << c.name;
+    }
+}
+
+TEST_F(EditorSave, SingleGroupAfterSeveralBringsTheGroupCountBackToOne)
+{
+    createSaved(1);
+    state().MultCB.checked = true;
+    editor->MultCBClick();
+    state().course[1][0].index = 1;
+    run(db, "UPDATE EVENT SET RAT_ADJ = 1");
+    ASSERT_TRUE(editor->SaveTheEvent());
+    EXPECT_EQ(fields().main_mc, 2);
+    EXPECT_EQ(eventRow()["RAT_ADJ"].toInt(), 1) << "kept with several groups";
+
+    state().MultCB.checked = false;
+    editor->MultCBClick();
+    ASSERT_TRUE(editor->SaveTheEvent());
+    EXPECT_EQ(fields().main_mc, 1);
+    EXPECT_EQ(fields().glob_CourseQuantity, 1);
+    EXPECT_EQ(eventRow()["MULT_COURSE"].toInt(), 1);
+    EXPECT_EQ(eventRow()["RAT_ADJ"].toInt(), 0);
+}
+
+TEST_F(EditorSave, StoredNullsAndStrayValuesLoadAsDefaults)
+{
+    createSaved(1);
+    run(db, "UPDATE EVENT SET PLYERS_PER_TM = 9, NO_ROUNDS = NULL, POST_SCORES = NULL, TMCAP_PCENT = 72, "
+            "QUOTABASE = 0, R1_COURSE = 99, R1_FORMAT = 1099, HDCP_PCT = 12, FLIGHTS = NULL");
+    reopen();
+    const EditorState& s = state();
+    EXPECT_EQ(s.PlyrSpin.value, 5);
+    EXPECT_EQ(s.NOR_Main.value, 1);
+    EXPECT_TRUE(s.CBPost.checked);
+    EXPECT_EQ(s.THCombo.index, 0);
+    EXPECT_EQ(s.quotaBase.index, 0);
+    EXPECT_EQ(s.course[0][0].index, -1);
+    EXPECT_EQ(s.formatRows[0].format.index, -1);
+    EXPECT_EQ(s.CapCombo.index, 0);
+    EXPECT_EQ(s.FlightSpin.value, 1);
+    EXPECT_EQ(eventRow()["PLYERS_PER_TM"].toInt(), 9) << "nothing is written until the user saves";
+}
+
+TEST_F(EditorSave, NineHoleMainEventKeepsItsResultsOptions)
+{
+    createSaved(1);
+    run(db, "UPDATE EVENT SET NINER = 1, F_OR_B1 = 1, FBNINES = 1, TRUNKDOLL = 2, ROUNDDOLL = 1, RP_RESULTS = 1");
+    reopen();
+    EXPECT_TRUE(state().CheckBox1.checked);
+    EXPECT_TRUE(state().BN[0].checked);
+    ASSERT_TRUE(editor->SaveTheEvent());
+    const QVariantMap row = eventRow();
+    EXPECT_EQ(row["FBNINES"].toInt(), 1);
+    EXPECT_EQ(row["TRUNKDOLL"].toInt(), 2);
+    EXPECT_EQ(row["ROUNDDOLL"].toInt(), 1);
+    EXPECT_EQ(row["RP_RESULTS"].toInt(), 1);
+}
+
+TEST_F(EditorSave, UnchosenQuotaBaseSavesZero)
+{
+    createSaved(1);
+    state().quotaBase.index = -1;
+    ASSERT_TRUE(editor->SaveTheEvent());
+    EXPECT_EQ(eventRow()["QUOTABASE"].toInt(), 0);
+}
+
+} // namespace
+} // namespace pinvale
