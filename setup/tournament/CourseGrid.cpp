@@ -56,9 +56,9 @@ CourseGrid::CourseGrid(QWidget* parent) : QGroupBox(QStringLiteral("Courses/Tees
     }
     m_grid->setColumnMinimumWidth(0, 58);
 
-    auto* below = new QWidget(this);
+    auto* below = new QWidget(rows);
     auto* belowLine = new QHBoxLayout(below);
-    belowLine->setContentsMargins(0, 0, 0, 0);
+    belowLine->setContentsMargins(0, 4, 0, 0);
     MultCB = new QCheckBox(QStringLiteral("Multiple Courses/Tees per Round"), below);
     MultCB->setObjectName(QStringLiteral("MultCB"));
     MultCB->setFont(arial(12, true));
@@ -79,13 +79,13 @@ CourseGrid::CourseGrid(QWidget* parent) : QGroupBox(QStringLiteral("Courses/Tees
     panelLine->addWidget(skin_spanCB);
     belowLine->addWidget(CoursePanel);
     belowLine->addStretch(1);
+    m_grid->addWidget(below, 7, 0, 1, kBackNineColumn + 1);
+    // The room that rounds not shown leave stays below the shown ones.
+    m_grid->setRowStretch(8, 1);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 4);
-    column->setSpacing(4);
     column->addWidget(rows);
-    column->addWidget(below);
-    column->addStretch(1);
     arrangeColumns();
 }
 

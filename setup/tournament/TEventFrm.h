@@ -39,8 +39,9 @@ struct ComboControl;
 struct EditorState;
 struct SpinControl;
 
-// The colour that marks a secondary event: the label beside the date and the game name.
+// The colour that marks a secondary event: the label beside the date, and a tint of it behind the game name.
 inline const QColor kSecondaryEventColour{128, 0, 0};
+inline const QColor kSecondaryEventPaper{240, 214, 214};
 
 // The tournament editor ("Tournaments"): the program's current tournament, chosen, created, changed and deleted
 // here. The screen only shows the editor model's state and hands every user action to it.

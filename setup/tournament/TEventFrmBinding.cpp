@@ -77,11 +77,10 @@ void TEventFrm::bindControls()
               [&e] { e.Sec_FlightChkClick(); });
     bindCheck(Blindbox, [](EditorState& s) -> CheckControl& { return s.Blindbox; });
 
-    const Handler skins = [&e] { e.SkinchkClick(); };
     const Handler junk = [&e] { e.JunkBoxClick(); };
-    bindCheck(SkinChk1, [](EditorState& s) -> CheckControl& { return s.SkinChk1; }, skins);
-    bindCheck(Skinchk2, [](EditorState& s) -> CheckControl& { return s.Skinchk2; }, skins);
-    bindCheck(Skinchk3, [](EditorState& s) -> CheckControl& { return s.Skinchk3; }, skins);
+    bindCheck(SkinChk1, [](EditorState& s) -> CheckControl& { return s.SkinChk1; }, [&e] { e.SkinchkClick(1); });
+    bindCheck(Skinchk2, [](EditorState& s) -> CheckControl& { return s.Skinchk2; }, [&e] { e.SkinchkClick(2); });
+    bindCheck(Skinchk3, [](EditorState& s) -> CheckControl& { return s.Skinchk3; }, [&e] { e.SkinchkClick(3); });
     bindCheck(JunkBox, [](EditorState& s) -> CheckControl& { return s.JunkBox; }, junk);
     bindCheck(ParBet, [](EditorState& s) -> CheckControl& { return s.ParBet; }, junk);
     bindCheck(SkinValidate, [](EditorState& s) -> CheckControl& { return s.SkinValidate; }, junk);
@@ -150,7 +149,9 @@ void TEventFrm::bindFormats()
             [&e, row] { e.formatChange(row + 1); });
         bindCombo(formats->Points_R[row],
                   [row](EditorState& s) -> ComboControl& { return s.formatRows[row].points; });
-        bindCheck(formats->qta[row], [row](EditorState& s) -> CheckControl& { return s.formatRows[row].quota; });
+        bindCheck(
+            formats->qta[row], [row](EditorState& s) -> CheckControl& { return s.formatRows[row].quota; },
+            [&e, row] { e.quotaClick(row + 1); });
         connect(formats->Button[row], &QPushButton::clicked, this, [this, row] {
             run([this, row] { m_editor->customClick(row + 1); });
         });

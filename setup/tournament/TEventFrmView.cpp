@@ -152,7 +152,7 @@ void TEventFrm::showNames(const EditorState& state)
 
     QColor paper = Qt::white;
     if (state.gameNameTone == GameNameTone::Secondary)
-        paper = kSecondaryEventColour.lighter(260);
+        paper = kSecondaryEventPaper;
     else if (state.gameNameTone == GameNameTone::Pending)
         paper = QColor(192, 192, 192);
     setPaletteColour(LB_Gme, QPalette::Base, paper);
