@@ -263,8 +263,8 @@ void TournamentEditor::tournamentsButton()
 {
     if (!saveBeforeSwitching())
         return;
+    // The list drops down over the name; the tournament stays chosen until the user picks an item.
     FillTournamentList();
-    m_state.ED_event.index = 0;
     mirrorControls();
 }
 

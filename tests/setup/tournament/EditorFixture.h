@@ -94,12 +94,14 @@ protected:
     {
         run(db, QString("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, T%1_TM) VALUES (?, ?, 5, ?, 1)").arg(game),
             {fields().plyfld, fields().plyfldno, round});
-        if (scored)
+        if (scored) {
+            const QString teams = game == 0 ? QString("T0_TM") : QString("T0_TM, T%1_TM").arg(game);
+            const QString ones = game == 0 ? QString("1") : QString("1, 1");
             run(db,
-                QString("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, T%1_TM, T0_TM, H_TOT) "
-                        "VALUES (?, ?, -99, ?, 1, 1, 72)")
-                    .arg(game),
+                QString("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, H_TOT, %1) VALUES (?, ?, -99, ?, 72, %2)")
+                    .arg(teams, ones),
                 {fields().plyfld, fields().plyfldno, round});
+        }
     }
 
     // Adds secondary event `name` through the event list and its "New Game" answer; its round 1 plays the
