@@ -103,6 +103,8 @@ TEST_F(TEventFrmTest, ARefusedSaveKeepsTheEditorOpenAndTheRowAsStored)
     screen.BitBtn1->click();
 
     EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.LB_Event->text(), QStringLiteral("ab"));
+    EXPECT_EQ(screen.NOR_Main->value(), 2);
     EXPECT_EQ(harness.prompts().errors,
               QStringList{QStringLiteral("Invalid tournament name. Must be at least 3 characters in length.")});
     const QVariantMap row = storedMainEvent();
