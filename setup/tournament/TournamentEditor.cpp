@@ -53,7 +53,19 @@ TournamentKey TournamentEditor::key() const
     return {m_fields.plyfld, m_fields.plyfldno};
 }
 
-void TournamentEditor::mirrorControls()
+const TournamentFields& TournamentEditor::fields() const
+{
+    mirrorControls();
+    return m_fields;
+}
+
+TournamentFields& TournamentEditor::fields()
+{
+    mirrorControls();
+    return m_fields;
+}
+
+void TournamentEditor::mirrorControls() const
 {
     const EditorState& s = m_state;
     TournamentFields& f = m_fields;

@@ -53,8 +53,9 @@ public:
     std::function<std::optional<QString>()> askNewGameName;
 
     // --- CurrentTournament ---
-    const TournamentFields& fields() const override { return m_fields; }
-    TournamentFields& fields() override { return m_fields; }
+    // The fields with the controls as they stand now.
+    const TournamentFields& fields() const override;
+    TournamentFields& fields() override;
     bool SaveTheEvent() override;
     void DecideWhatsEnabled() override;
     void ED_GameChg(int game) override;
@@ -169,7 +170,7 @@ private:
     void fillLeagueList();
     bool saveBeforeSwitching();
     // Copies the controls into the current tournament's fields.
-    void mirrorControls();
+    void mirrorControls() const;
     std::optional<QString> saveRefusal(SaveSender sender) const;
     std::optional<QString> teamScoreRefusal() const;
     const CourseListEntry* courseOf(int group, int round) const; // 0-based; none when nothing is chosen
@@ -187,7 +188,7 @@ private:
     ScreenContext& m_context;
     EventRepository m_repository;
     EditorState m_state;
-    TournamentFields m_fields;
+    mutable TournamentFields m_fields; // the control mirrors follow the state whenever they are read
     std::vector<CourseListEntry> m_courses;
     std::vector<TournamentListEntry> m_tournaments;
     std::vector<LeagueItem> m_leagues; // by league id

@@ -33,11 +33,14 @@ EditorLockInput TournamentEditor::lockInput(const EditorLockCounts& counts) cons
 
 void TournamentEditor::DecideWhatsEnabled()
 {
+    // With nothing chosen there is nothing to count, and "Players" stays off as the reset left it.
+    if (!tournamentChosen() || m_fields.tourn_no < 0) {
+        emit changed(Change::LocksRecounted);
+        return;
+    }
     QString error;
     const std::optional<EditorLockCounts> counts =
-        m_fields.tourn_no >= 0 && m_fields.plyfld.isValid()
-            ? readEditorLockCounts(m_context.dm(), key(), m_fields.tourn_no, &error)
-            : std::optional<EditorLockCounts>(EditorLockCounts{});
+        readEditorLockCounts(m_context.dm(), key(), m_fields.tourn_no, &error);
     if (!counts) {
         m_context.showError(error);
         return;
