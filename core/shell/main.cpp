@@ -13,6 +13,7 @@
 #include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
 #include "setup/league/LeagueScreens.h"
+#include "setup/tournament/TournamentEditorArea.h"
 #include "teesheet/TTTFrm.h"
 
 using namespace pinvale;
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     scoring::registerScoreEntryScreens();
     registerResultsScreens();
     registerTeeSheetScreens();
+    registerTournamentEditorArea();
 
     SingleInstance instance;
     if (!instance.claim()) {

@@ -1,0 +1,128 @@
+// The tournament editor screen over a fresh template database: choosing, changing, saving, the caption, and a
+// refused save.
+#include "core/shell/TournamentScreens.h"
+#include "setup/tournament/CourseGrid.h"
+#include "setup/tournament/FormatRows.h"
+#include "setup/tournament/TEventFrm.h"
+#include "tests/setup/tournament/EditorScreenFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace pinvale {
+namespace {
+
+using test::choose;
+using test::indexOfText;
+
+class TEventFrmTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        test::storeCourseRow(harness.database(), 1, QStringLiteral("Alpha Links"));
+        test::storeCourseRow(harness.database(), 2, QStringLiteral("Bravo Hills"));
+        test::storeSpringOpen(harness.database(), 1);
+    }
+
+    TEventFrm& openOnSpringOpen()
+    {
+        auto& screen = harness.open<TEventFrm>();
+        const int item = indexOfText(screen.ED_event, QStringLiteral("Spring Open"));
+        EXPECT_GE(item, 1);
+        choose(screen.ED_event, item);
+        return screen;
+    }
+
+    QVariantMap storedMainEvent()
+    {
+        return test::row(harness.database(), QStringLiteral("SELECT * FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = 0 "
+                                                            "AND TOURN_NO = 0"),
+                         {test::kSpringDate});
+    }
+
+    test::ScreenHarness harness;
+};
+
+TEST_F(TEventFrmTest, ChoosingATournamentShowsItsNameDateAndRounds)
+{
+    auto& screen = openOnSpringOpen();
+    EXPECT_TRUE(screen.LB_Event->isVisible());
+    EXPECT_FALSE(screen.ED_event->isVisible());
+    EXPECT_EQ(screen.LB_Event->text(), QStringLiteral("Spring Open"));
+    EXPECT_EQ(screen.LB_Gme->text(), QStringLiteral("Spring Open Main"));
+    EXPECT_FALSE(screen.LB_Date->text().isEmpty());
+    EXPECT_EQ(screen.NOR_Main->value(), 1);
+    EXPECT_EQ(screen.courses->course[0][0]->currentText(), QStringLiteral("Alpha Links"));
+    EXPECT_EQ(screen.formats->Format_R[0]->currentText(), QStringLiteral("Gross"));
+    EXPECT_FALSE(screen.formats->Format_R[1]->isVisible());
+    harness.savePng(QStringLiteral("teventfrm-chosen"));
+}
+
+TEST_F(TEventFrmTest, MoreRoundsShowTheirRowsAndRoundOneFillsThemWhenSaved)
+{
+    std::vector<int> opened;
+    registerTournamentScreen(TournamentScreen::Players, [&opened](ScreenContext&, int round) { opened.push_back(round); });
+    auto& screen = openOnSpringOpen();
+    screen.NOR_Main->setValue(3);
+    EXPECT_TRUE(screen.formats->Format_R[2]->isVisible());
+    EXPECT_TRUE(screen.courses->course[0][2]->isVisible());
+    EXPECT_FALSE(screen.formats->Format_R[3]->isVisible());
+
+    choose(screen.courses->course[0][0], indexOfText(screen.courses->course[0][0], QStringLiteral("Bravo Hills")));
+    EXPECT_EQ(screen.courses->course[0][2]->currentText(), QStringLiteral("Bravo Hills"));
+    choose(screen.formats->Format_R[0], indexOfText(screen.formats->Format_R[0], QStringLiteral("Net")));
+    EXPECT_EQ(screen.formats->Format_R[2]->currentText(), QStringLiteral("Net"));
+
+    ASSERT_TRUE(screen.PlayBut->isEnabled());
+    screen.PlayBut->click();
+
+    EXPECT_EQ(opened.size(), 1u);
+    const QVariantMap row = storedMainEvent();
+    EXPECT_EQ(row.value("NO_ROUNDS").toInt(), 3);
+    EXPECT_EQ(row.value("R3_COURSE").toInt(), 2);
+    EXPECT_EQ(row.value("R3_FORMAT").toInt(), 1001);
+    EXPECT_TRUE(harness.host().windowTitle().contains(QStringLiteral("Spring Open"))) << harness.host().windowTitle().toStdString();
+}
+
+TEST_F(TEventFrmTest, ARefusedSaveKeepsTheEditorOpenAndTheRowAsStored)
+{
+    auto& screen = openOnSpringOpen();
+    screen.LB_Event->setFocus();
+    screen.LB_Event->setText(QStringLiteral("ab"));
+    emit screen.LB_Event->textEdited(QStringLiteral("ab"));
+    emit screen.LB_Event->editingFinished();
+    screen.NOR_Main->setValue(2);
+
+    screen.BitBtn1->click();
+
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(screen.LB_Event->text(), QStringLiteral("ab"));
+    EXPECT_EQ(screen.NOR_Main->value(), 2);
+    EXPECT_EQ(harness.prompts().errors,
+              QStringList{QStringLiteral("Invalid tournament name. Must be at least 3 characters in length.")});
+    const QVariantMap row = storedMainEvent();
+    EXPECT_EQ(row.value("EV_NAME").toString(), QStringLiteral("Spring Open"));
+    EXPECT_EQ(row.value("NO_ROUNDS").toInt(), 1);
+}
+
+TEST_F(TEventFrmTest, BackSavesAndClosesAndTheContextLosesTheTournament)
+{
+    auto& screen = openOnSpringOpen();
+    EXPECT_NE(harness.context().currentTournament(), nullptr);
+    screen.SkinChk1->click();
+    screen.BitBtn1->click();
+
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    EXPECT_EQ(harness.context().currentTournament(), nullptr);
+    EXPECT_EQ(storedMainEvent().value("SKINS").toInt(), 1);
+}
+
+} // namespace
+} // namespace pinvale
