@@ -1,8 +1,10 @@
 #include "core/util/ScreenBuilder.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -11,15 +13,20 @@ namespace {
 
 template <typename Control> Control* placed(Control* control, const QString& name, const QRect& at, const QFont& font)
 {
+    placeWidget(control, name, at, font);
+    return control;
+}
+
+} // namespace
+
+void placeWidget(QWidget* control, const QString& name, const QRect& at, const QFont& font)
+{
     if (!name.isEmpty())
         control->setObjectName(name);
     control->setGeometry(at);
     if (font.resolveMask() != 0)
         control->setFont(font);
-    return control;
 }
-
-} // namespace
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& at, const QFont& font,
                   Qt::Alignment alignment)
@@ -53,6 +60,30 @@ QLineEdit* makeEdit(QWidget* parent, const QString& name, int maxLength, const Q
     auto* edit = placed(new QLineEdit(parent), name, at, font);
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+QSpinBox* makeArrowSpin(QWidget* parent, const QString& name, int minimum, int maximum, int step, const QRect& at,
+                        const QFont& font)
+{
+    QSpinBox* spin = makeSpinBox(parent, name, minimum, maximum, step, at, font);
+    if (auto* text = spin->findChild<QLineEdit*>())
+        text->setReadOnly(true);
+    return spin;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& title, const QRect& at, const QFont& font)
+{
+    return placed(new QGroupBox(title, parent), name, at, font);
+}
+
+QPlainTextEdit* makeNote(QWidget* parent, const QString& name, const QStringList& lines, const QRect& at,
+                         const QFont& font)
+{
+    auto* note = placed(new QPlainTextEdit(lines.join(QLatin1Char('\n')), parent), name, at, font);
+    note->setReadOnly(true);
+    note->setFrameShape(QFrame::NoFrame);
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return note;
 }
 
 } // namespace pinvale

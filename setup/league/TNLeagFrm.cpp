@@ -72,16 +72,6 @@ TNLeagFrm::TNLeagFrm(ScreenContext& context, QWidget* parent) : AreaScreen(conte
     setCurrentCell({0, 1});
 }
 
-QSpinBox* TNLeagFrm::arrowsOnlySpin(QWidget* parent, const QString& name, int minimum, int maximum, int step,
-                                    const QRect& at)
-{
-    QSpinBox* spin = makeSpinBox(parent, name, minimum, maximum, step, at);
-    // Arrows only: the number cannot be typed.
-    if (auto* text = spin->findChild<QLineEdit*>())
-        text->setReadOnly(true);
-    return spin;
-}
-
 void TNLeagFrm::buildHeader()
 {
     m_leagueButton = withHover(makeButton(this, QStringLiteral("Button1"), QStringLiteral("League"),
@@ -159,11 +149,11 @@ void TNLeagFrm::buildStructure()
     m_teamsPerDivision->setGeometry(166, 60, 64, 24);
     fillChoices(m_teamsPerDivision, kTeamsPerDivisionChoices);
     m_numTeamsLabel = makeLabel(panel, {}, QStringLiteral("Number of teams"), {0, 30, 160, 24});
-    m_numTeams = arrowsOnlySpin(panel, QStringLiteral("SpinNumTeams"), 6, 80, 2, {166, 30, 64, 24});
+    m_numTeams = makeArrowSpin(panel, QStringLiteral("SpinNumTeams"), 6, 80, 2, {166, 30, 64, 24});
     makeLabel(panel, {}, QStringLiteral("Players per team"), {0, 100, 160, 24});
-    m_playersPerTeam = arrowsOnlySpin(panel, QStringLiteral("Spin2"), 1, 4, 1, {166, 100, 64, 24});
+    m_playersPerTeam = makeArrowSpin(panel, QStringLiteral("Spin2"), 1, 4, 1, {166, 100, 64, 24});
     makeLabel(panel, {}, QStringLiteral("Number of rounds"), {0, 130, 160, 24});
-    m_rounds = arrowsOnlySpin(panel, QStringLiteral("Spin1"), 6, kLeagueRoundCount, 1, {166, 130, 64, 24});
+    m_rounds = makeArrowSpin(panel, QStringLiteral("Spin1"), 6, kLeagueRoundCount, 1, {166, 130, 64, 24});
 
     connect(m_useDivisions, &QCheckBox::clicked, this, [this](bool on) {
         m_session.setUseDivisions(on);

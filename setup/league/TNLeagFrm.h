@@ -56,8 +56,6 @@ private:
     void buildRounds();
     void buildFormula();
     void buildRoster();
-    QSpinBox* arrowsOnlySpin(QWidget* parent, const QString& name, int minimum, int maximum, int step,
-                             const QRect& at);
 
     // Shows the league of the session in every box without running the boxes' handlers.
     void showSettings();

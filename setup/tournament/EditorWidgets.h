@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/ScreenBuilder.h"
+
 #include <QComboBox>
 #include <QFont>
 #include <QRect>
@@ -8,14 +10,11 @@
 
 #include <functional>
 
-class QGroupBox;
-class QPlainTextEdit;
-class QSpinBox;
 class QWidget;
 
 namespace pinvale {
 
-// The tournament editor's own kinds of control, made at design rectangles as ScreenBuilder makes the common ones.
+// The tournament editor's own kind of control, made at its design rectangle as ScreenBuilder makes the common ones.
 
 // A drop-down list that tells before it drops down (the tournament list is rebuilt then).
 class DropDownList : public QComboBox
@@ -34,15 +33,5 @@ public:
 // A drop-down list (no typing) holding `items`.
 DropDownList* makeDropDown(QWidget* parent, const QString& name, const QRect& at, const QFont& font,
                         const QStringList& items = {});
-
-// A spin box whose value changes only through its arrows.
-QSpinBox* makeArrowSpin(QWidget* parent, const QString& name, int minimum, int maximum, int step, const QRect& at,
-                        const QFont& font);
-
-QGroupBox* makeGroup(QWidget* parent, const QString& name, const QString& title, const QRect& at, const QFont& font);
-
-// A read-only note of several lines.
-QPlainTextEdit* makeNote(QWidget* parent, const QString& name, const QStringList& lines, const QRect& at,
-                         const QFont& font);
 
 } // namespace pinvale
