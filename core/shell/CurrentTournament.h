@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/LeagueObj.h"
+
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -7,15 +9,6 @@
 #include <array>
 
 namespace pinvale {
-
-// A league's stored point choices, carried by each item of the editor's league list (-1: none chosen).
-struct TLeagueObj
-{
-    int id = -1;
-    QString name;
-    int points = -1, extras = -1, medal = -1, abcpoints = -1, abcextras = -1, abcnet = -1;
-    bool abcofflow = false;
-};
 
 // The program's one current tournament: what the tournament editor holds while it is open, read (and where said,
 // written) by every other screen and report. Names follow the editor's own fields; the control values are the

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace pinvale {
 
 // The settings of one league, attached to the items of the tournament editor's league list.
 struct TLeagueObj
 {
+    int id = -1; // the league's ID (0..9), -1 for none
+    QString name;
     int divs = 0;
     int ppt = 0;
     int tpd = 0;
