@@ -7,16 +7,13 @@ namespace pinvale::results {
 
 bool prepareResultsOpening(CurrentTournament& tournament, ResultsOpenedFrom from)
 {
-    if (from == ResultsOpenedFrom::TournamentEditor && !tournament.SaveTheEvent())
-        return false;
+    // The editor's own "Results" command has saved, shown the main event, written the caption and read the flight
+    // names before it opens the form.
+    if (from == ResultsOpenedFrom::TournamentEditor)
+        return true;
     if (tournament.fields().tourn_no != kMainEvent)
         tournament.ED_GameChg(kMainEvent);
-    if (from == ResultsOpenedFrom::ScoreEntry) {
-        tournament.DecideWhatsEnabled();
-        return true;
-    }
-    tournament.SetMainCaption(false);
-    tournament.LoadFlightNames();
+    tournament.DecideWhatsEnabled();
     return true;
 }
 

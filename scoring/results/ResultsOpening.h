@@ -13,10 +13,10 @@ enum class ResultsOpenedFrom
     ScoreEntry,
 };
 
-// Readies the current tournament for the results form. From the editor: the tournament is saved (nothing opens
-// when the save is refused), the main event is shown, the window caption names the tournament and the flight
-// names are read again. From score entry: the main event is shown and the editor recounts its locks. False when
-// the form must not open.
+// Readies the current tournament for the results form. From the editor nothing is left to do: its command saved
+// the tournament (nothing opens when the save is refused), showed the main event, wrote the caption and read the
+// flight names. From score entry: the main event is shown and the editor recounts its locks. False when the form
+// must not open.
 bool prepareResultsOpening(CurrentTournament& tournament, ResultsOpenedFrom from);
 
 } // namespace pinvale::results

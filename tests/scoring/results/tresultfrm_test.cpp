@@ -175,24 +175,19 @@ TEST_F(ResultsForm, TheEditorsAndScoreEntrysResultsOpenOneForm)
         screen->show();
     };
 
-    fake.state.tourn_no = 1;
+    // The editor's command has readied the tournament itself: the form only opens.
     open(harness.context(), 0);
-    EXPECT_EQ(fake.calls, (QStringList{"SaveTheEvent", "ED_GameChg 0", "SetMainCaption 0", "LoadFlightNames"}));
+    EXPECT_TRUE(fake.calls.isEmpty()) << fake.calls.join(", ").toStdString();
     ASSERT_TRUE(qobject_cast<TResultFrm*>(hosted));
     hosted->close();
 
+    // From score entry the main event is shown again and the editor recounts its locks.
     fake.calls.clear();
     hosted = nullptr;
+    fake.state.tourn_no = 1;
     open(harness.context(), 2);
-    EXPECT_EQ(fake.calls, (QStringList{"DecideWhatsEnabled"}));
+    EXPECT_EQ(fake.calls, (QStringList{"ED_GameChg 0", "DecideWhatsEnabled"}));
     EXPECT_TRUE(qobject_cast<TResultFrm*>(hosted));
-
-    fake.calls.clear();
-    hosted = nullptr;
-    fake.saveAnswer = false;
-    open(harness.context(), 0);
-    EXPECT_EQ(fake.calls, (QStringList{"SaveTheEvent"}));
-    EXPECT_EQ(hosted, nullptr) << "nothing opens when the save is refused";
     registerTournamentScreen(TournamentScreen::Results, {});
 }
 
