@@ -1,8 +1,10 @@
 #include "teesheet/TTTFrm.h"
 
+#include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
 #include "core/util/DesignFonts.h"
+#include "core/util/OwnerTab.h"
 #include "core/util/ScreenBuilder.h"
 #include "teesheet/PairingDelegate.h"
 #include "teesheet/StartSlots.h"
@@ -30,6 +32,8 @@ using namespace teesheet;
 
 namespace {
 
+constexpr int kRoundRobinPage = 6;
+
 const QStringList kLetters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("X")};
 
 } // namespace
@@ -49,6 +53,7 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
         m_pages->addTab(new QWidget, QString::fromLatin1(caption));
     for (int page = 1; page < m_pages->count(); ++page)
         m_pages->setTabEnabled(page, false); // the print pages come with printing
+    UseOwnerDrawnTabs(m_pages);
     buildSetupPage(setupPage);
     buildMenus();
     attachResizer();
@@ -74,6 +79,8 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
     m_down->setToolTip(shape.playersPerTeam > 1 ? QStringLiteral("Move selected team down")
                                                 : QStringLiteral("Move selected player down"));
     m_spread->setText(spreadButtonCaption(shape.leagueNight));
+    m_pages->setTabText(kRoundRobinPage,
+                        shape.leagueNight ? QStringLiteral("League Schd.") : QStringLiteral("Round Robin"));
     const int round = std::clamp(fields.ttrndno, 1, shape.rounds);
     m_rounds->setCurrentIndex(round - 1);
     m_roundLabel->setVisible(shape.rounds > 1 && !shape.leagueNight);
@@ -89,6 +96,7 @@ void TTTFrm::buildTreeSide()
     m_rounds = new QTabBar(this);
     m_rounds->setObjectName(QStringLiteral("TabC1"));
     m_rounds->setGeometry(8, 8, 450, 30);
+    UseOwnerDrawnTabs(m_rounds);
     connect(m_rounds, &QTabBar::tabBarClicked, this, [this](int tab) {
         if (tab >= 0 && tab != m_rounds->currentIndex()) {
             m_rounds->setCurrentIndex(tab);
@@ -155,9 +163,10 @@ void TTTFrm::buildTreeSide()
         refreshTree();
     });
 
-    m_back = makeButton(this, QStringLiteral("BackBtn"), QStringLiteral("Back"), {8, 582, 90, 32});
-    m_order = makeButton(this, QStringLiteral("OrderBtn"), QStringLiteral("Order"), {104, 582, 90, 32});
-    m_prints = makeButton(this, QStringLiteral("PrintBtn"), QStringLiteral("Print-outs"), {200, 582, 100, 32});
+    m_back = withHover(makeButton(this, QStringLiteral("BackBtn"), QStringLiteral("Back"), {8, 582, 90, 32}));
+    m_order = withHover(makeButton(this, QStringLiteral("OrderBtn"), QStringLiteral("Order"), {104, 582, 90, 32}));
+    m_prints =
+        withHover(makeButton(this, QStringLiteral("PrintBtn"), QStringLiteral("Print-outs"), {200, 582, 100, 32}));
     m_undo = makeButton(this, QStringLiteral("UndoBtn"), QStringLiteral("Undo"), {306, 582, 90, 32});
     m_spread = makeButton(this, QStringLiteral("MRPS_But"), QStringLiteral("Multi-Rnd Pairing Spread "),
                           {8, 620, 250, 32});
@@ -336,6 +345,7 @@ void TTTFrm::buildSetupPage(QWidget* page)
     m_gridPages->setGeometry(4, 320, 530, 140);
     m_gridPages->addTab(buildGrid(QStringLiteral("OddGrid"), m_oddHoles, false), QStringLiteral("Shotgun Grid"));
     m_gridPages->addTab(buildGrid(QStringLiteral("EvenGrid"), m_evenHoles, true), QStringLiteral("Even Rounds "));
+    UseOwnerDrawnTabs(m_gridPages);
 }
 
 void TTTFrm::buildMenus()

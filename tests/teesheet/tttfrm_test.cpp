@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,17 @@ TEST_F(TeeSheetScreen, RoundRobinOpensOnTwoWavesOfWholeGroups)
     auto* tree = harness.control<QTreeWidget>("TreeView1");
     EXPECT_TRUE(tree->topLevelItem(0)->text(0).contains("--10-")) << tree->topLevelItem(0)->text(0).toStdString();
     EXPECT_TRUE(tree->topLevelItem(12)->text(0).contains("--1-")) << tree->topLevelItem(12)->text(0).toStdString();
+}
+
+TEST_F(TeeSheetScreen, RoundRobinPageNamesTheLeagueSchedule)
+{
+    for (const bool league : {false, true}) {
+        tournament.state.mainclosedleague = league;
+        auto& screen = harness.open<TTTFrm>();
+        EXPECT_EQ(harness.control<QTabWidget>("PageControl1")->tabText(6), league ? "League Schd." : "Round Robin");
+        screen.close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(TeeSheetScreen, EmptyRoundAndMissingCourse)
