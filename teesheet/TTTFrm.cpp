@@ -1,8 +1,10 @@
 #include "teesheet/TTTFrm.h"
 
+#include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
 #include "core/util/DesignFonts.h"
+#include "core/util/OwnerTab.h"
 #include "core/util/ScreenBuilder.h"
 #include "teesheet/PairingDelegate.h"
 #include "teesheet/StartSlots.h"
@@ -30,6 +32,8 @@ using namespace teesheet;
 
 namespace {
 
+constexpr int kRoundRobinPage = 6;
+
 const QStringList kLetters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("X")};
 
 } // namespace
@@ -49,6 +53,7 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
         m_pages->addTab(new QWidget, QString::fromLatin1(caption));
     for (int page = 1; page < m_pages->count(); ++page)
         m_pages->setTabEnabled(page, false); // the print pages come with printing
+    UseOwnerDrawnTabs(m_pages);
     buildSetupPage(setupPage);
     buildMenus();
     attachResizer();
@@ -74,6 +79,8 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
     m_down->setToolTip(shape.playersPerTeam > 1 ? QStringLiteral("Move selected team down")
                                                 : QStringLiteral("Move selected player down"));
     m_spread->setText(spreadButtonCaption(shape.leagueNight));
+    m_pages->setTabText(kRoundRobinPage,
+                        shape.leagueNight ? QStringLiteral("League Schd.") : QStringLiteral("Round Robin"));
     const int round = std::clamp(fields.ttrndno, 1, shape.rounds);
     m_rounds->setCurrentIndex(round - 1);
     m_roundLabel->setVisible(shape.rounds > 1 && !shape.leagueNight);
@@ -89,6 +96,7 @@ void TTTFrm::buildTreeSide()
     m_rounds = new QTabBar(this);
     m_rounds->setObjectName(QStringLiteral("TabC1"));
     m_rounds->setGeometry(8, 8, 450, 30);
+    UseOwnerDrawnTabs(m_rounds);
     connect(m_rounds, &QTabBar::tabBarClicked, this, [this](int tab) {
         if (tab >= 0 && tab != m_rounds->currentIndex()) {
             m_rounds->setCurrentIndex(tab);
@@ -155,9 +163,10 @@ void TTTFrm::buildTreeSide()
         refreshTree();
     });
 
-    m_back = makeButton(this, QStringLiteral("BackBtn"), QStringLiteral("Back"), {8, 582, 90, 32});
-    m_order = makeButton(this, QStringLiteral("OrderBtn"), QStringLiteral("Order"), {104, 582, 90, 32});
-    m_prints = makeButton(this, QStringLiteral("PrintBtn"), QStringLiteral("Print-outs"), {200, 582, 100, 32});
+    m_back = withHover(makeButton(this, QStringLiteral("BackBtn"), QStringLiteral("Back"), {8, 582, 90, 32}));
+    m_order = withHover(makeButton(this, QStringLiteral("OrderBtn"), QStringLiteral("Order"), {104, 582, 90, 32}));
+    m_prints =
+        withHover(makeButton(this, QStringLiteral("PrintBtn"), QStringLiteral("Print-outs"), {200, 582, 100, 32}));
     m_undo = makeButton(this, QStringLiteral("UndoBtn"), QStringLiteral("Undo"), {306, 582, 90, 32});
     m_spread = makeButton(this, QStringLiteral("MRPS_But"), QStringLiteral("Multi-Rnd Pairing Spread "),
                           {8, 620, 250, 32});
@@ -322,11 +331,21 @@ void TTTFrm::buildSetupPage(QWidget* page)
         refreshTree();
     });
 
+    m_priorSettings = makeCheckBox(page, QStringLiteral("PriorRoundCB"), QStringLiteral("Prior Round Settings"),
+                                   {310, 292, 220, 24});
+    connect(m_priorSettings, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_loading)
+            return;
+        m_session->loadRoundSetup(on);
+        showRound();
+    });
+
     m_gridPages = new QTabWidget(page);
     m_gridPages->setObjectName(QStringLiteral("GridPages"));
     m_gridPages->setGeometry(4, 320, 530, 140);
     m_gridPages->addTab(buildGrid(QStringLiteral("OddGrid"), m_oddHoles, false), QStringLiteral("Shotgun Grid"));
     m_gridPages->addTab(buildGrid(QStringLiteral("EvenGrid"), m_evenHoles, true), QStringLiteral("Even Rounds "));
+    UseOwnerDrawnTabs(m_gridPages);
 }
 
 void TTTFrm::buildMenus()
@@ -354,15 +373,30 @@ static void addOrderPair(QMenu* menu, const QString& caption, const std::functio
     sub->addAction(QStringLiteral("Descending"), [choose] { choose(true); });
 }
 
-void TTTFrm::showRound()
+void TTTFrm::showSetup()
 {
     const TeeTimeSetup& setup = m_session->setup();
+    const TeeSheetShape& shape = m_session->shape();
     const int nine = m_session->ninehole();
+    // A round-robin shotgun starts its two waves on holes 1 and 10, the first wave taking whole groups.
+    const bool rrShotgun = shape.roundRobin && setup.shotgun;
+    const SpinLimits firstWave = rrShotgun ? firstWaveTeamsLimits(m_session->roundRobinField()) : SpinLimits{};
+    const bool previous = m_loading;
     m_loading = true;
     for (int g = 0; g < kStartGroups; ++g) {
         const GroupControls& c = m_groups[std::size_t(g)];
         const StartGroupSetup& s = setup.groups[std::size_t(g)];
-        c.startHole->setRange(nine == 2 ? 10 : 1, nine == 1 ? 9 : 18);
+        if (rrShotgun && g < 2) {
+            c.startHole->setRange(1, 10);
+            c.startHole->setSingleStep(10);
+        } else {
+            c.startHole->setRange(nine == 2 ? 10 : 1, nine == 1 ? 9 : 18);
+            c.startHole->setSingleStep(1);
+        }
+        if (g == 0) {
+            c.teams->setRange(firstWave.minimum, firstWave.maximum);
+            c.teams->setSingleStep(firstWave.step);
+        }
         c.startHole->setValue(s.startHole);
         c.firstTime->setTime(s.firstTime);
         c.gap->setValue(s.gap);
@@ -374,6 +408,10 @@ void TTTFrm::showRound()
     }
     m_shotgun->setChecked(setup.shotgun);
     m_direction->button(setup.forward ? 1 : 0)->setChecked(true);
+    for (QAbstractButton* direction : m_direction->buttons())
+        direction->setEnabled(!shape.roundRobin);
+    m_nineSide->setText(shape.roundRobin ? QStringLiteral("Round Robin Front and Back Nine Play")
+                                         : QStringLiteral("Stroke only front or back nine"));
     m_startingTee->button(setup.startingTee)->setChecked(true);
     for (int h = 0; h < 18; ++h) {
         m_oddHoles[std::size_t(h)]->button(setup.oddGrid[std::size_t(h)])->setChecked(true);
@@ -384,11 +422,17 @@ void TTTFrm::showRound()
             m_evenHoles[std::size_t(h)]->button(letter)->setEnabled(playable);
         }
     }
-    const TeeSheetShape& shape = m_session->shape();
     m_xsomes->setCurrentIndex(xsomeChoiceIndex(shape.playersPerTeam, false, setup.xsome));
     m_roundLabel->setText(QStringLiteral("Round %1").arg(m_session->round()));
-    m_captainsOnly->setChecked(false);
-    m_loading = false;
+    m_captainsOnly->setChecked(m_session->captainsOnly());
+    m_priorSettings->setEnabled(m_session->priorSettingsOffered());
+    m_loading = previous;
+}
+
+void TTTFrm::showRound()
+{
+    showSetup();
+    const TeeSheetShape& shape = m_session->shape();
 
     m_orderMenu->clear();
     const OrderMenuState menu = m_session->orderMenu();
@@ -466,6 +510,7 @@ void TTTFrm::readControls()
         if (s.startingTee >= offered || s.groups[1].used)
             s.startingTee = 0;
     });
+    showSetup(); // the set-up may have followed the edit further
     refreshTree();
 }
 
@@ -602,7 +647,7 @@ void TTTFrm::TabC1Change(int tab)
     const int round = tab + 1;
     if (m_session->shape().courses[std::size_t(std::clamp(round, 1, kRoundCount) - 1)] < 0)
         context().inform(QStringLiteral("Round %1 has no course chosen: choose it on the tournament screen.").arg(round));
-    if (!m_session->openRound(round, &error))
+    if (!m_session->openRound(round, &error, m_priorSettings->isChecked()))
         showError(QStringLiteral("The pairings of round %1 could not be read").arg(round), error);
     showRound();
 }

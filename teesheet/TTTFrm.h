@@ -57,7 +57,8 @@ private:
     QWidget* buildGrid(const QString& name, std::array<QButtonGroup*, 18>& holes, bool even);
     void buildMenus();
 
-    void showRound();        // the round's set-up into the controls, then the tree
+    void showRound();        // the round's set-up and menus into the controls, then the tree
+    void showSetup();        // the session's set-up into the controls
     void readControls();     // the controls into the session's set-up, re-timed
     void refreshTree();
     void refreshButtons();
@@ -99,6 +100,7 @@ private:
     QCheckBox* m_shotgun = nullptr;
     QCheckBox* m_backNineStars = nullptr;
     QCheckBox* m_nineSide = nullptr;
+    QCheckBox* m_priorSettings = nullptr;
     QComboBox* m_xsomes = nullptr;
     QButtonGroup* m_direction = nullptr;
     QButtonGroup* m_startingTee = nullptr;

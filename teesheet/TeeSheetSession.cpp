@@ -21,6 +21,7 @@ TeeSheetShape shapeFrom(const TournamentFields& f, const SettingsFields& setting
     shape.backNine = f.backNine;
     shape.roundRobin = f.RoundRobinEvent;
     shape.teamsPerGroup = f.teamsPerGroup > 0 ? f.teamsPerGroup : 8;
+    shape.teams = f.team_cnt;
     shape.noteWalkers = f.noteWalkers;
     shape.leagueNight = f.mainclosedleague;
     shape.leagueRound = std::max(1, f.leagrnd);
@@ -57,17 +58,35 @@ RoundShape TeeSheetSession::roundShape() const
 bool TeeSheetSession::openRound(int round, QString* error, bool priorSettings)
 {
     m_round = std::clamp(round, 1, m_shape.rounds);
-    TeeSheetStore store(m_dm, m_shape.key);
-    const int setupRound = priorSettings && m_round >= 2 ? m_round - 1 : m_round;
-    const std::optional<TeeTimeRow> row = store.loadTeeTime(setupRound);
-    m_newRound = !row;
-    m_setup = row ? loadSetup(*row, roundShape()) : defaultSetup(roundShape());
-    m_setup.course = m_shape.courses[std::size_t(m_round - 1)];
+    readSetup(priorSettings);
     m_captainsOnly = false;
     m_unsaved = false;
     m_undoEnabled = false;
     m_selected = -1;
     return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+void TeeSheetSession::readSetup(bool priorSettings)
+{
+    const int setupRound = priorSettings && priorSettingsOffered() ? m_round - 1 : m_round;
+    const std::optional<TeeTimeRow> row = TeeSheetStore(m_dm, m_shape.key).loadTeeTime(setupRound);
+    m_newRound = !row;
+    m_setup = row ? loadSetup(*row, roundShape()) : defaultSetup(roundShape());
+    m_setup.course = m_shape.courses[std::size_t(m_round - 1)];
+    if (m_newRound && m_shape.roundRobin)
+        applyNewRoundRobinRound(m_setup, roundRobinField());
+}
+
+void TeeSheetSession::followEdit(const TeeTimeSetup& before)
+{
+    if (m_shape.roundRobin)
+        followRoundRobinEdit(before, m_setup, roundRobinField());
+}
+
+void TeeSheetSession::loadRoundSetup(bool priorSettings)
+{
+    readSetup(priorSettings);
+    retime();
 }
 
 SlotRules TeeSheetSession::slotRules() const

@@ -4,6 +4,7 @@
 #include "teesheet/EntryQuery.h"
 #include "teesheet/PairingSpread.h"
 #include "teesheet/PairingTree.h"
+#include "teesheet/RoundRobinSetup.h"
 #include "teesheet/StartSlots.h"
 #include "teesheet/TeeSheetMenus.h"
 #include "teesheet/TeeSheetStore.h"
@@ -36,6 +37,7 @@ struct TeeSheetShape
     std::array<bool, 6> backNine{};
     bool roundRobin = false;
     int teamsPerGroup = 8;
+    int teams = 0; // the tournament's teams (round robin)
     bool noteWalkers = false;
     bool leagueNight = false;
     int leagueRound = 1, leagueRounds = 0, leagueId = NO_LEAGUE;
@@ -61,13 +63,19 @@ public:
     // Loads round `round` (1..rounds): the set-up ("Prior Round Settings": from the round before), the tree in
     // tee order, timed. False with `error` when the round cannot be read; the tree is then empty.
     bool openRound(int round, QString* error = nullptr, bool priorSettings = false);
+    // LoadRoundSetup alone: the set-up of the round shown, or of the round before, re-timing the tree as it stands.
+    void loadRoundSetup(bool priorSettings);
+    // "Prior Round Settings" is offered from round 2 on.
+    bool priorSettingsOffered() const { return m_round >= 2; }
 
     const TeeTimeSetup& setup() const { return m_setup; }
     // Changes the set-up and re-times the tree.
     template <class Change>
     void changeSetup(Change change)
     {
+        const TeeTimeSetup before = m_setup;
         change(m_setup);
+        followEdit(before);
         retime();
     }
     void retime();
@@ -120,9 +128,12 @@ public:
     bool runSpread(QString* error = nullptr);
 
     SlotRules slotRules() const;
+    RoundRobinField roundRobinField() const { return {m_shape.teams, m_shape.teamsPerGroup}; }
     TimingRules timingRules() const;
 
 private:
+    void readSetup(bool priorSettings);
+    void followEdit(const TeeTimeSetup& before);
     bool rebuild(const OrderChoice& choice, QString* error);
     void markChanged();
     RoundShape roundShape() const;

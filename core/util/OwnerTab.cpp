@@ -72,4 +72,12 @@ void UseOwnerDrawnTabs(QTabWidget* tabWidget)
     tabWidget->tabBar()->setStyle(style);
 }
 
+void UseOwnerDrawnTabs(QTabBar* tabBar)
+{
+    Q_ASSERT(tabBar->parentWidget());
+    auto* style = new OwnerTabStyle;
+    style->setParent(tabBar->parentWidget());
+    tabBar->setStyle(style);
+}
+
 } // namespace pinvale

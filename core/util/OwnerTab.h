@@ -25,5 +25,7 @@ void DrawOwnerTab(QPainter& painter, const QFont& font, const QColor& textColour
 
 // Makes a tab widget draw its tabs with DrawOwnerTab.
 void UseOwnerDrawnTabs(QTabWidget* tabWidget);
+// The same for a tab bar of its own; the bar needs a parent widget, which keeps the painter.
+void UseOwnerDrawnTabs(QTabBar* tabBar);
 
 } // namespace pinvale

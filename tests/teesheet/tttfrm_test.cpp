@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,70 @@ TEST_F(TeeSheetScreen, StartingTeeFollowsTheStartHolesLetter)
     EXPECT_FALSE(startB->isEnabled());
     EXPECT_TRUE(harness.control<QRadioButton>("StartingTeeA")->isChecked());
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "8:00--1-A - Player 01");
+}
+
+TEST_F(TeeSheetScreen, PriorRoundSettingsLoadTheRoundBeforesSetUp)
+{
+    addField(harness.database(), 1, 6);
+    addField(harness.database(), 2, 6);
+    auto& screen = harness.open<TTTFrm>();
+    auto* prior = harness.control<QCheckBox>("PriorRoundCB");
+    EXPECT_FALSE(prior->isEnabled()) << "round 1 has no round before";
+    harness.control<QSpinBox>("GapEd1")->setValue(12);
+    screen.TabC1Change(1);
+    ASSERT_TRUE(prior->isEnabled());
+    auto* gap = harness.control<QSpinBox>("GapEd1");
+    EXPECT_EQ(gap->value(), 8) << "round 2 has a set-up of its own";
+
+    prior->click();
+    EXPECT_EQ(gap->value(), 12);
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), "8:12 - Player 03") << "the tree is re-timed";
+    prior->click();
+    EXPECT_EQ(gap->value(), 8);
+
+    prior->click();
+    screen.TabC1Change(0);
+    EXPECT_EQ(harness.database().scalar("SELECT GAPMINUTES FROM TEETIME WHERE RNDNO = 2").toInt() / 10, 12)
+        << "the settings taken over are saved with the round";
+}
+
+TEST_F(TeeSheetScreen, RoundRobinOpensOnTwoWavesOfWholeGroups)
+{
+    tournament.state.RoundRobinEvent = true;
+    tournament.state.teamsPerGroup = 6;
+    tournament.state.team_cnt = 18;
+    addField(harness.database(), 1, 18);
+    harness.open<TTTFrm>();
+    EXPECT_TRUE(harness.control<QCheckBox>("ShotgunCB")->isChecked());
+    EXPECT_TRUE(harness.control<QCheckBox>("Grp2CB")->isChecked());
+    EXPECT_EQ(harness.control<QCheckBox>("NineSideCB")->text(), "Round Robin Front and Back Nine Play");
+    EXPECT_FALSE(harness.control<QRadioButton>("Direction0")->isEnabled());
+    EXPECT_TRUE(harness.control<QRadioButton>("Direction1")->isChecked());
+    auto* teams = harness.control<QSpinBox>("TeamsGrp1");
+    EXPECT_EQ(teams->value(), 12) << "three groups: the odd one in the first wave";
+    EXPECT_EQ(teams->singleStep(), 6);
+    auto* hole1 = harness.control<QSpinBox>("StartHole1");
+    auto* hole2 = harness.control<QSpinBox>("StartHole2");
+    EXPECT_EQ(hole1->value(), 1);
+    EXPECT_EQ(hole2->value(), 10);
+    hole1->stepUp();
+    EXPECT_EQ(hole1->value(), 10);
+    EXPECT_EQ(hole2->value(), 1) << "the second wave takes the other nine";
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    EXPECT_TRUE(tree->topLevelItem(0)->text(0).contains("--10-")) << tree->topLevelItem(0)->text(0).toStdString();
+    EXPECT_TRUE(tree->topLevelItem(12)->text(0).contains("--1-")) << tree->topLevelItem(12)->text(0).toStdString();
+}
+
+TEST_F(TeeSheetScreen, RoundRobinPageNamesTheLeagueSchedule)
+{
+    for (const bool league : {false, true}) {
+        tournament.state.mainclosedleague = league;
+        auto& screen = harness.open<TTTFrm>();
+        EXPECT_EQ(harness.control<QTabWidget>("PageControl1")->tabText(6), league ? "League Schd." : "Round Robin");
+        screen.close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(TeeSheetScreen, EmptyRoundAndMissingCourse)
