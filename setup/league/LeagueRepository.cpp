@@ -2,7 +2,7 @@
 
 #include "core/database/TDM.h"
 #include "setup/league/RosterRepository.h"
-#include "setup/league/WriteUnit.h"
+#include "core/database/WriteUnit.h"
 
 #include <QSqlRecord>
 

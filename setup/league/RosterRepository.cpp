@@ -3,7 +3,7 @@
 #include "core/database/Domain.h"
 #include "core/database/TDM.h"
 #include "setup/league/TeamGrid.h"
-#include "setup/league/WriteUnit.h"
+#include "core/database/WriteUnit.h"
 
 #include <QSqlRecord>
 #include <QStringList>

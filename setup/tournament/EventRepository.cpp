@@ -1,6 +1,7 @@
 #include "setup/tournament/EventRepository.h"
 
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 #include "setup/tournament/EditorNavigation.h"
 
 #include <QSqlRecord>
@@ -10,8 +11,6 @@
 namespace pinvale {
 
 namespace {
-
-const QString kDeleteSavepoint = QStringLiteral("DELETE_TOURNAMENT");
 
 // The tables that hold rows of a tournament and go with it when it is deleted (in this order). HDCP is no part:
 // the postings are the members' handicap history.
@@ -186,27 +185,22 @@ bool EventRepository::deleteTournament(const TournamentKey& key, QString* error)
             *error = QStringLiteral("The template tournament cannot be deleted.");
         return false;
     }
-    if (!m_dm.exec(QStringLiteral("SAVEPOINT ") + kDeleteSavepoint, {}, error))
-        return false;
-    bool ok = true;
-    for (const QString& table : tournamentTables()) {
-        ok = m_dm.exec(QStringLiteral("DELETE FROM %1 WHERE PLYFLD = ? AND PLYFLDNO = ?").arg(table),
-                       key.bindValues(), error);
-        if (ok && afterTableDeleted && !afterTableDeleted(table)) {
-            ok = false;
-            if (error)
-                *error = QStringLiteral("Deleting the tournament's rows of %1 failed.").arg(table);
-        }
-        if (!ok)
-            break;
-    }
-    if (!ok) {
-        m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kDeleteSavepoint);
-        m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kDeleteSavepoint);
-        return false;
-    }
-    m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kDeleteSavepoint);
-    return m_dm.commitRetaining(error);
+    return runWriteUnit(
+        m_dm,
+        [&](QString* why) {
+            for (const QString& table : tournamentTables()) {
+                if (!m_dm.exec(QStringLiteral("DELETE FROM %1 WHERE PLYFLD = ? AND PLYFLDNO = ?").arg(table),
+                               key.bindValues(), why))
+                    return false;
+                if (afterTableDeleted && !afterTableDeleted(table)) {
+                    if (why)
+                        *why = QStringLiteral("Deleting the tournament's rows of %1 failed.").arg(table);
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
 }
 
 std::array<QString, 16> EventRepository::flightNames(const TournamentKey& key) const

@@ -1,11 +1,11 @@
-#include "setup/league/WriteUnit.h"
+#include "core/database/WriteUnit.h"
 
 #include "core/database/TDM.h"
 
 namespace pinvale {
 namespace {
 
-const QString kSavepoint = QStringLiteral("LEAGUE_CHANGE");
+const QString kSavepoint = QStringLiteral("WRITE_UNIT");
 
 } // namespace
 
