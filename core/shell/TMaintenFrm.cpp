@@ -8,6 +8,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TSponFrm.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "core/shell/TournamentScreens.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
@@ -261,6 +262,10 @@ void TMaintenFrm::buildCommands(QWidget* host)
             makeButton(defaults, QString(names[i]).remove(u' '), names[i], {12 + i * 158, 26, 150, 30}, arial(14));
         editor->setEnabled(false);
     }
+    const bool flightNames = hasTournamentScreen(TournamentScreen::TemplateFlightNames);
+    auto* flightNamesButton = defaults->findChild<QPushButton*>(QStringLiteral("FlightNames"));
+    flightNamesButton->setEnabled(flightNames);
+    connect(flightNamesButton, &QPushButton::clicked, this, &TMaintenFrm::FlightNamesClick);
 
     auto* options =
         makeButton(host, QStringLiteral("OptionsBtn"), QStringLiteral("Options"), {110, 10, 100, 32}, arial(14));
@@ -270,12 +275,19 @@ void TMaintenFrm::buildCommands(QWidget* host)
     menu->addAction(QStringLiteral("Change Facility Name"), this, &TMaintenFrm::ChangeFacilityClick);
     menu->addAction(QStringLiteral("Clear All Tournament HDCP Scores"), this, &TMaintenFrm::ClearHdcpClick);
     QMenu* defaultsMenu = menu->addMenu(QStringLiteral("Set/Alter Default Settings"));
-    defaultsMenu->addAction(QStringLiteral("Flight Names"))->setEnabled(false);
+    defaultsMenu->addAction(QStringLiteral("Flight Names"), this, &TMaintenFrm::FlightNamesClick)
+        ->setEnabled(flightNames);
     QMenu* backs = defaultsMenu->addMenu(QStringLiteral("Scorecard Back"));
     backs->addAction(QStringLiteral("Portrait"))->setEnabled(false);
     backs->addAction(QStringLiteral("Landscape"))->setEnabled(false);
     connect(options, &QPushButton::clicked, this,
             [options, menu] { menu->popup(options->mapToGlobal(QPoint(0, options->height()))); });
+}
+
+void TMaintenFrm::FlightNamesClick()
+{
+    if (const TournamentScreenOpener opener = tournamentScreenOpener(TournamentScreen::TemplateFlightNames))
+        opener(context(), 0);
 }
 
 void TMaintenFrm::loadTournaments()

@@ -41,6 +41,7 @@ public:
     void EditSponsorClick();
     void RemoveSponsorClick();
     void ClearHdcpClick();
+    void FlightNamesClick();
 
     // The FACILID of the selected sponsor, 0 when none is selected.
     int selectedSponsor() const;

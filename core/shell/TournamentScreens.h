@@ -17,6 +17,7 @@ enum class TournamentScreen
     ScoreEntry,    // round 1..6
     Results,
     Signage,
+    TemplateFlightNames, // the template tournament's default flight names (maintenance screen)
 };
 
 // Opens the screen for round `round` (1..6; 0 where the screen has no round).

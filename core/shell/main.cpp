@@ -12,6 +12,7 @@
 #include "scoring/entry/ScoreEntryScreens.h"
 #include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
+#include "setup/flights/FlightScreens.h"
 #include "setup/league/LeagueScreens.h"
 #include "setup/tournament/TournamentEditorArea.h"
 #include "teesheet/TTTFrm.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     registerHandicapReviewArea();
     registerMemberImportArea();
     registerLeagueScreens();
+    registerFlightScreens();
     scoring::registerScoreEntryScreens();
     registerResultsScreens();
     registerTeeSheetScreens();
