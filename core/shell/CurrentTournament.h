@@ -150,6 +150,9 @@ public:
     virtual void setSkinsSpanTees(bool on) = 0;
     // Sets the league round spin and runs its handler.
     virtual void setLeagueRound(int round) = 0;
+    // The per-hole format editor of round line frn closed: the line keeps its "Custom" choice and shows its
+    // per-hole button when the round's formats are stored, and loses the choice when none are.
+    virtual void perHoleFormatClosed(bool formatStored) = 0;
 
 signals:
     void changed(pinvale::CurrentTournament::Change kind);

@@ -13,6 +13,7 @@
 #include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
 #include "setup/flights/FlightScreens.h"
+#include "setup/formats/PerHoleScreens.h"
 #include "setup/league/LeagueScreens.h"
 #include "setup/tournament/TournamentEditorArea.h"
 #include "teesheet/TTTFrm.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     registerMemberImportArea();
     registerLeagueScreens();
     registerFlightScreens();
+    registerPerHoleScreens();
     scoring::registerScoreEntryScreens();
     registerResultsScreens();
     registerTeeSheetScreens();

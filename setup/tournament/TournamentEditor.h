@@ -68,6 +68,7 @@ public:
                       bool abcofflow) override;
     void setSkinsSpanTees(bool on) override;
     void setLeagueRound(int round) override;
+    void perHoleFormatClosed(bool formatStored) override;
 
     // --- Life ---
     // Showing the editor: lists filled, the remembered tournament chosen and loaded; sets the context's current

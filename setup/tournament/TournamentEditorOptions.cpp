@@ -226,4 +226,21 @@ void TournamentEditor::DecideCustomFormat(int row, bool open)
         opener(m_context, m_fields.hfrndno);
 }
 
+void TournamentEditor::perHoleFormatClosed(bool formatStored)
+{
+    const int row = m_fields.frn;
+    if (row < 1 || row > kFormatRowCount)
+        return;
+    FormatRow& r = m_state.formatRows[row - 1];
+    if (formatStored) {
+        r.custom.visible = true;
+    } else {
+        // Without stored hole formats the round has no format to play; it must be chosen again.
+        applyFormatRow(row - 1, FormatRowState{});
+        r.custom.visible = false;
+        refreshFormatPanels();
+    }
+    mirrorControls();
+}
+
 } // namespace pinvale

@@ -85,6 +85,10 @@ public:
         state.leagrnd = round;
         emit changed(Change::OptionSet);
     }
+    void perHoleFormatClosed(bool formatStored) override
+    {
+        calls << QString("perHoleFormatClosed %1").arg(formatStored ? "stored" : "none");
+    }
 };
 
 } // namespace pinvale::test

@@ -157,6 +157,14 @@ TEST_F(EditorCommands, CustomRoundHandsItsRoundToThePerHoleEditor)
     EXPECT_EQ(opened[0].fields.hfrndno, 2);
     EXPECT_EQ(opened[0].fields.frn, 2);
     EXPECT_TRUE(opened[0].fields.enblcust);
+
+    // Stored hole formats keep the Custom choice with its per-hole button; none stored lose the choice.
+    editor->perHoleFormatClosed(true);
+    EXPECT_EQ(state().formatRows[1].format.index, customFormatIndex(1));
+    EXPECT_TRUE(state().formatRows[1].custom.visible);
+    editor->perHoleFormatClosed(false);
+    EXPECT_EQ(state().formatRows[1].format.index, -1);
+    EXPECT_FALSE(state().formatRows[1].custom.visible);
 }
 
 } // namespace
