@@ -1,7 +1,7 @@
 #include "core/database/SharedTransaction.h"
 
 #include <QMutex>
-#include <QSet>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -29,10 +29,20 @@ constexpr char kSharedParameters[] = {
     isc_tpb_lock_timeout, 1, kLockTimeoutSeconds,
 };
 
-QMutex registryLock;
-QSet<isc_db_handle>& registry()
+constexpr char kReadOnlyParameters[] = {
+    isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait,
+};
+
+struct TransactionParameters
 {
-    static QSet<isc_db_handle> handles;
+    const char* parameters;
+    int length;
+};
+
+QMutex registryLock;
+QHash<isc_db_handle, TransactionParameters>& registry()
+{
+    static QHash<isc_db_handle, TransactionParameters> handles;
     return handles;
 }
 
@@ -44,20 +54,35 @@ std::optional<isc_db_handle> handleOf(const QSqlDatabase& db)
     return *static_cast<const isc_db_handle*>(handle.constData());
 }
 
-bool isShared(const isc_db_handle* database)
+std::optional<TransactionParameters> parametersOf(const isc_db_handle* database)
 {
     const QMutexLocker locker(&registryLock);
-    return database && registry().contains(*database);
+    if (!database)
+        return std::nullopt;
+    const auto found = registry().constFind(*database);
+    if (found == registry().constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void registerHandle(const QSqlDatabase& db, TransactionParameters parameters)
+{
+    if (const auto handle = handleOf(db)) {
+        const QMutexLocker locker(&registryLock);
+        registry().insert(*handle, parameters);
+    }
 }
 
 } // namespace
 
 void useSharedTransaction(const QSqlDatabase& db)
 {
-    if (const auto handle = handleOf(db)) {
-        const QMutexLocker locker(&registryLock);
-        registry().insert(*handle);
-    }
+    registerHandle(db, {kSharedParameters, static_cast<int>(sizeof kSharedParameters)});
+}
+
+void useReadOnlyTransaction(const QSqlDatabase& db)
+{
+    registerHandle(db, {kReadOnlyParameters, static_cast<int>(sizeof kReadOnlyParameters)});
 }
 
 void forgetSharedTransaction(const QSqlDatabase& db)
@@ -81,10 +106,11 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status
         target.parametersLength = va_arg(arguments, int);
         target.parameters = va_arg(arguments, const char*);
         // Only a start with the engine's defaults is changed: parameters a caller chose stay its own.
-        if (target.parametersLength == 0 && pinvale::isShared(target.database)) {
-            target.parametersLength = sizeof pinvale::kSharedParameters;
-            target.parameters = pinvale::kSharedParameters;
-        }
+        if (target.parametersLength == 0)
+            if (const auto chosen = pinvale::parametersOf(target.database)) {
+                target.parametersLength = chosen->length;
+                target.parameters = chosen->parameters;
+            }
     }
     va_end(arguments);
     return isc_start_multiple(status, transaction, count, targets.data());

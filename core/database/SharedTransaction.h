@@ -16,6 +16,8 @@ inline constexpr int kLockTimeoutSeconds = 5;
 // driver makes, and starts the transaction of a connection registered here with the parameters above; every other
 // call goes on unchanged to the client library.
 void useSharedTransaction(const QSqlDatabase& db);
+// A connection that only reads (the engine tools): its transactions are read-only, so any write is refused.
+void useReadOnlyTransaction(const QSqlDatabase& db);
 void forgetSharedTransaction(const QSqlDatabase& db);
 
 } // namespace pinvale

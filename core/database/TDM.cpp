@@ -65,7 +65,9 @@ bool TDM::open(const QString& path, const QString& user, const QString& password
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
         // Other machines may share a server database: see their commits, and give up on their locks in time.
         const bool opened = db.open();
-        if (opened && parseDatabaseLocation(path).onServer())
+        if (opened && m_readOnly)
+            useReadOnlyTransaction(db);
+        else if (opened && parseDatabaseLocation(path).onServer())
             useSharedTransaction(db);
         if (!opened || !db.transaction()) {
             if (error)
@@ -79,6 +81,14 @@ bool TDM::open(const QString& path, const QString& user, const QString& password
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     return false;
+}
+
+bool TDM::openReadOnly(const QString& path, const QString& user, const QString& password, QString* error)
+{
+    m_readOnly = true;
+    const bool opened = open(path, user, password, error);
+    m_readOnly = false;
+    return opened;
 }
 
 bool TDM::isOpen() const

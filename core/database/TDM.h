@@ -28,6 +28,8 @@ public:
 
     // One login attempt. On success the transaction is started.
     bool open(const QString& path, const QString& user, const QString& password, QString* error = nullptr);
+    // The same for a caller that only reads: every transaction of the connection is read-only.
+    bool openReadOnly(const QString& path, const QString& user, const QString& password, QString* error = nullptr);
     bool isOpen() const;
     // Commits and disconnects; runs the after-disconnect step (the day's backup copy) once the file is free.
     // A refused commit loses the work since the last commit and is reported: false with the text in `error`, or
@@ -65,6 +67,7 @@ public:
 private:
     QString m_connectionName;
     QString m_path;
+    bool m_readOnly = false;
 };
 
 // The error text of a failed statement or connection, without the driver's empty parts.

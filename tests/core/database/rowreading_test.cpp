@@ -131,4 +131,21 @@ TEST_F(RowReading, CloseWithoutACallerReportsThroughTheHook)
     EXPECT_TRUE(heard.first().contains(QStringLiteral("commit refused for the test")));
 }
 
+// A connection opened read-only reads as any other and has every write refused, also after a commit.
+TEST_F(RowReading, ReadOnlyConnectionRefusesWrites)
+{
+    db.close();
+    TDM reader(QStringLiteral("reader"));
+    QString error;
+    ASSERT_TRUE(reader.openReadOnly(db.file(), QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
+    EXPECT_EQ(reader.scalar(QStringLiteral("SELECT COUNT(*) FROM PLAYERS")).toInt(), 3);
+    EXPECT_FALSE(reader.exec(QStringLiteral("DELETE FROM PLAYERS"), {}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("read-only"))) << error.toStdString();
+    EXPECT_TRUE(reader.hardCommit(&error)) << error.toStdString();
+    EXPECT_FALSE(reader.exec(QStringLiteral("DELETE FROM PLAYERS")));
+    reader.close();
+    EXPECT_EQ(playerCountAfterReopening(db.file()), 3);
+}
+
 } // namespace
+

@@ -1,0 +1,53 @@
+#include "tests/tools/ToolSupport.h"
+
+#include "core/database/DatabaseLogin.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace pinvale::tools {
+
+int fail(const QString& message, int code)
+{
+    const QByteArray text = (QCoreApplication::applicationName() + QStringLiteral(": ") + message + u'\n').toUtf8();
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+    return code;
+}
+
+bool openDatabase(TDM& dm, const QString& path, bool readOnly, QString* error)
+{
+    if (!QFileInfo(path).isFile()) {
+        *error = QStringLiteral("no database file \"%1\"").arg(path);
+        return false;
+    }
+    // The program's own first login: the administrator from pinvale.ini, SYSDBA unless configured.
+    const Credentials login = loginConfigFromIni().admin;
+    const bool opened = readOnly ? dm.openReadOnly(path, login.user, login.password, error)
+                                 : dm.open(path, login.user, login.password, error);
+    if (!opened)
+        *error = QStringLiteral("cannot open \"%1\": %2").arg(path, *error);
+    return opened;
+}
+
+void printLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& field : fields) {
+        const bool needsQuotes = field.contains(u',') || field.contains(u'"') || field.contains(u'\n') ||
+                                 field.contains(u'\r') || field != field.trimmed();
+        quoted << (needsQuotes ? u'"' + QString(field).replace(u'"', QStringLiteral("\"\"")) + u'"' : field);
+    }
+    const QByteArray line = (quoted.join(u',') + QStringLiteral("\r\n")).toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace pinvale::tools
