@@ -188,10 +188,11 @@ public:
             QSqlQuery q(db.dm().db());
             if (!q.exec(sql))
                 throw std::runtime_error("cannot read the rows back");
+            const QSqlRecord columns = q.record();
             while (q.next()) {
                 QStringList values;
-                for (int c = 0; c < q.record().count(); ++c)
-                    if (q.record().fieldName(c) != QStringLiteral("ROOM_FILLER"))
+                for (int c = 0; c < columns.count(); ++c)
+                    if (columns.fieldName(c) != QStringLiteral("ROOM_FILLER"))
                         values << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
                 rows << values.join(u'|');
             }
