@@ -3,10 +3,11 @@
 # figure. The full output of each program goes to build/bench/<program>.log.
 #   BENCH_DISK_DIR  folder on disk for the on-disk database (default: $TMPDIR or /tmp)
 #   BENCH_SHM_DIR   folder in memory for the second database (default: /dev/shm)
+#   BENCH_RETAINED  1: bench_posting also posts with commit-retaining alone (the commit before renewing), side by side
 set -euo pipefail
 cd "$(dirname "$0")/.."
 benchmarks=(bench_posting bench_member_import bench_score_entry bench_results bench_spread)
-BUILD_JOBS="${BENCH_JOBS:-6}" ./scripts/build.sh "${benchmarks[@]}" >/dev/null
+BUILD_JOBS="${BENCH_JOBS:-4}" ./scripts/build.sh "${benchmarks[@]}" >/dev/null
 mkdir -p build/bench
 # The benchmarks make their own template database from the objects built into them, not the one of the last test run.
 export PINVALE_TEMPLATE_DB="$PWD/build/bench/no-template.gdb"

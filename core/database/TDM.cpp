@@ -182,6 +182,22 @@ bool TDM::commitRetaining(QString* error)
     return exec(QStringLiteral("COMMIT RETAIN"), {}, error);
 }
 
+bool TDM::commitRenewing(QString* error)
+{
+    if (!commitRetaining(error))
+        return false;
+    // The retained context holds no change now: ending it cannot lose work, whichever way it ends.
+    QSqlDatabase database = db();
+    if (!database.commit())
+        database.rollback();
+    if (database.transaction())
+        return true;
+    if (error)
+        *error = QStringLiteral("the commit went through, but no new transaction could be started: ")
+                 + sqlErrorText(database.lastError());
+    return false;
+}
+
 bool TDM::rollbackRetaining(QString* error)
 {
     return exec(QStringLiteral("ROLLBACK RETAIN"), {}, error);

@@ -12,8 +12,9 @@
 namespace pinvale {
 
 // The data module: the program's one database connection and its one transaction. Every change is committed with
-// commit-retaining (COMMIT RETAIN), which keeps open cursors and prepared statements valid; a hard commit happens
-// only at close.
+// commit-retaining (COMMIT RETAIN), which keeps open cursors and prepared statements valid. A retained transaction
+// keeps every row version replaced since it began until it ends, so a writer that holds no cursor commits with
+// commitRenewing(), which also ends the transaction and starts the next; otherwise a hard commit happens at close.
 //
 // On a server database that other machines share, the transaction is read committed and waits on a locked row at
 // most kLockTimeoutSeconds (SharedTransaction.h); a write that meets another machine's change then fails with a
@@ -40,6 +41,12 @@ public:
     QString path() const { return m_path; }
 
     bool commitRetaining(QString* error = nullptr);
+    // Commits as commitRetaining() does, then ends the transaction and starts a new one, so that the engine can
+    // clean up the row versions the committed work replaced (kept while the transaction lasts, they spread the
+    // rows written most over ever more pages). Open cursors and prepared queries die with the old transaction:
+    // only a caller that holds none uses it. False when the commit failed (nothing changed) or no new transaction
+    // could be started (the work is committed, but the connection cannot write).
+    bool commitRenewing(QString* error = nullptr);
     bool rollbackRetaining(QString* error = nullptr);
     bool hardCommit(QString* error = nullptr);
 

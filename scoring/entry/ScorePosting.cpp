@@ -68,7 +68,9 @@ template <class Work> bool ScorePosting::whole(Work&& work, QString* error)
     }
     m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
     QString why;
-    if (!m_dm.commitRetaining(&why)) {
+    // Renewing: a post replaces a few dozen rows, and a transaction retained all day would keep every replaced
+    // version, spreading the rows over ever more pages that each later post has to write.
+    if (!m_dm.commitRenewing(&why)) {
         if (error)
             *error = QStringLiteral("The database did not commit the change: ") + why;
         return false;

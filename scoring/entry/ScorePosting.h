@@ -13,7 +13,7 @@ class TDM;
 }
 
 // The writes of score entry. Each is whole or absent: its statements run under one savepoint, which a failure
-// rolls back, and a success is committed at once (commit-retaining), so that no card waits in the transaction.
+// rolls back, and a success is committed at once (renewing the transaction), so that no card waits uncommitted.
 namespace pinvale::scoring {
 
 // The clear codes of CLRPROC.

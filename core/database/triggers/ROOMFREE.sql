@@ -1,4 +1,4 @@
--- ROOMFREE: a new SCORES row is stored with ROOM_FILLER, a column default that compresses to nothing, so that
+-- ROOMFREE: a new SCORES row is stored with ROOM_FILLER, a column default that does not compress, so that
 -- the row takes on its page the room its scoring values will need. The write that first gives the row a score, a
 -- total, a cumulative or a standing empties it, so the grown row takes the room back in the same write instead of
 -- being split onto another page (which costs every later write of the row an extra page). ROOM_FILLER carries

@@ -2,7 +2,10 @@
 //
 // A field of 144 members in 36 four-player teams plays four rounds of a main event and three secondary games (pairs,
 // singles and the main-event foursomes again as quota). Every card is posted the way score entry posts it: the
-// holes into the gross row, POSTPROC, commit (forced writes on, as the program's databases have them).
+// holes into the gross row, POSTPROC, a commit that renews the transaction (forced writes on, as the program's
+// databases have them). With BENCH_RETAINED=1 the same posts also run committed with commit-retaining alone, as
+// score entry once committed them, on two more copies ("disk-retained", "shm-retained"), for a before-and-after
+// in one run.
 //
 // The same posts run on two copies of the database, one in a folder on disk ($BENCH_DISK_DIR, else $TMPDIR) and one
 // on /dev/shm ($BENCH_SHM_DIR), so that the cost of the synchronous page writes shows side by side with the cost
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -78,12 +82,17 @@ double cpuMs()
 class Field
 {
 public:
-    Field(const QString& folder, bool probed) : db(folder), m_probed(probed)
+    enum class Commit { Renewing, Retaining };
+
+    Field(const QString& folder, bool probed, Commit commit = Commit::Renewing)
+        : db(folder), m_probed(probed), m_commit(commit)
     {
         if (probed)
             installProbes();
         if (QString error; !buildPostingField(db, &error))
             throw std::runtime_error(error.toStdString());
+        must(db, QStringLiteral("INSERT INTO REMOVED (PLYFLD, PLYFLDNO, TOURN_NO, PLYERID) VALUES (?, ?, 99, 0)"),
+             {kPf, kPfn});
         db.dm().commitRetaining();
         m_attachment = db.scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
         forcedWrites = monitor()
@@ -109,16 +118,32 @@ public:
             QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
                            "AND RNDNO = ? AND NET = 0")
                 .arg(sets.join(u','));
+        ++cardsPosted;
         if (m_probed) // fetched, not just executed: the function runs when the row is read
             db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'POST', ?) FROM RDB$DATABASE"),
                       {++m_postNo});
+        return timed([&] {
+            must(db, update, values);
+            must(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), {kPf, kPfn, id, rnd, holes[8]});
+        });
+    }
+
+    // The least a post can cost: one row of a table without triggers written and committed the same way.
+    PostCost commitOneRow(int value)
+    {
+        return timed([&] { must(db, QStringLiteral("UPDATE REMOVED SET PLYERID = ? WHERE TOURN_NO = 99"), {value}); });
+    }
+
+    // Runs `work`, commits it as score entry does, and measures it with the engine's counters around it.
+    template <typename Work>
+    PostCost timed(Work&& work)
+    {
         const EngineCounters before = counters();
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = cpuMs();
-        must(db, update, values);
-        must(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), {kPf, kPfn, id, rnd, holes[8]});
-        if (!db.dm().commitRetaining())
+        work();
+        if (!(m_commit == Commit::Renewing ? db.dm().commitRenewing() : db.dm().commitRetaining()))
             throw std::runtime_error("commit failed");
         PostCost cost;
         cost.cpuMs = cpuMs() - cpuStart;
@@ -155,8 +180,31 @@ public:
             .toInt();
     }
 
+    // Every score row and handicap posting as text, in a fixed order (ROOM_FILLER, which carries nothing, left out).
+    QStringList everyRow()
+    {
+        QStringList rows;
+        const auto add = [&](const QString& sql) {
+            QSqlQuery q(db.dm().db());
+            if (!q.exec(sql))
+                throw std::runtime_error("cannot read the rows back");
+            const QSqlRecord columns = q.record();
+            while (q.next()) {
+                QStringList values;
+                for (int c = 0; c < columns.count(); ++c)
+                    if (columns.fieldName(c) != QStringLiteral("ROOM_FILLER"))
+                        values << (q.isNull(c) ? QStringLiteral("-") : q.value(c).toString());
+                rows << values.join(u'|');
+            }
+        };
+        add(QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T0_TM, T1_TM, T2_TM, T3_TM"));
+        add(QStringLiteral("SELECT * FROM HDCP ORDER BY PLYERID, RNDNO, LEAGUE"));
+        return rows;
+    }
+
     TestDatabase db;
     bool forcedWrites = false;
+    int cardsPosted = 0;
 
 private:
     // Page reads and writes and rows written by the posting attachment so far, read through a second connection
@@ -223,6 +271,7 @@ private:
     }
 
     bool m_probed = false;
+    Commit m_commit = Commit::Renewing;
     int m_postNo = 0;
     qint64 m_attachment = 0;
     std::unique_ptr<pinvale::TDM> m_monitor; // declared after db, so it closes first
@@ -302,6 +351,20 @@ void BM_PostCard(benchmark::State& state, Location* at)
     reportCosts("card post", at->name, costs);
 }
 
+// The floor under every post: one row of a table without triggers or a changed index, written and committed the
+// same way, as often as a round has cards.
+void BM_CommitFloor(benchmark::State& state, Location* at)
+{
+    std::vector<PostCost> costs;
+    int value = 0;
+    for (auto _ : state) {
+        const PostCost cost = at->field->commitOneRow(++value);
+        costs.push_back(cost);
+        state.SetIterationTime(cost.ms / 1000);
+    }
+    reportCosts("one row committed (floor)", at->name, costs);
+}
+
 // "Re-Post all scores for this round": every card of round 1 posted again, with changed holes.
 void BM_RepostRound(benchmark::State& state, Location* at)
 {
@@ -373,6 +436,10 @@ int main(int argc, char** argv)
         const QString shm = folderFromEnvironment("BENCH_SHM_DIR", QStringLiteral("/dev/shm"));
         locations.push_back({"disk", std::make_unique<Field>(disk, false)});
         locations.push_back({"shm", std::make_unique<Field>(shm, false)});
+        if (qEnvironmentVariable("BENCH_RETAINED") == QStringLiteral("1")) {
+            locations.push_back({"disk-retained", std::make_unique<Field>(disk, false, Field::Commit::Retaining)});
+            locations.push_back({"shm-retained", std::make_unique<Field>(shm, false, Field::Commit::Retaining)});
+        }
         probed = std::make_unique<Field>(shm, true);
         for (const Location& at : locations)
             std::printf("database (%s): %s, forced writes %s\n", at.name.c_str(), qPrintable(at.field->db.file()),
@@ -380,6 +447,11 @@ int main(int argc, char** argv)
         for (Location& at : locations)
             benchmark::RegisterBenchmark(("BM_PostCard/" + at.name).c_str(), BM_PostCard, &at)
                 ->Iterations(kPlayers * kRounds)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        for (Location& at : locations)
+            benchmark::RegisterBenchmark(("BM_CommitFloor/" + at.name).c_str(), BM_CommitFloor, &at)
+                ->Iterations(kPlayers)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         for (Location& at : locations)
@@ -393,6 +465,14 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         std::printf("\n");
+        for (const Location& at : locations)
+            report("database pages after the run, " + at.name,
+                   at.field->db.scalar(QStringLiteral("SELECT MON$PAGES FROM MON$DATABASE")).toString().toStdString());
+        // Copies that posted the same cards end in the same rows whichever way they commit.
+        for (std::size_t i = 1; i < locations.size(); ++i)
+            if (locations[i].field->cardsPosted == locations[0].field->cardsPosted)
+                report("rows after the run, " + locations[i].name + " against " + locations[0].name,
+                       locations[i].field->everyRow() == locations[0].field->everyRow() ? "identical" : "DIFFERENT");
         for (const auto& [name, value] : figures)
             std::printf("figure: %-48s %s\n", name.c_str(), value.c_str());
         probed.reset();
