@@ -17,6 +17,7 @@ enum class TournamentScreen
     ScoreEntry,    // round 1..6
     Results,
     Signage,
+    LeagueField,   // builds a closed league round's main-event field from the league roster, nothing shown
 };
 
 // Opens the screen for round `round` (1..6; 0 where the screen has no round).
