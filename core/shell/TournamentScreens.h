@@ -18,6 +18,7 @@ enum class TournamentScreen
     Results,
     Signage,
     TemplateFlightNames, // the template tournament's default flight names (maintenance screen)
+    LeagueField,   // builds a closed league round's main-event field from the league roster, nothing shown
 };
 
 // Opens the screen for round `round` (1..6; 0 where the screen has no round).

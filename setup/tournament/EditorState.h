@@ -122,6 +122,9 @@ struct EditorState
     // Commands.
     CommandControl PlayBut, TeeBut, ScrBut, ResBut, UtilBut, XBut;
     CommandControl deleteTournament, deleteSecondary;
+    // "Delete Secondary Events": item 0 "All", item k secondary event k (captioned with its name).
+    std::array<CommandControl, 9> deleteSecondaryItem{};
+    std::array<QString, 9> deleteSecondaryCaption{};
     std::array<bool, kRoundCount> teeMenuItem{}, scoreMenuItem{}; // "Round 1" .. "Round 6" shown
 
     EditorState()

@@ -2,12 +2,15 @@
 
 #include "core/shell/ScreenContext.h"
 #include "core/util/DesignFonts.h"
+#include "core/shell/TWarnFrm.h"
 #include "core/util/Prompt.h"
 #include "setup/tournament/CourseGrid.h"
 #include "setup/tournament/EditorWidgets.h"
 #include "setup/tournament/FormatRows.h"
 #include "setup/tournament/RoundRobinPage.h"
-#include "setup/tournament/StandInDialogs.h"
+#include "setup/tournament/SignagePrint.h"
+#include "setup/tournament/TNEW_EventFRM.h"
+#include "setup/tournament/TNewGameFRM.h"
 #include "setup/tournament/TournamentEditor.h"
 
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -41,8 +45,14 @@ TEventFrm::TEventFrm(ScreenContext& context, QWidget* parent)
     roundRobin->setCourseItems(m_courseItems);
     attachResizer();
 
-    m_editor->askNewTournament = [this] { return standInNewTournament(this); };
-    m_editor->askNewGameName = [this] { return standInNewGameName(this); };
+    m_editor->askNewTournament = [this](const std::vector<TLeagueObj>& leagues,
+                                        const std::optional<LeagueHandOver>& handOver) {
+        return TNEW_EventFRM::ask(this->context(), leagues, handOver, this);
+    };
+    m_editor->askNewGameName = [this] { return TNewGameFRM::ask(this); };
+    m_editor->askAttention = [this](const QString& line1, const QString& line2) {
+        return pinvale::askAttention(this, line1, line2) == 1;
+    };
     connect(m_editor.get(), &CurrentTournament::changed, this, [this] { showState(); });
     connect(m_editor.get(), &TournamentEditor::mainCaption, this, [this](const QString& caption) {
         if (QWidget* window = this->context().window(); window && window != this)
@@ -121,6 +131,15 @@ void TEventFrm::connectCommands()
     connect(XBut, &QPushButton::clicked, this, [this, &e] { run([&e] { e.XButClick(); }); });
     connect(UtilBut, &QPushButton::clicked, this, [this] { popUnder(utilpop, UtilBut); });
     connect(DeleteTournament1, &QAction::triggered, this, [this, &e] { run([&e] { e.DeleteTournament1Click(); }); });
+    for (int item = 0; item < int(deleteSecondary.size()); ++item)
+        connect(deleteSecondary[item], &QAction::triggered, this, [this, &e, item] {
+            run([&e, item] { e.DelAll1Click(item); });
+        });
+    const std::array<SignKind, 3> signs{SignKind::SignUpSheet, SignKind::ClosestToPin, SignKind::LongestDrive};
+    for (int k = 0; k < int(signage.size()); ++k)
+        connect(signage[k], &QAction::triggered, this, [this, kind = signs[k]] {
+            previewSignage(this->context(), kind, this);
+        });
     connect(EvBtn1, &QPushButton::clicked, this, [this, &e] {
         run([&e] { e.tournamentsButton(); });
         if (ED_event->isVisible())
@@ -157,8 +176,11 @@ bool TEventFrm::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == Label9) {
             run([this] { m_editor->addEventButton(); });
-            if (ED_Gme->isVisible())
+            if (ED_Gme->isVisible()) {
+                const QSignalBlocker quiet(ED_Gme);
+                ED_Gme->setCurrentIndex(ED_Gme->count() - 1);
                 ED_Gme->showPopup();
+            }
             return true;
         }
     }

@@ -100,8 +100,8 @@ void TEventFrm::bindControls()
     });
     bindCheck(CBPost, [](EditorState& s) -> CheckControl& { return s.CBPost; });
 
-    bindCheck(LeagueChk, [](EditorState& s) -> CheckControl& { return s.LeagueChk; });
-    bindCombo(ED_League, [](EditorState& s) -> ComboControl& { return s.ED_League; });
+    bindCheck(LeagueChk, [](EditorState& s) -> CheckControl& { return s.LeagueChk; }, [&e] { e.LeagueChkClick(); });
+    bindCombo(ED_League, [](EditorState& s) -> ComboControl& { return s.ED_League; }, [&e] { e.ED_LeagueChange(); });
     connect(LeagRndSpin, &QSpinBox::valueChanged, this, [this](int round) { run([this, round] {
                 m_editor->setLeagueRound(round);
             }); });

@@ -275,12 +275,8 @@ void TEventFrm::buildMenus()
     signageMenu->setObjectName(QStringLiteral("Signage1"));
     const QStringList signs = {QStringLiteral("Sign Up Sheet"), QStringLiteral("Closest to Pin"),
                                QStringLiteral("Longest Drive")};
-    // The signage report and deleting secondary events come with the secondary-event work; until then their
-    // items stay disabled.
-    for (int sign = 0; sign < 3; ++sign) {
+    for (int sign = 0; sign < 3; ++sign)
         signage[sign] = signageMenu->addAction(signs[sign]);
-        signage[sign]->setEnabled(false);
-    }
     DeleteTournament1 = utilpop->addAction(QStringLiteral("Delete Tournament"));
     DeleteTournament1->setObjectName(QStringLiteral("DeleteTournament1"));
     deleteSecondaryMenu = utilpop->addMenu(QStringLiteral("Delete Secondary Events"));
@@ -288,8 +284,10 @@ void TEventFrm::buildMenus()
     deleteSecondary[0] = deleteSecondaryMenu->addAction(QStringLiteral("All"));
     for (int game = 1; game <= 8; ++game)
         deleteSecondary[game] = deleteSecondaryMenu->addAction(QStringLiteral("Event %1").arg(game));
-    for (QAction* item : deleteSecondary)
-        item->setEnabled(false);
+    for (int item = 0; item < int(deleteSecondary.size()); ++item) {
+        deleteSecondary[item]->setObjectName(QStringLiteral("DelAll%1").arg(item + 1));
+        deleteSecondary[item]->setEnabled(false);
+    }
 }
 
 } // namespace pinvale

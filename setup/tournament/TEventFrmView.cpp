@@ -250,6 +250,12 @@ void TEventFrm::showCommands(const EditorState& state)
     }
     DeleteTournament1->setEnabled(state.deleteTournament.enabled);
     deleteSecondaryMenu->setEnabled(state.deleteSecondary.enabled);
+    for (int item = 0; item < int(deleteSecondary.size()); ++item) {
+        if (!state.deleteSecondaryCaption[item].isEmpty())
+            deleteSecondary[item]->setText(state.deleteSecondaryCaption[item]);
+        deleteSecondary[item]->setVisible(state.deleteSecondaryItem[item].visible);
+        deleteSecondary[item]->setEnabled(state.deleteSecondaryItem[item].enabled);
+    }
 }
 
 } // namespace pinvale

@@ -19,7 +19,7 @@ constexpr int kNameInListLength = 37;
 } // namespace
 
 TournamentEditor::TournamentEditor(ScreenContext& context, QObject* parent)
-    : CurrentTournament(parent), m_context(context), m_repository(context.dm())
+    : CurrentTournament(parent), m_context(context), m_repository(context.dm()), m_leagueStore(context.dm())
 {
     m_fields.tourn_no = -1;
     m_state.quotaBase.items = quotaBaseItems();
@@ -75,7 +75,7 @@ void TournamentEditor::mirrorControls() const
     f.gameName = s.ED_Gme.text();
     f.eventIndex = s.ED_event.index;
     const int league = s.ED_League.index;
-    f.league = league >= 0 && league < int(m_leagues.size()) ? m_leagues[league].league : TLeagueObj{};
+    f.league = league >= 0 && league < int(m_leagues.size()) ? m_leagues[league] : TLeagueObj{};
     f.nineHoleRounds = s.CheckBox1.checked;
     for (int r = 0; r < kRoundCount; ++r)
         f.backNine[r] = s.BN[r].checked;
@@ -143,13 +143,19 @@ void TournamentEditor::show()
     if (!tournamentChosen())
         m_state.LB_Date.clear();
     SkinchkClick();
+    // The league screen's hand-over: a new tournament for one of its rounds at once.
+    RunSwitches& switches = m_context.switches();
+    if (switches.CreateTournamentFromLeagueFrm && switches.CreateFromLeagueFrmIDX >= 0)
+        chooseTournament(0);
+    switches.CreateFromLeagueFrmIDX = NO_LEAGUE;
+    switches.CreateTournamentFromLeagueFrm = false;
     m_fields.MultTeeWarn = true;
     mirrorControls();
 }
 
 bool TournamentEditor::close()
 {
-    if (tournamentChosen() && !SaveTheEvent(SaveSender::Other))
+    if (tournamentChosen() && (!SaveTheEvent(SaveSender::Other) || !leaguedealtwith()))
         return false;
     m_context.settings().eventidx = tournamentChosen() ? m_state.ED_event.index : -1;
     if (m_context.currentTournament() == this)
@@ -202,7 +208,18 @@ void TournamentEditor::FillEventList()
     games.choose(m_fields.tourn_no);
     m_state.LB_Gme = games.text();
     m_state.gameNameShown = true;
-    m_state.deleteSecondary.enabled = m_fields.numsecondarys > 0;
+    // Only the last secondary event, or from two on all of them, can be deleted.
+    const int secondaries = m_fields.numsecondarys;
+    m_state.deleteSecondary.enabled = secondaries > 0;
+    for (int item = 0; item < int(m_state.deleteSecondaryItem.size()); ++item) {
+        m_state.deleteSecondaryItem[item] = {.enabled = false, .visible = secondaries > 0 && item <= secondaries};
+        m_state.deleteSecondaryCaption[item] =
+            item == 0 ? QStringLiteral("All") : item < int(m_gameNames.size()) ? m_gameNames[item] : QString();
+    }
+    if (secondaries >= 2)
+        m_state.deleteSecondaryItem[0].enabled = true;
+    if (secondaries > 0)
+        m_state.deleteSecondaryItem[secondaries].enabled = true;
 }
 
 void TournamentEditor::DeriveCourseList()
@@ -212,27 +229,6 @@ void TournamentEditor::DeriveCourseList()
     m_state.courseItems.clear();
     for (const CourseListEntry& course : m_courses)
         m_state.courseItems << course.name;
-}
-
-void TournamentEditor::fillLeagueList()
-{
-    m_leagues.clear();
-    m_state.ED_League.clear();
-    m_context.dm().forEachRow(QStringLiteral("SELECT ID, NAME, MFORMAT FROM LEAGUE ORDER BY ID"), {},
-                              [this](const QSqlRecord& row) {
-                                  const int id = row.value(0).toInt();
-                                  if (id < 0 || id >= kLeagueCount)
-                                      return true;
-                                  while (m_state.ED_League.items.size() <= id) {
-                                      m_state.ED_League.items << QString();
-                                      m_leagues.push_back({});
-                                  }
-                                  m_state.ED_League.items[id] = row.value(1).toString();
-                                  m_leagues[id].league.id = id;
-                                  m_leagues[id].league.name = row.value(1).toString();
-                                  m_leagues[id].open = !row.value(2).isNull() && row.value(2).toInt() > 0;
-                                  return true;
-                              });
 }
 
 // --- Choosing a tournament ---
@@ -334,10 +330,9 @@ void TournamentEditor::addEventButton()
 {
     if (tournamentChosen() && !SaveTheEvent(SaveSender::Other))
         return;
+    // The list drops down with its last item (the add item while there is room) preselected by the screen;
+    // the game shown stays chosen until the user picks an item, so a later save cannot store it as another game.
     m_state.gameNameShown = false;
-    const int last = int(m_state.ED_Gme.items.size()) - 1;
-    if (last >= 1)
-        ED_GameChg(last);
     mirrorControls();
 }
 
@@ -349,7 +344,14 @@ bool TournamentEditor::NewTournament()
     m_fields.newevent = false;
     m_fields.RoundRobinEvent = false;
     m_fields.tourn_no = 0;
-    const std::optional<NewTournamentAnswers> answers = askNewTournament ? askNewTournament() : std::nullopt;
+    const RunSwitches& switches = m_context.switches();
+    std::optional<LeagueHandOver> handOver;
+    if (switches.CreateTournamentFromLeagueFrm && switches.CreateFromLeagueFrmIDX >= 0)
+        handOver = LeagueHandOver{.league = switches.CreateFromLeagueFrmIDX,
+                                  .round = switches.CreateFromLeagueFrmRND,
+                                  .rounds = switches.CreateFromLeagueNORNDS};
+    const std::optional<NewTournamentAnswers> answers =
+        askNewTournament ? askNewTournament(m_leagues, handOver) : std::nullopt;
     if (!answers) {
         m_fields.league_event = false;
         m_state.ED_event.index = -1;
@@ -375,7 +377,7 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
     m_fields.newevent = true;
     m_state.CBPost.checked = answers.postScores;
     m_fields.RoundRobinEvent = answers.roundRobin;
-    // Step 6: league round or not (the league's own rules come with the league rounds).
+    // Step 6: league round or not.
     m_fields.league_event = answers.leagueRound;
     if (!answers.leagueRound) {
         m_state.leagueChkCaption = QStringLiteral("League Round");
@@ -387,6 +389,7 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
         m_state.LeagueChk.checked = true;
         m_state.leagueChkCaption = QStringLiteral("League Round #");
         m_state.LeagRndSpin.enabled = true;
+        m_state.LeagRndSpin.maximum = NewTournamentForm::kMaxLeagueRound;
         m_state.LeagRndSpin.set(answers.leagueRoundNo);
         m_fields.leagrnd = m_state.LeagRndSpin.value;
         m_state.LeagRndSpin.visible = true;
@@ -420,7 +423,9 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
     m_state.LB_Gme.clear();
     m_state.gameNameTone = GameNameTone::Pending;
     m_fields.tourn_no = 0;
-    // Step 10: the first row.
+    // Step 10: the first row. The league is chosen after it (step 12), so that no league another tournament left
+    // chosen hears of this one.
+    m_state.ED_League.index = -1;
     m_creating = true;
     const bool saved = SaveTheEvent(SaveSender::EventsButton);
     m_creating = false;
@@ -433,15 +438,18 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
             m_state.ED_event.index = k + 1;
             break;
         }
+    m_state.tournamentNameShown = true; // the name edit, not the list, stands over the new tournament
     m_state.ED_Gme.index = 0;
     LoadTheEvent(true);
     m_state.PlayBut.enabled = true;
     // Step 12: the league round's league.
     if (answers.leagueRound) {
         m_fields.league_event = true;
+        m_state.leaguePanel = !answers.roundRobin && !m_state.ED_League.items.isEmpty();
         m_state.LeagueChk.checked = true;
+        LeagueChkClick();
         m_state.ED_League.choose(answers.league);
-        m_fields.glob_leagIDX = m_state.ED_League.index;
+        ED_LeagueChange();
     }
     mirrorControls();
     emit changed(Change::Created);
@@ -513,22 +521,6 @@ QString TournamentEditor::mainCaptionText(bool withEvent) const
 void TournamentEditor::SetMainCaption(bool withEvent)
 {
     emit mainCaption(mainCaptionText(withEvent));
-}
-
-// --- League hand-overs filled with the league rounds ---
-
-void TournamentEditor::saveleagInfo(int, int, int, int, int, int, bool)
-{
-    // The league's progress and round settings are written by the league rounds' own code; nothing to store for a
-    // tournament that is no league round.
-}
-
-void TournamentEditor::setLeagueRound(int round)
-{
-    m_state.LeagRndSpin.set(round);
-    m_fields.leagrnd = m_state.LeagRndSpin.value;
-    mirrorControls();
-    emit changed(Change::OptionSet);
 }
 
 } // namespace pinvale

@@ -6,6 +6,8 @@
 #include "setup/tournament/EditorLocks.h"
 #include "setup/tournament/EventRepository.h"
 #include "setup/tournament/FormatCodes.h"
+#include "setup/tournament/LeagueRoundStore.h"
+#include "setup/tournament/NewTournamentForm.h"
 
 #include <QDate>
 #include <QString>
@@ -18,20 +20,6 @@
 namespace pinvale {
 
 class ScreenContext;
-
-// The answers of the "New Tournament" dialog.
-struct NewTournamentAnswers
-{
-    QDate date;
-    QString title;
-    bool leagueRound = false;
-    int league = NO_LEAGUE;  // league combo index when leagueRound
-    int leagueRoundNo = 1;   // round of a closed league
-    bool closedLeague = false;
-    bool roundRobin = false;
-    int handicapIndex = 0;   // 0 Registered, 1 Tournament, 2 League
-    bool postScores = true;
-};
 
 // The tournament editor's model: every control's state, the current tournament's fields and the editor's commands.
 // The screen mirrors `state()`: it writes a user's change into the state and runs the matching handler, then
@@ -48,9 +36,14 @@ public:
     const EditorState& state() const { return m_state; }
     const std::vector<CourseListEntry>& courseList() const { return m_courses; }
 
-    // Dialogs the screen runs for the model; unset, "New Tournament" and "New Game" count as cancelled.
-    std::function<std::optional<NewTournamentAnswers>()> askNewTournament;
+    // Dialogs the screen runs for the model; unset, "New Tournament" and "New Game" count as cancelled. The
+    // "New Tournament" dialog gets the league items and the league screen's hand-over.
+    std::function<std::optional<NewTournamentAnswers>(const std::vector<TLeagueObj>& leagues,
+                                                      const std::optional<LeagueHandOver>& handOver)>
+        askNewTournament;
     std::function<std::optional<QString>()> askNewGameName;
+    // The "Attention" confirmation with its two lines; unset counts as cancelled.
+    std::function<bool(const QString& line1, const QString& line2)> askAttention;
 
     // --- CurrentTournament ---
     // The fields with the controls as they stand now.
@@ -107,6 +100,8 @@ public:
     bool NewTournament();
     bool createTournament(const NewTournamentAnswers& answers);
     void DeleteTournament1Click(); // after "Are you sure you want to delete this tournament?"
+    // "Delete Secondary Events": item 0 "All", item k secondary event k.
+    void DelAll1Click(int item);
 
     // Name edits: entering keeps the name; leaving an empty edit puts it back; leaving a changed tournament name
     // with secondary events renames every row.
@@ -134,6 +129,15 @@ public:
     void skin_spanCBClick();
     void TSkinChkClick();
     void CapComboChange();
+    // League rounds.
+    void ED_LeagueChange();
+    void LeagueChkClick();
+    void LeagRndSpinChange();
+    void SaveLeagueCourse();
+    void SelectLeagueCourse(int courseId);
+    // True when the editor may close; on an empty closed-league round the field is built and round 1's tee sheet
+    // opened instead.
+    bool leaguedealtwith();
     void formatChange(int row);      // a format combo (row 1..6)
     void customClick(int row);       // "Custom" of row 1..6: hand-over to the per-hole editor
     void quotaClick(int row);        // a quota box (row 1..6)
@@ -159,16 +163,15 @@ signals:
     void mainCaption(const QString& caption);
 
 private:
-    struct LeagueItem
-    {
-        TLeagueObj league;
-        bool open = false; // an open league (no fixed teams)
-    };
-
     bool tournamentChosen() const; // a tournament of the list is chosen, or one is being created
     bool secondaryShown() const;
     TournamentKey key() const;
     void fillLeagueList();
+    const TLeagueObj* chosenLeague() const;
+    bool leagueRoundActive() const;
+    void LoadLeagueRoundParams();
+    void nameClosedLeagueRound();
+    void takeClosedLeagueSettings(const TLeagueObj& league);
     bool saveBeforeSwitching();
     // Copies the controls into the current tournament's fields.
     void mirrorControls() const;
@@ -192,7 +195,8 @@ private:
     mutable TournamentFields m_fields; // the control mirrors follow the state whenever they are read
     std::vector<CourseListEntry> m_courses;
     std::vector<TournamentListEntry> m_tournaments;
-    std::vector<LeagueItem> m_leagues; // by league id
+    LeagueRoundStore m_leagueStore;
+    std::vector<TLeagueObj> m_leagues; // by league id (id -1 where a row is missing)
     QStringList m_gameNames;
     bool m_eventLoading = false;
     bool m_creating = false;

@@ -304,12 +304,16 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
         s.ED_League.visible = true;
         s.LeagueChk.checked = true;
         s.ED_League.index = league;
+        s.LeagRndSpin.maximum = EditorState{}.LeagRndSpin.maximum; // the league's own limit follows below
         s.LeagRndSpin.set(row.leagRnd.value_or(0));
         m_fields.leagrnd = s.LeagRndSpin.value;
         s.leagueNote = true;
-        m_fields.leagopen = league < int(m_leagues.size()) && m_leagues[league].open;
+        m_fields.leagopen = league < int(m_leagues.size()) && m_leagues[league].openleag;
+        LeagRndSpinChange();
     }
     m_fields.glob_leagIDX = s.ED_League.index;
+    if (!secondary)
+        ED_LeagueChange();
     // Step 15: handicaps.
     s.HdcpBox.index = storedIndex(row.hdcpTyp, s.HdcpBox.items.size());
     s.CapCombo.index = storedIndex(row.hdcpPct, s.CapCombo.items.size());

@@ -85,8 +85,9 @@ void TournamentEditor::applyLocks(const EditorLockState& locks)
     if (locks.roundsMainValue)
         s.NOR_Main.set(*locks.roundsMainValue);
     s.FlightSpin.enabled = locks.flightsEnabled;
-    s.NOR_Sec.enabled = locks.roundsSecondaryEnabled;
-    s.SR_Sec.enabled = locks.startRoundSecondaryEnabled;
+    // The round limits stand over the locks: nothing to choose in a one-round main event, or after its last round.
+    s.NOR_Sec.enabled = locks.roundsSecondaryEnabled && s.SR_Sec.value < m_fields.main_rnds;
+    s.SR_Sec.enabled = locks.startRoundSecondaryEnabled && m_fields.main_rnds > 1;
     s.Sec_FlightChk.enabled = locks.flightSecondaryEnabled;
     s.Sec_FlightChk.checked = locks.flightSecondaryTicked;
     s.PlyrSpin.enabled = locks.playersPerTeamEnabled;

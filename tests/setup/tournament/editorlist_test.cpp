@@ -40,7 +40,7 @@ TEST_F(EditorList, NewTournamentsAreNumberedOnTheirDateAndListedNewestFirst)
 TEST_F(EditorList, CancelledNewTournamentLeavesNothingChosen)
 {
     createSaved(1);
-    editor->askNewTournament = [] { return std::optional<NewTournamentAnswers>(); };
+    editor->askNewTournament = [](const auto&, const auto&) { return std::optional<NewTournamentAnswers>(); };
     editor->addTournamentButton();
     EXPECT_EQ(state().ED_event.index, -1);
     EXPECT_EQ(fields().tourn_no, -1);

@@ -3,10 +3,12 @@
 #include "setup/tournament/CourseGrid.h"
 #include "setup/tournament/FormatRows.h"
 #include "setup/tournament/TEventFrm.h"
+#include "setup/tournament/TNEW_EventFRM.h"
+#include "setup/tournament/TNewGameFRM.h"
 #include "tests/setup/tournament/EditorScreenFixture.h"
 
 #include <QCheckBox>
-#include <QInputDialog>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,9 +37,13 @@ TEST(TEventFrmNewUser, ThreeRoundsOnTwoTeeGroupsWithASecondaryEvent)
     test::storeCourseRow(harness.database(), 1, QStringLiteral("Lakeside - Blue"));
     test::storeCourseRow(harness.database(), 2, QStringLiteral("Lakeside - White"));
     harness.prompts().onModal = [](QDialog& dialog) {
-        if (auto* name = qobject_cast<QInputDialog*>(&dialog)) {
-            name->setTextValue(QStringLiteral("Sunday Skins"));
-            name->accept();
+        if (auto* created = qobject_cast<TNEW_EventFRM*>(&dialog)) {
+            created->DateEdit->setDate(QDate(2026, 8, 15));
+            typeName(created->ED_Title, QStringLiteral("New Tournament"));
+            created->OKBtn->click();
+        } else if (auto* game = qobject_cast<TNewGameFRM*>(&dialog)) {
+            typeName(game->ED_Name, QStringLiteral("Sunday Skins"));
+            game->OKBtn->click();
         }
     };
     auto& screen = harness.open<TEventFrm>();
@@ -47,9 +53,9 @@ TEST(TEventFrmNewUser, ThreeRoundsOnTwoTeeGroupsWithASecondaryEvent)
     QTest::mouseClick(screen.Label12, Qt::LeftButton);
     ASSERT_TRUE(screen.ED_event->currentText().endsWith(QStringLiteral(" - New Tournament")))
         << screen.ED_event->currentText().toStdString();
-    // The list stays down over the name until the new tournament is chosen in it.
-    choose(screen.ED_event, screen.ED_event->currentIndex());
+    // The new tournament's name stands over the list at once.
     ASSERT_TRUE(screen.LB_Event->isVisible());
+    EXPECT_EQ(screen.LB_Event->text(), QStringLiteral("New Tournament"));
     typeName(screen.LB_Event, QStringLiteral("Club Championship"));
     typeName(screen.LB_Gme, QStringLiteral("Championship"));
 

@@ -1,0 +1,260 @@
+#include "setup/tournament/TournamentEditor.h"
+
+#include "core/shell/ScreenContext.h"
+#include "setup/tournament/FormatCodes.h"
+
+#include <algorithm>
+
+namespace pinvale {
+
+namespace {
+
+const QStringList kTwoIndexes = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
+const QStringList kThreeIndexes = {QStringLiteral("Registered"), QStringLiteral("Tournament"),
+                                   QStringLiteral("League")};
+constexpr int kLeagueIndexItem = 2;
+constexpr int kMaxLeagueRound = 24;
+
+} // namespace
+
+void TournamentEditor::fillLeagueList()
+{
+    QString error;
+    m_leagues.clear();
+    m_state.ED_League.clear();
+    for (TLeagueObj& league : m_leagueStore.leagues(&error)) {
+        while (int(m_leagues.size()) < league.id) {
+            m_leagues.push_back({});
+            m_state.ED_League.items << QString();
+        }
+        m_state.ED_League.items << league.name;
+        m_leagues.push_back(std::move(league));
+    }
+    if (!error.isEmpty())
+        m_context.showError(error);
+}
+
+const TLeagueObj* TournamentEditor::chosenLeague() const
+{
+    const int index = m_state.ED_League.index;
+    if (index < 0 || index >= int(m_leagues.size()) || m_leagues[index].id < 0)
+        return nullptr;
+    return &m_leagues[index];
+}
+
+bool TournamentEditor::leagueRoundActive() const
+{
+    return m_state.leaguePanel && m_state.LeagueChk.checked && chosenLeague();
+}
+
+void TournamentEditor::ED_LeagueChange()
+{
+    EditorState& s = m_state;
+    // Step 1.
+    const int kept = s.HdcpBox.index;
+    m_fields.mainclosedleague = false;
+    m_fields.league_event = false;
+    s.HdcpBox.clear();
+    const TLeagueObj* league = chosenLeague();
+    if (leagueRoundActive()) {
+        // Step 3.
+        m_fields.league_event = true;
+        s.HdcpBox.items = kThreeIndexes;
+        s.HdcpBox.choose(kept);
+        if (league->openleag) {
+            m_fields.leagopen = true;
+        } else {
+            m_fields.mainclosedleague = true;
+            m_fields.leagopen = false;
+            takeClosedLeagueSettings(*league);
+        }
+        DecideWhatsEnabled();
+    } else {
+        // Step 4.
+        s.HdcpBox.items = kTwoIndexes;
+        s.HdcpBox.choose(kept == kLeagueIndexItem ? 0 : kept);
+        s.PlyrSpin.enabled = s.NOR_Main.enabled = true;
+    }
+    // Step 5.
+    if (m_context.switches().ResultsReady && m_fields.mainclosedleague)
+        nameClosedLeagueRound();
+    // Steps 6 and 7.
+    if (m_fields.mainclosedleague)
+        LoadLeagueRoundParams();
+    m_fields.glob_leagIDX = s.ED_League.index;
+    mirrorControls();
+}
+
+void TournamentEditor::takeClosedLeagueSettings(const TLeagueObj& league)
+{
+    EditorState& s = m_state;
+    if (m_repository.mainEventEntries(key()) == 0 && league.ppt >= 1 && s.PlyrSpin.value != league.ppt) {
+        s.PlyrSpin.set(league.ppt);
+        ED_plyrsChange();
+    }
+    s.PlyrSpin.enabled = false;
+    m_fields.leagtpd = league.tpd;
+    m_fields.leagppt = league.ppt;
+    m_fields.leagdivs = league.divs;
+    m_fields.leagnornds = league.nornds;
+    m_fields.leaghasdivs = league.divisions;
+    m_fields.leagnumteams = league.numteams;
+    s.LeagRndSpin.setMaximum(std::clamp(league.nornds, 1, kMaxLeagueRound));
+    if (s.NOR_Main.value != 1) {
+        s.NOR_Main.set(1);
+        NOR_Change();
+    }
+    s.NOR_Main.enabled = false;
+    if (m_eventLoading)
+        return;
+    // The league's stored course and round format; a later load keeps what the round stored.
+    if (league.ninehole == 1 && !s.CheckBox1.checked) {
+        s.CheckBox1.checked = true;
+        CheckBox1Click();
+    }
+    SelectLeagueCourse(league.courseid);
+    FormatRowState row = formatRowState(0);
+    row.formatIndex = league.format;
+    row = DecidePoints(s.PlyrSpin.value, row, 1, true);
+    applyFormatRow(0, row);
+    if (s.formatRows[0].points.visible)
+        s.formatRows[0].points.choose(league.pointFmt);
+    refreshFormatPanels();
+}
+
+void TournamentEditor::nameClosedLeagueRound()
+{
+    const TLeagueObj* league = chosenLeague();
+    if (!league)
+        return;
+    m_state.LB_Event = leagueRoundTitle(league->name, m_state.LeagRndSpin.value).left(NewTournamentForm::kTitleLength);
+    if (!secondaryShown()) {
+        m_state.LB_Gme.clear();
+        m_state.gameNameTone = GameNameTone::Pending;
+    }
+}
+
+void TournamentEditor::LoadLeagueRoundParams()
+{
+    const int index = m_state.ED_League.index;
+    if (!chosenLeague())
+        return;
+    TLeagueObj& league = m_leagues[index];
+    QString error;
+    if (const auto params = m_leagueStore.roundParams(index, m_state.LeagRndSpin.value, roundParamsOf(league), &error))
+        setRoundParams(league, *params);
+    else
+        m_context.showError(error);
+}
+
+void TournamentEditor::LeagueChkClick()
+{
+    EditorState& s = m_state;
+    if (s.LeagueChk.checked) {
+        s.leagueChkCaption = QStringLiteral("League Round #");
+        s.LeagRndSpin.visible = true;
+        s.leagueNote = false;
+        s.ED_League.visible = true;
+    } else {
+        m_fields.mainclosedleague = false;
+        s.leagueChkCaption = QStringLiteral("League Round");
+        s.leagueNote = false;
+        s.LeagRndSpin.visible = false;
+        DecideWhatsEnabled();
+        if (m_repository.mainEventEntries(key()) == 0)
+            s.PlyrSpin.enabled = true;
+        s.ED_League.visible = false;
+    }
+    if (!m_eventLoading)
+        s.ED_League.index = -1;
+    mirrorControls();
+}
+
+void TournamentEditor::LeagRndSpinChange()
+{
+    m_fields.leagrnd = m_state.LeagRndSpin.value;
+    if (!m_eventLoading) {
+        m_fields.leagsave = true;
+        if (m_fields.mainclosedleague && !m_fields.newevent)
+            nameClosedLeagueRound();
+    }
+    if (m_fields.mainclosedleague && !secondaryShown())
+        LoadLeagueRoundParams();
+    mirrorControls();
+}
+
+void TournamentEditor::setLeagueRound(int round)
+{
+    if (round != m_state.LeagRndSpin.value) {
+        m_state.LeagRndSpin.set(round);
+        LeagRndSpinChange();
+    }
+    mirrorControls();
+    emit changed(Change::OptionSet);
+}
+
+void TournamentEditor::SelectLeagueCourse(int courseId)
+{
+    m_state.course[0][0].index = courseIndexOf(courseId);
+    Course_R1Change(1);
+}
+
+void TournamentEditor::SaveLeagueCourse()
+{
+    const CourseListEntry* course = courseOf(0, 0);
+    QString error;
+    if (!m_leagueStore.storeCourse(m_state.ED_League.index, course ? course->id : -1, &error))
+        m_context.showError(error);
+}
+
+void TournamentEditor::saveleagInfo(int points, int extras, int medal, int abcpoints, int abcextras, int abcnet,
+                                    bool abcofflow)
+{
+    const EditorState& s = m_state;
+    if (secondaryShown() || !chosenLeague())
+        return;
+    if (points < 0 && extras < 0 && medal < 0 && abcpoints < 0 && abcextras < 0)
+        return;
+    m_fields.leagrnd = s.LeagRndSpin.value;
+    LeagueProgress progress;
+    progress.leagueId = s.ED_League.index;
+    progress.round = m_fields.leagrnd;
+    progress.roundChanged = m_fields.leagsave;
+    progress.nineHole = s.CheckBox1.checked;
+    const FormatRow& first = s.formatRows[0];
+    const bool custom = first.format.index >= 0 && first.format.index == first.format.items.size() - 1;
+    if (!custom && first.format.index >= 0) {
+        progress.format = first.format.index;
+        progress.pointFmt = first.points.visible ? std::max(0, first.points.index) : 0;
+    }
+    if (points < 100)
+        progress.params = LeagueRoundParams{points, extras, medal, abcpoints, abcextras, abcnet, abcofflow ? 1 : 0};
+    QString error;
+    if (!m_leagueStore.storeProgress(progress, &error)) {
+        m_context.showError(error);
+        return;
+    }
+    TLeagueObj& league = m_leagues[s.ED_League.index];
+    if (progress.params)
+        setRoundParams(league, *progress.params);
+    SaveLeagueCourse();
+}
+
+bool TournamentEditor::leaguedealtwith()
+{
+    const TLeagueObj* league = chosenLeague();
+    if (secondaryShown() || !m_state.LeagueChk.checked || !league || league->openleag
+        || m_repository.mainEventEntries(key()) > 0)
+        return true;
+    const TournamentScreenOpener buildField = tournamentScreenOpener(TournamentScreen::LeagueField);
+    if (!buildField)
+        return true; // nothing here can build the field: the editor closes as usual
+    SetMainCaption(false);
+    buildField(m_context, 0);
+    DecideWhatsEnabled();
+    openRoundOneTeeSheet();
+    mirrorControls();
+    return false;
+}
+
+} // namespace pinvale
