@@ -46,7 +46,8 @@ PayBreakSheet::PayBreakSheet(PayBreakHost& host, QWidget* parent) : QWidget(pare
     for (int k = 1; k <= kPayPlaceCount; ++k) {
         const std::size_t i = static_cast<std::size_t>(k - 1);
         const int top = kFirstRow + (k - 1) * kRowHeight;
-        makeLabel(this, {}, QString::number(k), {112, top, 24, 22}, font, Qt::AlignRight | Qt::AlignVCenter);
+        m_placeNumber[i] = makeLabel(this, {}, QString::number(k), {112, top, 24, 22}, font,
+                                     Qt::AlignRight | Qt::AlignVCenter);
         m_percent[i] = makeEdit(this, QStringLiteral("p%1").arg(k), 8, {140, top, 70, 22}, font);
         m_percent[i]->setAlignment(Qt::AlignRight);
         connect(m_percent[i], &QLineEdit::textEdited, this, [this, k] {
@@ -109,6 +110,7 @@ void PayBreakSheet::setBasePayChoice(int choice)
 bool PayBreakSheet::ShowPayBreak()
 {
     for (std::size_t i = 0; i < m_percent.size(); ++i) {
+        m_placeNumber[i]->hide();
         m_percent[i]->hide();
         m_payOut[i]->hide();
     }
@@ -146,6 +148,7 @@ void PayBreakSheet::ShowPayOuts()
         const std::size_t i = static_cast<std::size_t>(k - 1);
         showPercent(k);
         m_payOut[i]->setText(view.payOuts[i]);
+        m_placeNumber[i]->setVisible(view.shown && k <= shown);
         m_percent[i]->setVisible(view.shown && k <= shown);
         m_payOut[i]->setVisible(view.shown && k <= shown);
     }

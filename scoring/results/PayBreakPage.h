@@ -66,6 +66,7 @@ private:
     void showPercent(int place);
 
     PayBreakHost& m_host;
+    std::array<QLabel*, kPayPlaceCount> m_placeNumber{};
     std::array<QLineEdit*, kPayPlaceCount> m_percent{};
     std::array<QLineEdit*, kPayPlaceCount> m_payOut{};
     QLabel *m_hint = nullptr, *m_updateHint = nullptr, *m_percentCaption = nullptr, *m_payOutCaption = nullptr,

@@ -2,12 +2,15 @@
 // entries, One-way, Order by name and the cut dialog's view of the ranked order.
 #include "ResultsFormFixture.h"
 
+#include "core/report/ReportPrinting.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/TResultFrm.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,6 +263,16 @@ TEST_F(PaidResults, ChangingPlacesReplacesTheBreakAndBasePayIsChecked)
     EXPECT_EQ(stored(0).value("P1").toDouble(), 60.0);
     EXPECT_EQ(harness.control<QLabel>("Label14")->text(), "110.0");
 
+    auto* p2 = harness.control<QLineEdit>("p2");
+    p2->selectAll();
+    QTest::keyClicks(p2, "150");
+    emit p2->editingFinished();
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors.front().startsWith("Percent of place 2:"));
+    EXPECT_EQ(stored(0).value("P2").toDouble(), 30.0);
+    EXPECT_EQ(p2->text(), "30.0");
+    harness.prompts().errors.clear();
+
     type("Club Open", kPay, "5");
     EXPECT_EQ(stored(0).value("P1").toDouble(), 30.0) << "the edited percentage gives way to the default break";
     EXPECT_EQ(harness.control<QLineEdit>("Edit5")->text(), "100");
@@ -310,6 +323,47 @@ TEST_F(PaidResults, OrderByNameAndTheCutSeeingTheRankedOrder)
     order->click();
     EXPECT_EQ(order->text(), "Order by name");
     EXPECT_EQ(cell(left(), 1), ranked.front());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PaidResults, JpegsOfAllCheckedGamesTickListOnlyCheckedUntilThePageChanges)
+{
+    std::vector<ReportHandOver> handed;
+    registerPrintingDialog([&](ScreenContext&, const ReportHandOver& handOver) { handed.push_back(handOver); });
+    open();
+    ASSERT_TRUE(list()->model()->setData(list()->model()->index(rowOf("Pairs"), 3), Qt::Checked, Qt::CheckStateRole));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row(harness.database(), QStringLiteral("SELECT CUSTOMPAY FROM RESULTS WHERE TOURN_NO = 1")).value("CUSTOMPAY").toInt(), 1);
+    auto* menu = harness.host().findChild<QMenu*>("LeaderBoardMenu");
+    ASSERT_NE(menu, nullptr);
+    QAction* allChecked = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == "JPGs for all LBoard checked")
+            allChecked = item;
+    ASSERT_NE(allChecked, nullptr);
+    allChecked->trigger();
+    registerPrintingDialog({});
+
+    auto* listOnly = harness.control<QCheckBox>("ListOnlyCB");
+    EXPECT_TRUE(listOnly->isChecked());
+    EXPECT_EQ(list()->model()->rowCount(), 1);
+    EXPECT_EQ(harness.control<QLabel>("GameName1")->text(), "Pairs") << "the first checked game is chosen";
+    if (report::PrintersAvailable() == 0) {
+        EXPECT_EQ(harness.prompts().errors, QStringList{"There is no printer available"});
+        EXPECT_TRUE(handed.empty());
+    } else {
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed.front().whichone, 7);
+        EXPECT_EQ(handed.front().game_name, "Pairs");
+    }
+
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    pages->setCurrentIndex(TResultFrm::PayBreakPage);
+    EXPECT_FALSE(listOnly->isChecked()) << "unticked by the next page change";
+    EXPECT_GT(list()->model()->rowCount(), 1);
 }
 
 } // namespace
