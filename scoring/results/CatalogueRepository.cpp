@@ -219,13 +219,28 @@ bool CatalogueRepository::applyInside(const CataloguePlan& plan, CatalogueWrites
     return true;
 }
 
+QString percentColumn(int place)
+{
+    static const std::array<QString, 22> kColumns = [] {
+        std::array<QString, 22> names;
+        for (std::size_t k = 0; k < names.size(); ++k)
+            names[k] = QStringLiteral("P%1").arg(k + 1);
+        return names;
+    }();
+    return place >= 1 && place <= 22 ? kColumns[static_cast<std::size_t>(place - 1)] : QString();
+}
+
 std::optional<GameRow> CatalogueRepository::gameRow(int code, QString* error) const
 {
     QVariantList values = m_key.bindValues();
     values << code;
+    QStringList percents;
+    for (int k = 1; k <= 22; ++k)
+        percents << percentColumn(k);
     const auto rows = m_dm.rows(QStringLiteral("SELECT TOURN_NO, NAME, PURSE, PLACES, BASEPAY, CUSTOMPAY, ST_RND, "
-                                               "NO_OF_RNDS, THERND, RNDS_FIN, PPT FROM RESULTS "
-                                               "WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?"),
+                                               "NO_OF_RNDS, THERND, RNDS_FIN, PPT, %1 FROM RESULTS "
+                                               "WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?")
+                                    .arg(percents.join(QStringLiteral(", "))),
                                 values, error);
     if (!rows || rows->isEmpty())
         return std::nullopt;
@@ -242,6 +257,8 @@ std::optional<GameRow> CatalogueRepository::gameRow(int code, QString* error) co
     row.thernd = number(r, "THERND");
     row.rndsFin = number(r, "RNDS_FIN");
     row.ppt = std::max(number(r, "PPT"), 1);
+    for (int k = 1; k <= 22; ++k)
+        row.percent[static_cast<std::size_t>(k - 1)] = r.value(percentColumn(k)).toDouble();
     return row;
 }
 

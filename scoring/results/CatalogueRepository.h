@@ -49,7 +49,11 @@ struct GameRow
     int purse = 0, places = 0, basePay = 0;
     bool select = false;
     int stRnd = 1, noOfRnds = 0, thernd = 0, rndsFin = 0, ppt = 1;
+    std::array<double, 22> percent{}; // P1 .. P22, percent of the purse per place (NULL reads 0)
 };
+
+// RESULTS: P1 .. P22 for places 1 .. 22 (empty for any other place).
+QString percentColumn(int place);
 
 // What the game list shows: front and back nines, only the rows ticked "Select", and the merged-pay page's round
 // choice (a round, or through a round) and its skins/junk filter.

@@ -65,8 +65,8 @@ struct TTObj
     std::vector<QString> pn; // the players' rows as shown, first player first
     std::vector<int> pid;
     std::array<int, 6> rtot{DNF_MARK, DNF_MARK, DNF_MARK, DNF_MARK, DNF_MARK, DNF_MARK};
-    int tamount = 0;
-    int pamount = 0;
+    qint64 tamount = 0; // cents
+    qint64 pamount = 0; // cents, each player's share
     int ch_tot = 0;
     bool rmvd = false;
 };

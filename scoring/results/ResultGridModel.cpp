@@ -84,7 +84,11 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         if (index.column() == 0)
             return entryRow ? entry.placestr : QStringLiteral("   ") + entry.pn[static_cast<std::size_t>(line.player)];
-        return entryRow && entry.tamount > 0 ? CentsToStr(entry.tamount) : QString();
+        if (entry.rmvd)
+            return QString();
+        if (entryRow)
+            return entry.tamount >= 1 && m_playersPerTeam >= 2 ? CentsToStr(entry.tamount) : QString();
+        return entry.pamount >= 1 ? CentsToStr(entry.pamount) : QString();
     case Qt::ForegroundRole:
         if (entryRow && ((entry.tourn_no == 0 && entry.ch_tot == 1) || entry.total == DNF_MARK))
             return QColor(Qt::red);

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-// A result grid: for each ranked entry an entry row (its place text and its money) followed by one row per
-// player ("   " + the player's text). The header reads "Player" or "Team" and "$$$$$". An empty game shows one
+// A result grid: for each ranked entry an entry row (its place text, and its money in team games) followed by one
+// row per player ("   " + the player's text, and the player's share); removed entries show no money. The header reads "Player" or "Team" and "$$$$$". An empty game shows one
 // empty row. Entry rows take the entry tone; the text of an entry that missed the main event's cut or did not
 // finish is red.
 namespace pinvale::results {

@@ -9,11 +9,16 @@
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
 #include "scoring/results/GameCode.h"
+#include "scoring/results/GameListEdits.h"
 #include "scoring/results/ResultGridModel.h"
+#include "core/report/ReportPrinting.h"
+#include "core/util/BusyIndicator.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -64,11 +69,52 @@ QTableView* makeGridView(QWidget* parent, const QString& name, QAbstractItemMode
 
 } // namespace
 
+static_assert(static_cast<int>(ResultsPage::PayBreak) == TResultFrm::PayBreakPage
+              && static_cast<int>(ResultsPage::Calcutta) == TResultFrm::CalcuttaPage);
+
+namespace {
+
+// Which moves of the game list select the game under the cursor: a press, the Tab key, and Up or Down while the
+// cursor is in Pay or Purse. Any other move only moves the cursor.
+class ListMoves : public QObject
+{
+public:
+    ListMoves(QTableView* view, bool& intent, bool& pressSelected)
+        : QObject(view), m_view(view), m_intent(intent), m_pressSelected(pressSelected)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_intent = true;
+            m_pressSelected = false;
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const int column = m_view->currentIndex().column();
+            const bool inBox = column == GameListEdits::PayColumn || column == GameListEdits::PurseColumn;
+            m_intent = key == Qt::Key_Tab || key == Qt::Key_Backtab
+                       || (inBox && (key == Qt::Key_Up || key == Qt::Key_Down));
+        }
+        return false;
+    }
+
+private:
+    QTableView* m_view;
+    bool& m_intent;
+    bool& m_pressSelected;
+};
+
+} // namespace
+
 TResultFrm::TResultFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, parent)
 {
     setObjectName(QStringLiteral("ResultFrm"));
     setWindowTitle(QStringLiteral("Results"));
     setFont(arial(13));
+    m_payRow = std::make_unique<GamePayRow>(context.dm(), TournamentKey{});
+    m_left.code = m_right.code = kNoGameShown;
     buildGameList();
     buildOptions();
     buildPages();
@@ -103,14 +149,38 @@ void TResultFrm::buildGameList()
                                 [](const QVariant& v) { return v.toInt() == 1 ? QStringLiteral("X") : QString(); },
                                 Qt::AlignCenter}},
                               {QStringLiteral("TOURN_NO")}, this);
-    m_gameView = makeGridView(this, QStringLiteral("GameList"), m_gameList, {4, 28, 300, 326});
+    m_listEdits = new GameListEdits(this);
+    m_listEdits->setSourceModel(m_gameList);
+    m_gameView = makeGridView(this, QStringLiteral("GameList"), m_listEdits, {4, 28, 300, 326});
     m_gameView->horizontalHeader()->hide();
     m_gameView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (const auto& [column, width] : {std::pair{1, 34}, std::pair{2, 54}, std::pair{3, 42}})
+    for (const auto& [column, width] : {std::pair{1, 34}, std::pair{2, 64}, std::pair{3, 32}})
         m_gameView->setColumnWidth(column, width);
+    // One press both selects the game and opens the box pressed.
+    m_gameView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
+                                | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_gameView->setSelectionBehavior(QAbstractItemView::SelectRows);
     setPaletteColour(m_gameView, QPalette::Base, QColor(192, 192, 192));
+    auto* moves = new ListMoves(m_gameView, m_listSelects, m_pressSelected);
+    m_gameView->installEventFilter(moves);
+    m_gameView->viewport()->installEventFilter(moves);
     connect(m_gameView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { Grid1Click(); });
+            [this](const QModelIndex&, const QModelIndex&) {
+                if (m_holdList || !m_listSelects)
+                    return;
+                m_listSelects = false;
+                m_pressSelected = true;
+                Grid1Click();
+            });
+    // A press on the row already under the cursor selects its game too (the same game is only paid again).
+    connect(m_gameView, &QTableView::clicked, this, [this] {
+        if (!m_pressSelected)
+            Grid1Click();
+        m_pressSelected = false;
+        m_listSelects = false;
+    });
+    // Handled once the view has closed its editor: the save reloads the list.
+    connect(m_listEdits, &GameListEdits::edited, this, &TResultFrm::listEdited, Qt::QueuedConnection);
 }
 
 void TResultFrm::buildOptions()
@@ -135,6 +205,8 @@ void TResultFrm::buildOptions()
     connect(m_showHdcps, &QCheckBox::toggled, this, &TResultFrm::optionChanged);
     connect(m_frontBack, &QCheckBox::toggled, this, &TResultFrm::listFilterChanged);
     connect(m_listOnlyChecked, &QCheckBox::toggled, this, &TResultFrm::listFilterChanged);
+    connect(m_truncate, &QCheckBox::clicked, this, [this] { dollchkClick(true); });
+    connect(m_round, &QCheckBox::clicked, this, [this] { dollchkClick(false); });
 
     auto* group = new QGroupBox(QStringLiteral("Tie Break"), this);
     group->setObjectName(QStringLiteral("TieGroup"));
@@ -165,16 +237,28 @@ void TResultFrm::buildOptions()
     connect(back, &QPushButton::clicked, this, &TResultFrm::Exit_butClick);
     m_leaderBoard = makeButton(this, QStringLiteral("LBBut"), QStringLiteral("Leader Board"), {100, 604, 112, 34},
                                arial(13, true));
+    connect(m_leaderBoard, &QPushButton::clicked, this, &TResultFrm::LBButClick);
     m_leaderBoardMenu = new QMenu(this);
-    m_leaderBoardMenu->addAction(QStringLiteral("JPGS for selected event only"))->setEnabled(false);
-    m_leaderBoardMenu->addAction(QStringLiteral("JPGs for all LBoard checked"))->setEnabled(false);
+    m_leaderBoardMenu->setObjectName(QStringLiteral("LeaderBoardMenu"));
+    m_selectedJpgs = m_leaderBoardMenu->addAction(QStringLiteral("JPGS for selected event only"));
+    connect(m_selectedJpgs, &QAction::triggered, this, [this] { PbtnClick(ReportControl::SelectedEventJpgs); });
+    m_allCheckedJpgs = m_leaderBoardMenu->addAction(QStringLiteral("JPGs for all LBoard checked"));
+    connect(m_allCheckedJpgs, &QAction::triggered, this, [this] { PbtnClick(ReportControl::AllCheckedJpgs); });
     for (int k = 1; k <= kRoundCount; ++k) {
-        m_roundJpgs[static_cast<std::size_t>(k - 1)] =
-            m_leaderBoardMenu->addAction(QStringLiteral("JPGs for all LBoard ending round %1").arg(k));
-        m_roundJpgs[static_cast<std::size_t>(k - 1)]->setEnabled(false);
+        QAction* item = m_leaderBoardMenu->addAction(QStringLiteral("JPGs for all LBoard ending round %1").arg(k));
+        m_roundJpgs[static_cast<std::size_t>(k - 1)] = item;
+        connect(item, &QAction::triggered, this, [this, k] { PbtnClick(ReportControl::RoundJpgs, k); });
     }
     m_scrolling = m_leaderBoardMenu->addAction(QStringLiteral("Scrolling Leader Board"));
-    m_leaderBoard->setMenu(m_leaderBoardMenu);
+    connect(m_scrolling, &QAction::triggered, this, &TResultFrm::LB3Click);
+
+    m_reportMenu = new QMenu(this);
+    m_reportMenu->setObjectName(QStringLiteral("ReportMenu"));
+    connect(m_reportMenu->addAction(QStringLiteral("PDF Report")), &QAction::triggered, this,
+            [this] { PbtnClick(ReportControl::PdfReport); });
+    connect(m_reportMenu->addAction(QStringLiteral("JPG Report")), &QAction::triggered, this,
+            [this] { PbtnClick(ReportControl::JpgReport); });
+
     auto* info = makeButton(this, QStringLiteral("LBInfo"), QStringLiteral("LB Info"), {218, 604, 84, 34},
                             arial(13));
     connect(info, &QPushButton::clicked, this, [this] {
@@ -186,71 +270,100 @@ void TResultFrm::buildOptions()
     });
 }
 
+QWidget* TResultFrm::hookedPage(ResultsPage page, QWidget* placeholder)
+{
+    const ResultsPageHooks* hooks = resultsPageHooks(page);
+    if (!hooks || !hooks->build)
+        return placeholder;
+    QWidget* built = hooks->build(*this);
+    if (!built)
+        return placeholder;
+    delete placeholder;
+    return built;
+}
+
 void TResultFrm::buildPages()
 {
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("Notebook1"));
     m_pages->setGeometry(312, 4, 706, 652);
     m_pages->addTab(buildEventsPage(), kPageCaptions[EventsPage]);
-    m_pages->addTab(subPages({QStringLiteral("Individual Skins"), QStringLiteral("Individual Junk"),
-                              QStringLiteral("Event Skins"), QStringLiteral("Event Junk"),
-                              QStringLiteral("Skin Details")}),
+    m_pages->addTab(hookedPage(ResultsPage::SkinsJunk,
+                               subPages({QStringLiteral("Individual Skins"), QStringLiteral("Individual Junk"),
+                                         QStringLiteral("Event Skins"), QStringLiteral("Event Junk"),
+                                         QStringLiteral("Skin Details")})),
                     kPageCaptions[SkinsJunkPage]);
-    m_pages->addTab(subPages({QStringLiteral("League Matches"), QStringLiteral("Season Results")}),
+    m_pages->addTab(hookedPage(ResultsPage::League,
+                               subPages({QStringLiteral("League Matches"), QStringLiteral("Season Results")})),
                     kPageCaptions[LeaguePage]);
     auto* merged = subPages({QStringLiteral("Totals"), QStringLiteral("Details")});
     m_mergedRounds = new QComboBox(merged);
     m_mergedRounds->setObjectName(QStringLiteral("MergedRounds"));
     m_mergedRounds->setGeometry(520, 4, 170, 24);
-    m_pages->addTab(merged, kPageCaptions[MergedPayPage]);
-    m_pages->addTab(subPages({QStringLiteral("Any Two"), QStringLiteral("All Play All")}),
+    m_pages->addTab(hookedPage(ResultsPage::MergedPay, merged), kPageCaptions[MergedPayPage]);
+    m_pages->addTab(hookedPage(ResultsPage::MatchPlay,
+                               subPages({QStringLiteral("Any Two"), QStringLiteral("All Play All")})),
                     kPageCaptions[MatchPlayPage]);
-    m_pages->addTab(subPages({}), kPageCaptions[PayBreakPage]);
-    m_pages->addTab(subPages({}), kPageCaptions[CalcuttaPage]);
+    m_payBreak = new PayBreakSheet(*this);
+    m_pages->addTab(m_payBreak, kPageCaptions[PayBreakPage]);
+    m_pages->addTab(hookedPage(ResultsPage::Calcutta, subPages({})), kPageCaptions[CalcuttaPage]);
     UseOwnerDrawnTabs(m_pages);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TResultFrm::Notebook1Change);
 }
 
 QWidget* TResultFrm::buildEventsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("EventsPage"));
-    buildGridColumn(page, 4, QStringLiteral("1"), m_leftView, m_leftGrid, m_leftName, m_leftRounds);
-    buildGridColumn(page, 392, QStringLiteral("2"), m_rightView, m_rightGrid, m_rightName, m_rightRounds);
-    int top = 220;
-    for (const auto& [name, caption] :
-         {std::pair{"Refresh1", "Refresh"}, std::pair{"AABut", "One-way"}, std::pair{"CutBut", "Cut"}}) {
-        auto* button = makeButton(page, QString::fromLatin1(name), QString::fromLatin1(caption), {308, top, 80, 30});
+    buildGridColumn(page, 4, QStringLiteral("1"), m_leftSide);
+    buildGridColumn(page, 392, QStringLiteral("2"), m_rightSide);
+    m_refresh = makeButton(page, QStringLiteral("Refresh1"), QStringLiteral("Refresh"), {308, 220, 80, 30});
+    m_oneWay = makeButton(page, QStringLiteral("AABut"), QStringLiteral("One-way"), {308, 260, 80, 30});
+    m_cut = makeButton(page, QStringLiteral("CutBut"), QStringLiteral("Cut"), {308, 300, 80, 30});
+    for (QPushButton* button : {m_refresh, m_oneWay, m_cut})
         button->setEnabled(false);
-        if (QLatin1String(name) == QLatin1String("CutBut"))
-            m_cut = button;
-        top += 40;
-    }
+    connect(m_refresh, &QPushButton::clicked, this, &TResultFrm::Refresh1Click);
+    connect(m_oneWay, &QPushButton::clicked, this, &TResultFrm::AAButClick);
+    connect(m_cut, &QPushButton::clicked, this, [this] {
+        if (const CutDialogOpener& open = cutDialog())
+            open(*this);
+    });
     return page;
 }
 
-void TResultFrm::buildGridColumn(QWidget* page, int left, const QString& suffix, QTableView*& view,
-                                 ResultGridModel*& model, QLabel*& name, QLabel*& rounds)
+void TResultFrm::buildGridColumn(QWidget* page, int left, const QString& suffix, GridSide& grid)
 {
-    name = makeLabel(page, QStringLiteral("GameName") + suffix, {}, {left, 4, 300, 24}, arial(15, true),
-                     Qt::AlignCenter);
-    rounds = makeLabel(page, QStringLiteral("Rounds") + suffix, {}, {left, 28, 300, 20}, arial(12),
-                       Qt::AlignCenter);
-    model = new ResultGridModel(this);
-    model->setEntryTone(third_tone);
-    view = makeGridView(page, QStringLiteral("SG") + suffix, model, {left, 50, 300, 480});
-    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    view->setColumnWidth(1, 76);
-    view->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
-    int x = left;
-    for (const auto& [stem, caption, width] : {std::tuple{"ReportPbtn", "Report", 90}, std::tuple{"Rmve_but", "Remove", 90},
-                                              std::tuple{"OrderBtn", "Order by name", 112}}) {
-        auto* button = makeButton(page, QString::fromLatin1(stem) + suffix, QString::fromLatin1(caption),
-                                  {x, 536, width, 30});
+    const bool leftSide = suffix == QLatin1String("1");
+    grid.name = makeLabel(page, QStringLiteral("GameName") + suffix, {}, {left, 4, 300, 24}, arial(15, true),
+                          Qt::AlignCenter);
+    grid.rounds = makeLabel(page, QStringLiteral("Rounds") + suffix, {}, {left, 28, 300, 20}, arial(12),
+                            Qt::AlignCenter);
+    grid.model = new ResultGridModel(this);
+    grid.model->setEntryTone(third_tone);
+    grid.view = makeGridView(page, QStringLiteral("SG") + suffix, grid.model, {left, 50, 300, 480});
+    grid.view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid.view->setColumnWidth(1, 76);
+    grid.view->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    connect(grid.view, &QTableView::clicked, this, [this, leftSide] { StringGridClick(leftSide); });
+
+    grid.report = makeButton(page, QStringLiteral("ReportPbtn") + suffix, QStringLiteral("Report"),
+                             {left, 536, 90, 30});
+    grid.remove = makeButton(page, QStringLiteral("Rmve_but") + suffix, QStringLiteral("Remove"),
+                             {left + 94, 536, 90, 30});
+    grid.order = makeButton(page, QStringLiteral("OrderBtn") + suffix, QStringLiteral("Order by name"),
+                            {left + 188, 536, 112, 30});
+    for (QPushButton* button : {grid.report, grid.remove, grid.order})
         button->setEnabled(false);
-        if (suffix == QLatin1String("2") && QLatin1String(stem) == QLatin1String("OrderBtn"))
-            button->hide();
-        x += width + 4;
-    }
+    if (!leftSide)
+        grid.order->hide();
+    connect(grid.report, &QPushButton::clicked, this, [this, leftSide] {
+        if (leftSide)
+            reportPopup(1, side(true).report);
+        else
+            PbtnClick(ReportControl::RightReport);
+    });
+    connect(grid.remove, &QPushButton::clicked, this, [this, leftSide] { removeEntry(leftSide); });
+    connect(grid.order, &QPushButton::clicked, this, [this, leftSide] { Button3Click(leftSide); });
 }
 
 void TResultFrm::Formshow()
@@ -263,10 +376,13 @@ void TResultFrm::Formshow()
     }
     const TournamentFields& fields = tournament->fields();
     m_key = {fields.plyfld, fields.plyfldno};
+    m_payRow = std::make_unique<GamePayRow>(context().dm(), m_key);
     m_basePay = context().settings().basepay;
+    m_payBreak->setBasePayChoice(m_basePay);
     m_matchPlay = context().settings().matchplay;
     m_pages->setCurrentIndex(EventsPage);
     m_left.code = m_right.code = kNoGameShown;
+    m_selection = {};
 
     const ShowOutcome outcome = updateCatalogue(context().dm(), fields);
     if (!outcome.error.isEmpty())
@@ -286,11 +402,14 @@ void TResultFrm::Formshow()
     m_mergedRounds->setCurrentIndex(0);
     for (int k = 1; k <= kRoundCount; ++k)
         m_roundJpgs[static_cast<std::size_t>(k - 1)]->setVisible(k <= scored && !(k == 1 && m_main.rounds == 1));
-    m_scrolling->setEnabled(!context().switches().LBthreadStarted);
+    const bool printing = static_cast<bool>(printingDialog());
+    for (QAction* item : {m_selectedJpgs, m_allCheckedJpgs})
+        item->setEnabled(printing);
+    for (QAction* item : m_roundJpgs)
+        item->setEnabled(printing);
+    m_scrolling->setEnabled(scrollingLeaderBoard() && !context().switches().LBthreadStarted);
 
-    m_rightGrid->clear();
-    m_rightName->clear();
-    m_rightRounds->clear();
+    ClearRightGame();
     m_listOnlyChecked->setChecked(false);
     m_gameView->setEnabled(true);
     LoadGameList();
@@ -301,9 +420,9 @@ void TResultFrm::Formshow()
     m_alreadyIn = true;
 
     m_pages->setTabVisible(LeaguePage, outcome.leaguePage);
-    if (m_gameList->rowCount() > 0)
-        m_gameView->setCurrentIndex(m_gameList->index(0, 0));
+    selectFirstRow();
     m_pages->setCurrentIndex(EventsPage);
+    m_previousPage = EventsPage;
 }
 
 void TResultFrm::applyMainEventOptions(const ShowOutcome& outcome)
@@ -327,9 +446,45 @@ void TResultFrm::LoadGameList()
     const GameListQuery query = gameListQuery(m_key, filter);
     m_gameList->setQuery(query.sql, query.values);
     QString error;
+    m_holdList = true;
     if (!m_gameList->refresh(&error))
         context().showError(QStringLiteral("The game list could not be read: ") + error);
+    m_holdList = false;
     m_gameView->setEnabled(m_gameList->rowCount() > 0);
+    m_selection = {};
+}
+
+// The list read again with the cursor back on its row, selecting nothing.
+void TResultFrm::reloadListKeepingRow()
+{
+    const QVariantList key = m_gameList->keyOf(m_gameView->currentIndex().row());
+    const int column = std::max(m_gameView->currentIndex().column(), 0);
+    QString error;
+    m_holdList = true;
+    if (!m_gameList->refresh(&error))
+        context().showError(QStringLiteral("The game list could not be read: ") + error);
+    const int row = m_gameList->rowOfKey(key);
+    if (row >= 0)
+        m_gameView->setCurrentIndex(m_listEdits->index(row, column));
+    m_holdList = false;
+}
+
+void TResultFrm::selectFirstRow()
+{
+    if (m_gameList->rowCount() == 0)
+        return;
+    m_listSelects = true;
+    m_gameView->setCurrentIndex(m_listEdits->index(0, 0));
+    if (m_listSelects) { // the row was current already
+        m_listSelects = false;
+        Grid1Click();
+    }
+}
+
+int TResultFrm::currentCode() const
+{
+    const int row = m_gameView->currentIndex().row();
+    return row < 0 ? kNoGameShown : m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt();
 }
 
 void TResultFrm::Grid1Click()
@@ -337,55 +492,225 @@ void TResultFrm::Grid1Click()
     if (!m_alreadyIn)
         return;
     const int row = m_gameView->currentIndex().row();
-    if (row < 0)
+    if (row < 0 || m_gameList->rowCount() == 0)
         return;
-    const int code = m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt();
+    const int code = currentCode();
     QString error;
-    const auto game = CatalogueRepository(context().dm(), m_key).gameRow(code, &error);
-    if (!game) {
-        if (!error.isEmpty())
-            context().showError(QStringLiteral("The game could not be read: ") + error);
+    if (m_payRow->code() != code && !m_payRow->load(code, &error)) {
+        context().showError(QStringLiteral("The game could not be read: ") + error);
         return;
     }
-    if (code != m_left.code && m_left.code != kNoGameShown)
+    const auto game = storedGame(code);
+    if (!game)
+        return;
+
+    const SelectionAction action = decideSelection(m_selection, code, m_left.code, m_alreadyIn);
+    if (action == SelectionAction::RepayLeft) {
+        if (m_payingAgain)
+            return;
+        m_payingAgain = true;
+        if (!m_payBreak->writingDefaults())
+            m_payBreak->ShowPayBreak();
+        payOnly(true);
+        m_payingAgain = false;
+        return;
+    }
+    if (action == SelectionAction::MoveLeftRightAndRank)
         moveLeftToRight();
     m_left = *game;
-    m_leftName->setText(m_left.name);
-    m_leftRounds->setText(QStringLiteral("Rounds %1 of %2").arg(m_left.rndsFin).arg(m_left.noOfRnds));
-    m_cut->setEnabled(code == 0 && m_left.rndsFin < m_left.noOfRnds);
-    rankLeft();
+    m_leftSide.name->setText(m_left.name);
+    m_leftSide.rounds->setText(QStringLiteral("Rounds %1 of %2").arg(m_left.rndsFin).arg(m_left.noOfRnds));
+    if (!m_payBreak->writingDefaults())
+        m_payBreak->ShowPayBreak();
+    rankAndPay(true);
 }
 
-void TResultFrm::rankLeft()
+void TResultFrm::ClearRightGame()
 {
-    if (m_left.code == kNoGameShown)
-        return;
-    QString error;
-    auto entries = rankGame(context().dm(), m_key, m_left, m_main, rankingChoices(), &error);
-    if (!entries) {
-        context().showError(QStringLiteral("The game could not be ranked: ") + error);
-        return;
-    }
-    m_leftGrid->setEntries(std::move(*entries), m_left.ppt);
+    m_right = {};
+    m_right.code = kNoGameShown;
+    m_right.ppt = -1;
+    m_right.thernd = -1;
+    m_rightSide.ranked.clear();
+    m_rightSide.byName = false;
+    m_rightSide.model->clear();
+    m_rightSide.name->clear();
+    m_rightSide.rounds->clear();
+    m_rightSide.order->hide();
+    m_rightSide.remove->setEnabled(false);
+    m_rightSide.report->setEnabled(false);
 }
 
 void TResultFrm::moveLeftToRight()
 {
+    ClearRightGame();
     m_right = m_left;
-    m_rightGrid->setEntries(m_leftGrid->entries(), m_left.ppt);
-    m_rightName->setText(m_leftName->text());
-    m_rightRounds->setText(m_leftRounds->text());
+    m_rightSide.ranked = m_leftSide.ranked;
+    m_rightSide.byName = m_leftSide.byName;
+    m_rightSide.name->setText(m_leftSide.name->text());
+    m_rightSide.rounds->setText(m_leftSide.rounds->text());
+    m_rightSide.remove->setEnabled(m_leftSide.remove->isEnabled());
+    m_rightSide.order->setText(m_leftSide.order->text());
+    m_rightSide.order->setVisible(!m_leftSide.name->text().isEmpty());
+    m_rightSide.order->setEnabled(true);
+    showEntries(false);
+}
+
+// The game of a grid as it is paid: grid 1 from the list row as it stands (edits count), grid 2 from its stored
+// row.
+void TResultFrm::payOnly(bool left)
+{
+    GridSide& grid = side(left);
+    if (grid.game.code == kNoGameShown) {
+        updateCommandStates();
+        return;
+    }
+    PayGame game;
+    if (left && m_payRow->loaded() && m_payRow->code() == grid.game.code) {
+        game = m_payRow->payGame();
+    } else if (const auto stored = storedGame(grid.game.code)) {
+        game = {stored->purse, stored->places, stored->basePay, stored->percent};
+    }
+    grid.game.purse = game.purse;
+    pay(grid.ranked, game, basePayChoice(), conversion());
+    showEntries(left);
+    updateCommandStates();
+}
+
+void TResultFrm::rankAndPay(bool left)
+{
+    GridSide& grid = side(left);
+    if (grid.game.code == kNoGameShown)
+        return;
+    QString error;
+    auto entries = rankGame(context().dm(), m_key, grid.game, m_main, rankingChoices(), &error);
+    if (!entries) {
+        context().showError(QStringLiteral("The game could not be ranked: ") + error);
+        return;
+    }
+    grid.ranked = std::move(*entries);
+    grid.byName = false;
+    payOnly(left);
+}
+
+void TResultFrm::rankAndPayBoth()
+{
+    rankAndPay(true);
+    rankAndPay(false);
+}
+
+void TResultFrm::showEntries(bool left)
+{
+    GridSide& grid = side(left);
+    grid.model->setEntries(grid.byName ? orderedByName(grid.ranked) : grid.ranked, std::max(grid.game.ppt, 1));
+    grid.order->setText(grid.byName ? QStringLiteral("Order by Place") : QStringLiteral("Order by name"));
+}
+
+void TResultFrm::updateCommandStates()
+{
+    const bool printing = static_cast<bool>(printingDialog());
+    std::vector<int> shown;
+    for (const GameRow* game : {&m_left, &m_right})
+        if (game->code != kNoGameShown)
+            shown.push_back(game->code);
+    QString error;
+    const auto removed = RemovedEntries(context().dm(), m_key).any(shown, &error);
+    if (!removed)
+        context().showError(QStringLiteral("The removed entries could not be read: ") + error);
+    const bool anyRemoved = removed.value_or(false);
+    m_refresh->setEnabled(anyRemoved);
+    m_oneWay->setEnabled(oneWayEnabled(anyRemoved, m_left, m_left.purse, m_right));
+    m_cut->setEnabled(cutDialog() && cutEnabled(m_left));
+    m_leftSide.report->setEnabled(printing && m_left.code != kNoGameShown);
+    m_leftSide.order->setEnabled(m_left.code != kNoGameShown);
+    m_rightSide.report->setEnabled(printing && m_right.code != kNoGameShown && m_rightSide.model->rowCount() >= 2
+                                   && m_rightSide.model->entryAt(0) != nullptr);
+}
+
+void TResultFrm::StringGridClick(bool left)
+{
+    GridSide& grid = side(left);
+    const int row = grid.view->currentIndex().row();
+    const int entryRow = grid.model->entryRowOf(row);
+    if (entryRow >= 0 && entryRow != row)
+        grid.view->selectRow(entryRow);
+    m_leftSide.remove->setEnabled(left && entryRow >= 0);
+    m_rightSide.remove->setEnabled(!left && entryRow >= 0);
+}
+
+void TResultFrm::removeEntry(bool left)
+{
+    GridSide& grid = side(left);
+    const TTObj* entry = grid.model->entryAt(grid.model->entryRowOf(grid.view->currentIndex().row()));
+    if (!entry || entry->rmvd || grid.game.code == kNoGameShown)
+        return;
+    QString error;
+    if (!RemovedEntries(context().dm(), m_key).add(grid.game.code, entry->team_no, &error)
+        || !context().dm().commitRetaining(&error)) {
+        context().showError(QStringLiteral("The entry could not be removed from %1: ").arg(grid.game.name) + error);
+        return;
+    }
+    grid.remove->setEnabled(false);
+    rankAndPay(left);
+}
+
+void TResultFrm::Refresh1Click()
+{
+    std::vector<int> codes;
+    for (const GameRow* game : {&m_left, &m_right})
+        if (game->code != kNoGameShown)
+            codes.push_back(game->code);
+    QString error;
+    if (!RemovedEntries(context().dm(), m_key).clear(codes, &error) || !context().dm().commitRetaining(&error)) {
+        context().showError(QStringLiteral("The removed entries could not be restored: ") + error);
+        return;
+    }
+    rankAndPayBoth();
+}
+
+void TResultFrm::AAButClick()
+{
+    struct Grids : OneWayGrids
+    {
+        TResultFrm& form;
+        explicit Grids(TResultFrm& f) : form(f) {}
+        const std::vector<TTObj>& entries(bool left) const override { return form.side(left).ranked; }
+        bool remove(bool left, int teamNo, QString* error) override
+        {
+            const GridSide& grid = form.side(left);
+            if (!RemovedEntries(form.context().dm(), form.m_key).add(grid.game.code, teamNo, error)
+                || !form.context().dm().commitRetaining(error))
+                return false;
+            form.rankAndPay(left);
+            return true;
+        }
+    } grids(*this);
+    BusyScope busy;
+    QString error;
+    if (!runOneWay(grids, &error))
+        context().showError(QStringLiteral("One-way stopped: ") + error);
+    updateCommandStates();
+}
+
+void TResultFrm::Button3Click(bool left)
+{
+    GridSide& grid = side(left);
+    if (grid.byName) {
+        rankAndPay(left);
+        return;
+    }
+    grid.byName = true;
+    showEntries(left);
 }
 
 void TResultFrm::optionChanged()
 {
     if (!context().switches().ResultsReady)
         return;
-    m_right.code = kNoGameShown;
-    m_rightGrid->clear();
-    m_rightName->clear();
-    m_rightRounds->clear();
-    rankLeft();
+    reloadListKeepingRow();
+    ClearRightGame();
+    m_selection = {};
+    Grid1Click();
 }
 
 void TResultFrm::listFilterChanged()
@@ -393,30 +718,262 @@ void TResultFrm::listFilterChanged()
     if (!context().switches().ResultsReady)
         return;
     LoadGameList();
-    m_right.code = kNoGameShown;
-    m_rightGrid->clear();
-    m_rightName->clear();
-    m_rightRounds->clear();
-    if (m_gameList->rowCount() > 0)
-        m_gameView->setCurrentIndex(m_gameList->index(0, 0));
+    ClearRightGame();
+    m_left.code = kNoGameShown;
+    selectFirstRow();
 }
 
 void TResultFrm::TieGroupClick()
 {
     if (!context().switches().ResultsReady || m_pages->currentIndex() != EventsPage)
         return;
-    rankLeft();
-    if (m_right.code == kNoGameShown)
+    rankAndPayBoth();
+}
+
+void TResultFrm::dollchkClick(bool truncateBox)
+{
+    if (!context().switches().ResultsReady)
         return;
+    QCheckBox* clicked = truncateBox ? m_truncate : m_round;
+    QCheckBox* other = truncateBox ? m_round : m_truncate;
+    if (clicked->isChecked())
+        other->setChecked(false);
+    if (m_truncate->isChecked() || m_round->isChecked())
+        m_mergedTruncate = m_mergedRound = false;
+    payOnly(true);
+    payOnly(false);
+    m_payBreak->ShowPayOuts();
+}
+
+// An edit of Pay, Purse or Select in the list: checked and saved, the break laid out again for new places (whose
+// percentages give way to the default break), and grid 1 paid again without ranking it again.
+void TResultFrm::listEdited(int row, const QString& columnName, const QVariant& value)
+{
+    const QByteArray name = columnName.toLatin1();
+    const char* column = name.constData();
+    const int code = m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt();
     QString error;
-    if (auto entries = rankGame(context().dm(), m_key, m_right, m_main, rankingChoices(), &error))
-        m_rightGrid->setEntries(std::move(*entries), m_right.ppt);
+    if (m_payRow->code() != code && !m_payRow->load(code, &error)) {
+        context().showError(QStringLiteral("The game could not be read: ") + error);
+        return;
+    }
+    const bool places = qstrcmp(column, "PLACES") == 0;
+    m_payRow->setValue(column, value.toString().trimmed().isEmpty() ? QVariant(0) : value);
+    if (places)
+        m_payRow->setPercentages({});
+    QStringList problems;
+    if (!m_payRow->save(&problems)) {
+        m_payRow->revert();
+        context().showError(problems.join(u'\n'));
+        reloadListKeepingRow();
+        return;
+    }
+    reloadListKeepingRow();
+    if (qstrcmp(column, "CUSTOMPAY") == 0)
+        return;
+    m_payBreak->ShowPayBreak();
+    if (code == m_left.code)
+        payOnly(true);
+}
+
+bool TResultFrm::postListRow()
+{
+    if (!m_payRow->loaded() || !m_payRow->isModified())
+        return true;
+    QStringList problems;
+    if (m_payRow->save(&problems))
+        return true;
+    context().showError(problems.join(u'\n'));
+    return false;
+}
+
+void TResultFrm::Notebook1Change(int index)
+{
+    if (!m_alreadyIn)
+        return;
+    PageChange change;
+    change.from = static_cast<ResultsPage>(m_previousPage);
+    change.to = static_cast<ResultsPage>(index);
+    change.payBreakWasLast = m_payBreakLast;
+    change.formReady = context().switches().ResultsReady;
+    change.listOnlyTickedForExport = m_listOnlyTickedForExport;
+    change.gameNumberCode = currentCode() >= 0 && currentCode() < kGameCount;
+    const PageChangePlan plan = planPageChange(change);
+
+    if (plan.completePayBreakEdit)
+        m_payBreak->completePendingEdit();
+    m_payBreakLast = false;
+    if (plan.postSkinsSettings)
+        if (const ResultsPageHooks* hooks = resultsPageHooks(ResultsPage::SkinsJunk); hooks && hooks->postPending)
+            hooks->postPending(*this);
+    for (QAbstractButton* tie : m_tieBreak->buttons())
+        tie->setEnabled(plan.tieBreakEnabled);
+    m_leaderBoard->setText(plan.leaderBoardCaption);
+    m_leaderBoard->setEnabled(plan.leaderBoardEnabled);
+
+    const QVariantList key = m_gameList->keyOf(plan.listToFirstRow ? 0 : m_gameView->currentIndex().row());
+    if (plan.postCalcutta)
+        if (const ResultsPageHooks* hooks = resultsPageHooks(ResultsPage::Calcutta); hooks && hooks->postPending)
+            hooks->postPending(*this);
+    if (plan.postListRow)
+        postListRow();
+    if (plan.untickListOnlyChecked) {
+        m_listOnlyTickedForExport = false;
+        const QSignalBlocker quiet(m_listOnlyChecked);
+        m_listOnlyChecked->setChecked(false);
+    }
+    LoadGameList();
+    if (const int row = m_gameList->rowOfKey(key); row >= 0) {
+        m_holdList = true;
+        m_gameView->setCurrentIndex(m_listEdits->index(row, 0));
+        m_holdList = false;
+    }
+
+    m_gameView->setEnabled(plan.listEnabled && m_gameList->rowCount() > 0);
+    m_listOnlyChecked->setEnabled(plan.listEnabled);
+    m_frontBack->setEnabled(plan.listEnabled && !m_main.nineHole);
+    setPaletteColour(m_gameView, QPalette::Highlight,
+                     plan.listGrey ? QColor(Qt::gray) : palette().color(QPalette::Highlight));
+    if (plan.selectCurrentGame) {
+        if (m_right.code >= 0) {
+            m_rightSide.ranked.clear();
+            m_rightSide.model->clear();
+        }
+        m_selection = {};
+        m_selection.lastSelected = currentCode(); // the same game: paid again, not moved
+        Grid1Click();
+        m_leftSide.view->setFocus();
+    }
+    if (const ResultsPageHooks* hooks = resultsPageHooks(change.to); hooks && hooks->prepare)
+        hooks->prepare(*this);
+    if (plan.payBreakBecomesLast) {
+        m_payBreakLast = true;
+        m_payBreak->ShowPayBreak();
+    }
+    m_previousPage = index;
+    context().dm().commitRetaining();
+}
+
+void TResultFrm::reportPopup(int whichbutton, QPushButton* below)
+{
+    m_whichbutton = whichbutton;
+    m_reportMenu->popup(below->mapToGlobal(QPoint(0, below->height())));
+}
+
+void TResultFrm::LBButClick()
+{
+    const int page = m_pages->currentIndex();
+    if (page == SkinsJunkPage || page == MergedPayPage) {
+        PbtnClick(ReportControl::JpgReport);
+        return;
+    }
+    m_allCheckedJpgs->setEnabled(printingDialog() && m_gameList->rowCount() > 1);
+    m_leaderBoardMenu->popup(m_leaderBoard->mapToGlobal(QPoint(0, m_leaderBoard->height())));
+}
+
+void TResultFrm::LB3Click()
+{
+    const ScrollingLeaderBoardOpener& open = scrollingLeaderBoard();
+    if (!open)
+        return;
+    context().switches().LBthreadStarted = true;
+    m_scrolling->setEnabled(false);
+    const CurrentTournament* tournament = context().currentTournament();
+    open(context(), tournament ? tournament->fields().eventIndex - 1 : -1);
+}
+
+void TResultFrm::PbtnClick(ReportControl control, int round)
+{
+    if (handOverSelectsFirstChecked(control)) {
+        if (!m_listOnlyChecked->isChecked()) {
+            m_listOnlyTickedForExport = true;
+            m_listOnlyChecked->setChecked(true); // reloads the list and selects its first game
+        } else {
+            selectFirstRow();
+        }
+        QCoreApplication::processEvents();
+    }
+    HandOverInput input;
+    input.control = control;
+    input.whichbutton = m_whichbutton;
+    input.round = round;
+    input.page = static_cast<ResultsPage>(m_pages->currentIndex());
+    input.key = m_key;
+    input.left = m_left;
+    input.right = m_right;
+    input.leftName = m_leftSide.name->text();
+    input.rightName = m_rightSide.name->text();
+    input.leftEntries = m_leftSide.ranked;
+    input.rightEntries = m_rightSide.ranked;
+    input.skinRounds = m_left.code == kMainEvent ? m_left.noOfRnds : m_main.rounds;
+    handOver(input);
+}
+
+void TResultFrm::handOver(const HandOverInput& input)
+{
+    const PrintingDialogOpener& open = printingDialog();
+    if (!open)
+        return;
+    if (report::PrintersAvailable() == 0) {
+        context().showError(QStringLiteral("There is no printer available"));
+        return;
+    }
+    open(context(), reportHandOver(input));
+}
+
+CurrencyConversion TResultFrm::conversion() const
+{
+    return currencyConversion(m_truncate->isChecked(), m_round->isChecked());
+}
+
+bool TResultFrm::truncateCurrency() const
+{
+    return m_truncate->isChecked();
+}
+
+bool TResultFrm::roundCurrency() const
+{
+    return m_round->isChecked();
+}
+
+std::vector<ListedBreak> TResultFrm::listedBreaks() const
+{
+    std::vector<ListedBreak> list;
+    for (int row = 0; row < m_gameList->rowCount(); ++row)
+        list.push_back({m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt(),
+                        m_gameList->value(row, QStringLiteral("PLACES")).toInt(),
+                        m_gameList->value(row, QStringLiteral("PURSE")).toInt()});
+    return list;
+}
+
+std::optional<GameRow> TResultFrm::storedGame(int code)
+{
+    QString error;
+    auto game = CatalogueRepository(context().dm(), m_key).gameRow(code, &error);
+    if (!game && !error.isEmpty())
+        context().showError(QStringLiteral("The game could not be read: ") + error);
+    return game;
+}
+
+void TResultFrm::payRowSaved()
+{
+    reloadListKeepingRow();
+}
+
+void TResultFrm::reportError(const QString& message)
+{
+    context().showError(message);
 }
 
 TieRule TResultFrm::tieRule() const
 {
     const int id = m_tieBreak->checkedId();
     return id == 1 ? TieRule::AllTies : id == 2 ? TieRule::LastPlaceTie : TieRule::None;
+}
+
+BasePayChoice TResultFrm::basePayChoice() const
+{
+    return m_payBreak->basePayChoice() == 1 ? BasePayChoice::OnlyThoseNotPlacing : BasePayChoice::AllFinishers;
 }
 
 RankingChoices TResultFrm::rankingChoices() const
@@ -426,21 +983,28 @@ RankingChoices TResultFrm::rankingChoices() const
 
 void TResultFrm::Exit_butClick()
 {
+    if (!FormClose())
+        return;
     close();
 }
 
 void TResultFrm::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     AreaScreen::closeEvent(event);
 }
 
-// However the form goes, the options go back once.
-void TResultFrm::FormClose()
+// However the form goes, the pending edits are saved and the options go back once; a failure keeps it open.
+bool TResultFrm::FormClose()
 {
     if (m_closed)
-        return;
-    m_closed = true;
+        return true;
+    m_payBreak->completePendingEdit();
+    if (!postListRow())
+        return false;
     ResultsCloseChoices choices;
     choices.includeFrontBack = m_frontBack->isChecked();
     choices.truncateCurrency = m_truncate->isChecked();
@@ -449,14 +1013,18 @@ void TResultFrm::FormClose()
     choices.mergedRoundCurrency = m_mergedRound;
     choices.parRelative = m_parRelative->isChecked();
     choices.tieRule = tieRule();
-    choices.basePay = m_basePay;
+    choices.basePay = m_payBreak->basePayChoice();
     choices.matchPlay = m_matchPlay;
     QString error;
     if (!closeResults(context().dm(), choices, context().switches(), context().settings(),
-                      context().currentTournament(), &error))
+                      context().currentTournament(), &error)) {
         context().showError(QStringLiteral("The results could not be committed: ") + error);
+        return false;
+    }
+    m_closed = true;
     if (QWidget* window = context().window())
         window->setWindowTitle(QStringLiteral("VYX Pinvale"));
+    return true;
 }
 
 } // namespace pinvale::results

@@ -2,9 +2,14 @@
 
 #include "core/shell/AreaScreen.h"
 #include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/GamePayRow.h"
+#include "scoring/results/PayBreakPage.h"
+#include "scoring/results/ResultCommands.h"
+#include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsSession.h"
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
@@ -23,12 +28,14 @@ class RowModel;
 
 namespace pinvale::results {
 
+class GameListEdits;
 class ResultGridModel;
 
 // The results form ("Results"): the game catalogue of the current tournament on the left, the ranked games on the
 // Events page, and the pages of skins, league, merged pay, match play, pay break and calcutta. Each opening brings
-// the catalogue up to date; choosing a game ranks it into the left grid, moving the game shown there to the right.
-class TResultFrm : public AreaScreen
+// the catalogue up to date; choosing a game ranks and pays it into the left grid, moving the game shown there to
+// the right.
+class TResultFrm : public AreaScreen, public ResultsFormAccess, private PayBreakHost
 {
     Q_OBJECT
 
@@ -48,54 +55,120 @@ public:
         CalcuttaPage,
     };
 
-    // "Back": closes the form, which hands its options back.
+    // "Back": saves the list row and closes the form, which hands its options back; a failure keeps it open.
     void Exit_butClick();
+
+    // ResultsFormAccess
+    ScreenContext& screenContext() override { return context(); }
+    const TournamentKey& tournamentKey() const override { return m_key; }
+    const GameRow& leftGame() const override { return m_left; }
+    const std::vector<TTObj>& leftRanked() const override { return m_leftRanked; }
+    CurrencyConversion conversion() const override;
+    int currentCode() const override;
+    void rankAndPayBoth() override;
+    void handOver(const HandOverInput& input) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormClose();
+    struct GridSide;
+
+    bool FormClose();
     void buildGameList();
     void buildOptions();
     void buildPages();
     QWidget* buildEventsPage();
-    void buildGridColumn(QWidget* page, int left, const QString& suffix, QTableView*& grid, ResultGridModel*& model,
-                         QLabel*& name, QLabel*& rounds);
+    void buildGridColumn(QWidget* page, int left, const QString& suffix, GridSide& side);
+    QWidget* hookedPage(ResultsPage page, QWidget* placeholder);
 
     void Formshow();
     void applyMainEventOptions(const ShowOutcome& outcome);
     void LoadGameList();
+    void reloadListKeepingRow();
     void Grid1Click();
-    void rankLeft();
+    void selectFirstRow();
     void moveLeftToRight();
+    void ClearRightGame();
+    void rankAndPay(bool left);
+    void payOnly(bool left);
+    void showEntries(bool left);
+    void updateCommandStates();
     void optionChanged();
     void listFilterChanged();
     void TieGroupClick();
+    void dollchkClick(bool truncateBox);
+    void listEdited(int row, const QString& column, const QVariant& value);
+    void StringGridClick(bool left);
+    void removeEntry(bool left);
+    void Refresh1Click();
+    void AAButClick();
+    void Button3Click(bool left);
+    void Notebook1Change(int index);
+    void LBButClick();
+    void LB3Click();
+    void reportPopup(int whichbutton, QPushButton* below);
+    void PbtnClick(ReportControl control, int round = 0);
+    bool postListRow();
     RankingChoices rankingChoices() const;
     TieRule tieRule() const;
+    BasePayChoice basePayChoice() const;
+
+    // PayBreakHost
+    GamePayRow& payRow() override { return *m_payRow; }
+    bool truncateCurrency() const override;
+    bool roundCurrency() const override;
+    std::vector<ListedBreak> listedBreaks() const override;
+    std::optional<GameRow> storedGame(int code) override;
+    void payRowSaved() override;
+    void reportError(const QString& message) override;
+
+    struct GridSide
+    {
+        GameRow game;                   // the descriptor (code kNoGameShown: no game)
+        std::vector<TTObj> ranked;      // ranked order, paid
+        bool byName = false;
+        QTableView* view = nullptr;
+        ResultGridModel* model = nullptr;
+        QLabel *name = nullptr, *rounds = nullptr;
+        QPushButton *report = nullptr, *remove = nullptr, *order = nullptr;
+    };
+    GridSide& side(bool left) { return left ? m_leftSide : m_rightSide; }
 
     TournamentKey m_key;
     MainEventSettings m_main;
-    GameRow m_left, m_right;
+    GridSide m_leftSide, m_rightSide;
+    GameRow& m_left = m_leftSide.game;
+    GameRow& m_right = m_rightSide.game;
+    std::vector<TTObj>& m_leftRanked = m_leftSide.ranked;
+    std::unique_ptr<GamePayRow> m_payRow;
+    SelectionMemory m_selection;
     bool m_alreadyIn = false;
     bool m_closed = false;
+    bool m_holdList = false;
+    bool m_listSelects = false;   // the last move of the list was one that selects its game
+    bool m_pressSelected = false; // the press that moved the cursor has selected the game already      // the list is being reloaded: a row change selects nothing
+    bool m_payingAgain = false;   // the re-pay of a repeated selection is running
+    bool m_payBreakLast = false;
+    bool m_listOnlyTickedForExport = false;
+    int m_previousPage = EventsPage;
+    int m_whichbutton = 1;
     int m_scoredRounds = 0;
     int m_basePay = 0, m_matchPlay = 0;
     bool m_mergedTruncate = false, m_mergedRound = false;
 
     RowModel* m_gameList = nullptr;
+    GameListEdits* m_listEdits = nullptr;
     QTableView* m_gameView = nullptr;
     QCheckBox *m_truncate = nullptr, *m_round = nullptr, *m_listOnlyChecked = nullptr, *m_frontBack = nullptr,
               *m_parRelative = nullptr, *m_showHdcps = nullptr;
     QButtonGroup* m_tieBreak = nullptr;
     QTabWidget* m_pages = nullptr;
-    QTableView *m_leftView = nullptr, *m_rightView = nullptr;
-    ResultGridModel *m_leftGrid = nullptr, *m_rightGrid = nullptr;
-    QLabel *m_leftName = nullptr, *m_rightName = nullptr, *m_leftRounds = nullptr, *m_rightRounds = nullptr;
-    QPushButton *m_cut = nullptr, *m_leaderBoard = nullptr;
+    PayBreakSheet* m_payBreak = nullptr;
+    QPushButton *m_cut = nullptr, *m_refresh = nullptr, *m_oneWay = nullptr, *m_leaderBoard = nullptr;
     QComboBox* m_mergedRounds = nullptr;
-    QMenu* m_leaderBoardMenu = nullptr;
+    QMenu *m_leaderBoardMenu = nullptr, *m_reportMenu = nullptr;
+    QAction *m_selectedJpgs = nullptr, *m_allCheckedJpgs = nullptr;
     std::array<QAction*, 6> m_roundJpgs{};
     QAction* m_scrolling = nullptr;
 };

@@ -7,8 +7,12 @@
 //     removed <team or player id>
 //     rounds <team or player id> <r1,r2,...>            (- for a round without a total)
 //     expect <team> <place> <removed 0|1> <player ids,...> <rtot r1,...,r6>|<place text>
+//     pay purse 1000 | places 3 | pct 50,30,20 | base 20 | basepay all|notplacing | currency none|truncate|round
+//     money <team> <entry cents> <player cents>         (one per entry, in ranked order, after a "pay" line)
+//     undistributed <cents>
 //
 // Names carry no blanks; the place text runs from the "|" to the end of the line.
+#include "scoring/results/Payout.h"
 #include "scoring/results/Ranking.h"
 
 #include <QDir>
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace pinvale;
 using namespace pinvale::results;
 
 namespace {
@@ -47,12 +52,55 @@ struct Expected
     QString text;
 };
 
+struct ExpectedMoney
+{
+    int team = 0;
+    qint64 entry = 0, player = 0;
+};
+
 struct GoldenCase
 {
     RankingInput input;
     RankingOptions options;
     std::vector<Expected> expected;
+    std::optional<PayGame> game;
+    BasePayChoice basePay = BasePayChoice::AllFinishers;
+    CurrencyConversion conversion = CurrencyConversion::Cents;
+    std::vector<ExpectedMoney> money;
+    std::optional<qint64> undistributed;
 };
+
+// "pay purse 1000 | places 3 | pct 50,30,20 | base 20 | basepay all | currency none"
+bool readPay(const QString& line, GoldenCase& golden)
+{
+    PayGame game;
+    for (const QString& item : line.mid(4).split(u'|')) {
+        const QStringList kv = item.trimmed().split(u' ');
+        const QString& key = kv[0];
+        const QString value = kv.value(1);
+        if (key == QLatin1String("purse"))
+            game.purse = value.toInt();
+        else if (key == QLatin1String("places"))
+            game.places = value.toInt();
+        else if (key == QLatin1String("base"))
+            game.basePay = value.toInt();
+        else if (key == QLatin1String("pct")) {
+            const QStringList parts = value.split(u',');
+            for (int k = 0; k < parts.size() && k < kPayPlaceCount; ++k)
+                game.percent[std::size_t(k)] = parts[k].toDouble();
+        } else if (key == QLatin1String("basepay"))
+            golden.basePay = value == QLatin1String("notplacing") ? BasePayChoice::OnlyThoseNotPlacing
+                                                                  : BasePayChoice::AllFinishers;
+        else if (key == QLatin1String("currency"))
+            golden.conversion = value == QLatin1String("truncate") ? CurrencyConversion::TruncateUnits
+                                : value == QLatin1String("round")  ? CurrencyConversion::RoundUnits
+                                                                   : CurrencyConversion::Cents;
+        else
+            return false;
+    }
+    golden.game = game;
+    return true;
+}
 
 GoldenCase readCase(const QString& path, QString& problem)
 {
@@ -128,6 +176,15 @@ GoldenCase readCase(const QString& path, QString& problem)
             row.total = optionalInt(f[7]);
             row.cardOff = optionalInts(f[8]);
             golden.input.rows.push_back(row);
+        } else if (f[0] == QLatin1String("pay")) {
+            if (!readPay(line, golden)) {
+                problem = QStringLiteral("line %1: unknown pay item").arg(lineNo);
+                return golden;
+            }
+        } else if (f[0] == QLatin1String("money") && f.size() == 4) {
+            golden.money.push_back({f[1].toInt(), f[2].toLongLong(), f[3].toLongLong()});
+        } else if (f[0] == QLatin1String("undistributed") && f.size() == 2) {
+            golden.undistributed = f[1].toLongLong();
         } else if (f[0] == QLatin1String("removed") && f.size() == 2) {
             golden.input.removed.push_back(f[1].toInt());
         } else if (f[0] == QLatin1String("rounds") && f.size() == 3) {
@@ -154,7 +211,7 @@ TEST(GoldenRanking, EveryHandWrittenStandingIsReproduced)
         QString problem;
         const GoldenCase golden = readCase(dir.filePath(name), problem);
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-        const std::vector<TTObj> entries = rank(golden.input, golden.options);
+        std::vector<TTObj> entries = rank(golden.input, golden.options);
         ASSERT_EQ(entries.size(), golden.expected.size());
         for (std::size_t i = 0; i < entries.size(); ++i) {
             SCOPED_TRACE(i + 1);
@@ -166,6 +223,19 @@ TEST(GoldenRanking, EveryHandWrittenStandingIsReproduced)
             EXPECT_EQ(got.pid, want.pids);
             EXPECT_EQ(got.rtot, want.rtot);
             EXPECT_EQ(got.placestr, want.text);
+        }
+        if (!golden.game)
+            continue;
+        const PayOutcome paid = pay(entries, *golden.game, golden.basePay, golden.conversion);
+        ASSERT_EQ(golden.money.size(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(entries[i].team_no, golden.money[i].team);
+            EXPECT_EQ(entries[i].tamount, golden.money[i].entry);
+            EXPECT_EQ(entries[i].pamount, golden.money[i].player);
+        }
+        if (golden.undistributed) {
+            EXPECT_EQ(paid.undistributed, Fraction(*golden.undistributed));
         }
     }
 }

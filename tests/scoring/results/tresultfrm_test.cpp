@@ -1,8 +1,9 @@
 // The results form opened offscreen over a scored field, and its opening and closing.
-#include "ResultsField.h"
+#include "ResultsFormFixture.h"
 
 #include "core/shell/TournamentScreens.h"
 #include "scoring/results/ResultsOpening.h"
+#include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsScreens.h"
 #include "scoring/results/TResultFrm.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,25 +39,13 @@ int rowOfCode(QTableView* list, const QString& name)
     return -1;
 }
 
-class ResultsForm : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(buildResultsField(harness.database()));
-        fake.state = resultsFieldTournament();
-        harness.context().setCurrentTournament(&fake);
-        harness.settings.tiebreak = 1;
-        harness.settings.basepay = 2;
-    }
-
-    ScreenHarness harness;
-    FakeCurrentTournament fake;
-};
+using ResultsForm = ResultsFormFixture;
 
 TEST_F(ResultsForm, OpensOnTheFirstGameRanked)
 {
+    registerCutDialog([](ResultsFormAccess&) {});
     harness.open<TResultFrm>();
+    registerCutDialog({});
     EXPECT_TRUE(harness.switches.ResultsReady);
     EXPECT_TRUE(harness.switches.LBInResults);
     EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
@@ -92,7 +82,10 @@ TEST_F(ResultsForm, ChoosingAGameRanksItOnTheLeftAndMovesTheLastOneRight)
     auto* list = harness.control<QTableView>("GameList");
     const int pairs = rowOfCode(list, "Pairs");
     ASSERT_GE(pairs, 0);
+    // Moving the cursor alone chooses nothing; a press on the row does.
     list->setCurrentIndex(list->model()->index(pairs, 0));
+    EXPECT_EQ(harness.control<QLabel>("GameName1")->text(), "Club Open");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(pairs, 0)).center());
 
     auto* left = harness.control<QTableView>("SG1");
     EXPECT_EQ(left->model()->headerData(0, Qt::Horizontal).toString(), "Team");
@@ -144,7 +137,7 @@ TEST_F(ResultsForm, BackHandsTheOptionsBack)
     EXPECT_FALSE(harness.switches.LBInResults);
     EXPECT_TRUE(harness.switches.ResultsReady) << "not reset when the form closes";
     EXPECT_EQ(harness.settings.tiebreak, 2);
-    EXPECT_EQ(harness.settings.basepay, 2);
+    EXPECT_EQ(harness.settings.basepay, 1) << "\"Only those not placing\" stays chosen";
     EXPECT_EQ(fake.state.event_t0_fbnines, 1);
     EXPECT_EQ(fake.state.event_t0_trunkdoll, 1);
     EXPECT_EQ(fake.state.event_t0_rounddoll, 0);

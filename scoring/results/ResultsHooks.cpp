@@ -1,0 +1,68 @@
+#include "scoring/results/ResultsHooks.h"
+
+#include <map>
+
+namespace pinvale::results {
+namespace {
+
+struct Hooks
+{
+    CutDialogOpener cut;
+    PrintingDialogOpener printing;
+    ScrollingLeaderBoardOpener scrolling;
+    std::map<ResultsPage, ResultsPageHooks> pages;
+};
+
+Hooks& hooks()
+{
+    static Hooks registered;
+    return registered;
+}
+
+} // namespace
+
+void registerCutDialog(CutDialogOpener opener)
+{
+    hooks().cut = std::move(opener);
+}
+
+const CutDialogOpener& cutDialog()
+{
+    return hooks().cut;
+}
+
+void registerPrintingDialog(PrintingDialogOpener opener)
+{
+    hooks().printing = std::move(opener);
+}
+
+const PrintingDialogOpener& printingDialog()
+{
+    return hooks().printing;
+}
+
+void registerScrollingLeaderBoard(ScrollingLeaderBoardOpener opener)
+{
+    hooks().scrolling = std::move(opener);
+}
+
+const ScrollingLeaderBoardOpener& scrollingLeaderBoard()
+{
+    return hooks().scrolling;
+}
+
+void registerResultsPage(ResultsPage page, ResultsPageHooks pageHooks)
+{
+    if (pageHooks.build || pageHooks.postPending || pageHooks.prepare)
+        hooks().pages[page] = std::move(pageHooks);
+    else
+        hooks().pages.erase(page);
+}
+
+const ResultsPageHooks* resultsPageHooks(ResultsPage page)
+{
+    const auto found = hooks().pages.find(page);
+    return found == hooks().pages.end() ? nullptr : &found->second;
+}
+
+} // namespace pinvale::results

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/util/ExactMoney.h"
+#include "scoring/results/ResultCommands.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace pinvale {
+class ScreenContext;
+}
+
+// What the results form hands to the dialogs and pages that other parts of the program add to it: the cut
+// dialog, the results printing dialog, the scrolling leader board and the content and page-change steps of its
+// pages. Each is registered at program start (from the same function that registers the screens); while one is
+// missing the form keeps its command disabled, or leaves its page as a placeholder.
+namespace pinvale::results {
+
+// The open results form, as a dialog or page sees it.
+class ResultsFormAccess
+{
+public:
+    virtual ~ResultsFormAccess() = default;
+    virtual ScreenContext& screenContext() = 0;
+    virtual const TournamentKey& tournamentKey() const = 0;
+    virtual const GameRow& leftGame() const = 0;
+    // The left game's entries in ranked order, paid (also while the grid is ordered by name).
+    virtual const std::vector<TTObj>& leftRanked() const = 0;
+    virtual CurrencyConversion conversion() const = 0;
+    // The list row's game code (kNoGameShown for none).
+    virtual int currentCode() const = 0;
+    // Ranks and pays both grids again (after a cut or its undo, a tie-break change, ...).
+    virtual void rankAndPayBoth() = 0;
+    // Hands over to the results printing dialog (checks for a printer first).
+    virtual void handOver(const HandOverInput& input) = 0;
+};
+
+// "Cut": shows the cut dialog modally over the form.
+using CutDialogOpener = std::function<void(ResultsFormAccess& form)>;
+// The results printing dialog, given what the used control hands over.
+using PrintingDialogOpener = std::function<void(ScreenContext& context, const ReportHandOver& handOver)>;
+// "Scrolling Leader Board": opens the modeless window for the editor's tournament choice index - 1.
+using ScrollingLeaderBoardOpener = std::function<void(ScreenContext& context, int predeterminedTournamentIndex)>;
+
+// A page of the form filled by another part: its content, and its steps of a page change.
+struct ResultsPageHooks
+{
+    std::function<QWidget*(ResultsFormAccess& form)> build;   // the page's content, built once with the form
+    std::function<void(ResultsFormAccess& form)> postPending; // leaving it (or any page) for another page
+    std::function<void(ResultsFormAccess& form)> prepare;     // becoming the active page
+};
+
+void registerCutDialog(CutDialogOpener opener);
+const CutDialogOpener& cutDialog();
+void registerPrintingDialog(PrintingDialogOpener opener);
+const PrintingDialogOpener& printingDialog();
+void registerScrollingLeaderBoard(ScrollingLeaderBoardOpener opener);
+const ScrollingLeaderBoardOpener& scrollingLeaderBoard();
+void registerResultsPage(ResultsPage page, ResultsPageHooks hooks);
+// Nothing while no part has registered the page.
+const ResultsPageHooks* resultsPageHooks(ResultsPage page);
+
+} // namespace pinvale::results
