@@ -730,6 +730,8 @@ void TTTFrm::startSpread()
     m_rounds->setCurrentIndex(m_session->round() - 1);
     m_loading = false;
     showRound();
+    if (shape.leagueNight) // the season just made, on the "League Schd." tab
+        m_pages->setCurrentIndex(kRoundRobinPage);
 }
 
 void TTTFrm::back()

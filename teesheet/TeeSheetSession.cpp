@@ -471,6 +471,12 @@ bool TeeSheetSession::unlockRoundRobin(QString* error)
     return openRound(m_round, error);
 }
 
+bool TeeSheetSession::saveRoundRobinAtClose(QString* error)
+{
+    m_unsaved = true;
+    return save(OrderSave::ResetToOriginal, error);
+}
+
 bool TeeSheetSession::applyLeagueRound(int n, QString* error)
 {
     m_leagueRound = std::clamp(n, 1, kLeagueRoundCount);

@@ -154,6 +154,9 @@ public:
     bool applyRoundRobinRound(int a, QString* error = nullptr);
     // "Unlock": the marker cleared, every tee order back to the original order and the round shown again.
     bool unlockRoundRobin(QString* error = nullptr);
+    // Closing a round robin: every tee order of the tournament back to the original order (the marker stays, so
+    // the next show applies round 1 again).
+    bool saveRoundRobinAtClose(QString* error = nullptr);
 
     // League nights: applies league round n (with divisions the computed order, without them the stored ORDn).
     // False with the message when the round places no team; the order then stays.

@@ -176,6 +176,9 @@ void RoundRobinTab::roundChosen(int value)
 
 void RoundRobinTab::closing()
 {
+    QString error;
+    if (m_session.shape().roundRobin && !m_session.saveRoundRobinAtClose(&error))
+        m_context.showError(QStringLiteral("The tee orders could not be put back to the original order:\n") + error);
     if (!m_session.shape().leagueNight)
         return;
     if (CurrentTournament* tournament = m_context.currentTournament())

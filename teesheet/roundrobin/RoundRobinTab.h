@@ -40,7 +40,8 @@ public:
     void screenShown();
     // The set-up's lock and the round-robin controls follow the session; run after every refresh.
     void followSession();
-    // The screen closes: a league night hands the chosen league round back to the tournament.
+    // The screen closes: a round robin puts every tee order back to the original order, a league night hands the
+    // chosen league round back to the tournament.
     void closing();
     // SpinL: applies a round-robin round or a league round.
     void roundChosen(int value);
