@@ -86,6 +86,8 @@ void TeeSheetSession::readSetup(bool priorSettings)
     m_setup.course = m_shape.courses[std::size_t(m_round - 1)];
     if (m_newRound && m_shape.roundRobin)
         applyNewRoundRobinRound(m_setup, roundRobinField());
+    if (m_shape.roundRobin)
+        m_setup.xsome = 4; // a round robin plays its matches in foursomes
 }
 
 void TeeSheetSession::followEdit(const TeeTimeSetup& before)

@@ -124,6 +124,22 @@ TEST(RoundRobinRounds, TeamsWithAByeFollowTheMatchesAndKeepTheirPlace)
     EXPECT_TRUE(session.tree().teams().back().record.hole.isEmpty());
 }
 
+TEST(RoundRobinRounds, CustomHolesTakeTheTeeSheetsOwnLabelsByFoursome)
+{
+    pinvale::test::TestDatabase db;
+    addPairs(db, 12);
+    TeeSheetSession session(db.dm(), roundRobinShape(12, 6));
+    ASSERT_TRUE(session.openRound(1));
+    EXPECT_EQ(session.setup().xsome, 4);
+    session.customHoles = true;
+    ASSERT_TRUE(session.applyRoundRobinRound(2));
+    EXPECT_TRUE(session.roundRobin().olist().front().hole.isEmpty());
+    const auto& teams = session.tree().teams();
+    EXPECT_EQ(teams[0].record.hole, "10-A");
+    EXPECT_EQ(teams[1].record.hole, "10-A");
+    EXPECT_EQ(teams[2].record.hole, "10-B");
+}
+
 TEST(RoundRobinRounds, CaptainsOnlyKeepsTheAppliedRound)
 {
     pinvale::test::TestDatabase db;

@@ -146,10 +146,19 @@ TEST_F(RoundRobinScreen, TheReportDialogPrintsTheChosenTeam)
     for (int t = 1; t <= 12; ++t)
         teams.push_back(t);
     addPairs(harness.database(), teams);
+    // As many flights as groups, in order: the groups take the flights' names.
+    tournament.state.flightSpin = 2;
+    tournament.state.flgt_arry[0] = QStringLiteral("Eagles");
+    tournament.state.flgt_arry[1] = QStringLiteral("Hawks");
+    pinvale::test::run(harness.database(),
+                       "UPDATE SCORES SET THE_FLIGHT = CASE WHEN T0_TM <= 6 THEN 'A' ELSE 'B' END");
     auto& screen = harness.open<TTTFrm>();
     auto* pages = harness.control<QTabWidget>("PageControl1");
     pages->setCurrentIndex(kRoundRobinPage);
     auto* schedule = harness.control<QTreeWidget>("TreeView2");
+    EXPECT_EQ(schedule->topLevelItem(0)->text(0), "Eagles");
+    EXPECT_EQ(schedule->topLevelItem(1)->text(0), "Hawks");
+    EXPECT_EQ(harness.control<QLabel>("FourSomesLabel")->text(), "4 - somes");
     // Team 4 of group 2, one of its rounds chosen.
     schedule->setCurrentItem(schedule->topLevelItem(1)->child(0)->child(3)->child(2));
 
