@@ -7,6 +7,25 @@ namespace {
 
 using report::ReportFont;
 
+// Letter portrait with 12.7 mm margins at `dpi` design pixels per inch; the page header carries the logo at its
+// left, the caption centred beside it, and returns the band.
+report::Band& letterWithCaption(report::Report& report, int dpi, const QString& caption, double logoWidth)
+{
+    report.page.paper = report::Paper::Letter;
+    report.page.orientation = report::Orientation::Portrait;
+    report.page.margins = report::Margins::all(12.7);
+    report.page.designDpi = dpi;
+    report.title = caption;
+    const double width = report.page.printableWidth();
+    report::Band& header = report.pageHeader();
+    header.height = 110;
+    report.branding.logo =
+        &header.addImage(QStringLiteral("Logo"), {0, 0, logoWidth, logoWidth * 2 / 3}, {}, report::ImageFit::KeepAspect);
+    header.addText(QStringLiteral("Caption"), {logoWidth + 10, 0, width - 2 * (logoWidth + 10), 34}, caption,
+                   ReportFont::arial(18, true), Qt::AlignHCenter | Qt::AlignTop);
+    return header;
+}
+
 } // namespace
 
 std::vector<RoundRobinLine> roundRobinLines(const TRoundRobinObject& rr, const RoundRobinReportChoice& choice,
@@ -47,18 +66,8 @@ TRoundRobinReport::TRoundRobinReport(const TRoundRobinObject& rr, RoundRobinRepo
                                      QStringList groupNames, QString date, QString title)
     : m_lines(roundRobinLines(rr, choice, groupNames)), m_groupNames(std::move(groupNames))
 {
-    m_report.page.paper = report::Paper::Letter;
-    m_report.page.orientation = report::Orientation::Portrait;
-    m_report.page.margins = report::Margins::all(12.7);
-    m_report.page.designDpi = 96;
-    m_report.title = QStringLiteral("Round Robin Pairings");
+    report::Band& header = letterWithCaption(m_report, 96, QStringLiteral("Round Robin Pairings"), 90);
     const double width = m_report.page.printableWidth();
-
-    report::Band& header = m_report.pageHeader();
-    header.height = 110;
-    m_report.branding.logo = &header.addImage(QStringLiteral("Logo"), {0, 0, 90, 60}, {}, report::ImageFit::KeepAspect);
-    header.addText(QStringLiteral("Caption"), {100, 0, width - 200, 30}, QStringLiteral("Round Robin Pairings"),
-                   ReportFont::arial(18, true), Qt::AlignHCenter | Qt::AlignTop);
     header.addText(QStringLiteral("DateTitle"), {100, 34, width - 200, 24}, date + QStringLiteral("   ") + title,
                    ReportFont::arial(12), Qt::AlignHCenter | Qt::AlignTop)
         .fitFont(8, 12, width - 200);
@@ -144,17 +153,8 @@ std::vector<bool> seasonPageBreaks(const std::vector<ScheduleNode>& nodes, int t
 Tqrrrtree::Tqrrrtree(std::vector<ScheduleNode> nodes, int totalTeams, QString leagueName)
     : m_nodes(std::move(nodes)), m_breaks(seasonPageBreaks(m_nodes, totalTeams))
 {
-    m_report.page.paper = report::Paper::Letter;
-    m_report.page.orientation = report::Orientation::Portrait;
-    m_report.page.margins = report::Margins::all(12.7);
-    m_report.page.designDpi = 120;
-    m_report.title = QStringLiteral("Season Schedule");
+    report::Band& header = letterWithCaption(m_report, 120, QStringLiteral("Season Schedule"), 110);
     const double width = m_report.page.printableWidth();
-    report::Band& header = m_report.pageHeader();
-    header.height = 110;
-    m_report.branding.logo = &header.addImage(QStringLiteral("Logo"), {0, 0, 110, 70}, {}, report::ImageFit::KeepAspect);
-    header.addText(QStringLiteral("Caption"), {120, 0, width - 240, 34}, QStringLiteral("Season Schedule"),
-                   ReportFont::arial(18, true), Qt::AlignHCenter | Qt::AlignTop);
     header.addText(QStringLiteral("League"), {120, 40, width - 240, 28}, leagueName, ReportFont::arial(14),
                    Qt::AlignHCenter | Qt::AlignTop);
     header.addPageNumber(QStringLiteral("Page"), {width - 120, 0, 120, 24}, QStringLiteral("Page - {page}"),

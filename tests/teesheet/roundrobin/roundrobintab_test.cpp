@@ -195,7 +195,7 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     pinvale::test::run(harness.database(),
                        "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, R1, R2, R3) VALUES (4, 'Tuesday', 2, 6, 3, 1, 0, 2)");
     addPairs(harness.database(), {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15});
-    harness.open<TTTFrm>();
+    auto& screen = harness.open<TTTFrm>();
     auto* spin = harness.control<QComboBox>("SpinL");
     EXPECT_EQ(harness.control<QLabel>("SpinLCaption")->text(), "Order for League Round #:");
     ASSERT_EQ(spin->count(), 3);
@@ -222,6 +222,9 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     EXPECT_EQ(schedule->topLevelItem(0)->child(0)->text(0), "Cap0,Al-Mate0,Bo VS Cap11,Al-Mate11,Bo");
     EXPECT_EQ(harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES"), before);
     harness.savePng("league_schedule");
+    // Closing hands the chosen league round back to the tournament once more.
+    screen.close();
+    EXPECT_EQ(tournament.calls.count("setLeagueRound 3"), 2);
 }
 
 } // namespace
