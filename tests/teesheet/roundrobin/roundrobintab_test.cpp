@@ -55,17 +55,23 @@ struct RoundRobinScreen : testing::Test
             round[0] = 1;
         harness.context().setCurrentTournament(&tournament);
     }
+
+    // A round robin of `teams` two-player teams 1..teams in groups of `teamsPerGroup`.
+    void roundRobinOf(int teams, int teamsPerGroup)
+    {
+        tournament.state.RoundRobinEvent = true;
+        tournament.state.teamsPerGroup = teamsPerGroup;
+        tournament.state.team_cnt = teams;
+        std::vector<int> numbers;
+        for (int t = 1; t <= teams; ++t)
+            numbers.push_back(t);
+        addPairs(harness.database(), numbers);
+    }
 };
 
 TEST_F(RoundRobinScreen, TwoGroupsAppliedRoundByRoundAndUnlocked)
 {
-    tournament.state.RoundRobinEvent = true;
-    tournament.state.teamsPerGroup = 8;
-    tournament.state.team_cnt = 16;
-    std::vector<int> teams;
-    for (int t = 1; t <= 16; ++t)
-        teams.push_back(t);
-    addPairs(harness.database(), teams);
+    roundRobinOf(16, 8);
     harness.open<TTTFrm>();
     auto* pages = harness.control<QTabWidget>("PageControl1");
     auto* spin = harness.control<QComboBox>("SpinL");
@@ -115,13 +121,7 @@ TEST_F(RoundRobinScreen, TwoGroupsAppliedRoundByRoundAndUnlocked)
 
 TEST_F(RoundRobinScreen, ClosingPutsTheOriginalOrderBackAndTheNextShowAppliesRoundOne)
 {
-    tournament.state.RoundRobinEvent = true;
-    tournament.state.teamsPerGroup = 6;
-    tournament.state.team_cnt = 12;
-    std::vector<int> teams;
-    for (int t = 1; t <= 12; ++t)
-        teams.push_back(t);
-    addPairs(harness.database(), teams);
+    roundRobinOf(12, 6);
     auto& screen = harness.open<TTTFrm>();
     auto* spin = harness.control<QComboBox>("SpinL");
     spin->setCurrentIndex(3);
@@ -139,13 +139,7 @@ TEST_F(RoundRobinScreen, ClosingPutsTheOriginalOrderBackAndTheNextShowAppliesRou
 
 TEST_F(RoundRobinScreen, TheReportDialogPrintsTheChosenTeam)
 {
-    tournament.state.RoundRobinEvent = true;
-    tournament.state.teamsPerGroup = 6;
-    tournament.state.team_cnt = 12;
-    std::vector<int> teams;
-    for (int t = 1; t <= 12; ++t)
-        teams.push_back(t);
-    addPairs(harness.database(), teams);
+    roundRobinOf(12, 6);
     // As many flights as groups, in order: the groups take the flights' names.
     tournament.state.flightSpin = 2;
     tournament.state.flgt_arry[0] = QStringLiteral("Eagles");
