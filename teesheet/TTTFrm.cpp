@@ -9,6 +9,7 @@
 #include "teesheet/PairingDelegate.h"
 #include "teesheet/StartSlots.h"
 #include "teesheet/Xsome.h"
+#include "teesheet/roundrobin/RoundRobinTab.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,7 +86,17 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
     m_rounds->setCurrentIndex(round - 1);
     m_roundLabel->setVisible(shape.rounds > 1 && !shape.leagueNight);
     m_loading = false;
+    m_roundRobinTab = new RoundRobinTab(context, *m_session, this, m_pages, kRoundRobinPage,
+                                        {.refresh = [this] { showSetup(); refreshTree(); },
+                                         .roundTitle = [this](const QString& title) { m_rounds->setTabText(0, title); }});
+    QString error;
+    if (!m_session->prepareShow(&error))
+        showError(QStringLiteral("The tee orders could not be put back to the original order"), error);
     TabC1Change(round - 1);
+    if (!m_session->finishShow(&error))
+        context.inform(error);
+    m_roundRobinTab->screenShown();
+    refreshTree();
     m_onceactive = true;
 }
 
@@ -598,6 +609,8 @@ void TTTFrm::refreshButtons()
     m_switch->setEnabled(ticked == 2);
     m_switchXsome->setEnabled(ticked == 2);
     m_switchXsome->setVisible(full && moves.xsomeShown);
+    if (m_roundRobinTab)
+        m_roundRobinTab->followSession();
 }
 
 void TTTFrm::refreshFullList()
@@ -717,6 +730,8 @@ void TTTFrm::startSpread()
     m_rounds->setCurrentIndex(m_session->round() - 1);
     m_loading = false;
     showRound();
+    if (shape.leagueNight) // the season just made, on the "League Schd." tab
+        m_pages->setCurrentIndex(kRoundRobinPage);
 }
 
 void TTTFrm::back()
@@ -736,6 +751,8 @@ void TTTFrm::closeEvent(QCloseEvent* event)
 {
     if (m_session && m_onceactive)
         saveRound();
+    if (m_roundRobinTab && m_onceactive)
+        m_roundRobinTab->closing();
     event->accept();
     deleteLater();
 }

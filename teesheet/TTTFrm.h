@@ -21,6 +21,10 @@ class QTabWidget;
 class QTimeEdit;
 class QTreeWidget;
 
+namespace pinvale::teesheet {
+class RoundRobinTab;
+}
+
 namespace pinvale {
 
 // "Tee Box": the pairings of the current tournament's rounds, built in an order, timed from the start set-up,
@@ -110,6 +114,7 @@ private:
     std::array<QButtonGroup*, 18> m_evenHoles{};
     QMenu* m_orderMenu = nullptr;
     QMenu* m_printMenu = nullptr;
+    teesheet::RoundRobinTab* m_roundRobinTab = nullptr; // "Round Robin" / "League Schd." and the round choice
 };
 
 // Registers the tee sheet as the tournament editor's "Tee Box".

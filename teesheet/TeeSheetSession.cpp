@@ -3,6 +3,10 @@
 #include "core/database/SettingsRow.h"
 #include "core/shell/CurrentTournament.h"
 #include "teesheet/TeeSheetStore.h"
+#include "teesheet/roundrobin/LeagueSchedule.h"
+#include "teesheet/roundrobin/LeagueStore.h"
+
+#include <map>
 
 #include <algorithm>
 
@@ -32,12 +36,15 @@ TeeSheetShape shapeFrom(const TournamentFields& f, const SettingsFields& setting
         shape.courses[std::size_t(r)] = f.courseIds[std::size_t(r)][0];
     shape.formats = f.theformat;
     shape.gaptime = settings.gaptime;
+    shape.leagueDivisions = f.leagdivs > 0 ? f.leagdivs : 1;
+    shape.leagueTeamsPerDivision = f.leagtpd;
     return shape;
 }
 
 TeeSheetSession::TeeSheetSession(TDM& dm, TeeSheetShape shape) : m_dm(dm), m_shape(std::move(shape))
 {
     m_setup = defaultSetup(roundShape());
+    m_leagueRound = std::clamp(m_shape.leagueRound, 1, kLeagueRoundCount);
 }
 
 int TeeSheetSession::ninehole() const
@@ -63,6 +70,10 @@ bool TeeSheetSession::openRound(int round, QString* error, bool priorSettings)
     m_unsaved = false;
     m_undoEnabled = false;
     m_selected = -1;
+    // A round change unlocks the set-up; the schedule is worked out again for the round shown.
+    m_rrComputed = false;
+    m_rrRound = 0;
+    locked = false;
     return rebuild({EntryOrder::TeeOrder}, error);
 }
 
@@ -75,6 +86,8 @@ void TeeSheetSession::readSetup(bool priorSettings)
     m_setup.course = m_shape.courses[std::size_t(m_round - 1)];
     if (m_newRound && m_shape.roundRobin)
         applyNewRoundRobinRound(m_setup, roundRobinField());
+    if (m_shape.roundRobin)
+        m_setup.xsome = 4; // a round robin plays its matches in foursomes
 }
 
 void TeeSheetSession::followEdit(const TeeTimeSetup& before)
@@ -95,15 +108,22 @@ SlotRules TeeSheetSession::slotRules() const
             .nineSideBox = nineSideBox,
             .backNineStars = backNineStars,
             .roundRobin = m_shape.roundRobin,
-            .teamsPerGroup = m_shape.teamsPerGroup};
+            .rrRound = m_rrComputed ? m_rrRound : 0,
+            .teamsPerGroup = m_shape.teamsPerGroup,
+            .customHoles = customHoles};
 }
 
 TimingRules TeeSheetSession::timingRules() const
 {
-    return {.playersPerTeam = m_shape.playersPerTeam,
-            .xsome = m_setup.xsome,
-            .realsome = realsomeFor({.xsome = m_setup.xsome, .playersPerTeam = m_shape.playersPerTeam}),
-            .captainsOnly = m_captainsOnly};
+    TimingRules timing{.playersPerTeam = m_shape.playersPerTeam,
+                       .xsome = m_setup.xsome,
+                       .realsome = realsomeFor({.xsome = m_setup.xsome, .playersPerTeam = m_shape.playersPerTeam}),
+                       .captainsOnly = m_captainsOnly};
+    // Each team takes the slot of its own match in the applied round, whatever its place in the tree.
+    if (m_rrComputed && m_rrRound > 0)
+        for (const PairingTeam& team : m_tree.teams())
+            timing.appliedSlots.push_back(m_rr.slotOf(m_rrRound - 1, team.record.team_no, m_setup.shotgun));
+    return timing;
 }
 
 void TeeSheetSession::retime()
@@ -194,6 +214,7 @@ bool TeeSheetSession::setCaptainsOnly(bool on, QString* error)
     if (!save(OrderSave::TeeOrder, error))
         return false;
     m_captainsOnly = on;
+    m_rr.captonly = on;
     return rebuild({EntryOrder::TeeOrder}, error);
 }
 
@@ -264,7 +285,7 @@ MoveButtons TeeSheetSession::moveButtons() const
 
 SetupEditable TeeSheetSession::editable() const
 {
-    return setupEditable(locked, m_setup.shotgun, false, m_shape.roundRobin, moveButtons());
+    return setupEditable(locked, m_setup.shotgun, customHoles, m_shape.roundRobin, moveButtons());
 }
 
 bool TeeSheetSession::undo(QString* error)
@@ -274,12 +295,17 @@ bool TeeSheetSession::undo(QString* error)
     return rebuild({EntryOrder::TeeOrder}, error);
 }
 
+TeeTimeRow TeeSheetSession::teeTimeRow() const
+{
+    TeeTimeRow row = toRow(m_setup);
+    row.ppteam = m_shape.playersPerTeam;
+    return row;
+}
+
 bool TeeSheetSession::save(OrderSave how, QString* error)
 {
     TeeSheetStore store(m_dm, m_shape.key);
-    TeeTimeRow row = toRow(m_setup);
-    row.ppteam = m_shape.playersPerTeam;
-    if (!store.saveTeeTime(m_round, row, error))
+    if (!store.saveTeeTime(m_round, teeTimeRow(), error))
         return false;
     if (m_unsaved) {
         std::vector<int> teams;
@@ -311,7 +337,7 @@ SpreadShape TeeSheetSession::spreadShape() const
 {
     return {.roundRobin = m_shape.roundRobin,
             .leagueNight = m_shape.leagueNight,
-            .leagueRoundChosen = m_shape.leagueRound,
+            .leagueRoundChosen = m_leagueRound,
             .leagueHasDivisions = m_shape.leagueHasDivisions,
             .rounds = m_shape.leagueNight ? m_shape.leagueRounds : m_shape.rounds,
             .playersPerTeam = m_shape.playersPerTeam,
@@ -373,6 +399,144 @@ bool TeeSheetSession::runSpread(QString* error)
         retime();
     }
     return true;
+}
+
+bool TeeSheetSession::useRRflightnames() const
+{
+    return m_shape.roundRobin && roundRobinField().groups() == m_shape.flights;
+}
+
+bool TeeSheetSession::prepareShow(QString* error)
+{
+    if (!m_shape.roundRobin)
+        return true;
+    TeeSheetStore store(m_dm, m_shape.key);
+    return store.resetToOriginalOrders(error) && store.commit(error);
+}
+
+bool TeeSheetSession::finishShow(QString* error)
+{
+    if (roundRobinServed() && m_setup.roundRobinApplied)
+        return applyRoundRobinRound(1, error);
+    if (m_shape.leagueNight && !TeeSheetStore(m_dm, m_shape.key).hasTeeOrders())
+        return applyLeagueRound(m_leagueRound, error);
+    return true;
+}
+
+bool TeeSheetSession::showRoundRobin(QString* error)
+{
+    if (!roundRobinServed()) {
+        if (error)
+            *error = QStringLiteral("Round-robin pairings are made for teams of two players.");
+        return false;
+    }
+    m_unsaved = true;
+    if (!save(OrderSave::AsOriginal, error))
+        return false;
+    m_rr.changetree(roundRobinTeams(m_tree));
+    m_rr.CalcRR(m_shape.teamsPerGroup, m_setup, slotRules());
+    m_rr.captonly = m_captainsOnly;
+    m_rrComputed = true;
+    if (m_rrRound == 0)
+        m_rrRound = 1;
+    retime();
+    return true;
+}
+
+bool TeeSheetSession::applyRoundRobinRound(int a, QString* error)
+{
+    if (!m_rrComputed && !showRoundRobin(error))
+        return false;
+    m_rrRound = std::clamp(a, 1, std::max(1, m_rr.roundCount()));
+    m_setup.roundRobinApplied = true;
+    locked = true;
+    TeeSheetStore store(m_dm, m_shape.key);
+    const std::vector<int> order = m_rr.roundOrder(m_rrRound - 1);
+    for (std::size_t k = 0; k < order.size(); ++k)
+        if (!store.saveOrder(m_round, m_rr.teams()[std::size_t(order[k])].team_no, int(k), OrderSave::TeeOrder,
+                             error))
+            return false;
+    if (!store.saveTeeTime(m_round, teeTimeRow(), error) || !store.commit(error))
+        return false;
+    m_unsaved = false;
+    m_undoEnabled = false;
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+bool TeeSheetSession::unlockRoundRobin(QString* error)
+{
+    m_setup.roundRobinApplied = false;
+    TeeSheetStore store(m_dm, m_shape.key);
+    if (!store.saveTeeTime(m_round, teeTimeRow(), error) || !store.resetToOriginalOrders(error)
+        || !store.commit(error))
+        return false;
+    return openRound(m_round, error);
+}
+
+bool TeeSheetSession::saveRoundRobinAtClose(QString* error)
+{
+    m_unsaved = true;
+    return save(OrderSave::ResetToOriginal, error);
+}
+
+bool TeeSheetSession::applyLeagueRound(int n, QString* error)
+{
+    m_leagueRound = std::clamp(n, 1, kLeagueRoundCount);
+    std::vector<std::pair<int, int>> orders; // (team, tee order)
+    if (m_shape.leagueHasDivisions) {
+        const auto types = leagueRoundTypes(m_dm, m_shape.leagueId, error);
+        if (!types)
+            return false;
+        const auto order = leagueRoundOrder(*types, n, m_shape.leagueTeamsPerDivision, m_shape.leagueDivisions, error);
+        if (!order)
+            return false;
+        for (std::size_t k = 0; k < order->size(); ++k)
+            orders.emplace_back((*order)[k], int(k));
+    } else {
+        auto stored = storedLeagueOrders(m_dm, m_shape.leagueId, m_leagueRound, error);
+        if (!stored)
+            return false;
+        orders = std::move(*stored);
+    }
+    TeeSheetStore store(m_dm, m_shape.key);
+    for (const auto& [team, order] : orders)
+        if (!store.saveOrder(m_round, team, order, OrderSave::TeeOrder, error))
+            return false;
+    if (!store.commit(error))
+        return false;
+    return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+std::optional<std::vector<TeeSheetSession::SeasonRound>> TeeSheetSession::seasonSchedule(QString* error) const
+{
+    const auto rows = readEntries(m_dm, {.key = m_shape.key, .round = m_round, .order = {EntryOrder::TeeOrder}}, error);
+    if (!rows)
+        return std::nullopt;
+    std::map<int, QStringList> players;
+    for (const EntryRow& row : *rows)
+        players[row.t0_tm] << row.zname;
+    std::optional<std::vector<int>> types;
+    if (m_shape.leagueHasDivisions && !(types = leagueRoundTypes(m_dm, m_shape.leagueId, error)))
+        return std::nullopt;
+    std::vector<SeasonRound> season;
+    for (int k = 1; k <= std::min(m_shape.leagueRounds, kLeagueRoundCount); ++k) {
+        SeasonRound round{.round = k};
+        std::vector<int> order;
+        if (types) {
+            if (const auto computed = leagueRoundOrder(*types, k, m_shape.leagueTeamsPerDivision,
+                                                       m_shape.leagueDivisions, &round.problem))
+                order = *computed;
+        } else {
+            const auto stored = storedLeagueOrders(m_dm, m_shape.leagueId, k, error);
+            if (!stored)
+                return std::nullopt;
+            for (const auto& [team, position] : *stored)
+                order.push_back(team);
+        }
+        round.matches = seasonMatchLines(order, players, m_shape.playersPerTeam);
+        season.push_back(std::move(round));
+    }
+    return season;
 }
 
 } // namespace pinvale::teesheet

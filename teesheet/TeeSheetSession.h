@@ -9,6 +9,7 @@
 #include "teesheet/TeeSheetMenus.h"
 #include "teesheet/TeeSheetStore.h"
 #include "teesheet/TeeTimeSetup.h"
+#include "teesheet/roundrobin/RoundRobinObject.h"
 
 #include <QString>
 
@@ -45,6 +46,7 @@ struct TeeSheetShape
     std::array<int, 6> courses{};  // COURSE id of course group 1 per round (-1 none)
     std::array<int, 6> formats{};
     int gaptime = 80;
+    int leagueDivisions = 1, leagueTeamsPerDivision = 6; // leagdivs, leagtpd
 };
 TeeSheetShape shapeFrom(const TournamentFields& fields, const SettingsFields& settings);
 
@@ -131,7 +133,47 @@ public:
     RoundRobinField roundRobinField() const { return {m_shape.teams, m_shape.teamsPerGroup}; }
     TimingRules timingRules() const;
 
+    // Round robins: the schedule worked out on the round shown and the round-robin round applied to it (0 none).
+    // The schedule serves two-player teams.
+    bool roundRobinServed() const { return m_shape.roundRobin && m_shape.playersPerTeam == 2; }
+    const TRoundRobinObject& roundRobin() const { return m_rr; }
+    int rrRoundNo() const { return m_rrRound; }
+    bool customHoles = false; // "Custom Hole assignments"; call retime() after changing it
+    // Group headings from flight names: as many flights as whole groups.
+    bool useRRflightnames() const;
+    // Showing the screen: a round robin's tee orders go back to the original order of every round.
+    bool prepareShow(QString* error = nullptr);
+    // Showing the screen, once the round is open: a round with the applied marker takes round-robin round 1 again;
+    // a league night without any tee order takes the order of its league round.
+    bool finishShow(QString* error = nullptr);
+    // The "Round Robin" tab's first visit: the tree's order becomes the round's original order and the schedule
+    // is worked out on it (round 1, whose pairs follow the tree, counts as applied).
+    bool showRoundRobin(QString* error = nullptr);
+    // Applies round-robin round a: its matches get tee orders from 0, pair by pair, then the teams with a bye; the
+    // set-up is locked and the marker stored.
+    bool applyRoundRobinRound(int a, QString* error = nullptr);
+    // "Unlock": the marker cleared, every tee order back to the original order and the round shown again.
+    bool unlockRoundRobin(QString* error = nullptr);
+    // Closing a round robin: every tee order of the tournament back to the original order (the marker stays, so
+    // the next show applies round 1 again).
+    bool saveRoundRobinAtClose(QString* error = nullptr);
+
+    // League nights: applies league round n (with divisions the computed order, without them the stored ORDn).
+    // False with the message when the round places no team; the order then stays.
+    int leagueRound() const { return m_leagueRound; }
+    bool applyLeagueRound(int n, QString* error = nullptr);
+    struct SeasonRound
+    {
+        int round = 0;
+        QStringList matches{}; // "names VS names" in tee order
+        QString problem{};     // why the round has no matches
+    };
+    // The "League Schd." tab: every league round's matches, worked out in memory; nothing is written.
+    std::optional<std::vector<SeasonRound>> seasonSchedule(QString* error = nullptr) const;
+
 private:
+    TeeTimeRow teeTimeRow() const;
+    bool reapplyAfterReset(QString* error);
     void readSetup(bool priorSettings);
     void followEdit(const TeeTimeSetup& before);
     bool rebuild(const OrderChoice& choice, QString* error);
@@ -147,6 +189,10 @@ private:
     bool m_newRound = true;
     bool m_captainsOnly = false, m_showHdcps = false;
     bool m_unsaved = false, m_undoEnabled = false;
+    TRoundRobinObject m_rr;
+    bool m_rrComputed = false;
+    int m_rrRound = 0;
+    int m_leagueRound = 1;
 };
 
 } // namespace pinvale::teesheet

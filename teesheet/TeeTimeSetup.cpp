@@ -65,6 +65,7 @@ TeeTimeSetup loadSetup(const TeeTimeRow& row, const RoundShape& shape)
         }
     setup.ppcart = row.ppcart;
     setup.ppteam = row.ppteam;
+    setup.roundRobinApplied = shape.roundRobin && row.gaps[3] == row.gaps[2] - 1;
     return setup;
 }
 
@@ -90,6 +91,8 @@ TeeTimeRow toRow(const TeeTimeSetup& setup)
         row.holes[std::size_t(h)] = holeCode(setup.oddGrid[std::size_t(h)], setup.evenGrid[std::size_t(h)]);
     row.ppcart = setup.ppcart;
     row.ppteam = setup.ppteam;
+    if (setup.roundRobinApplied)
+        row.gaps[3] = row.gaps[2] - 1;
     return row;
 }
 

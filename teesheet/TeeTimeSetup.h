@@ -45,6 +45,8 @@ struct TeeTimeSetup
     HoleGrid oddGrid{};   // "Shotgun Grid Odd Rounds"
     HoleGrid evenGrid{};  // "Even Rounds "
     int ppcart = 2, ppteam = 1;
+    // A round-robin round is applied to the round: stored as GAP4 = GAP3 − 1.
+    bool roundRobinApplied = false;
 };
 
 // Gap and add-on packed as minutes × 10 + add-on (92: 9 and 11 minutes alternating).

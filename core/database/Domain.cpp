@@ -64,6 +64,11 @@ constexpr std::array<const char*, kLeagueRoundCount> kLeagueRounds = {
     "R13", "R14", "R15", "R16", "R17", "R18", "R19", "R20", "R21", "R22", "R23", "R24",
 };
 
+constexpr std::array<const char*, kLeagueRoundCount> kLeagueOrders = {
+    "ORD1",  "ORD2",  "ORD3",  "ORD4",  "ORD5",  "ORD6",  "ORD7",  "ORD8",  "ORD9",  "ORD10", "ORD11", "ORD12",
+    "ORD13", "ORD14", "ORD15", "ORD16", "ORD17", "ORD18", "ORD19", "ORD20", "ORD21", "ORD22", "ORD23", "ORD24",
+};
+
 // Per game 0..8: the cumulative totals of a score row and the standings of a team row.
 constexpr std::array<const char*, kGameCount> kCumulatives = {
     "C0TOT", "C1TOT", "C2TOT", "C3TOT", "C4TOT", "C5TOT", "C6TOT", "C7TOT", "C8TOT",
@@ -168,6 +173,11 @@ QString leagueResultColumn(int round)
 QString leagueRoundColumn(int round)
 {
     return named(kLeagueRounds, round, 1);
+}
+
+QString leagueOrderColumn(int round)
+{
+    return named(kLeagueOrders, round, 1);
 }
 
 QString cumulativeColumn(int game)

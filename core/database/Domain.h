@@ -104,5 +104,6 @@ QString roundCourseColumn(int group, int round);
 // Per league round 1..24.
 QString leagueResultColumn(int round); // LGSCORE: H_1 .. H_24, a team's result of the round
 QString leagueRoundColumn(int round);  // LEAGUE: R1 .. R24
+QString leagueOrderColumn(int round);  // LGSCORE: ORD1 .. ORD24, a team's tee order in the league round
 
 } // namespace pinvale

@@ -45,6 +45,7 @@ TEST(DomainColumns, EachTableNamesExistingColumnsForItsNumbersOnly)
          "Z6_COURSE"},
         {"league result", "LGSCORE", leagueResultColumn, 1, kLeagueRoundCount, "H_1", "H_24"},
         {"league round", "LEAGUE", leagueRoundColumn, 1, kLeagueRoundCount, "R1", "R24"},
+        {"league order", "LGSCORE", leagueOrderColumn, 1, kLeagueRoundCount, "ORD1", "ORD24"},
     };
     test::TestDatabase db;
     for (const NameTable& t : tables) {

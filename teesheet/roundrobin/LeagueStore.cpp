@@ -1,0 +1,53 @@
+#include "teesheet/roundrobin/LeagueStore.h"
+
+#include "core/database/Domain.h"
+#include "core/database/TDM.h"
+
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace pinvale::teesheet {
+
+std::optional<std::vector<int>> leagueRoundTypes(TDM& dm, int league, QString* error)
+{
+    QStringList columns;
+    for (int round = 1; round <= kLeagueRoundCount; ++round)
+        columns << leagueRoundColumn(round);
+    std::vector<int> types(std::size_t(kLeagueRoundCount), 0);
+    const bool ok = dm.forEachRow(
+        QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM LEAGUE WHERE ID = ?"),
+        {league},
+        [&types](const QSqlRecord& r) {
+            for (int k = 0; k < kLeagueRoundCount; ++k)
+                types[std::size_t(k)] = r.value(k).toInt();
+            return false;
+        },
+        error);
+    if (!ok)
+        return std::nullopt;
+    return types;
+}
+
+std::optional<std::vector<std::pair<int, int>>> storedLeagueOrders(TDM& dm, int league, int round, QString* error)
+{
+    const QString column = leagueOrderColumn(round);
+    if (column.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("League round %1 is not a round of the season (1 to %2).").arg(round).arg(kLeagueRoundCount);
+        return std::nullopt;
+    }
+    std::vector<std::pair<int, int>> orders;
+    const bool ok = dm.forEachRow(QStringLiteral("SELECT T0_TM, ") + column + QStringLiteral(" FROM LGSCORE WHERE LEAGUE = ? AND ")
+                                      + column + QStringLiteral(" IS NOT NULL AND T0_TM IS NOT NULL ORDER BY 2, 1"),
+                                  {league},
+                                  [&orders](const QSqlRecord& r) {
+                                      orders.emplace_back(r.value(0).toInt(), r.value(1).toInt());
+                                      return true;
+                                  },
+                                  error);
+    if (!ok)
+        return std::nullopt;
+    return orders;
+}
+
+} // namespace pinvale::teesheet

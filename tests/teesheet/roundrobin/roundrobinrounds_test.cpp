@@ -1,0 +1,240 @@
+#include "teesheet/TeeSheetSession.h"
+
+#include "tests/teesheet/TeeSheetFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace pinvale::teesheet {
+namespace {
+
+using pinvale::test::rows;
+using pinvale::test::run;
+using test::addEntryRow;
+using test::kKey;
+
+// `teams` two-player teams in tee order, team t named "Cap t" with "Mate t".
+void addPairs(pinvale::test::TestDatabase& db, int teams, int firstTeam = 1)
+{
+    for (int t = firstTeam; t < firstTeam + teams; ++t) {
+        addEntryRow(db, 1, t, 1, QStringLiteral("Cap %1").arg(t), t - firstTeam + 1, t * 10 + 1);
+        addEntryRow(db, 1, t, 2, QStringLiteral("Mate %1").arg(t), t - firstTeam + 1, t * 10 + 2);
+    }
+}
+
+TeeSheetShape roundRobinShape(int teams, int teamsPerGroup)
+{
+    TeeSheetShape shape;
+    shape.key = kKey;
+    shape.courses.fill(1);
+    shape.playersPerTeam = 2;
+    shape.roundRobin = true;
+    shape.teamsPerGroup = teamsPerGroup;
+    shape.teams = teams;
+    return shape;
+}
+
+// Team number → its tee order in round 1 (captain rows).
+std::map<int, int> teeOrders(pinvale::test::TestDatabase& db)
+{
+    std::map<int, int> orders;
+    for (const QVariantMap& row : rows(db, "SELECT T0_TM, TEEORDER FROM SCORES WHERE RNDNO = 1 AND T0_CP = 1"))
+        orders[row.value("T0_TM").toInt()] = row.value("TEEORDER").toInt();
+    return orders;
+}
+
+std::vector<int> treeTeams(const TeeSheetSession& session)
+{
+    std::vector<int> teams;
+    for (const PairingTeam& team : session.tree().teams())
+        teams.push_back(team.record.team_no);
+    return teams;
+}
+
+int gap(pinvale::test::TestDatabase& db, const char* column)
+{
+    return db.scalar(QStringLiteral("SELECT %1 FROM TEETIME WHERE RNDNO = 1").arg(column)).toInt();
+}
+
+TEST(RoundRobinRounds, ApplyingRoundTwoWritesItsOrdersAndTheMarkerAndUnlockPutsTheOriginalBack)
+{
+    pinvale::test::TestDatabase db;
+    addPairs(db, 12);
+    TeeSheetSession session(db.dm(), roundRobinShape(12, 6));
+    ASSERT_TRUE(session.openRound(1));
+    QString error;
+    ASSERT_TRUE(session.applyRoundRobinRound(2, &error)) << error.toStdString();
+
+    const std::vector<int> round2 = {2, 5, 4, 6, 1, 3, 8, 11, 10, 12, 7, 9};
+    std::map<int, int> expected;
+    for (std::size_t k = 0; k < round2.size(); ++k)
+        expected[round2[k]] = int(k);
+    EXPECT_EQ(teeOrders(db), expected);
+    EXPECT_EQ(treeTeams(session), round2);
+    EXPECT_EQ(gap(db, "GAP4"), gap(db, "GAP3") - 1);
+    EXPECT_TRUE(session.locked);
+    EXPECT_EQ(session.rrRoundNo(), 2);
+    // The two teams of a match share its start label; matches follow each other.
+    const auto& teams = session.tree().teams();
+    EXPECT_EQ(teams[0].record.hole, teams[1].record.hole);
+    EXPECT_NE(teams[0].record.hole, teams[2].record.hole);
+    EXPECT_FALSE(teams[0].record.hole.isEmpty());
+
+    ASSERT_TRUE(session.unlockRoundRobin(&error)) << error.toStdString();
+    for (int t = 1; t <= 12; ++t)
+        EXPECT_EQ(teeOrders(db)[t], t);
+    EXPECT_EQ(gap(db, "GAP4"), gap(db, "GAP3"));
+    EXPECT_FALSE(session.locked);
+    EXPECT_EQ(session.rrRoundNo(), 0);
+}
+
+TEST(RoundRobinRounds, ShowingARoundWithTheMarkerAppliesRoundOneAgain)
+{
+    pinvale::test::TestDatabase db;
+    addPairs(db, 12);
+    {
+        TeeSheetSession session(db.dm(), roundRobinShape(12, 6));
+        ASSERT_TRUE(session.openRound(1));
+        ASSERT_TRUE(session.applyRoundRobinRound(3));
+    }
+    TeeSheetSession session(db.dm(), roundRobinShape(12, 6));
+    ASSERT_TRUE(session.prepareShow());
+    ASSERT_TRUE(session.openRound(1));
+    // The original order is back before the schedule is worked out again.
+    EXPECT_EQ(treeTeams(session), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    ASSERT_TRUE(session.finishShow());
+    EXPECT_EQ(session.rrRoundNo(), 1);
+    EXPECT_TRUE(session.locked);
+    EXPECT_EQ(teeOrders(db)[1], 0);
+    EXPECT_EQ(teeOrders(db)[12], 11);
+}
+
+TEST(RoundRobinRounds, TeamsWithAByeFollowTheMatchesAndKeepTheirPlace)
+{
+    pinvale::test::TestDatabase db;
+    addPairs(db, 9); // a group of six and a group of three
+    TeeSheetSession session(db.dm(), roundRobinShape(9, 6));
+    ASSERT_TRUE(session.openRound(1));
+    ASSERT_TRUE(session.applyRoundRobinRound(2));
+    // Round 2 pairs 1-4, 3-5, 0-2 of each group: the second group only has its 0-2 match (teams 7 and 9).
+    EXPECT_EQ(treeTeams(session), (std::vector<int>{2, 5, 4, 6, 1, 3, 7, 9, 8}));
+    const auto orders = teeOrders(db);
+    EXPECT_EQ(orders.at(8), 8);
+    EXPECT_TRUE(session.tree().teams().back().record.hole.isEmpty());
+}
+
+TEST(RoundRobinRounds, CustomHolesTakeTheTeeSheetsOwnLabelsByFoursome)
+{
+    pinvale::test::TestDatabase db;
+    addPairs(db, 12);
+    TeeSheetSession session(db.dm(), roundRobinShape(12, 6));
+    ASSERT_TRUE(session.openRound(1));
+    EXPECT_EQ(session.setup().xsome, 4);
+    session.customHoles = true;
+    ASSERT_TRUE(session.applyRoundRobinRound(2));
+    EXPECT_TRUE(session.roundRobin().olist().front().hole.isEmpty());
+    const auto& teams = session.tree().teams();
+    EXPECT_EQ(teams[0].record.hole, "10-A");
+    EXPECT_EQ(teams[1].record.hole, "10-A");
+    EXPECT_EQ(teams[2].record.hole, "10-B");
+}
+
+TEST(RoundRobinRounds, CaptainsOnlyKeepsTheAppliedRound)
+{
+    pinvale::test::TestDatabase db;
+    addPairs(db, 12);
+    TeeSheetSession session(db.dm(), roundRobinShape(12, 6));
+    ASSERT_TRUE(session.openRound(1));
+    ASSERT_TRUE(session.applyRoundRobinRound(2));
+    ASSERT_TRUE(session.setCaptainsOnly(true));
+    EXPECT_EQ(treeTeams(session), (std::vector<int>{2, 5, 4, 6, 1, 3, 8, 11, 10, 12, 7, 9}));
+    EXPECT_TRUE(session.tree().teams()[0].members.empty());
+    EXPECT_EQ(session.tree().teams()[0].record.hole, session.tree().teams()[1].record.hole);
+}
+
+TeeSheetShape leagueShape(bool divisions)
+{
+    TeeSheetShape shape;
+    shape.key = kKey;
+    shape.courses.fill(1);
+    shape.playersPerTeam = 2;
+    shape.leagueNight = true;
+    shape.leagueId = 4;
+    shape.leagueRounds = 3;
+    shape.leagueHasDivisions = divisions;
+    shape.leagueDivisions = 2;
+    shape.leagueTeamsPerDivision = 6;
+    return shape;
+}
+
+// Two divisions of six: league teams 0..5 and 10..15.
+void addLeagueField(pinvale::test::TestDatabase& db)
+{
+    addPairs(db, 6, 0);
+    addPairs(db, 6, 10);
+}
+
+TEST(RoundRobinRounds, LeagueRoundWithoutDivisionsCopiesItsStoredOrder)
+{
+    pinvale::test::TestDatabase db;
+    addLeagueField(db);
+    const std::vector<int> teams = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15};
+    for (std::size_t k = 0; k < teams.size(); ++k)
+        run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM, ORD3) VALUES (4, ?, ?, ?)",
+            {int(k) + 1, teams[k], int(teams.size() - k)});
+    TeeSheetSession session(db.dm(), leagueShape(false));
+    ASSERT_TRUE(session.openRound(1));
+    QString error;
+    ASSERT_TRUE(session.applyLeagueRound(3, &error)) << error.toStdString();
+    for (std::size_t k = 0; k < teams.size(); ++k)
+        EXPECT_EQ(teeOrders(db)[teams[k]], int(teams.size() - k));
+    EXPECT_EQ(treeTeams(session).front(), 15);
+    EXPECT_EQ(session.leagueRound(), 3);
+}
+
+TEST(RoundRobinRounds, LeagueRoundWithDivisionsOrdersItsMatchesAndTheSeasonViewWritesNothing)
+{
+    pinvale::test::TestDatabase db;
+    addLeagueField(db);
+    run(db, "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, R1, R2, R3) VALUES (4, 'Tuesday', 2, 6, 3, 1, 0, 2)");
+    TeeSheetSession session(db.dm(), leagueShape(true));
+    ASSERT_TRUE(session.openRound(1));
+    QString error;
+    ASSERT_TRUE(session.applyLeagueRound(1, &error)) << error.toStdString();
+    EXPECT_EQ(treeTeams(session), (std::vector<int>{0, 11, 10, 1, 2, 13, 12, 3, 4, 15, 14, 5}));
+
+    const auto before = teeOrders(db);
+    const auto season = session.seasonSchedule(&error);
+    ASSERT_TRUE(season) << error.toStdString();
+    EXPECT_EQ(teeOrders(db), before);
+    ASSERT_EQ(season->size(), 3u);
+    EXPECT_EQ((*season)[0].matches.front(), "Cap 0-Mate 0 VS Cap 11-Mate 11");
+    EXPECT_EQ((*season)[1].matches.size(), 6u);
+    // Type 2 has no pairs of two divisions: the round says so and places nobody.
+    EXPECT_TRUE((*season)[2].matches.isEmpty());
+    EXPECT_EQ((*season)[2].problem, "League round 3 has no matches for this division set-up.");
+    EXPECT_FALSE(session.applyLeagueRound(3, &error));
+    EXPECT_EQ(error, "League round 3 has no matches for this division set-up.");
+    EXPECT_EQ(teeOrders(db), before);
+}
+
+TEST(RoundRobinRounds, ALeagueNightWithoutTeeOrdersTakesItsLeagueRoundWhenShown)
+{
+    pinvale::test::TestDatabase db;
+    for (int t : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15}) {
+        addEntryRow(db, 1, t, 1, QStringLiteral("Cap %1").arg(t), ORDER_UNSET, t * 10 + 1);
+        addEntryRow(db, 1, t, 2, QStringLiteral("Mate %1").arg(t), ORDER_UNSET, t * 10 + 2);
+    }
+    run(db, "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, R1) VALUES (4, 'Tuesday', 2, 6, 3, 1)");
+    TeeSheetShape shape = leagueShape(true);
+    shape.leagueRound = 1;
+    TeeSheetSession session(db.dm(), shape);
+    ASSERT_TRUE(session.openRound(1));
+    ASSERT_TRUE(session.finishShow());
+    EXPECT_EQ(teeOrders(db)[11], 1);
+    EXPECT_EQ(teeOrders(db)[5], 11);
+}
+
+} // namespace
+} // namespace pinvale::teesheet

@@ -1,0 +1,225 @@
+#include "teesheet/TTTFrm.h"
+#include "teesheet/roundrobin/TRRPrintFrm.h"
+
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/ScreenHarness.h"
+#include "tests/support/SqlRows.h"
+#include "tests/teesheet/TeeSheetFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace pinvale {
+namespace {
+
+using teesheet::test::addEntryRow;
+using teesheet::test::kKey;
+
+constexpr int kRoundRobinPage = 6;
+
+void addPairs(pinvale::test::TestDatabase& db, const std::vector<int>& teams)
+{
+    int order = 1;
+    for (int t : teams) {
+        addEntryRow(db, 1, t, 1, QStringLiteral("Cap%1, Al").arg(t), order, t * 10 + 1);
+        addEntryRow(db, 1, t, 2, QStringLiteral("Mate%1, Bo").arg(t), order++, t * 10 + 2);
+    }
+}
+
+int firstTeam(QTreeWidget* tree, int k)
+{
+    return tree->topLevelItem(k)->text(0).section(QStringLiteral("Cap"), 1).section(QLatin1Char(','), 0, 0).toInt();
+}
+
+struct RoundRobinScreen : testing::Test
+{
+    test::ScreenHarness harness;
+    test::FakeCurrentTournament tournament;
+
+    void SetUp() override
+    {
+        tournament.state.plyfld = kKey.plyfld;
+        tournament.state.plyfldno = kKey.plyfldno;
+        tournament.state.main_rnds = 1;
+        tournament.state.playersPerTeam = 2;
+        tournament.state.ttrndno = 1;
+        tournament.state.LB_Event = QStringLiteral("Spring Round Robin");
+        for (auto& round : tournament.state.courseIds)
+            round[0] = 1;
+        harness.context().setCurrentTournament(&tournament);
+    }
+
+    // A round robin of `teams` two-player teams 1..teams in groups of `teamsPerGroup`.
+    void roundRobinOf(int teams, int teamsPerGroup)
+    {
+        tournament.state.RoundRobinEvent = true;
+        tournament.state.teamsPerGroup = teamsPerGroup;
+        tournament.state.team_cnt = teams;
+        std::vector<int> numbers;
+        for (int t = 1; t <= teams; ++t)
+            numbers.push_back(t);
+        addPairs(harness.database(), numbers);
+    }
+};
+
+TEST_F(RoundRobinScreen, TwoGroupsAppliedRoundByRoundAndUnlocked)
+{
+    roundRobinOf(16, 8);
+    harness.open<TTTFrm>();
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    auto* spin = harness.control<QComboBox>("SpinL");
+    ASSERT_TRUE(pages->isTabEnabled(kRoundRobinPage));
+    ASSERT_EQ(spin->count(), 7);
+    EXPECT_EQ(harness.control<QLabel>("SpinLCaption")->text(), "Round-Robin,Order Rnd #:");
+
+    pages->setCurrentIndex(kRoundRobinPage);
+    auto* schedule = harness.control<QTreeWidget>("TreeView2");
+    ASSERT_EQ(schedule->topLevelItemCount(), 2);
+    EXPECT_EQ(schedule->topLevelItem(1)->text(0), "Group 2");
+    QTreeWidgetItem* byTeam = schedule->topLevelItem(0)->child(0);
+    EXPECT_EQ(byTeam->text(0), "By Team");
+    EXPECT_EQ(byTeam->child(0)->text(0), "Team 1 (Cap1,Al-Mate1,Bo)");
+    EXPECT_EQ(byTeam->child(0)->childCount(), 7);
+    EXPECT_EQ(schedule->topLevelItem(0)->child(1)->child(0)->childCount(), 4) << "four matches in round 1";
+    harness.savePng("roundrobin_schedule");
+
+    // Round 2 pairs 5-7, 3-6, 0-2, 1-4 of each group.
+    spin->setCurrentIndex(1);
+    emit spin->activated(1);
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    ASSERT_EQ(tree->topLevelItemCount(), 16);
+    EXPECT_EQ(firstTeam(tree, 0), 6);
+    EXPECT_EQ(firstTeam(tree, 1), 8);
+    EXPECT_EQ(firstTeam(tree, 8), 14);
+    EXPECT_EQ(harness.control<QTabBar>("TabC1")->tabText(0), "Round 2");
+    EXPECT_EQ(pages->currentIndex(), 0);
+    auto* unlock = harness.control<QPushButton>("UnlockBtn");
+    EXPECT_TRUE(unlock->isVisible());
+    EXPECT_FALSE(harness.control<QCheckBox>("ShotgunCB")->isEnabled());
+    EXPECT_EQ(harness.database().scalar("SELECT GAP4 - GAP3 FROM TEETIME").toInt(), -1);
+    harness.savePng("roundrobin_round2");
+
+    spin->setCurrentIndex(2);
+    emit spin->activated(2);
+    EXPECT_EQ(firstTeam(tree, 0), 3);
+    EXPECT_EQ(firstTeam(tree, 1), 6);
+
+    unlock->click();
+    EXPECT_FALSE(unlock->isVisible());
+    EXPECT_EQ(firstTeam(tree, 0), 1);
+    EXPECT_EQ(firstTeam(tree, 15), 16);
+    EXPECT_TRUE(harness.control<QCheckBox>("ShotgunCB")->isEnabled());
+    EXPECT_EQ(harness.database().scalar("SELECT GAP4 - GAP3 FROM TEETIME").toInt(), 0);
+}
+
+TEST_F(RoundRobinScreen, ClosingPutsTheOriginalOrderBackAndTheNextShowAppliesRoundOne)
+{
+    roundRobinOf(12, 6);
+    auto& screen = harness.open<TTTFrm>();
+    auto* spin = harness.control<QComboBox>("SpinL");
+    spin->setCurrentIndex(3);
+    emit spin->activated(3);
+    ASSERT_EQ(screen.session()->rrRoundNo(), 4);
+    screen.close();
+    EXPECT_EQ(harness.database().scalar("SELECT COUNT(*) FROM SCORES WHERE TEEORDER <> ORGORDER").toInt(), 0);
+    EXPECT_EQ(harness.database().scalar("SELECT GAP4 - GAP3 FROM TEETIME").toInt(), -1);
+
+    auto& again = harness.open<TTTFrm>();
+    EXPECT_EQ(again.session()->rrRoundNo(), 1);
+    EXPECT_TRUE(again.session()->locked);
+    EXPECT_EQ(harness.control<QComboBox>("SpinL")->currentText(), "1");
+}
+
+TEST_F(RoundRobinScreen, TheReportDialogPrintsTheChosenTeam)
+{
+    roundRobinOf(12, 6);
+    // As many flights as groups, in order: the groups take the flights' names.
+    tournament.state.flightSpin = 2;
+    tournament.state.flgt_arry[0] = QStringLiteral("Eagles");
+    tournament.state.flgt_arry[1] = QStringLiteral("Hawks");
+    pinvale::test::run(harness.database(),
+                       "UPDATE SCORES SET THE_FLIGHT = CASE WHEN T0_TM <= 6 THEN 'A' ELSE 'B' END");
+    auto& screen = harness.open<TTTFrm>();
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(kRoundRobinPage);
+    auto* schedule = harness.control<QTreeWidget>("TreeView2");
+    EXPECT_EQ(schedule->topLevelItem(0)->text(0), "Eagles");
+    EXPECT_EQ(schedule->topLevelItem(1)->text(0), "Hawks");
+    EXPECT_EQ(harness.control<QLabel>("FourSomesLabel")->text(), "4 - somes");
+    // Team 4 of group 2, one of its rounds chosen.
+    schedule->setCurrentItem(schedule->topLevelItem(1)->child(0)->child(3)->child(2));
+
+    teesheet::TRRPrintFrm dialog(harness.context(),
+                                 {.rr = &screen.session()->roundRobin(), .groupNames = {"Group 1", "Group 2"}},
+                                 schedule, "Preview/Print");
+    auto* specific = dialog.findChild<QCheckBox*>("SpecificTeamCB");
+    EXPECT_FALSE(specific->isEnabled()) << "By Round";
+    dialog.findChild<QRadioButton*>("ByTeamRB")->setChecked(true);
+    ASSERT_TRUE(specific->isEnabled());
+    EXPECT_EQ(specific->text(), "Team 4 (Cap10,Al-Mate10,Bo)");
+    EXPECT_FALSE(dialog.findChild<QWidget*>("RoundPanel")->isVisibleTo(&dialog));
+    specific->setChecked(true);
+    const teesheet::RoundRobinReportChoice choice = dialog.choice();
+    EXPECT_TRUE(choice.byTeam);
+    EXPECT_EQ(choice.group, 2);
+    EXPECT_EQ(choice.team, 3);
+    dialog.show();
+    dialog.grab().save(qEnvironmentVariable("PINVALE_SCREENSHOTS", "/tmp") + "/roundrobin_dialog.png");
+    // "Close" clears "Specific Team ".
+    dialog.findChild<QPushButton*>("CloseBtn")->click();
+    EXPECT_FALSE(specific->isChecked());
+}
+
+TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
+{
+    tournament.state.mainclosedleague = true;
+    tournament.state.glob_leagIDX = 4;
+    tournament.state.leaghasdivs = true;
+    tournament.state.leagdivs = 2;
+    tournament.state.leagtpd = 6;
+    tournament.state.leagnornds = 3;
+    tournament.state.leagrnd = 1;
+    pinvale::test::run(harness.database(),
+                       "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, R1, R2, R3) VALUES (4, 'Tuesday', 2, 6, 3, 1, 0, 2)");
+    addPairs(harness.database(), {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15});
+    auto& screen = harness.open<TTTFrm>();
+    auto* spin = harness.control<QComboBox>("SpinL");
+    EXPECT_EQ(harness.control<QLabel>("SpinLCaption")->text(), "Order for League Round #:");
+    ASSERT_EQ(spin->count(), 3);
+
+    spin->setCurrentIndex(1);
+    emit spin->activated(1);
+    EXPECT_TRUE(tournament.calls.contains("setLeagueRound 2"));
+    EXPECT_TRUE(tournament.state.leagsave);
+    EXPECT_EQ(harness.control<QTabBar>("TabC1")->tabText(0), "Round 2");
+
+    // A round without matches for two divisions says so and keeps the order.
+    const QVariant before = harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES");
+    spin->setCurrentIndex(2);
+    emit spin->activated(2);
+    ASSERT_FALSE(harness.prompts().shown.isEmpty());
+    EXPECT_EQ(harness.prompts().shown.last(), "League round 3 has no matches for this division set-up.");
+    EXPECT_EQ(harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES"), before);
+
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    EXPECT_EQ(pages->tabText(kRoundRobinPage), "League Schd.");
+    pages->setCurrentIndex(kRoundRobinPage);
+    auto* schedule = harness.control<QTreeWidget>("TreeView2");
+    ASSERT_EQ(schedule->topLevelItemCount(), 3);
+    EXPECT_EQ(schedule->topLevelItem(0)->child(0)->text(0), "Cap0,Al-Mate0,Bo VS Cap11,Al-Mate11,Bo");
+    EXPECT_EQ(harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES"), before);
+    harness.savePng("league_schedule");
+    // Closing hands the chosen league round back to the tournament once more.
+    screen.close();
+    EXPECT_EQ(tournament.calls.count("setLeagueRound 3"), 2);
+}
+
+} // namespace
+} // namespace pinvale
