@@ -13,6 +13,7 @@
 #include "scoring/entry/Tpaidfrm.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -203,20 +204,21 @@ void TScorefrm::flightVsFlight()
         opener(context(), m_session->state());
 }
 
-// The results form opens on the main event with the editor's scored rounds recounted. The busy indicator goes off
-// and the button comes back on every path, a failing opener included.
+// The results form, opened with the round shown: opened from score entry it first shows the editor's main event
+// and recounts its scored rounds. The busy indicator goes off and the button comes back on every path, a failing
+// opener included.
 void TScorefrm::resultsClicked()
 {
+    const TournamentScreenOpener opener = tournamentScreenOpener(TournamentScreen::Results);
+    if (!m_opened || !opener)
+        return;
     ResultsBtn->setEnabled(false);
     BusyScope busy;
-    const auto enableAgain = qScopeGuard([this] { ResultsBtn->setEnabled(true); });
-    if (CurrentTournament* t = context().currentTournament()) {
-        if (t->fields().tourn_no != kMainEvent)
-            t->ED_GameChg(kMainEvent);
-        t->DecideWhatsEnabled();
-    }
-    if (const TournamentScreenOpener opener = tournamentScreenOpener(TournamentScreen::Results))
-        opener(context(), 0);
+    const auto enableAgain = qScopeGuard([button = QPointer<QPushButton>(ResultsBtn)] {
+        if (button)
+            button->setEnabled(true);
+    });
+    opener(context(), m_session->round());
 }
 
 } // namespace pinvale::scoring

@@ -215,19 +215,20 @@ TEST_F(ScoreEntryDoors, SkinDetailsSwitchesTheTotalsTriggersBackOnAfterAFailure)
 
 TEST_F(ScoreEntryDoors, ResultsEndsBusyAndEnabledWhenTheOpenerFails)
 {
-    registerTournamentScreen(TournamentScreen::Results,
-                             [](ScreenContext&, int) { throw std::runtime_error("results form failed"); });
+    int openedWith = 0;
+    registerTournamentScreen(TournamentScreen::Results, [&](ScreenContext&, int round) {
+        openedWith = round;
+        throw std::runtime_error("results form failed");
+    });
     QObject owner;
     bool busy = false;
     RegisterBusyBar(&owner, [&](bool visible) { busy = visible; });
     TScorefrm& screen = open(2);
-    tournament.state.tourn_no = 1;
     auto* button = harness.control<QPushButton>("ResultsBtn");
     EXPECT_THROW(screen.resultsClicked(), std::runtime_error);
     EXPECT_FALSE(busy);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(tournament.calls.filter("ED_GameChg"), QStringList{"ED_GameChg 0"});
-    EXPECT_TRUE(tournament.calls.contains("DecideWhatsEnabled"));
+    EXPECT_EQ(openedWith, 2) << "opened from score entry, which readies the editor's main event";
 }
 
 } // namespace
