@@ -11,6 +11,12 @@ std::map<TournamentScreen, TournamentScreenOpener>& openers()
     return registered;
 }
 
+std::map<TournamentScreen, std::any>& handOverOpeners()
+{
+    static std::map<TournamentScreen, std::any> registered;
+    return registered;
+}
+
 } // namespace
 
 void registerTournamentScreen(TournamentScreen screen, TournamentScreenOpener opener)
@@ -29,7 +35,21 @@ TournamentScreenOpener tournamentScreenOpener(TournamentScreen screen)
 
 bool hasTournamentScreen(TournamentScreen screen)
 {
-    return static_cast<bool>(tournamentScreenOpener(screen));
+    return static_cast<bool>(tournamentScreenOpener(screen)) || handOverScreen(screen) != nullptr;
+}
+
+void registerHandOverScreen(TournamentScreen screen, std::any opener)
+{
+    if (opener.has_value())
+        handOverOpeners()[screen] = std::move(opener);
+    else
+        handOverOpeners().erase(screen);
+}
+
+const std::any* handOverScreen(TournamentScreen screen)
+{
+    const auto found = handOverOpeners().find(screen);
+    return found == handOverOpeners().end() ? nullptr : &found->second;
 }
 
 } // namespace pinvale

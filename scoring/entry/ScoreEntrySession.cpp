@@ -568,6 +568,11 @@ QString ScoreEntrySession::captain() const
     return team ? captainName(m_dm, m_key, m_game, *team) : QString();
 }
 
+void ScoreEntrySession::reread()
+{
+    requery(keyOf(m_current), true);
+}
+
 ScoreEntryState ScoreEntrySession::state() const
 {
     ScoreEntryState s;

@@ -93,6 +93,8 @@ public:
     // Makes `row` current; a row that carries no card settles on the nearest one that does. Loads its card.
     void setCurrentRow(int row);
     QVariant value(int row, const QString& field) const;
+    // The holes a row holds.
+    Card cardOfRow(int row) const;
 
     CardEntry& card() { return m_card; }
     const CardEntry& card() const { return m_card; }
@@ -131,6 +133,9 @@ public:
 
     ScoreEntryState state() const;
     const ScorePosting& posting() const { return m_posting; }
+    TDM& dm() const { return m_dm; }
+    // Reads the rows again after a write made elsewhere, keeping the current row.
+    void reread();
 
 signals:
     void rowsReset();
@@ -149,7 +154,6 @@ private:
     bool requery(const std::optional<RowKey>& keep, bool loadCard);
     void loadRound();
     void loadCardOfCurrentRow();
-    Card cardOfRow(int row) const;
     CardRules cardRules() const;
     WalkRules walkRules() const;
     std::optional<int> intValue(int row, const QString& field) const;

@@ -13,11 +13,6 @@ namespace {
 
 const QString kSavepoint = QStringLiteral("SCORE_POST");
 
-QVariant orNull(std::optional<int> value)
-{
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
-}
-
 } // namespace
 
 QString clearCaption(ClearCode code)
@@ -47,6 +42,11 @@ QString clearQuestion(ClearCode code)
 bool clearsEveryone(ClearCode code)
 {
     return code == ClearCode::AllRound || code == ClearCode::AllFront || code == ClearCode::AllBack;
+}
+
+QVariant intOrNull(std::optional<int> value)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
 }
 
 int ninerArgument(bool nineHoleRounds, int frontOrBack)
@@ -89,7 +89,7 @@ bool ScorePosting::postCard(const TournamentKey& key, int playerId, int round, c
                 QVariantList values;
                 for (int h = 1; h <= kHoleCount; ++h) {
                     sets << holeColumn(h) + QStringLiteral(" = ?");
-                    values << orNull((*holes)[static_cast<std::size_t>(h - 1)]);
+                    values << intOrNull((*holes)[static_cast<std::size_t>(h - 1)]);
                 }
                 values << key.plyfld << key.plyfldno << playerId << round;
                 if (!m_dm.exec(QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? "
@@ -99,7 +99,7 @@ bool ScorePosting::postCard(const TournamentKey& key, int playerId, int round, c
                     return false;
             }
             return m_dm.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, ?)"),
-                             {key.plyfld, key.plyfldno, playerId, round, orNull(hole9), niner}, error);
+                             {key.plyfld, key.plyfldno, playerId, round, intOrNull(hole9), niner}, error);
         },
         error);
 }
@@ -127,7 +127,7 @@ bool ScorePosting::postHandicap(const TournamentKey& key, int round, int game, i
     if (player >= 90000)
         return true; // a non-member keeps no handicap history
     return m_dm.exec(QStringLiteral("EXECUTE PROCEDURE POSTHDCP(?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?)"),
-                     {key.plyfld, key.plyfldno, player, round, orNull(gross), orNull(adjusted), course.postedName,
+                     {key.plyfld, key.plyfldno, player, round, intOrNull(gross), intOrNull(adjusted), course.postedName,
                       course.slope, course.rating, course.league},
                      error);
 }
@@ -138,8 +138,8 @@ bool ScorePosting::postTotals(const TournamentKey& key, int round, int game, int
     return whole(
         [&] {
             if (!m_dm.exec(QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1)"),
-                           {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, orNull(values.out),
-                            orNull(values.in), orNull(values.total), orNull(values.adjusted)},
+                           {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, intOrNull(values.out),
+                            intOrNull(values.in), intOrNull(values.total), intOrNull(values.adjusted)},
                            error))
                 return false;
             return !course || postHandicap(key, round, game, team, values.total, values.adjusted, *course, error);
@@ -155,15 +155,15 @@ bool ScorePosting::repostTotals(const TournamentKey& key, int round, int game, i
         [&] {
             // The total is stored off by one first, so that storing it again is a change the triggers take up.
             const QString sql = QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1)");
-            const QVariant offByOne = total ? QVariant(*total + 1) : orNull(std::nullopt);
+            const QVariant offByOne = total ? QVariant(*total + 1) : intOrNull(std::nullopt);
             if (!m_dm.exec(sql,
-                           {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, orNull(out), orNull(in),
-                            offByOne, orNull(adjusted)},
+                           {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, intOrNull(out), intOrNull(in),
+                            offByOne, intOrNull(adjusted)},
                            error))
                 return false;
             if (total && !m_dm.exec(sql,
-                                    {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, orNull(out),
-                                     orNull(in), orNull(total), orNull(adjusted)},
+                                    {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, intOrNull(out),
+                                     intOrNull(in), intOrNull(total), intOrNull(adjusted)},
                                     error))
                 return false;
             return !course || postHandicap(key, round, game, team, total, adjusted, *course, error);

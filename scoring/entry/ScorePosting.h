@@ -5,6 +5,7 @@
 #include "scoring/entry/TotalsEntry.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -32,6 +33,9 @@ QString clearCaption(ClearCode code);
 QString clearQuestion(ClearCode code);
 // The clears of every player's card are offered in the main event only.
 bool clearsEveryone(ClearCode code);
+
+// An integer as a bound value: empty as NULL.
+QVariant intOrNull(std::optional<int> value);
 
 // POSTPROC's niner: 10 x nine-hole flag + the round's front (0) or back (1) nine.
 int ninerArgument(bool nineHoleRounds, int frontOrBack);

@@ -287,9 +287,7 @@ void TScorefrm::buildSidePanel()
     ReportBtn = makeButton(side, QStringLiteral("ReportBtn"), QStringLiteral("Report"), {6, 480, 102, 28});
     FlightVsFlightBtn =
         makeButton(side, QStringLiteral("FlightVsFlightBtn"), QStringLiteral("Flight vs Flight"), {114, 480, 102, 28});
-    // Wired with the handicap tools and the hole-by-hole report; until then they stay disabled.
-    for (QPushButton* later : {SkinDetailsBtn, HandicapBtn, ReportBtn, FlightVsFlightBtn})
-        later->setEnabled(false);
+    buildCommandMenus();
     ResultsBtn = withHover(makeButton(side, QStringLiteral("ResultsBtn"), QStringLiteral("Results"), {6, 512, 210, 32},
                                       arial(14, true)));
     ResultsBtn->setEnabled(hasTournamentScreen(TournamentScreen::Results));
@@ -489,7 +487,7 @@ void TScorefrm::alignCoursePanel()
 void TScorefrm::showTotalsMode()
 {
     const bool totals = m_session->totalsOnly();
-    for (QPushButton* b : {ClearBtn})
+    for (QPushButton* b : {ClearBtn, HandicapBtn})
         b->setEnabled(!totals);
     Entry->setVisible(!totals);
     HintLabel->setVisible(!totals);
@@ -640,14 +638,6 @@ void TScorefrm::totalsLeft(QLineEdit* edit)
         return;
     if (TotalEdit->text() != m_session->storedTotals().total)
         postTotals();
-}
-
-void TScorefrm::resultsClicked()
-{
-    if (CurrentTournament* t = context().currentTournament())
-        t->DecideWhatsEnabled();
-    if (const TournamentScreenOpener opener = tournamentScreenOpener(TournamentScreen::Results))
-        opener(context(), 0);
 }
 
 // Up and Down load the previous and next card wherever the focus is on the screen.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/shell/AreaScreen.h"
+#include "scoring/entry/CallowayCommands.h"
+#include "scoring/entry/PictureLines.h"
 #include "scoring/entry/ScoreEntrySession.h"
 
 #include <QPointer>
@@ -8,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -34,6 +37,20 @@ public:
 
     // Null when the screen could not open (no current tournament, or the tournament has no main event).
     ScoreEntrySession* session() const { return m_opened ? m_session.get() : nullptr; }
+
+    // The picture lines of the last "JPG Report" (the results printing dialog reads them while it is open).
+    const std::vector<JPGOBj>& HHList() const { return m_hhList; }
+
+    // The commands of the "Handicap" and "Report" menus and the buttons that open other windows.
+    void changeHdcp();
+    void useCallowayChosen();
+    void callowayForAllChosen();
+    void pdfReport();
+    void jpgReport();
+    void skinDetails();
+    void flightVsFlight();
+    // "Results": the results form on the main event.
+    void resultsClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,7 +82,10 @@ private:
     void clearChosen(ClearCode code);
     void postTotals();
     void totalsLeft(QLineEdit* edit);
-    void resultsClicked();
+    void buildCommandMenus();
+    void callowayMenuShown();
+    QString tabCaption() const;
+    bool writesAllowed() const;
 
     std::unique_ptr<ScoreEntrySession> m_session;
     ScoreGridDelegate* m_delegate = nullptr;
@@ -110,6 +130,13 @@ private:
     QPushButton* ReportBtn = nullptr;
     QPushButton* FlightVsFlightBtn = nullptr;
     QPushButton* ResultsBtn = nullptr;
+    QMenu* HandicapMenu = nullptr;
+    QAction* UseItem = nullptr;
+    QAction* CallowayOtherItem = nullptr;
+    QMenu* ReportMenu = nullptr;
+    QAction* JpgReportItem = nullptr;
+    CallowayChoice m_calloway;
+    std::vector<JPGOBj> m_hhList;
 
     EntryGrid* Entry = nullptr;
     QLabel* HintLabel = nullptr;
