@@ -13,6 +13,7 @@
 #include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
 #include "setup/league/LeagueScreens.h"
+#include "setup/players/PlayersScreens.h"
 #include "setup/tournament/TournamentEditorArea.h"
 #include "teesheet/TTTFrm.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     registerResultsScreens();
     registerTeeSheetScreens();
     registerTournamentEditorArea();
+    registerPlayersScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {
