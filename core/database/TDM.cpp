@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <utility>
+
 namespace pinvale {
 
 QString sqlErrorText(const QSqlError& error)
@@ -171,9 +173,20 @@ bool TDM::forEachRow(const QString& sql, const QVariantList& values, const RowFn
     QSqlQuery query(db());
     if (!run(query, sql, values, error))
         return false;
-    while (query.next())
-        if (!each(query.record()))
+    // The driver's record() reads the catalogue for every column each time it is called: the layout is taken
+    // from the first row only, and each later row's values are put into it.
+    QSqlRecord row;
+    bool first = true;
+    while (query.next()) {
+        if (std::exchange(first, false)) {
+            row = query.record();
+        } else {
+            for (int i = 0; i < row.count(); ++i)
+                row.setValue(i, query.value(i));
+        }
+        if (!each(row))
             break;
+    }
     return true;
 }
 

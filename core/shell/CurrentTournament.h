@@ -99,6 +99,10 @@ struct TournamentFields
             round.fill(-1);
         return none;
     }();
+    int hdcpSource = 0;                 // "Handicap Index": 0 member, 1 tournament, 2 league index
+    int menAllowance = 0, womenAllowance = 0; // "HDCP%" men and women: 0 "Full" .. 6 "70%"
+    bool hdcpOffAvg = false;            // "Hdcp off avg slope"
+    bool secFlightCheck = false;        // "Flight Secondary Event"
 };
 
 // The current tournament as other screens see it. The tournament editor implements it and hands it to the screen

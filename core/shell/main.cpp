@@ -15,6 +15,7 @@
 #include "setup/flights/FlightScreens.h"
 #include "setup/formats/PerHoleScreens.h"
 #include "setup/league/LeagueScreens.h"
+#include "setup/players/PlayersScreens.h"
 #include "setup/tournament/TournamentEditorArea.h"
 #include "teesheet/TTTFrm.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     registerResultsScreens();
     registerTeeSheetScreens();
     registerTournamentEditorArea();
+    registerPlayersScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {

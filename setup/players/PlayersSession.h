@@ -1,0 +1,182 @@
+#pragma once
+
+#include "core/database/RowModel.h"
+#include "setup/players/FieldQueries.h"
+#include "setup/players/FieldService.h"
+#include "setup/players/PlayersState.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pinvale {
+class CurrentTournament;
+class EditBuffer;
+class ScreenContext;
+} // namespace pinvale
+
+namespace pinvale::players {
+
+// The players screen without its window: the game shown and what follows from it (heading, layout, menus, rating
+// lists), the roster and the member list, the current entry and the button state, and every command. The screen
+// applies what it holds to its controls and passes the operator's actions in; a command that fails leaves the
+// field as it was and shows the database's text through the context.
+class PlayersSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PlayersSession(ScreenContext& context, QObject* parent = nullptr);
+    ~PlayersSession() override;
+
+    // The "Attention" confirmation (two lines; true for OK). Without one the context's Yes/No question asks.
+    std::function<bool(const QString&, const QString&)> confirm;
+
+    // Showing: reads the editor, loads its game. False without a current tournament.
+    bool show();
+    // Loads game `game` (the game popup).
+    void loadGame(int game);
+    // The rating tab chosen: 1..6 for "Rd 1".."Rd 6", 7 for "Avg".
+    void selectTab(int tab);
+
+    CurrentTournament* tournament() const;
+    const TournamentKey& key() const { return m_key; }
+    int tourn_no() const { return m_game.game; }
+    int entrytourn() const { return m_entrytourn; }
+    const GameSettings& game() const { return m_game; }
+    const MainSettings& main() const { return m_main; }
+    const std::vector<GameSettings>& games() const { return m_games; }
+    const Heading& heading() const { return m_heading; }
+    const Layout& layout() const { return m_layout; }
+    const GameMenus& menus() const { return m_menus; }
+    const ButtonState& buttons() const { return m_buttons; }
+    int glob_player() const { return m_globPlayer; }
+    int count() const { return m_count; }
+    int tab() const { return m_tab; }
+    int roundShown() const { return m_tab == 7 ? m_game.start_round : m_tab; }
+    // Name, index, handicap and course group can be edited (main event on "Rd 1" or "Avg").
+    bool editable() const;
+    bool handicapEditable() const;
+    bool mainShown() const { return m_game.game == kMainEvent; }
+    std::array<bool, 7> tabsVisible() const { return m_tabVisible; }
+    const std::array<QStringList, 7>& ratingLists() const { return m_ratingLines; }
+    int courseCount() const { return m_courseCount; }
+    QString courseNames() const;
+    bool lastFirst() const { return m_lastFirst; }
+
+    // Blanks to add ("Adjust # to add"): 1..10.
+    int blanksToAdd() const { return m_blanks; }
+    void setBlanksToAdd(int n);
+
+    // The member list: "List" (main event), "Order By" and "Course Filter" (secondary events).
+    RowModel& roster() { return *m_roster; }
+    RowModel& memberList() { return *m_members; }
+    void setGender(Gender list);
+    void setMemberOrder(MemberOrder order);
+    void setCourseFilter(int group);
+    QStringList memberOrderCaptions() const { return m_orderCaptions; }
+    // The secondary member list's "Score" column: the game starts after the rounds that have standings.
+    bool scoreColumnShown() const { return m_scoreColumn; }
+    Gender gender() const { return m_gender; }
+    MemberOrder memberOrder() const { return m_order; }
+
+    int currentRow() const { return m_current; }
+    void setCurrentRow(int row);
+    int memberRow() const { return m_memberRow; }
+    void setMemberRow(int row);
+    QVariant value(int row, const QString& field) const { return m_roster->value(row, field); }
+    RosterEntry entryAt(int row) const;
+    RowTexts rowTexts(int row) const;
+
+    // Commands of the buttons and menus. False when nothing changed (refused, or the database's text shown).
+    bool addCaptain();         // "<< Add Captain" (single players: "< Add Player")
+    bool addPlayer();          // "< Add Player"
+    bool addTeam();            // "<< Add Team"
+    bool addBlankTeams();      // "Add n Teams"
+    bool addBlankPlayer();     // "Add Player"
+    bool blindAddMember();     // blind "< Add Player"
+    bool blindAddBlanks();     // blind "Add n Players"
+    bool removePlayer();       // "Remove Player "
+    bool removeTeam();         // "Remove Team "
+    bool replaceWithMember();  // "<< Replace << "
+    bool replaceWithBlank();   // "Replace w Blank"
+    bool removeAllPlayers();
+    bool removeSecondaryEvents(int tx);
+    bool moveTeam(bool up);
+    bool movePlayer(bool up);
+    bool dropPlayer(int sourceRow, int targetRow);
+    bool order(int capornme);
+    bool orderByFlight();
+    bool clickPosition(int row); // team skins toggle on a captain
+    bool resetNames(bool lastFirst);
+
+    // Row editing: the name, index, handicap, course group and boxes of a roster row.
+    bool editName(int row, const QString& typed);
+    bool editIndex(int row, const QString& typed);
+    bool editHandicap(int row, const QString& typed);
+    bool editFlag(int row, const char* column, bool on);
+    bool editCourseGroup(int row, int group);
+    // Leaving the course box after a choice: the question for the players below.
+    void courseBoxLeft(int row);
+
+    // Closing: commit, name order kept, editor recount, back to the main event, the closing rules.
+    void close();
+
+    QString lastError() const { return m_error; }
+
+signals:
+    // The roster, the member list or the state changed: the screen shows them again.
+    void refreshed();
+    // The game shown changed: the screen lays itself out again.
+    void gameLoaded();
+
+private:
+    bool run(const std::function<bool(QString*)>& command);
+    // Runs a command that gives the id to select, and selects it in the refreshed roster.
+    bool runAndSelect(const std::function<std::optional<int>(QString*)>& command);
+    void repaint(int status, int pid);
+    void refreshButtons();
+    void reopenRoster();
+    void reopenMembers();
+    void buildRatings();
+    int rowOfPlyerid(int plyerid) const;
+    std::optional<int> memberId() const;
+    bool ask(const QString& line1, const QString& line2);
+    bool saveRow(int row, const std::function<void(EditBuffer&)>& edit);
+
+    ScreenContext& m_context;
+    TournamentKey m_key;
+    std::unique_ptr<FieldService> m_field;
+    std::unique_ptr<RowModel> m_roster, m_members;
+    std::vector<GameSettings> m_games;
+    GameSettings m_game;
+    MainSettings m_main;
+    Heading m_heading;
+    Layout m_layout;
+    GameMenus m_menus;
+    ButtonState m_buttons;
+    std::array<QStringList, 7> m_ratingLines;
+    std::array<bool, 7> m_tabVisible{};
+    QStringList m_orderCaptions;
+    Gender m_gender = Gender::Men;
+    MemberOrder m_order = MemberOrder::Team;
+    int m_courseFilter = 0;
+    int m_entrytourn = 0;
+    int m_tab = 1;
+    int m_globPlayer = 1;
+    int m_count = 0;
+    int m_courseCount = 1;
+    int m_blanks = 1;
+    int m_current = -1;
+    int m_memberRow = -1;
+    bool m_lastFirst = true;
+    bool m_courseQuestions = true;  // until a No
+    bool m_courseChosen = false;    // a group was chosen since entering the box
+    bool m_loading = false;
+    bool m_scoreColumn = false;
+    QString m_error;
+};
+
+} // namespace pinvale::players

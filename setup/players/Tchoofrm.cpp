@@ -1,0 +1,803 @@
+#include "setup/players/Tchoofrm.h"
+
+#include "core/shell/CurrentTournament.h"
+#include "core/shell/ScreenContext.h"
+#include "core/shell/TWarnFrm.h"
+#include "core/util/DesignFonts.h"
+#include "core/util/HoverStyle.h"
+#include "core/util/ScreenBuilder.h"
+#include "core/util/WindowsColour.h"
+#include "setup/players/RosterPanel.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace pinvale::players {
+
+namespace {
+
+constexpr int kVisiblePanels = 16;
+constexpr int kDragDistance = 5;
+const QRect kRosterRect{6, 100, 640, kVisiblePanels * RosterPanel::kHeight};
+const QColor kHintGrey(128, 128, 128);
+
+void setHint(QLineEdit* edit, const QString& hint)
+{
+    edit->setText(hint);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Text, kHintGrey);
+    edit->setPalette(p);
+}
+
+void clearHint(QLineEdit* edit)
+{
+    edit->clear();
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Text, Qt::black);
+    edit->setPalette(p);
+}
+
+void popupBelow(QMenu* menu, QWidget* button)
+{
+    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+const QString kRosterHint = QStringLiteral("<<<<< Search");
+const QString kMemberHint = QStringLiteral("Search >>>>>");
+
+} // namespace
+
+Tchoofrm::Tchoofrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, parent), m_session(context)
+{
+    setObjectName(QStringLiteral("choofrm"));
+    setWindowTitle(QStringLiteral("Players"));
+    setFont(arial(13));
+    m_session.confirm = [this](const QString& line1, const QString& line2) {
+        return askAttention(this, line1, line2) == 1;
+    };
+    buildTop();
+    buildHeading();
+    buildRoster();
+    buildMemberSide();
+    buildButtons();
+    buildFoot();
+    buildMenus();
+    attachResizer();
+
+    connect(&m_session, &PlayersSession::gameLoaded, this, &Tchoofrm::applyGame);
+    connect(&m_session, &PlayersSession::refreshed, this, &Tchoofrm::applyState);
+    m_showing = true;
+    if (CurrentTournament* editor = context.currentTournament()) {
+        const TournamentFields& f = editor->fields();
+        CB_LNF->setChecked(context.settings().force_lnf == 1);
+        CapCombo->setCurrentIndex(std::clamp(f.menAllowance, 0, 6));
+        CapWCombo->setCurrentIndex(std::clamp(f.womenAllowance, 0, 6));
+        AHCB->setChecked(f.hdcpOffAvg);
+        refreshIndexesAction->setText(refreshIndexesCaption(f.hdcpSource));
+        flightByScoreAction->setText(flightByScoreCaption(f.main_rnds, std::max(1, f.lastrndscored)));
+    }
+    m_showing = false;
+    m_shown = m_session.show();
+    if (m_shown)
+        goToRow(0);
+}
+
+Tchoofrm::~Tchoofrm() = default;
+
+void Tchoofrm::buildTop()
+{
+    ExtBut = makeButton(this, QStringLiteral("ExtBut"), QStringLiteral("Back"), {6, 4, 80, 30}, arial(14, true));
+    OptBut = makeButton(this, QStringLiteral("OptBut"), QStringLiteral("Options"), {92, 4, 90, 30}, arial(14, true));
+    EventBut = makeButton(this, QStringLiteral("EventBut"), {}, {188, 4, 210, 30}, arial(14, true));
+    RepBut = makeButton(this, QStringLiteral("RepBut"), QStringLiteral("Report"), {404, 4, 90, 30}, arial(14, true));
+    for (QPushButton* b : {ExtBut, OptBut, EventBut, RepBut}) {
+        b->setAttribute(Qt::WA_Hover);
+        b->installEventFilter(this);
+    }
+    Srchfld = makeEdit(this, QStringLiteral("Srchfld"), 32, {500, 8, 146, 24}, arial(13));
+    setHint(Srchfld, kRosterHint);
+    Srchfld->installEventFilter(this);
+    CB_LNF = makeCheckBox(this, QStringLiteral("CB_LNF"), QStringLiteral("Last name first"), {160, 40, 150, 20},
+                          arial(12));
+    connect(ExtBut, &QPushButton::clicked, this, &QWidget::close);
+    connect(CB_LNF, &QCheckBox::clicked, this, [this](bool on) {
+        if (m_showing)
+            return;
+        if (!m_session.resetNames(on)) {
+            const QSignalBlocker quiet(CB_LNF);
+            CB_LNF->setChecked(!on);
+        }
+    });
+    connect(Srchfld, &QLineEdit::returnPressed, this, [this] {
+        if (m_session.currentRow() >= 0)
+            Srchfld->setText(m_session.value(m_session.currentRow(), QStringLiteral("ZNAME")).toString().trimmed());
+    });
+    connect(Srchfld, &QLineEdit::textEdited, this, [this](const QString& text) {
+        for (int r = 0; r < m_session.roster().rowCount(); ++r)
+            if (m_session.value(r, QStringLiteral("ZNAME")).toString().startsWith(text, Qt::CaseInsensitive))
+                return goToRow(r);
+    });
+}
+
+void Tchoofrm::buildHeading()
+{
+    TitleGrid = new QTableWidget(2, 9, this);
+    placeControl(TitleGrid, QStringLiteral("TitleGrid"), {6, 60, 640, 40}, arial(12, true));
+    TitleGrid->horizontalHeader()->hide();
+    TitleGrid->verticalHeader()->hide();
+    TitleGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TitleGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TitleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TitleGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    TitleGrid->setFocusPolicy(Qt::NoFocus);
+    TitleGrid->verticalHeader()->setDefaultSectionSize(19);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 9; ++c)
+            TitleGrid->setItem(r, c, new QTableWidgetItem);
+}
+
+void Tchoofrm::buildRoster()
+{
+    GGrid = new QWidget(this);
+    placeControl(GGrid, QStringLiteral("GGrid"), kRosterRect, arial(13));
+    paintPanel(GGrid);
+    for (int slot = 0; slot < kVisiblePanels; ++slot) {
+        auto* panel = new RosterPanel(slot, GGrid);
+        panel->move(0, slot * RosterPanel::kHeight);
+        panel->installEventFilter(this);
+        for (QLineEdit* box : {panel->pnme, panel->Cap, panel->Hdcp}) {
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::editingFinished, this, [this, panel, box] { panelEdited(panel, box); });
+        }
+        for (QCheckBox* box : {panel->WKR, panel->FEM, panel->SK1, panel->SK2, panel->SK3, panel->SK5})
+            connect(box, &QCheckBox::clicked, this, [this, panel, box] { panelEdited(panel, box); });
+        connect(panel->DBComboBox1, &QComboBox::activated, this, [this, panel] { panelEdited(panel, panel->DBComboBox1); });
+        panel->DBComboBox1->installEventFilter(this);
+        connect(panel, &RosterPanel::entered, this, [this](int slot) {
+            if (m_top + slot != m_session.currentRow() && m_top + slot < m_session.roster().rowCount())
+                m_session.setCurrentRow(m_top + slot);
+        });
+        connect(panel, &RosterPanel::positionClicked, this, [this](int slot) { m_session.clickPosition(m_top + slot); });
+        connect(panel, &RosterPanel::flightClicked, this, [this](int slot) {
+            if (onFlightClicked && m_session.heading().flight && m_session.mainShown())
+                onFlightClicked(m_top + slot);
+        });
+        m_panels.push_back(panel);
+    }
+    m_scroll = new QScrollBar(Qt::Vertical, GGrid);
+    m_scroll->setObjectName(QStringLiteral("RosterScroll"));
+    m_scroll->setGeometry(RosterPanel::kWidth, 0, 16, kRosterRect.height());
+    connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
+        m_top = value;
+        showPanels();
+    });
+}
+
+void Tchoofrm::buildMemberSide()
+{
+    GenderGR = makeGroup(this, QStringLiteral("GenderGR"), QStringLiteral("List"), {760, 38, 256, 44}, arial(12, true));
+    m_gender = new QButtonGroup(this);
+    int x = 8;
+    for (const QString& caption : {QStringLiteral("Men"), QStringLiteral("Women"), QStringLiteral("Both")}) {
+        auto* b = new QRadioButton(caption, GenderGR);
+        b->setGeometry(x, 18, 76, 20);
+        m_gender->addButton(b, m_gender->buttons().size());
+        x += 80;
+    }
+    m_gender->button(0)->setChecked(true);
+    connect(m_gender, &QButtonGroup::idClicked, this, [this](int id) { m_session.setGender(Gender(id)); });
+
+    RadioGroup1 = makeGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Order By"), {760, 38, 256, 44},
+                            arial(12, true));
+    m_order = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        m_orderButtons[i] = new QRadioButton(RadioGroup1);
+        m_orderButtons[i]->setGeometry(6 + i * 62, 18, 62, 20);
+        m_order->addButton(m_orderButtons[i], i);
+    }
+    connect(m_order, &QButtonGroup::idClicked, this, [this](int id) { m_session.setMemberOrder(MemberOrder(id)); });
+
+    RadioGroup2 = makeGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral("Course Filter"), {760, 84, 256, 40},
+                            arial(12, true));
+    m_filter = new QButtonGroup(this);
+    const QStringList filters{QStringLiteral("None"), QStringLiteral("One"), QStringLiteral("Two"),
+                              QStringLiteral("Three"), QStringLiteral("Four")};
+    for (int i = 0; i < 5; ++i) {
+        m_filterButtons[i] = new QRadioButton(filters[i], RadioGroup2);
+        m_filterButtons[i]->setGeometry(4 + i * 50, 16, 50, 20);
+        m_filter->addButton(m_filterButtons[i], i);
+    }
+    connect(m_filter, &QButtonGroup::idClicked, this, [this](int id) { m_session.setCourseFilter(id); });
+
+    EDsrch = makeEdit(this, QStringLiteral("EDsrch"), 32, {760, 128, 256, 24}, arial(13));
+    setHint(EDsrch, kMemberHint);
+    EDsrch->installEventFilter(this);
+    connect(EDsrch, &QLineEdit::returnPressed, this, [this] {
+        const QString field = m_session.mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME");
+        if (m_session.memberRow() >= 0)
+            EDsrch->setText(m_session.memberList().value(m_session.memberRow(), field).toString().trimmed());
+    });
+    connect(EDsrch, &QLineEdit::textEdited, this, [this](const QString& text) {
+        RowModel& list = m_session.memberList();
+        const QString field = m_session.mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME");
+        for (int r = 0; r < list.rowCount(); ++r)
+            if (list.value(r, field).toString().startsWith(text, Qt::CaseInsensitive)) {
+                m_session.setMemberRow(r);
+                return;
+            }
+    });
+
+    MemGrid = new QTableView(this);
+    placeControl(MemGrid, QStringLiteral("MemGrid"), {760, 154, 256, 334}, arial(13));
+    MemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MemGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    MemGrid->verticalHeader()->hide();
+    MemGrid->verticalHeader()->setDefaultSectionSize(20);
+    MemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    PC_Rnds = new QTabWidget(this);
+    placeControl(PC_Rnds, QStringLiteral("PC_Rnds"), {760, 492, 256, 112}, arial(11));
+    for (int t = 0; t < 7; ++t) {
+        m_ratingLists[t] = new QListWidget;
+        m_ratingLists[t]->setObjectName(QStringLiteral("RatingList%1").arg(t + 1));
+        m_ratingLists[t]->setFont(designFont(QStringLiteral("Courier New"), 11));
+    }
+    connect(PC_Rnds, &QTabWidget::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && !m_showing)
+            m_session.selectTab(PC_Rnds->widget(index)->property("tab").toInt());
+    });
+    AHCB = makeCheckBox(this, QStringLiteral("AHCB"), QStringLiteral("Hdcp off avg Sl/Rt"), {760, 606, 180, 20},
+                        arial(11));
+    CG_leg = makeLabel(this, QStringLiteral("CG_leg"), {}, {760, 626, 256, 30}, arial(11));
+    CG_leg->setWordWrap(true);
+}
+
+void Tchoofrm::buildButtons()
+{
+    const QFont font = arial(12, true);
+    MemBox = makeGroup(this, QStringLiteral("MemBox"), QStringLiteral("Members"), {650, 100, 106, 152}, font);
+    NewTeamBtn = makeButton(MemBox, QStringLiteral("NewTeamBtn"), {}, {4, 20, 98, 28}, font);
+    NewPlayBtn = makeButton(MemBox, QStringLiteral("NewPlayBtn"), QStringLiteral("< Add Player"), {4, 52, 98, 28}, font);
+    BlindMem = makeButton(MemBox, QStringLiteral("BlindMem"), QStringLiteral("< Add Player"), {4, 52, 98, 28}, font);
+    secteambut = makeButton(MemBox, QStringLiteral("secteambut"), QStringLiteral("<< Add Team"), {4, 84, 98, 28}, font);
+    ReplaceBut = makeButton(MemBox, QStringLiteral("ReplaceBut"), QStringLiteral("<< Replace << "), {4, 116, 98, 28},
+                            font);
+
+    NonMemBox = makeGroup(this, QStringLiteral("NonMemBox"), QStringLiteral("Non-Members"), {650, 258, 106, 152}, font);
+    AddTeamBtn = makeButton(NonMemBox, QStringLiteral("AddTeamBtn"), {}, {4, 20, 98, 28}, font);
+    BlindNon = makeButton(NonMemBox, QStringLiteral("BlindNon"), {}, {4, 20, 98, 28}, font);
+    AddPlayBtn = makeButton(NonMemBox, QStringLiteral("AddPlayBtn"), QStringLiteral("Add Player"), {4, 52, 98, 28}, font);
+    m_blanksLabel = makeLabel(NonMemBox, {}, QStringLiteral("Adjust # to add"), {4, 84, 62, 28}, arial(10));
+    m_blanksLabel->setWordWrap(true);
+    m_blanks = makeArrowSpin(NonMemBox, QStringLiteral("BlankSpin"), 1, 10, 1, {68, 86, 34, 24}, arial(12));
+    NMReplaceBut = makeButton(NonMemBox, QStringLiteral("NMReplaceBut"), QStringLiteral("Replace w Blank"),
+                              {4, 116, 98, 28}, arial(11, true));
+
+    RemPan = new QWidget(this);
+    placeControl(RemPan, QStringLiteral("RemPan"), {650, 416, 106, 100}, font);
+    RemTeamBtn = makeButton(RemPan, QStringLiteral("RemTeamBtn"), {}, {4, 4, 98, 28}, font);
+    RemPlayBtn = makeButton(RemPan, QStringLiteral("RemPlayBtn"), QStringLiteral("Remove Player "), {4, 36, 98, 28}, font);
+    BlindRem = makeButton(RemPan, QStringLiteral("BlindRem"), QStringLiteral("Remove Player"), {4, 36, 98, 28}, font);
+
+    connect(NewTeamBtn, &QPushButton::clicked, &m_session, &PlayersSession::addCaptain);
+    connect(NewPlayBtn, &QPushButton::clicked, &m_session, &PlayersSession::addPlayer);
+    connect(BlindMem, &QPushButton::clicked, &m_session, &PlayersSession::blindAddMember);
+    connect(secteambut, &QPushButton::clicked, &m_session, &PlayersSession::addTeam);
+    connect(ReplaceBut, &QPushButton::clicked, &m_session, &PlayersSession::replaceWithMember);
+    connect(AddTeamBtn, &QPushButton::clicked, &m_session, &PlayersSession::addBlankTeams);
+    connect(BlindNon, &QPushButton::clicked, &m_session, &PlayersSession::blindAddBlanks);
+    connect(AddPlayBtn, &QPushButton::clicked, &m_session, &PlayersSession::addBlankPlayer);
+    connect(NMReplaceBut, &QPushButton::clicked, &m_session, &PlayersSession::replaceWithBlank);
+    connect(RemTeamBtn, &QPushButton::clicked, &m_session, &PlayersSession::removeTeam);
+    connect(RemPlayBtn, &QPushButton::clicked, &m_session, &PlayersSession::removePlayer);
+    connect(BlindRem, &QPushButton::clicked, &m_session, &PlayersSession::removePlayer);
+    connect(m_blanks, &QSpinBox::valueChanged, this, [this](int n) {
+        m_session.setBlanksToAdd(n);
+        applyState();
+    });
+}
+
+void Tchoofrm::buildFoot()
+{
+    m_foot = new QWidget(this);
+    placeControl(m_foot, QStringLiteral("FootPanel"), {6, 584, 640, 72}, arial(12));
+    paintPanel(m_foot);
+    const QFont font = arial(12, true);
+    TeamUpBut = makeButton(m_foot, QStringLiteral("TeamUpBut"), {}, {6, 4, 56, 30}, font);
+    TeamDnBut = makeButton(m_foot, QStringLiteral("TeamDnBut"), {}, {6, 38, 56, 30}, font);
+    TeamUpBut->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    TeamDnBut->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    playerUpBut = makeButton(m_foot, QStringLiteral("playerUpBut"), {}, {68, 4, 36, 30}, font);
+    playerDnBut = makeButton(m_foot, QStringLiteral("playerDnBut"), {}, {68, 38, 36, 30}, font);
+    playerUpBut->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    playerDnBut->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    RecalcBut = makeButton(m_foot, QStringLiteral("RecalcBut"), QStringLiteral("Recalc HDCPs"), {112, 4, 110, 30}, font);
+    RecalcBut->setEnabled(false);
+    makeLabel(m_foot, {}, QStringLiteral("%Men"), {230, 4, 60, 30}, font);
+    makeLabel(m_foot, {}, QStringLiteral("%Women"), {230, 38, 60, 30}, font);
+    CapCombo = new QComboBox(m_foot);
+    CapWCombo = new QComboBox(m_foot);
+    placeControl(CapCombo, QStringLiteral("CapCombo"), {292, 6, 70, 26}, arial(12));
+    placeControl(CapWCombo, QStringLiteral("CapWCombo"), {292, 40, 70, 26}, arial(12));
+    const QStringList allowances{QStringLiteral("Full"), QStringLiteral("95 %"), QStringLiteral("90 %"),
+                                 QStringLiteral("85 %"), QStringLiteral("80 %"), QStringLiteral("75 %"),
+                                 QStringLiteral("70 %")};
+    CapCombo->addItems(allowances);
+    CapWCombo->addItems(allowances);
+    // Applying a new allowance is the handicap recalculation's work.
+    CapCombo->setEnabled(false);
+    CapWCombo->setEnabled(false);
+    makeLabel(m_foot, {}, QStringLiteral("Players/Team:"), {380, 4, 110, 30}, font);
+    Label5 = makeLabel(m_foot, QStringLiteral("Label5"), {}, {492, 4, 40, 30}, font);
+    makeLabel(m_foot, {}, QStringLiteral("Count.........."), {380, 38, 110, 30}, font);
+    CntLab = makeLabel(m_foot, QStringLiteral("CntLab"), {}, {492, 38, 60, 30}, font);
+    CntLab->installEventFilter(this);
+    connect(TeamUpBut, &QPushButton::clicked, this, [this] { m_session.moveTeam(true); });
+    connect(TeamDnBut, &QPushButton::clicked, this, [this] { m_session.moveTeam(false); });
+    connect(playerUpBut, &QPushButton::clicked, this, [this] { m_session.movePlayer(true); });
+    connect(playerDnBut, &QPushButton::clicked, this, [this] { m_session.movePlayer(false); });
+}
+
+void Tchoofrm::buildMenus()
+{
+    optpop = new QMenu(this);
+    optpop->setObjectName(QStringLiteral("optpop"));
+    flightByHdcpAction = optpop->addAction(QStringLiteral("Flight by Hdcp"));
+    flightByScoreAction = optpop->addAction(QStringLiteral("Flight by Score"));
+    m_importMenu = optpop->addMenu(QStringLiteral("Import Players"));
+    m_orderMenu = optpop->addMenu(QStringLiteral("Order"));
+    m_orderMenu->addAction(QStringLiteral("Handicap"), this, [this] { m_session.order(0); });
+    m_orderMenu->addAction(QStringLiteral("Name"), this, [this] { m_session.order(1); });
+    m_orderFlight = m_orderMenu->addAction(QStringLiteral("Flight"), this, [this] { m_session.orderByFlight(); });
+    m_teamDrawMenu = optpop->addMenu(QStringLiteral("Team Draw"));
+    for (const QString& draw : {QStringLiteral("Blind  (Totally  Random)"), QStringLiteral("Grouped Players Random"),
+                                QStringLiteral("Grouped Players Snaked")})
+        m_teamDrawMenu->addAction(draw);
+    m_removeMenu = optpop->addMenu(QStringLiteral("Remove Secondary Events"));
+    m_removeAll = m_removeMenu->addAction(QStringLiteral("All"), this, [this] { m_session.removeSecondaryEvents(9); });
+    m_removeAllPlayers = optpop->addAction(QStringLiteral("Remove All Players"), this,
+                                           [this] { m_session.removeAllPlayers(); });
+    exportAction = optpop->addAction(QStringLiteral("Export Players"));
+    optpop->addAction(QStringLiteral("Reset first and last names"), this, [this] {
+        if (m_session.resetNames(CB_LNF->isChecked()))
+            return;
+    });
+    recalcAction = optpop->addAction(QStringLiteral("Recaculate HDCP from index"));
+    updateIndexesAction = optpop->addAction(QStringLiteral("Update member hdcp indexes"));
+    refreshIndexesAction = optpop->addAction(QStringLiteral("Refresh Member Indexes."));
+    // Filled in by the flighting, import, draw, report and recalculation commands.
+    for (QAction* later : {flightByHdcpAction, flightByScoreAction, exportAction, recalcAction, updateIndexesAction,
+                           refreshIndexesAction, m_importMenu->menuAction(), m_teamDrawMenu->menuAction()})
+        later->setEnabled(false);
+
+    evntpop = new QMenu(this);
+    evntpop->setObjectName(QStringLiteral("evntpop"));
+    m_reportMenu = new QMenu(this);
+    m_reportMenu->setObjectName(QStringLiteral("RepPop"));
+    m_reportMenu->addAction(QStringLiteral("Preview"))->setEnabled(false);
+    m_reportMenu->addAction(QStringLiteral("Print"))->setEnabled(false);
+    connect(OptBut, &QPushButton::clicked, this, [this] { popupBelow(optpop, OptBut); });
+    connect(EventBut, &QPushButton::clicked, this, [this] { popupBelow(evntpop, EventBut); });
+    connect(RepBut, &QPushButton::clicked, this, [this] { popupBelow(m_reportMenu, RepBut); });
+}
+
+void Tchoofrm::applyGame()
+{
+    m_showing = true;
+    const GameSettings& game = m_session.game();
+    const Layout& l = m_session.layout();
+    const Heading& h = m_session.heading();
+    const bool main = m_session.mainShown();
+    EventBut->setText(game.name);
+    Label5->setText(QString::number(game.plyers_per_tm));
+
+    // Heading.
+    for (int c = 0; c < 9; ++c) {
+        TitleGrid->item(0, c)->setText(h.top[c]);
+        TitleGrid->item(1, c)->setText(h.bottom[c]);
+    }
+    TitleGrid->item(1, 1)->setText(l.rankHeading);
+    fitHeading();
+
+    // Rating tabs.
+    PC_Rnds->clear();
+    const auto visible = m_session.tabsVisible();
+    for (int t = 0; t < 7; ++t) {
+        if (!visible[t])
+            continue;
+        m_ratingLists[t]->clear();
+        m_ratingLists[t]->addItems(m_session.ratingLists()[t]);
+        m_ratingLists[t]->setProperty("tab", t + 1);
+        PC_Rnds->addTab(m_ratingLists[t], t == 6 ? QStringLiteral("Avg") : QStringLiteral("Rd %1").arg(t + 1));
+    }
+    for (int i = 0; i < PC_Rnds->count(); ++i)
+        if (PC_Rnds->widget(i)->property("tab").toInt() == m_session.tab())
+            PC_Rnds->setCurrentIndex(i);
+
+    // Member list.
+    QItemSelectionModel* previous = MemGrid->selectionModel();
+    MemGrid->setModel(&m_session.memberList());
+    delete previous;
+    connect(MemGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                if (!m_showing)
+                    m_session.setMemberRow(now.row());
+            });
+    MemGrid->setColumnWidth(0, main ? 200 : 165);
+    MemGrid->setColumnWidth(1, 35);
+    const bool score = m_session.scoreColumnShown();
+    if (!main)
+        MemGrid->setColumnHidden(2, !score);
+    GenderGR->setVisible(main);
+    RadioGroup1->setVisible(!main);
+    const QStringList orders = m_session.memberOrderCaptions();
+    for (int i = 0; i < 4; ++i) {
+        m_orderButtons[i]->setVisible(i < orders.size());
+        if (i < orders.size())
+            m_orderButtons[i]->setText(orders[i]);
+    }
+    if (QAbstractButton* chosen = m_order->button(int(m_session.memberOrder())))
+        chosen->setChecked(true);
+    const int groups = m_session.main().mult_course;
+    RadioGroup2->setVisible(!main && groups >= 2);
+    for (int i = 0; i < 5; ++i)
+        m_filterButtons[i]->setVisible(i <= groups);
+    m_filterButtons[0]->setChecked(true);
+
+    // Course group box items.
+    for (RosterPanel* p : m_panels) {
+        p->DBComboBox1->clear();
+        for (int g = 1; g <= std::max(2, game.mult_course); ++g)
+            p->DBComboBox1->addItem(QString::number(g));
+    }
+
+    // Layout of the buttons.
+    MemBox->setVisible(l.members);
+    NonMemBox->setVisible(l.nonMembers && main);
+    RemPan->setVisible(l.removePanel);
+    NewTeamBtn->setText(l.addCaptainCaption);
+    RemTeamBtn->setText(l.removeTeamCaption);
+    NewTeamBtn->setVisible(l.normalButtons && l.addCaptain);
+    NewPlayBtn->setVisible(l.normalButtons && l.playerButtons);
+    AddPlayBtn->setVisible(l.normalButtons && l.playerButtons);
+    RemPlayBtn->setVisible(l.normalButtons && l.playerButtons);
+    AddTeamBtn->setVisible(l.normalButtons);
+    RemTeamBtn->setVisible(l.normalButtons);
+    secteambut->setVisible(l.addTeam && l.normalButtons);
+    ReplaceBut->setVisible(l.replace);
+    NMReplaceBut->setVisible(l.replaceBlank);
+    BlindMem->setVisible(l.blindButtons);
+    BlindNon->setVisible(l.blindButtons);
+    BlindRem->setVisible(l.blindButtons);
+    TeamUpBut->setText(l.teamUpCaption);
+    TeamDnBut->setText(l.teamDownCaption);
+    TeamUpBut->setVisible(l.teamMoves);
+    TeamDnBut->setVisible(l.teamMoves);
+    playerUpBut->setVisible(l.playerMoves && l.teamMoves);
+    playerDnBut->setVisible(l.playerMoves && l.teamMoves);
+
+    // Menus.
+    const GameMenus& m = m_session.menus();
+    evntpop->clear();
+    for (std::size_t g = 0; g < m.games.size(); ++g)
+        evntpop->addAction(m.games[g], this, [this, g] { m_session.loadGame(int(g)); });
+    EventBut->setEnabled(m.gameButtonEnabled);
+    for (QAction* a : m_removeEvents)
+        m_removeMenu->removeAction(a);
+    qDeleteAll(m_removeEvents);
+    m_removeEvents.clear();
+    for (std::size_t g = 0; g < m.removalEnabled.size(); ++g) {
+        QAction* a = m_removeMenu->addAction(m.games[g + 1], this,
+                                             [this, g] { m_session.removeSecondaryEvents(int(g) + 1); });
+        a->setEnabled(m.removalEnabled[g]);
+        m_removeEvents.push_back(a);
+    }
+    m_removeAll->setVisible(m.removeAllVisible);
+    m_removeAll->setEnabled(m.removeAllEnabled);
+    m_removeMenu->menuAction()->setEnabled(m.removalMenuEnabled && m.games.size() > 1);
+    m_orderMenu->menuAction()->setEnabled(main && l.orderEnabled);
+    m_orderFlight->setEnabled(m.orderFlight && l.orderEnabled);
+    m_teamDrawMenu->setTitle(l.teamDrawCaption);
+    setHint(Srchfld, kRosterHint);
+    setHint(EDsrch, kMemberHint);
+    {
+        const QSignalBlocker quiet(m_blanks);
+        m_blanks->setValue(m_session.blanksToAdd());
+    }
+    m_showing = false;
+    applyState();
+}
+
+void Tchoofrm::applyState()
+{
+    if (!m_session.tournament())
+        return;
+    m_showing = true;
+    const ButtonState& b = m_session.buttons();
+    const Layout& l = m_session.layout();
+    const bool single = m_session.game().plyers_per_tm < 2;
+    AddTeamBtn->setText(addBlankCaption(m_session.blanksToAdd(), single));
+    BlindNon->setText(blindAddCaption(m_session.blanksToAdd()));
+    NewTeamBtn->setEnabled(b.addCaptain);
+    NewPlayBtn->setEnabled(b.addPlayerMember);
+    AddPlayBtn->setEnabled(b.addPlayerBlank);
+    BlindMem->setEnabled(b.blindAddMember);
+    ReplaceBut->setEnabled(b.replace && l.replace);
+    NMReplaceBut->setEnabled(b.replaceBlank && l.replaceBlank);
+    RemPlayBtn->setEnabled(b.removePlayer);
+    BlindRem->setEnabled(b.removePlayer || b.removeTeam);
+    RemTeamBtn->setEnabled(b.removeTeam);
+    // "<< Add Team": the selected player is a main-event first player and the teams are of one size.
+    const int member = m_session.memberRow();
+    secteambut->setEnabled(b.addCaptain && !m_session.mainShown() && member >= 0
+                           && m_session.memberList().value(member, QStringLiteral("T0_CP")).toInt() == kCaptainPosition
+                           && m_session.game().plyers_per_tm == m_session.main().plyers_per_tm);
+    TeamUpBut->setEnabled(b.teamUp);
+    TeamDnBut->setEnabled(b.teamDown);
+    playerUpBut->setEnabled(b.playerUp);
+    playerDnBut->setEnabled(b.playerDown);
+    m_removeAllPlayers->setEnabled(b.removeAll);
+    m_teamDrawMenu->menuAction()->setEnabled(false);
+    CntLab->setText(QString::number(m_session.count()));
+    CG_leg->setText(m_session.courseNames());
+    AHCB->setVisible(m_session.editable());
+
+    const int rows = m_session.roster().rowCount();
+    m_scroll->setRange(0, std::max(0, rows - kVisiblePanels));
+    m_scroll->setPageStep(kVisiblePanels);
+    const int current = m_session.currentRow();
+    if (current >= 0 && (current < m_top || current >= m_top + kVisiblePanels))
+        m_scroll->setValue(std::max(0, current - kVisiblePanels + 1 < m_top ? current : current - kVisiblePanels + 1));
+    m_top = m_scroll->value();
+    if (MemGrid->model() == &m_session.memberList() && m_session.memberRow() >= 0) {
+        MemGrid->selectRow(m_session.memberRow());
+        MemGrid->scrollTo(m_session.memberList().index(m_session.memberRow(), 0));
+    }
+    // The rating list marks the current entry's course group.
+    const int tab = m_session.tab();
+    if (QListWidget* list = m_ratingLists[std::size_t(tab - 1)]; list && list->count() > 0) {
+        const int group = current >= 0 ? m_session.value(current, QStringLiteral("COURSE_GRP")).toInt() : 1;
+        list->setCurrentRow(std::clamp(list->count() == 1 ? 0 : group - 1, 0, list->count() - 1));
+    }
+    m_showing = false;
+    showPanels();
+}
+
+void Tchoofrm::showPanels()
+{
+    m_showing = true;
+    for (RosterPanel* panel : m_panels)
+        showPanel(panel, m_top + panel->slot());
+    m_showing = false;
+}
+
+void Tchoofrm::showPanel(RosterPanel* panel, int row)
+{
+    const bool filled = row < m_session.roster().rowCount();
+    const Heading& h = m_session.heading();
+    const bool main = m_session.mainShown();
+    for (QWidget* w : panel->findChildren<QWidget*>())
+        w->setVisible(filled);
+    if (!filled) {
+        panel->setPalette(GGrid->palette());
+        return;
+    }
+    auto value = [&](const char* column) { return m_session.value(row, QString::fromLatin1(column)); };
+    const RowTexts texts = m_session.rowTexts(row);
+    const bool editable = m_session.editable();
+    panel->DBComboBox1->setVisible(h.courseGroup && m_session.game().mult_course >= 2);
+    panel->DBComboBox1->setCurrentIndex(std::max(0, value("COURSE_GRP").toInt() - 1));
+    panel->DBComboBox1->setEnabled(editable);
+    panel->posi->setVisible(m_session.layout().position);
+    panel->posi->setText(texts.position);
+    panel->WKR->setVisible(h.walker && main);
+    panel->WKR->setChecked(value("WALKER").toInt() == 1);
+    panel->FEM->setVisible(h.female && main);
+    panel->FEM->setChecked(value("FEMALE").toInt() == 1);
+    if (!panel->pnme->isModified())
+        panel->pnme->setText(value("ZNAME").toString().trimmed());
+    panel->pnme->setReadOnly(!editable);
+    const QVariant index = value("CAPDEX");
+    if (!panel->Cap->isModified())
+        panel->Cap->setText(index.isNull() ? QString() : QString::number(index.toDouble(), 'f', 1));
+    panel->Cap->setReadOnly(!editable);
+    if (!panel->Hdcp->isModified())
+        panel->Hdcp->setText(value("HDCP").isNull() ? QString() : QString::number(value("HDCP").toInt()));
+    panel->Hdcp->setReadOnly(!m_session.handicapEditable());
+    panel->SK1->setVisible(h.grossSkins && main);
+    panel->SK1->setChecked(value("SK_R1").toInt() == 1);
+    panel->SK2->setVisible(h.netSkins && main);
+    panel->SK2->setChecked(value("SK_N1").toInt() == 1);
+    panel->SK3->setVisible(h.indivGross && main);
+    panel->SK3->setChecked(value("SK_R3").toInt() == 1);
+    panel->SK5->setVisible(h.indivNet && main);
+    panel->SK5->setChecked(value("SK_R5").toInt() == 1);
+    panel->FLGT_TDB->setVisible(m_session.game().flights >= 2);
+    panel->FLGT_TDB->setText(texts.flight);
+    panel->FLGT_TDB->setToolTip(main ? QStringLiteral("Click to change flight") : QString());
+
+    QPalette p = panel->palette();
+    QColor fill = palette().color(QPalette::Button);
+    if (row == m_session.currentRow()) {
+        fill = QColor(255, 255, 200);
+    } else if (const int colour = coursePanelColour(value("COURSE_GRP").toInt()); colour >= 0) {
+        fill = fromWindowsColour(colour);
+    }
+    p.setColor(QPalette::Window, fill);
+    panel->setPalette(p);
+}
+
+void Tchoofrm::fitHeading()
+{
+    const RosterPanel* panel = m_panels.front();
+    const int nameOffset = panel->pnme->geometry().left() * panel->width() / RosterPanel::kWidth;
+    const std::array<int, 9> widths = headingWidths(nameOffset, panel->pnme->width(), GGrid->width());
+    for (int c = 0; c < 9; ++c)
+        TitleGrid->setColumnWidth(c, std::max(0, widths[c]));
+    CB_LNF->move(TitleGrid->x() + lastNameFirstLeft(widths), CB_LNF->y());
+}
+
+void Tchoofrm::goToRow(int row)
+{
+    m_session.setCurrentRow(row);
+}
+
+void Tchoofrm::panelEdited(RosterPanel* panel, QWidget* box)
+{
+    if (m_showing)
+        return;
+    const int row = m_top + panel->slot();
+    if (row >= m_session.roster().rowCount())
+        return;
+    // From here the box shows what the session holds again (the stored value, or the refused typing undone).
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->setModified(false);
+    if (box == panel->pnme) {
+        if (panel->pnme->text() != m_session.value(row, QStringLiteral("ZNAME")).toString().trimmed())
+            m_session.editName(row, panel->pnme->text());
+    } else if (box == panel->Cap) {
+        const QVariant stored = m_session.value(row, QStringLiteral("CAPDEX"));
+        const QString shown = stored.isNull() ? QString() : QString::number(stored.toDouble(), 'f', 1);
+        if (panel->Cap->text() != shown)
+            m_session.editIndex(row, panel->Cap->text());
+    } else if (box == panel->Hdcp) {
+        const QVariant stored = m_session.value(row, QStringLiteral("HDCP"));
+        if (panel->Hdcp->text() != (stored.isNull() ? QString() : QString::number(stored.toInt())))
+            m_session.editHandicap(row, panel->Hdcp->text());
+    } else if (box == panel->DBComboBox1) {
+        m_session.editCourseGroup(row, panel->DBComboBox1->currentIndex() + 1);
+    } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
+        const char* column = check == panel->WKR   ? "WALKER"
+                             : check == panel->FEM ? "FEMALE"
+                             : check == panel->SK1 ? "SK_R1"
+                             : check == panel->SK2 ? "SK_N1"
+                             : check == panel->SK3 ? "SK_R3"
+                                                   : "SK_R5";
+        m_session.editFlag(row, column, check->isChecked());
+    }
+    showPanels();
+}
+
+void Tchoofrm::moveFrom(RosterPanel* panel, int step, bool toNameEnd)
+{
+    const int row = m_top + panel->slot() + step;
+    if (row < 0 || row >= m_session.roster().rowCount())
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    goToRow(row);
+    RosterPanel* target = m_panels[std::size_t(row - m_top)];
+    QLineEdit* box = toNameEnd                   ? target->pnme
+                     : focused == panel->Cap     ? target->Cap
+                     : focused == panel->Hdcp    ? target->Hdcp
+                                                 : target->pnme;
+    box->setFocus();
+    box->setCursorPosition(box->text().size());
+}
+
+bool Tchoofrm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Hover on the four top buttons.
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && (button == ExtBut || button == OptBut || button == EventBut || button == RepBut)) {
+        if (event->type() == QEvent::Enter)
+            HoverOn(button);
+        else if (event->type() == QEvent::Leave)
+            HoverOff(button);
+        return false;
+    }
+    if (watched == Srchfld || watched == EDsrch) {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn)
+            clearHint(edit);
+        else if (event->type() == QEvent::FocusOut)
+            setHint(edit, edit == Srchfld ? kRosterHint : kMemberHint);
+        return false;
+    }
+    if (watched == CntLab && event->type() == QEvent::MouseButtonPress) {
+        m_session.removeAllPlayers();
+        return true;
+    }
+    // Drag a panel onto another of the same team.
+    if (auto* panel = qobject_cast<RosterPanel*>(watched)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            m_dragSource = m_top + panel->slot() < m_session.roster().rowCount() ? m_top + panel->slot() : -1;
+            m_dragStart = mouse->globalPosition().toPoint();
+            m_dragging = false;
+        } else if (event->type() == QEvent::MouseMove && m_dragSource >= 0 && (mouse->buttons() & Qt::LeftButton)) {
+            if ((mouse->globalPosition().toPoint() - m_dragStart).manhattanLength() >= kDragDistance) {
+                m_dragging = true;
+                GGrid->setCursor(Qt::DragMoveCursor);
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && m_dragSource >= 0) {
+            GGrid->unsetCursor();
+            const int y = GGrid->mapFromGlobal(mouse->globalPosition().toPoint()).y();
+            const int slot = y * kVisiblePanels / std::max(1, GGrid->height());
+            const int source = std::exchange(m_dragSource, -1);
+            if (std::exchange(m_dragging, false) && y >= 0 && slot < kVisiblePanels
+                && m_top + slot < m_session.roster().rowCount())
+                m_session.dropPlayer(source, m_top + slot);
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        for (RosterPanel* panel : m_panels)
+            if (watched == panel->DBComboBox1)
+                m_session.courseBoxLeft(m_top + panel->slot());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (RosterPanel* panel : m_panels) {
+            if (watched != panel->pnme && watched != panel->Cap && watched != panel->Hdcp)
+                continue;
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                static_cast<QLineEdit*>(watched)->clearFocus(); // posts a pending edit first
+                moveFrom(panel, key->key() == Qt::Key_Up ? -1 : 1, false);
+                return true;
+            }
+            if (key->key() == Qt::Key_Tab && watched == panel->Hdcp) {
+                panel->Hdcp->clearFocus();
+                moveFrom(panel, 1, true);
+                return true;
+            }
+        }
+    }
+    return AreaScreen::eventFilter(watched, event);
+}
+
+void Tchoofrm::resizeEvent(QResizeEvent* event)
+{
+    AreaScreen::resizeEvent(event);
+    if (!m_panels.empty())
+        fitHeading();
+}
+
+void Tchoofrm::closeEvent(QCloseEvent* event)
+{
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus(); // a pending edit is posted
+    m_session.close();
+    event->accept();
+    deleteLater();
+}
+
+} // namespace pinvale::players

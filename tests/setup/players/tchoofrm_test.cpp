@@ -1,0 +1,231 @@
+#include "core/shell/TWarnFrm.h"
+#include "setup/players/RosterPanel.h"
+#include "setup/players/Tchoofrm.h"
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/ScreenHarness.h"
+#include "tests/support/SqlRows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace pinvale;
+using namespace pinvale::players;
+using namespace pinvale::test;
+
+namespace {
+
+const QDate kDay(2026, 9, 12);
+
+class TchoofrmTest : public ::testing::Test
+{
+protected:
+    ScreenHarness harness;
+    FakeCurrentTournament tournament;
+
+    void SetUp() override
+    {
+        TestDatabase& db = harness.database();
+        run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
+        run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (2, 'Pines', 125, 71.36)");
+        QStringList pars;
+        for (int hole = 1; hole <= 18; ++hole)
+            pars << QString("PAR%1 = 4").arg(hole);
+        run(db, "UPDATE COURSE SET " + pars.join(", "));
+        for (int id = 1; id <= 12; ++id)
+            run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, ?, 0)",
+                {id, QString("Player%1, Sam").arg(id, 2, 10, QChar('0')), 8.0 + id});
+        tournament.state.plyfld = kDay;
+        tournament.state.plyfldno = 1;
+        tournament.state.tourn_no = 0;
+        tournament.state.main_rnds = 2;
+        tournament.courseTexts[{1, 1}] = "LAKES  ";
+        tournament.courseTexts[{1, 2}] = "PINES  ";
+        harness.context().setCurrentTournament(&tournament);
+    }
+
+    void mainEvent(int ppt, int groups = 1, int flights = 1, const QString& extra = {})
+    {
+        run(harness.database(),
+            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, X1_COURSE, R2_COURSE, X2_COURSE, RAT_ADJ, HDCP_PCT, HDCP_PCT_W, "
+            "R1_FORMAT, R2_FORMAT) VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 2, 1, ?, ?, ?, 0, 1, 2, 1, 2, 1, 0, 0, 1001, 1001)",
+            {kDay, ppt, flights, groups});
+        if (!extra.isEmpty())
+            run(harness.database(), "UPDATE EVENT SET " + extra);
+        harness.dm().commitRetaining();
+    }
+
+    void secondaryEvent(int game, int ppt)
+    {
+        run(harness.database(),
+            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE) VALUES (?, 1, ?, 'Fall Cup', ?, 1, 1, ?, 1, 1)",
+            {kDay, game, QString("Game %1").arg(game), ppt});
+        harness.dm().commitRetaining();
+    }
+
+    Tchoofrm& open() { return harness.open<Tchoofrm>(); }
+
+    RosterPanel* panel(int slot) { return harness.control<RosterPanel>(QString("Panel%1").arg(slot)); }
+};
+
+TEST_F(TchoofrmTest, AMemberIsAddedAndATeamMovedThroughTheButtons)
+{
+    mainEvent(2);
+    Tchoofrm& screen = open();
+    ASSERT_TRUE(screen.shown());
+    EXPECT_EQ(screen.session().memberList().rowCount(), 12);
+    EXPECT_EQ(harness.control<QPushButton>("NewTeamBtn")->text(), "<< Add Captain");
+
+    harness.control<QPushButton>("NewTeamBtn")->click(); // Player01 captains team 1
+    ASSERT_EQ(screen.session().roster().rowCount(), 1);
+    EXPECT_EQ(panel(0)->pnme->text(), "Player01, Sam");
+    EXPECT_EQ(panel(0)->posi->text(), "Capt");
+    EXPECT_EQ(screen.session().memberList().rowCount(), 11);
+    EXPECT_TRUE(harness.control<QPushButton>("NewPlayBtn")->isEnabled());
+    harness.control<QPushButton>("NewPlayBtn")->click(); // Player02 joins at position 10
+    EXPECT_FALSE(harness.control<QPushButton>("NewPlayBtn")->isEnabled()); // the team is full
+    harness.control<QPushButton>("AddTeamBtn")->click(); // a blank team 2
+    EXPECT_EQ(screen.session().roster().rowCount(), 4);
+    EXPECT_EQ(harness.control<QLabel>("CntLab")->text(), "2");
+
+    screen.goToRow(0);
+    EXPECT_FALSE(harness.control<QPushButton>("TeamUpBut")->isEnabled());
+    harness.control<QPushButton>("TeamDnBut")->click();
+    EXPECT_EQ(panel(0)->pnme->text(), "");
+    EXPECT_EQ(panel(2)->pnme->text(), "Player01, Sam");
+    EXPECT_EQ(screen.session().value(screen.session().currentRow(), "PLYERID").toInt(), 1);
+
+    // Replacing the blank captain asks first.
+    screen.goToRow(0);
+    screen.session().setMemberRow(0);
+    harness.prompts().answers.push_back(true);
+    harness.control<QPushButton>("ReplaceBut")->click();
+    ASSERT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_EQ(harness.prompts().questions.front(), "Replace \"\" with \"Player03, Sam\" ?");
+    EXPECT_EQ(panel(0)->pnme->text(), "Player03, Sam");
+}
+
+TEST_F(TchoofrmTest, ARowEditKeepsFemaleAndRestoresAMemberName)
+{
+    mainEvent(1, 1, 1, "HDCP_PCT_W = 2");
+    Tchoofrm& screen = open();
+    harness.control<QPushButton>("NewTeamBtn")->click();
+    RosterPanel* row = panel(0);
+    ASSERT_TRUE(row->FEM->isVisible());
+    row->FEM->click();
+    EXPECT_EQ(harness.database().scalar("SELECT FEMALE FROM SCORES WHERE PLYERID = 1 AND NET = 1").toInt(), 1);
+    EXPECT_TRUE(panel(0)->FEM->isChecked());
+
+    row->pnme->setFocus();
+    row->pnme->setText("Somebody, Else");
+    emit row->pnme->editingFinished();
+    EXPECT_EQ(harness.prompts().errors, QStringList{"Cannot change a member name! Use a Replace button."});
+    EXPECT_EQ(panel(0)->pnme->text(), "Player01, Sam");
+    row->pnme->setText("Player01, Sam 'Ace'");
+    emit row->pnme->editingFinished();
+    EXPECT_EQ(screen.session().value(0, "ZNAME").toString(), "Player01, Sam 'Ace'");
+}
+
+TEST_F(TchoofrmTest, RemoveAllPlayersAsksThroughTheAttentionDialog)
+{
+    mainEvent(1);
+    Tchoofrm& screen = open();
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    QStringList lines;
+    harness.prompts().onModal = [&](QDialog& dialog) {
+        auto& warn = static_cast<TWarnFrm&>(dialog);
+        lines << warn.Label1->text() << warn.Label2->text();
+        warn.OKBtn->click();
+    };
+    screen.session().removeAllPlayers();
+    EXPECT_EQ(lines, (QStringList{"You have chosen to remove all players", "from the selected event"}));
+    EXPECT_EQ(screen.session().roster().rowCount(), 0);
+    EXPECT_FALSE(tournament.state.alreadyplayers);
+}
+
+TEST_F(TchoofrmTest, AverageTabAloneAndOneCourseGroup)
+{
+    mainEvent(1);
+    tournament.state.main_avgHdcp = 1;
+    open();
+    auto* tabs = harness.control<QTabWidget>("PC_Rnds");
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "Avg");
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    EXPECT_FALSE(panel(0)->DBComboBox1->isVisible());
+}
+
+TEST_F(TchoofrmTest, SecondaryEventsHideTheMainEventColumnsAndLockNames)
+{
+    mainEvent(1, 1, 1, "NOTE_WALKERS = 1, SKINS = 1");
+    secondaryEvent(1, 1);
+    Tchoofrm& screen = open();
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    EXPECT_TRUE(panel(0)->WKR->isVisible());
+    EXPECT_TRUE(panel(0)->SK1->isVisible());
+    screen.session().loadGame(1);
+    EXPECT_EQ(screen.session().memberList().rowCount(), 1);
+    harness.control<QPushButton>("NewTeamBtn")->click();
+    ASSERT_EQ(screen.session().roster().rowCount(), 1);
+    EXPECT_FALSE(panel(0)->WKR->isVisible());
+    EXPECT_FALSE(panel(0)->SK1->isVisible());
+    EXPECT_TRUE(panel(0)->pnme->isReadOnly());
+    EXPECT_TRUE(panel(0)->Cap->isReadOnly());
+    EXPECT_FALSE(harness.control<QGroupBox>("NonMemBox")->isVisible());
+}
+
+TEST_F(TchoofrmTest, AnsweringNoSilencesBothCourseQuestions)
+{
+    mainEvent(2, 2);
+    Tchoofrm& screen = open();
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    PlayersSession& s = screen.session();
+    ASSERT_TRUE(s.editCourseGroup(0, 2));
+    s.courseBoxLeft(0); // No
+    ASSERT_EQ(harness.prompts().questions, QStringList{"Change course for all players below?"});
+    ASSERT_TRUE(s.editCourseGroup(1, 2));
+    s.courseBoxLeft(1);
+    EXPECT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_EQ(harness.database().scalar("SELECT COUNT(*) FROM SCORES WHERE NET = 1 AND RNDNO = 1 AND COURSE_GRP = 2").toInt(), 2);
+}
+
+TEST_F(TchoofrmTest, ClosingFillsShortTeams)
+{
+    mainEvent(4);
+    Tchoofrm& screen = open();
+    harness.control<QPushButton>("NewTeamBtn")->click();
+    screen.close();
+    QApplication::processEvents();
+    EXPECT_EQ(harness.database().scalar("SELECT COUNT(*) FROM SCORES WHERE NET = 1 AND RNDNO = 1 AND T0_TM = 1").toInt(), 4);
+    EXPECT_TRUE(tournament.calls.contains("DecideWhatsEnabled"));
+}
+
+// A two-course-group team event with flights and skins, for a look at the screen.
+TEST_F(TchoofrmTest, Screenshot)
+{
+    mainEvent(4, 2, 2, "SKINS = 1, NETSKINS = 1, TM_SKINS = 1, IND_GRS = 1, HDCP_PCT = 1");
+    Tchoofrm& screen = open();
+    for (int team = 0; team < 3; ++team) {
+        harness.control<QPushButton>("NewTeamBtn")->click();
+        for (int p = 0; p < 3; ++p)
+            harness.control<QPushButton>("NewPlayBtn")->click();
+    }
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    screen.session().editCourseGroup(4, 2);
+    screen.goToRow(1);
+    EXPECT_EQ(harness.control<QTableWidget>("TitleGrid")->item(1, 2)->text(), "Skins");
+    EXPECT_EQ(harness.control<QTabWidget>("PC_Rnds")->count(), 2);
+    EXPECT_FALSE(harness.savePng("players_team_event").isEmpty());
+}
+
+} // namespace
