@@ -531,6 +531,30 @@ bool PlayersSession::orderByFlight()
     return true;
 }
 
+bool PlayersSession::changeFlight(int row, const flights::FlightChoice& choice)
+{
+    if (!mainShown() || row < 0 || row >= m_roster->rowCount())
+        return false;
+    // The roster's teams in order, by their first players; the entry is the team the clicked row belongs to.
+    std::vector<flights::RosterEntry> teams;
+    int entryIndex = -1;
+    for (int r = 0; r < m_roster->rowCount(); ++r) {
+        const RosterEntry e = entryAt(r);
+        if (e.position != kCaptainPosition)
+            continue;
+        if (r <= row)
+            entryIndex = static_cast<int>(teams.size());
+        teams.push_back({e.team, e.orgorder});
+    }
+    const int plyerid = entryAt(row).plyerid;
+    if (!run([&](QString* e) {
+            return flights::applyFlightChange(m_context.dm(), m_key, teams, entryIndex, choice, choice.letter, e);
+        }))
+        return false;
+    repaint(1, plyerid);
+    return true;
+}
+
 bool PlayersSession::clickPosition(int row)
 {
     const RosterEntry e = entryAt(row);

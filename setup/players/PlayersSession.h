@@ -1,5 +1,6 @@
 #pragma once
 
+#include "setup/flights/FlightChange.h"
 #include "core/database/RowModel.h"
 #include "setup/players/FieldQueries.h"
 #include "setup/players/FieldService.h"
@@ -111,6 +112,9 @@ public:
     bool orderByFlight();
     bool clickPosition(int row); // team skins toggle on a captain
     bool resetNames(bool lastFirst);
+    // "Change Flight" for the entry of roster row `row` (main event): the letter on the chosen teams, the roster
+    // refreshed back on that entry.
+    bool changeFlight(int row, const flights::FlightChoice& choice);
 
     // Row editing: the name, index, handicap, course group and boxes of a roster row.
     bool editName(int row, const QString& typed);

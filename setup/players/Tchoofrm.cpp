@@ -7,6 +7,7 @@
 #include "core/util/HoverStyle.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
+#include "setup/TFlgtFrm.h"
 #include "setup/players/RosterPanel.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ Tchoofrm::Tchoofrm(ScreenContext& context, QWidget* parent) : AreaScreen(context
     buildFoot();
     buildMenus();
     attachResizer();
+    onFlightClicked = [this](int row) { changeFlight(row); };
 
     connect(&m_session, &PlayersSession::gameLoaded, this, &Tchoofrm::applyGame);
     connect(&m_session, &PlayersSession::refreshed, this, &Tchoofrm::applyState);
@@ -798,6 +800,23 @@ void Tchoofrm::closeEvent(QCloseEvent* event)
     m_session.close();
     event->accept();
     deleteLater();
+}
+
+void Tchoofrm::changeFlight(int row)
+{
+    // The program creates the dialog once at start; a screen opened without the program makes its own.
+    std::unique_ptr<TFlgtFrm> own;
+    TFlgtFrm* dialog = FlgtFrm;
+    if (!dialog) {
+        own = std::make_unique<TFlgtFrm>(this);
+        dialog = own.get();
+    }
+    const ChangeFlightEntry entry{m_session.game().plyers_per_tm > 1,
+                                  m_session.value(row, QStringLiteral("ZNAME")).toString().trimmed(),
+                                  m_session.value(row, QStringLiteral("THE_FLIGHT")).toString().trimmed(),
+                                  m_session.main().flights};
+    if (const auto choice = dialog->ask(entry))
+        m_session.changeFlight(row, *choice);
 }
 
 } // namespace pinvale::players

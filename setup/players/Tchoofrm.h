@@ -76,6 +76,8 @@ private:
     void buildButtons();
     void buildFoot();
     void buildMenus();
+    // The shared "Change Flight" dialog for the entry of a roster row.
+    void changeFlight(int row);
 
     void applyGame();
     void applyState();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -208,6 +209,36 @@ TEST_F(TchoofrmTest, ClosingFillsShortTeams)
     QApplication::processEvents();
     EXPECT_EQ(harness.database().scalar("SELECT COUNT(*) FROM SCORES WHERE NET = 1 AND RNDNO = 1 AND T0_TM = 1").toInt(), 4);
     EXPECT_TRUE(tournament.calls.contains("DecideWhatsEnabled"));
+}
+
+// A first player's flight letter opens "Change Flight"; its choice reaches the chosen teams in roster order.
+TEST_F(TchoofrmTest, FlightLetterChangesTheFlightOfTheChosenTeams)
+{
+    mainEvent(2, 1, 3);
+    Tchoofrm& screen = open();
+    for (int team = 0; team < 3; ++team) {
+        harness.control<QPushButton>("NewTeamBtn")->click();
+        harness.control<QPushButton>("NewPlayBtn")->click();
+    }
+    ASSERT_EQ(screen.session().roster().rowCount(), 6);
+    harness.prompts().onModal = [](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLabel*>("Heading")->text(), "Change Flight for team");
+        dialog.findChild<QComboBox*>("DBFlght")->setEditText("b");
+        dialog.findChild<QSpinBox*>("NumTms")->setValue(5); // two teams are left from the second
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+    };
+    const int secondCaptain = 2;
+    emit panel(secondCaptain)->flightClicked(secondCaptain);
+    EXPECT_EQ(harness.prompts().modalCount, 1);
+    const auto flightOf = [this](int team) {
+        return harness.database()
+            .scalar("SELECT MAX(THE_FLIGHT) || MIN(THE_FLIGHT) FROM SCORES WHERE T0_TM = ?", {team})
+            .toString();
+    };
+    EXPECT_EQ(flightOf(1), "AA");
+    EXPECT_EQ(flightOf(2), "BB");
+    EXPECT_EQ(flightOf(3), "BB");
+    EXPECT_EQ(screen.session().value(screen.session().currentRow(), "T0_TM").toInt(), 2);
 }
 
 // A two-course-group team event with flights and skins, for a look at the screen.
