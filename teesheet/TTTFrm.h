@@ -23,6 +23,10 @@ class QTreeWidget;
 
 namespace pinvale {
 
+namespace teesheet {
+class TeeSheetPrintPages;
+}
+
 // "Tee Box": the pairings of the current tournament's rounds, built in an order, timed from the start set-up,
 // edited by hand and saved. Everything it decides is in teesheet::TeeSheetSession.
 class TTTFrm : public AreaScreen
@@ -72,6 +76,8 @@ private:
     void askSwitchRounds(int x, int y);
     void startSpread();
     void back();
+    void pageChanged(int page);
+    void refillXsomes();
 
     std::unique_ptr<teesheet::TeeSheetSession> m_session;
     bool m_loading = false; // controls set from code run no handler
@@ -110,6 +116,8 @@ private:
     std::array<QButtonGroup*, 18> m_evenHoles{};
     QMenu* m_orderMenu = nullptr;
     QMenu* m_printMenu = nullptr;
+    teesheet::TeeSheetPrintPages* m_printPages = nullptr;
+    int m_page = 0;
 };
 
 // Registers the tee sheet as the tournament editor's "Tee Box".

@@ -99,6 +99,7 @@ struct TournamentFields
             round.fill(-1);
         return none;
     }();
+    int teamHandicapChoice = 0;         // "THCombo": 0 "Full", 1 "95%" … 6 "70 %"
 };
 
 // The current tournament as other screens see it. The tournament editor implements it and hands it to the screen
