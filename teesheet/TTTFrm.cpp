@@ -443,8 +443,6 @@ void TTTFrm::showSetup()
     }
     m_xsomes->setCurrentIndex(xsomeChoiceIndex(shape.playersPerTeam, m_session->matchBox(), setup.xsome));
     m_roundLabel->setText(QStringLiteral("Round %1").arg(m_session->round()));
-    if (m_printPages)
-        m_printPages->roundShown();
     m_captainsOnly->setChecked(m_session->captainsOnly());
     m_priorSettings->setEnabled(m_session->priorSettingsOffered());
     m_loading = previous;
@@ -453,6 +451,8 @@ void TTTFrm::showSetup()
 void TTTFrm::showRound()
 {
     showSetup();
+    if (m_printPages)
+        m_printPages->roundShown();
     const TeeSheetShape& shape = m_session->shape();
 
     m_orderMenu->clear();

@@ -26,6 +26,14 @@ int firstOfSelection(const RangeInputs& in)
 
 } // namespace
 
+int startGroupsUsed(const TeeTimeSetup& setup)
+{
+    int used = 1;
+    while (used < kStartGroups && setup.groups[std::size_t(used)].used)
+        ++used;
+    return used;
+}
+
 std::array<int, 3> groupEnds(const RangeInputs& in)
 {
     std::array<int, 3> ends{};

@@ -2,6 +2,7 @@
 
 #include "teesheet/EntryQuery.h"
 #include "teesheet/PairingTree.h"
+#include "teesheet/TeeTimeSetup.h"
 
 #include <array>
 #include <optional>
@@ -34,6 +35,9 @@ struct RangeInputs
     int selectedMatchord = 0;        // MATCHORD of its first row (match play with three or five players)
     int count = 1;                   // cards × cards-per, signs × ppcart, or teams
 };
+
+// The start groups in use (1-4): group 1, then each further group while the ones before it are used.
+int startGroupsUsed(const TeeTimeSetup& setup);
 
 // The cumulative team counts ending start groups 1, 1-2 and 1-3, as the range's column counts them.
 std::array<int, 3> groupEnds(const RangeInputs& in);

@@ -118,6 +118,14 @@ QString cardBackText(TDM& dm, const TournamentKey& key, int cardType, QString* e
     return {};
 }
 
+int teamMatchord(TDM& dm, const TournamentKey& key, int round, int team)
+{
+    return dm.scalar(QStringLiteral("SELECT MAX(MATCHORD) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? "
+                                    "AND T0_TM = ? AND NET = 1"),
+                     {key.plyfld, key.plyfldno, round, team})
+        .toInt();
+}
+
 std::array<QString, 6> readRoundNames(TDM& dm, QString* error)
 {
     std::array<QString, 6> names{};
@@ -182,8 +190,7 @@ std::optional<PrintSnapshot> buildPrintSnapshot(TDM& dm, const TeeSheetSession& 
     s.backNineStars = session.backNineStars;
     s.rr9 = session.nineSideBox;
     s.startGroups = setup.groups;
-    s.startGroupsUsed = 1 + int(setup.groups[1].used) + int(setup.groups[1].used && setup.groups[2].used)
-                        + int(setup.groups[1].used && setup.groups[2].used && setup.groups[3].used);
+    s.startGroupsUsed = startGroupsUsed(setup);
     s.flightsinorder = session.tree().flightsinorder;
     s.flights = shape.flights;
     s.flightNames = shape.flightNames;

@@ -159,6 +159,10 @@ std::optional<PrintSnapshot> buildRoundSnapshot(TDM& dm, const TeeSheetSession& 
 // type 3's), else empty. Read only: no row is begun.
 QString cardBackText(TDM& dm, const TournamentKey& key, int cardType, QString* error = nullptr);
 
+// The MATCHORD of a team's rows in a round (0 when it has none): where "Individual player" starts in match play
+// with three or five players per team.
+int teamMatchord(TDM& dm, const TournamentKey& key, int round, int team);
+
 // R1TEXT … R6TEXT of the settings row.
 std::array<QString, 6> readRoundNames(TDM& dm, QString* error = nullptr);
 // Posts one round name (50 characters, the column's size) and commits it.

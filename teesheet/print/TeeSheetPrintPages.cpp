@@ -106,16 +106,25 @@ QSpinBox* TeeSheetPrintPages::buildCopies(QWidget* page, const QString& name, Co
     return copies;
 }
 
+QSpinBox* TeeSheetPrintPages::buildCount(QWidget* page, const QString& prefix, const QString& word,
+                                         QButtonGroup* ranges)
+{
+    makeLabel(page, {}, QStringLiteral("for"), {24, 196, 30, 24});
+    QSpinBox* count = makeSpinBox(page, prefix + QStringLiteral("Count"), 1, 99, 1, {56, 196, 50, 24});
+    makeLabel(page, {}, word, {110, 196, 50, 24});
+    const int tab = m_pages->indexOf(page);
+    // A changed count applies the individual range again.
+    connect(count, &QSpinBox::valueChanged, this, [this, ranges, tab] {
+        if (!m_loading && ranges->checkedId() == kIndividual)
+            rangeChosen(tab);
+    });
+    return count;
+}
+
 void TeeSheetPrintPages::buildCardsPage(QWidget* page)
 {
     m_cardRanges = buildRanges(page, QStringLiteral("Card"), false);
-    makeLabel(page, {}, QStringLiteral("for"), {24, 196, 30, 24});
-    m_cardCount = makeSpinBox(page, QStringLiteral("CardCount"), 1, 99, 1, {56, 196, 50, 24});
-    makeLabel(page, {}, QStringLiteral("Cards"), {110, 196, 50, 24});
-    connect(m_cardCount, &QSpinBox::valueChanged, this, [this] {
-        if (!m_loading && m_cardRanges->checkedId() == kIndividual)
-            rangeChosen(CardsPage);
-    });
+    m_cardCount = buildCount(page, QStringLiteral("Card"), QStringLiteral("Cards"), m_cardRanges);
     m_cardCopies = buildCopies(page, QStringLiteral("CardCopies"), CopiesSpin::Cards, {180, 196});
 
     makeLabel(page, {}, QStringLiteral("Score Card Type"), {310, 8, 200, 22}, arial(12, true));
@@ -180,13 +189,7 @@ void TeeSheetPrintPages::buildCardsPage(QWidget* page)
 void TeeSheetPrintPages::buildSignsPage(QWidget* page)
 {
     m_signRanges = buildRanges(page, QStringLiteral("Sign"), false);
-    makeLabel(page, {}, QStringLiteral("for"), {24, 196, 30, 24});
-    m_signCount = makeSpinBox(page, QStringLiteral("SignCount"), 1, 99, 1, {56, 196, 50, 24});
-    makeLabel(page, {}, QStringLiteral("Signs"), {110, 196, 50, 24});
-    connect(m_signCount, &QSpinBox::valueChanged, this, [this] {
-        if (!m_loading && m_signRanges->checkedId() == kIndividual)
-            rangeChosen(SignsPage);
-    });
+    m_signCount = buildCount(page, QStringLiteral("Sign"), QStringLiteral("Signs"), m_signRanges);
     m_signCopies = buildCopies(page, QStringLiteral("SignCopies"), CopiesSpin::Signs, {180, 196});
     m_perSignPanel = new QWidget(page);
     m_perSignPanel->setObjectName(QStringLiteral("PerSignPanel"));
@@ -272,13 +275,7 @@ void TeeSheetPrintPages::buildRosterPage(QWidget* page)
 void TeeSheetPrintPages::buildBoardPage(QWidget* page)
 {
     m_boardRanges = buildRanges(page, QStringLiteral("Board"), false);
-    makeLabel(page, {}, QStringLiteral("for"), {24, 196, 30, 24});
-    m_boardCount = makeSpinBox(page, QStringLiteral("BoardCount"), 1, 99, 1, {56, 196, 50, 24});
-    makeLabel(page, {}, QStringLiteral("teams"), {110, 196, 50, 24});
-    connect(m_boardCount, &QSpinBox::valueChanged, this, [this] {
-        if (!m_loading && m_boardRanges->checkedId() == kIndividual)
-            rangeChosen(BoardPage);
-    });
+    m_boardCount = buildCount(page, QStringLiteral("Board"), QStringLiteral("teams"), m_boardRanges);
     m_boardCopies = buildCopies(page, QStringLiteral("BoardCopies"), CopiesSpin::Board, {180, 196});
     m_showHandicaps =
         makeCheckBox(page, QStringLiteral("ShowHandicapsCB"), QStringLiteral("Show Handicaps"), {310, 8, 200, 22});
@@ -470,13 +467,11 @@ void TeeSheetPrintPages::refreshMatchControls()
 
 void TeeSheetPrintPages::refreshCardControls()
 {
-    const TeeSheetShape& shape = m_session.shape();
+    const CurrentTournament* tournament = m_context.currentTournament();
     const CardControls c = cardControls({.type = CardType(m_cardType->currentIndex()),
                                          .duplex = m_duplex->isChecked(),
                                          .backSide = m_backSide->isChecked(),
-                                         .severalTees = m_session.setup().course >= 0 && shape.flights >= 0
-                                                        && m_context.currentTournament()
-                                                        && m_context.currentTournament()->fields().multipleCourses,
+                                         .severalTees = tournament && tournament->fields().multipleCourses,
                                          .dispteecolor = m_settings.teeColors});
     const bool previous = m_loading;
     m_loading = true;
@@ -535,8 +530,7 @@ void TeeSheetPrintPages::refreshBoardControls()
 void TeeSheetPrintPages::refreshRangeChoices()
 {
     const TeeTimeSetup& setup = m_session.setup();
-    const int groups = 1 + int(setup.groups[1].used) + int(setup.groups[1].used && setup.groups[2].used)
-                       + int(setup.groups[1].used && setup.groups[2].used && setup.groups[3].used);
+    const int groups = startGroupsUsed(setup);
     const int selected = m_session.selected();
     const bool teams = m_session.shape().playersPerTeam > 1;
     QString name = selected >= 0 ? m_session.tree().teams()[std::size_t(selected)].record.name.trimmed() : QString();
@@ -623,6 +617,14 @@ void TeeSheetPrintPages::groupSizeChanged()
             m_perSign->button(k)->setText(choices[k]);
     }
     m_perSign->button(1)->setChecked(true);
+    if (individual) { // a card holds the playing group
+        const CardsPerSpin spin = cardsPerSpin(1, false, m_session.setup().xsome);
+        m_loading = true;
+        m_cardsPer->setRange(spin.minimum, spin.maximum);
+        m_cardsPer->setValue(std::min(m_session.setup().xsome, spin.maximum));
+        m_cardsPerPrevious = m_cardsPer->value();
+        m_loading = false;
+    }
     refreshMatchControls();
 }
 
@@ -692,8 +694,7 @@ SnapshotRequest TeeSheetPrintPages::requestFor(int page) const
                            : page == RosterPage ? m_rosterRanges
                                                 : m_boardRanges;
     const RangeChoice choice = choiceOf(ranges, page == RosterPage);
-    const int groups = 1 + int(setup.groups[1].used) + int(setup.groups[1].used && setup.groups[2].used)
-                       + int(setup.groups[1].used && setup.groups[2].used && setup.groups[3].used);
+    const int groups = startGroupsUsed(setup);
     const std::array<int, 3> teams{setup.groups[0].teams, setup.groups[1].teams, setup.groups[2].teams};
     SnapshotRequest r;
     r.options = optionsFor(page);
@@ -718,7 +719,8 @@ SnapshotRequest TeeSheetPrintPages::requestFor(int page) const
                    .playersPerTeam = shape.playersPerTeam, .selectedTeam = selected, .count = count};
     if (selected >= 0) {
         in.selectedNodePosition = m_session.tree().nodePosition(selected);
-        in.selectedMatchord = selected + 1;
+        in.selectedMatchord = teamMatchord(m_context.dm(), shape.key, m_session.round(),
+                                           m_session.tree().teams()[std::size_t(selected)].record.team_no);
     }
     r.range = SetPrintRange(in);
     const int signTeams = page == SignsPage ? m_signCount->value() : count;

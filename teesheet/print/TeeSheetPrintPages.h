@@ -70,6 +70,7 @@ private:
     void buildRosterPage(QWidget* page);
     void buildBoardPage(QWidget* page);
     QButtonGroup* buildRanges(QWidget* page, const QString& prefix, bool roster);
+    QSpinBox* buildCount(QWidget* page, const QString& prefix, const QString& word, QButtonGroup* ranges);
     QSpinBox* buildCopies(QWidget* page, const QString& name, CopiesSpin spin, const QPoint& at);
 
     void refreshRangeChoices();
