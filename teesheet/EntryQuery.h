@@ -50,6 +50,7 @@ struct PrintRange
 {
     bool matchOrder = false;
     std::optional<int> from{}, to{};
+    bool operator==(const PrintRange&) const = default;
 };
 
 // What selects the entries of a round: the net rows of the main event's entries that did not miss the cut.
@@ -81,6 +82,7 @@ struct EntryRow
     QString the_flight{};
     int walker = 0;
     double capdex = 0;
+    bool operator==(const EntryRow&) const = default;
 };
 
 // Reads the entries; empty with `error` set when the select fails.

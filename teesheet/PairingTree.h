@@ -41,6 +41,7 @@ struct PairingTeam
     std::vector<TTObj> members;
 
     int nodeCount() const { return 1 + int(members.size()); }
+    bool operator==(const PairingTeam&) const = default;
 };
 
 struct BuildOptions

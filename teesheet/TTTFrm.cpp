@@ -10,6 +10,7 @@
 #include "teesheet/StartSlots.h"
 #include "teesheet/Xsome.h"
 #include "teesheet/roundrobin/RoundRobinTab.h"
+#include "teesheet/print/TeeSheetPrintPages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,20 +54,28 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
     for (const char* caption : {"Score Cards", "Cart Signs", "Tee Roster", "Board Labels", "Scoreboard", "Round Robin"})
         m_pages->addTab(new QWidget, QString::fromLatin1(caption));
     for (int page = 1; page < m_pages->count(); ++page)
-        m_pages->setTabEnabled(page, false); // the print pages come with printing
+        m_pages->setTabEnabled(page, false); // each page is enabled by the code that fills it
     UseOwnerDrawnTabs(m_pages);
     buildSetupPage(setupPage);
     buildMenus();
-    attachResizer();
 
     CurrentTournament* tournament = context.currentTournament();
     if (!tournament) {
         context.showError(QStringLiteral("No tournament is open: the tee sheet needs the tournament screen."));
         m_session = std::make_unique<TeeSheetSession>(context.dm(), TeeSheetShape{});
+        attachResizer();
         return;
     }
     const TournamentFields& fields = tournament->fields();
     m_session = std::make_unique<TeeSheetSession>(context.dm(), shapeFrom(fields, context.settings()));
+    m_printPages = new TeeSheetPrintPages(context, *m_session, m_pages,
+                                          {.saveRound = [this] { return saveRound(); },
+                                           .treeChanged = [this] { refillXsomes(); refreshTree(); },
+                                           .showHdcps = [this] { return m_showHdcps->isChecked(); }},
+                                          this);
+    m_printPages->buildMatchPanel(setupPage, {4, 466, 530, 74});
+    connect(m_pages, &QTabWidget::currentChanged, this, &TTTFrm::pageChanged);
+    attachResizer();
     m_session->nineSideBox = context.settings().rr9 == 1;
     const TeeSheetShape& shape = m_session->shape();
 
@@ -97,6 +106,7 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
         context.inform(error);
     m_roundRobinTab->screenShown();
     refreshTree();
+    m_printPages->groupSizeChanged();
     m_onceactive = true;
 }
 
@@ -128,6 +138,8 @@ void TTTFrm::buildTreeSide()
         if (!item || m_loading)
             return;
         m_session->select(item->data(0, TeamIndexRole).toInt());
+        if (m_printPages)
+            m_printPages->selectionChanged();
         if (item->parent()) {
             m_loading = true;
             m_tree->setCurrentItem(item->parent()); // selecting a member selects its team
@@ -299,8 +311,10 @@ void TTTFrm::buildSetupPage(QWidget* page)
     m_xsomes->setGeometry(212, 232, 90, 24);
     connect(m_xsomes, &QComboBox::activated, this, [this](int index) {
         QString error;
-        if (!m_session->setXsome(dwxsome(m_session->shape().playersPerTeam, index), &error))
+        if (!m_session->setXsome(dwxsome(m_session->shape().playersPerTeam, index, m_session->matchBox()), &error))
             showError(QStringLiteral("The pairings could not be rebuilt"), error);
+        if (m_printPages)
+            m_printPages->groupSizeChanged();
         refreshTree();
     });
     m_backNineStars = makeCheckBox(page, QStringLiteral("BN19"), QStringLiteral("Back Nine labeled *1- *9"),
@@ -368,8 +382,13 @@ void TTTFrm::buildMenus()
     });
     m_printMenu = new QMenu(this);
     m_printMenu->setObjectName(QStringLiteral("PrintMenu"));
-    for (const char* caption : {"Score Cards", "Cart Signs", "Tee Roster", "Scoreboard", "Round Robin"})
-        m_printMenu->addAction(QString::fromLatin1(caption))->setEnabled(false); // printing comes later
+    const std::pair<const char*, int> items[] = {{"Score Cards", TeeSheetPrintPages::CardsPage},
+                                                 {"Cart Signs", TeeSheetPrintPages::SignsPage},
+                                                 {"Tee Roster", TeeSheetPrintPages::RosterPage},
+                                                 {"Scoreboard", TeeSheetPrintPages::BoardPage}};
+    for (const auto& [caption, page] : items)
+        m_printMenu->addAction(QString::fromLatin1(caption), this, [this, page = page] { m_pages->setCurrentIndex(page); });
+    m_printMenu->addAction(QStringLiteral("Round Robin"))->setEnabled(false);
     m_printMenu->addAction(QStringLiteral("Exit "), this, &TTTFrm::back);
     connect(m_prints, &QPushButton::clicked, this, [this] {
         m_printMenu->popup(m_prints->mapToGlobal(QPoint(0, m_prints->height())));
@@ -433,7 +452,7 @@ void TTTFrm::showSetup()
             m_evenHoles[std::size_t(h)]->button(letter)->setEnabled(playable);
         }
     }
-    m_xsomes->setCurrentIndex(xsomeChoiceIndex(shape.playersPerTeam, false, setup.xsome));
+    m_xsomes->setCurrentIndex(xsomeChoiceIndex(shape.playersPerTeam, m_session->matchBox(), setup.xsome));
     m_roundLabel->setText(QStringLiteral("Round %1").arg(m_session->round()));
     m_captainsOnly->setChecked(m_session->captainsOnly());
     m_priorSettings->setEnabled(m_session->priorSettingsOffered());
@@ -443,6 +462,8 @@ void TTTFrm::showSetup()
 void TTTFrm::showRound()
 {
     showSetup();
+    if (m_printPages)
+        m_printPages->roundShown();
     const TeeSheetShape& shape = m_session->shape();
 
     m_orderMenu->clear();
@@ -594,12 +615,15 @@ void TTTFrm::refreshButtons()
     m_upSome->setText(moves.xsomeCaption);
     m_downSome->setText(moves.xsomeCaption);
     m_switchXsome->setText(moves.switchXsomeCaption);
+    const bool matches = m_session->matchBox(); // match groups are not moved by hand
     for (QPushButton* button : {m_up, m_down})
-        button->setEnabled(editable.moveButtons && !full);
+        button->setEnabled(editable.moveButtons && !full && !matches);
     for (QPushButton* button : {m_upSome, m_downSome}) {
         button->setVisible(editable.xsomeButtonsShown && !full);
-        button->setEnabled(editable.moveButtons);
+        button->setEnabled(editable.moveButtons && !matches);
     }
+    m_captainsOnly->setEnabled(!full && !matches);
+    m_fullView->setEnabled(!matches);
     m_order->setEnabled(editable.order && !full);
     m_undo->setEnabled(m_session->undoEnabled());
     m_spread->setVisible(m_session->spreadOffered());
@@ -747,8 +771,38 @@ void TTTFrm::back()
     close();
 }
 
+void TTTFrm::pageChanged(int page)
+{
+    const int left = m_page;
+    m_page = page;
+    // The set-up is locked while the print tabs are used; leaving it saves the round.
+    if (left == 0 && page != 0 && m_onceactive)
+        saveRound();
+    m_session->locked = page != 0;
+    if (page != 0 && m_printPages)
+        m_printPages->pageOpened(page);
+    refreshButtons();
+}
+
+void TTTFrm::refillXsomes()
+{
+    const int ppt = m_session->shape().playersPerTeam;
+    const bool matches = m_session->matchBox();
+    m_loading = true;
+    m_xsomes->clear();
+    m_xsomes->addItems(xsomeChoices(ppt, matches));
+    m_xsomes->setCurrentIndex(xsomeChoiceIndex(ppt, matches, m_session->setup().xsome));
+    m_loading = false;
+    showSetup();
+}
+
 void TTTFrm::closeEvent(QCloseEvent* event)
 {
+    if (m_printPages) {
+        m_printPages->storeSettings();
+        const StartGroupSetup& first = m_session->setup().groups[0];
+        context().settings().gaptime = packGap(first.gap, first.addOn);
+    }
     if (m_session && m_onceactive)
         saveRound();
     if (m_roundRobinTab && m_onceactive)

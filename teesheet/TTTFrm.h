@@ -27,6 +27,10 @@ class RoundRobinTab;
 
 namespace pinvale {
 
+namespace teesheet {
+class TeeSheetPrintPages;
+}
+
 // "Tee Box": the pairings of the current tournament's rounds, built in an order, timed from the start set-up,
 // edited by hand and saved. Everything it decides is in teesheet::TeeSheetSession.
 class TTTFrm : public AreaScreen
@@ -76,6 +80,8 @@ private:
     void askSwitchRounds(int x, int y);
     void startSpread();
     void back();
+    void pageChanged(int page);
+    void refillXsomes();
 
     std::unique_ptr<teesheet::TeeSheetSession> m_session;
     bool m_loading = false; // controls set from code run no handler
@@ -115,6 +121,8 @@ private:
     QMenu* m_orderMenu = nullptr;
     QMenu* m_printMenu = nullptr;
     teesheet::RoundRobinTab* m_roundRobinTab = nullptr; // "Round Robin" / "League Schd." and the round choice
+    teesheet::TeeSheetPrintPages* m_printPages = nullptr;
+    int m_page = 0;
 };
 
 // Registers the tee sheet as the tournament editor's "Tee Box".

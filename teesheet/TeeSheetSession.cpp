@@ -7,6 +7,8 @@
 #include "teesheet/roundrobin/LeagueStore.h"
 
 #include <map>
+#include "teesheet/Xsome.h"
+#include "teesheet/print/MatchPlayRules.h"
 
 #include <algorithm>
 
@@ -67,6 +69,9 @@ bool TeeSheetSession::openRound(int round, QString* error, bool priorSettings)
     m_round = std::clamp(round, 1, m_shape.rounds);
     readSetup(priorSettings);
     m_captainsOnly = false;
+    // Another round's matches are keyed by its own saved orders: the box is ticked again per round.
+    m_matchBox = false;
+    m_cardsPer = 1;
     m_unsaved = false;
     m_undoEnabled = false;
     m_selected = -1;
@@ -119,6 +124,11 @@ TimingRules TeeSheetSession::timingRules() const
                        .xsome = m_setup.xsome,
                        .realsome = realsomeFor({.xsome = m_setup.xsome, .playersPerTeam = m_shape.playersPerTeam}),
                        .captainsOnly = m_captainsOnly};
+    if (m_matchBox) {
+        timing.matchBox = true;
+        timing.matchesPerCard = m_cardsPer;
+        timing.realsome = m_cardsPer == 1 ? 2 : m_setup.xsome;
+    }
     // Each team takes the slot of its own match in the applied round, whatever its place in the tree.
     if (m_rrComputed && m_rrRound > 0)
         for (const PairingTeam& team : m_tree.teams())
@@ -229,7 +239,41 @@ bool TeeSheetSession::setShowHdcps(bool on, QString* error)
 bool TeeSheetSession::setXsome(int xsome, QString* error)
 {
     m_setup.xsome = m_shape.roundRobin ? 4 : std::max(2, xsome);
-    return rebuild({EntryOrder::TeeOrder}, error);
+    return rebuild({m_matchBox ? EntryOrder::MatchPlay : EntryOrder::TeeOrder}, error);
+}
+
+bool TeeSheetSession::setMatchBox(bool on, QString* error)
+{
+    const int ppt = m_shape.playersPerTeam;
+    if (on == m_matchBox || (on && ppt < 2))
+        return true;
+    if (!on) {
+        m_matchBox = false;
+        m_cardsPer = 1;
+        m_setup.xsome = m_shape.roundRobin ? 4 : dwxsome(ppt, 0, false);
+        return rebuild({EntryOrder::TeeOrder}, error);
+    }
+    m_captainsOnly = false;
+    if (matchGroupCountsApply(true, ppt))
+        for (int g = 0; g < 3; ++g)
+            m_setup.groups[std::size_t(g)].teams = matchGroupCount(m_setup.groups[std::size_t(g)].teams);
+    // The tree as it stands becomes the original order and gives every team its MATCHORD; this save leaves the
+    // box ticked.
+    m_unsaved = true;
+    if (!saveOrders(OrderSave::AsOriginal, error))
+        return false;
+    m_matchBox = true;
+    m_cardsPer = 2;
+    m_setup.xsome = m_shape.roundRobin ? 4 : dwxsome(ppt, 1, true);
+    return rebuild({EntryOrder::MatchPlay}, error);
+}
+
+bool TeeSheetSession::setCardsPer(int cardsPer, QString* error)
+{
+    m_cardsPer = std::max(1, cardsPer);
+    if (!m_matchBox)
+        return true;
+    return rebuild({EntryOrder::MatchPlay}, error);
 }
 
 void TeeSheetSession::moveUp()
@@ -303,6 +347,18 @@ TeeTimeRow TeeSheetSession::teeTimeRow() const
 }
 
 bool TeeSheetSession::save(OrderSave how, QString* error)
+{
+    // Orders are saved from the tee-order tree: a changed tree under the match box goes back to it first.
+    if (m_matchBox && m_unsaved) {
+        m_matchBox = false;
+        m_cardsPer = 1;
+        if (!rebuild({EntryOrder::TeeOrder}, error))
+            return false;
+    }
+    return saveOrders(how, error);
+}
+
+bool TeeSheetSession::saveOrders(OrderSave how, QString* error)
 {
     TeeSheetStore store(m_dm, m_shape.key);
     if (!store.saveTeeTime(m_round, teeTimeRow(), error))

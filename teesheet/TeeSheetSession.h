@@ -92,6 +92,13 @@ public:
     bool setCaptainsOnly(bool on, QString* error = nullptr);
     bool setShowHdcps(bool on, QString* error = nullptr);
     bool setXsome(int xsome, QString* error = nullptr);
+    // "Match Play or Mixed Team Pairings": ticking saves the round as its original order (every MATCHORD set)
+    // and builds the tree by match, `cardsPer` matches per card; unticking builds it in tee order again.
+    bool matchBox() const { return m_matchBox; }
+    int cardsPer() const { return m_cardsPer; }
+    bool setMatchBox(bool on, QString* error = nullptr);
+    // The cards-per spin: with the match box the tree is rebuilt by match.
+    bool setCardsPer(int cardsPer, QString* error = nullptr);
     bool locked = false;
     // Screen options the slots read (not stored with the round): "Back Nine labeled *1- *9" and the nine-side box.
     // Call retime() after changing them.
@@ -175,6 +182,7 @@ private:
     TeeTimeRow teeTimeRow() const;
     bool reapplyAfterReset(QString* error);
     void readSetup(bool priorSettings);
+    bool saveOrders(OrderSave how, QString* error);
     void followEdit(const TeeTimeSetup& before);
     bool rebuild(const OrderChoice& choice, QString* error);
     void markChanged();
@@ -193,6 +201,8 @@ private:
     bool m_rrComputed = false;
     int m_rrRound = 0;
     int m_leagueRound = 1;
+    bool m_matchBox = false;
+    int m_cardsPer = 1;
 };
 
 } // namespace pinvale::teesheet

@@ -31,6 +31,7 @@ struct StartGroupSetup
 
     int oddGap() const { return gap; }
     int evenGap() const { return gap + addOn; }
+    bool operator==(const StartGroupSetup&) const = default;
 };
 
 // The set-up of one round's start: the TEETIME row as a value.

@@ -23,6 +23,7 @@ struct FacilityLines
     {
         return QStringLiteral("Sponsored by ") + sponsorName1 + u' ' + sponsorName2;
     }
+    bool operator==(const FacilityLines&) const = default;
 };
 
 // The two header pairs a report offers: the club pair and the sponsor pair.

@@ -103,6 +103,7 @@ struct TournamentFields
     int menAllowance = 0, womenAllowance = 0; // "HDCP%" men and women: 0 "Full" .. 6 "70%"
     bool hdcpOffAvg = false;            // "Hdcp off avg slope"
     bool secFlightCheck = false;        // "Flight Secondary Event"
+    int teamHandicapChoice = 0;         // "THCombo": 0 "Full", 1 "95%" … 6 "70 %"
 };
 
 // The current tournament as other screens see it. The tournament editor implements it and hands it to the screen
