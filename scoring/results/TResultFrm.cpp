@@ -8,8 +8,11 @@
 #include "core/util/OwnerTab.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
+#include "core/util/WidgetPrompts.h"
 #include "scoring/results/GameCode.h"
+#include "scoring/results/CutSession.h"
 #include "scoring/results/ResultGridModel.h"
+#include "scoring/results/TCutForm.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -221,8 +224,10 @@ QWidget* TResultFrm::buildEventsPage()
          {std::pair{"Refresh1", "Refresh"}, std::pair{"AABut", "One-way"}, std::pair{"CutBut", "Cut"}}) {
         auto* button = makeButton(page, QString::fromLatin1(name), QString::fromLatin1(caption), {308, top, 80, 30});
         button->setEnabled(false);
-        if (QLatin1String(name) == QLatin1String("CutBut"))
+        if (QLatin1String(name) == QLatin1String("CutBut")) {
             m_cut = button;
+            connect(button, &QPushButton::clicked, this, &TResultFrm::CutButClick);
+        }
         top += 40;
     }
     return page;
@@ -411,6 +416,21 @@ void TResultFrm::TieGroupClick()
     QString error;
     if (auto entries = rankGame(context().dm(), m_key, m_right, m_main, rankingChoices(), &error))
         m_rightGrid->setEntries(std::move(*entries), m_right.ppt);
+}
+
+// "Cut": the dialog makes or undoes the cut after the main event's finished rounds; once it did, the first grid is
+// ranked again.
+void TResultFrm::CutButClick()
+{
+    if (m_left.code != 0)
+        return;
+    const GameRow mainEvent = m_left;
+    CutSession session(context().dm(), m_key, mainEvent.rndsFin, [this, mainEvent](QString* error) {
+        return rankOnStrokes(context().dm(), m_key, mainEvent, m_main, rankingChoices(), error);
+    });
+    TCutForm dialog(context(), session, this);
+    if (execModal(dialog) == QDialog::Accepted)
+        rankLeft();
 }
 
 TieRule TResultFrm::tieRule() const

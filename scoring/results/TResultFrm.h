@@ -72,6 +72,7 @@ private:
     void optionChanged();
     void listFilterChanged();
     void TieGroupClick();
+    void CutButClick();
     RankingChoices rankingChoices() const;
     TieRule tieRule() const;
 
