@@ -83,6 +83,21 @@ QString SkinsJunkSession::chooseGame(int index)
     return {};
 }
 
+std::optional<bool> SkinsJunkSession::gameHasMixedTeams(QString* error) const
+{
+    const CatalogueGame* chosen = game();
+    if (!chosen)
+        return false;
+    DatabaseSkinSource source(m_dm, m_setup.key);
+    const int last = std::min({m_setup.rounds, chosen->startRound + chosen->rounds - 1, kRoundCount});
+    for (int round = chosen->startRound; round <= last; ++round) {
+        const auto mixed = source.mixedTeams(chosen->number, round, error);
+        if (!mixed || *mixed)
+            return mixed;
+    }
+    return false;
+}
+
 SkinsRequest SkinsJunkSession::request(bool spanTees, const std::array<bool, kRoundCount>& roundFilter) const
 {
     SkinsRequest request;

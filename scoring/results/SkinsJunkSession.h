@@ -67,6 +67,8 @@ public:
     // The event choice: the game of entry `index`; its rows are read (a missing row gives its line).
     QString chooseGame(int index);
     int gameIndex() const { return m_gameIndex; }
+    // True when a team of the chosen game plays one of its rounds on more than one course group.
+    std::optional<bool> gameHasMixedTeams(QString* error) const;
     const CatalogueGame* game() const;
 
     // Calculations; on a procedure failure the previous result stays and the reason is returned.

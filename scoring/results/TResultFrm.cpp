@@ -12,6 +12,7 @@
 #include "scoring/results/GameCode.h"
 #include "scoring/results/CutSession.h"
 #include "scoring/results/ResultGridModel.h"
+#include "scoring/results/SkinsJunkTab.h"
 #include "scoring/results/TCutForm.h"
 
 #include <QAction>
@@ -195,10 +196,9 @@ void TResultFrm::buildPages()
     m_pages->setObjectName(QStringLiteral("Notebook1"));
     m_pages->setGeometry(312, 4, 706, 652);
     m_pages->addTab(buildEventsPage(), kPageCaptions[EventsPage]);
-    m_pages->addTab(subPages({QStringLiteral("Individual Skins"), QStringLiteral("Individual Junk"),
-                              QStringLiteral("Event Skins"), QStringLiteral("Event Junk"),
-                              QStringLiteral("Skin Details")}),
-                    kPageCaptions[SkinsJunkPage]);
+    m_skinsHost = new QWidget;
+    m_skinsHost->setObjectName(QStringLiteral("SkinsJunkHost"));
+    m_pages->addTab(m_skinsHost, kPageCaptions[SkinsJunkPage]);
     m_pages->addTab(subPages({QStringLiteral("League Matches"), QStringLiteral("Season Results")}),
                     kPageCaptions[LeaguePage]);
     auto* merged = subPages({QStringLiteral("Totals"), QStringLiteral("Details")});
@@ -211,6 +211,7 @@ void TResultFrm::buildPages()
     m_pages->addTab(subPages({}), kPageCaptions[PayBreakPage]);
     m_pages->addTab(subPages({}), kPageCaptions[CalcuttaPage]);
     UseOwnerDrawnTabs(m_pages);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TResultFrm::pageChanged);
 }
 
 QWidget* TResultFrm::buildEventsPage()
@@ -279,6 +280,7 @@ void TResultFrm::Formshow()
                             + outcome.error);
     m_scoredRounds = outcome.scoredRounds;
     applyMainEventOptions(outcome);
+    buildSkinsJunkTab(outcome);
 
     // Merged pay rounds and the leader board's JPEG items: rounds the tournament has scored.
     const int scored = fields.alreadyscores;
@@ -416,6 +418,50 @@ void TResultFrm::TieGroupClick()
     QString error;
     if (auto entries = rankGame(context().dm(), m_key, m_right, m_main, rankingChoices(), &error))
         m_rightGrid->setEntries(std::move(*entries), m_right.ppt);
+}
+
+void TResultFrm::buildSkinsJunkTab(const ShowOutcome& outcome)
+{
+    delete m_skinsTab;
+    m_skinsTab = nullptr;
+    CurrentTournament* tournament = context().currentTournament();
+    if (!outcome.skinsPage || !tournament)
+        return;
+    const TournamentFields& fields = tournament->fields();
+    SkinsJunkSetup setup;
+    setup.key = m_key;
+    setup.rounds = fields.main_rnds;
+    setup.flights = fields.flightSpin;
+    setup.flightNames = fields.flgt_arry;
+    setup.multipleCourses = fields.multipleCourses;
+    setup.courseQuantity = fields.courseQuantity;
+    setup.halfNet = fields.skinsHalfNet;
+    setup.options.junk = fields.junk;
+    setup.options.multipleCourses = fields.multipleCourses;
+    setup.options.spanTees = fields.skinsSpanTees;
+    setup.options.skins = outcome.individualSkinsPage;
+    setup.options.teamSkins = outcome.teamSkins;
+    for (const CatalogueGame& game : outcome.games) {
+        if (!game.teamSkins)
+            continue;
+        setup.games.push_back(game);
+        setup.options.teamJunk = setup.options.teamJunk || game.teamJunk;
+    }
+    setup.conversion = currencyConversion(m_truncate->isChecked(), m_round->isChecked());
+    setup.courseText = [tournament](int round, int group) { return tournament->getcoursetext(round, group); };
+    m_skinsTab = new SkinsJunkTab(context(), std::move(setup), m_skinsHost);
+    m_skinsTab->show();
+    m_pages->setTabText(SkinsJunkPage, m_skinsTab->caption());
+}
+
+// Leaving the Skins/Junk page posts its rows; opening it prepares and calculates the sub-page on top.
+void TResultFrm::pageChanged(int index)
+{
+    if (m_skinsTab && m_lastPage == SkinsJunkPage && index != SkinsJunkPage)
+        m_skinsTab->left();
+    m_lastPage = index;
+    if (m_skinsTab && index == SkinsJunkPage && context().switches().ResultsReady)
+        m_skinsTab->opened();
 }
 
 // "Cut": the dialog makes or undoes the cut after the main event's finished rounds; once it did, the first grid is

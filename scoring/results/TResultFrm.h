@@ -24,6 +24,7 @@ class RowModel;
 namespace pinvale::results {
 
 class ResultGridModel;
+class SkinsJunkTab;
 
 // The results form ("Results"): the game catalogue of the current tournament on the left, the ranked games on the
 // Events page, and the pages of skins, league, merged pay, match play, pay break and calcutta. Each opening brings
@@ -73,6 +74,8 @@ private:
     void listFilterChanged();
     void TieGroupClick();
     void CutButClick();
+    void buildSkinsJunkTab(const ShowOutcome& outcome);
+    void pageChanged(int index);
     RankingChoices rankingChoices() const;
     TieRule tieRule() const;
 
@@ -91,6 +94,9 @@ private:
               *m_parRelative = nullptr, *m_showHdcps = nullptr;
     QButtonGroup* m_tieBreak = nullptr;
     QTabWidget* m_pages = nullptr;
+    QWidget* m_skinsHost = nullptr;
+    SkinsJunkTab* m_skinsTab = nullptr;
+    int m_lastPage = EventsPage;
     QTableView *m_leftView = nullptr, *m_rightView = nullptr;
     ResultGridModel *m_leftGrid = nullptr, *m_rightGrid = nullptr;
     QLabel *m_leftName = nullptr, *m_rightName = nullptr, *m_leftRounds = nullptr, *m_rightRounds = nullptr;

@@ -68,6 +68,8 @@ TEST_F(CutDialog, AfterACutOnlyUndoIsOfferedAndThenMakeAgain)
         EXPECT_EQ(chTot(), 0);
     }
     TCutForm again(harness.context(), cut);
+    if (const QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !folder.isEmpty())
+        again.grab().save(folder + QStringLiteral("/cut_dialog.png"));
     EXPECT_TRUE(find<QPushButton>(again, "Button2")->isEnabled());
     EXPECT_FALSE(find<QPushButton>(again, "Button1")->isEnabled());
     EXPECT_EQ(find<QSpinBox>(again, "Spin1")->value(), 60);
