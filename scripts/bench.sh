@@ -5,7 +5,7 @@
 #   BENCH_SHM_DIR   folder in memory for the second database (default: /dev/shm)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-benchmarks=(bench_posting bench_member_import bench_score_entry bench_results bench_spread)
+benchmarks=(bench_posting bench_member_import bench_score_entry bench_results bench_spread bench_skins)
 BUILD_JOBS="${BENCH_JOBS:-6}" ./scripts/build.sh "${benchmarks[@]}" >/dev/null
 mkdir -p build/bench
 # The benchmarks make their own template database from the objects built into them, not the one of the last test run.

@@ -245,7 +245,10 @@ void SkinsPage::setupPage()
         m_roundPanels[std::size_t(r - 1)]->setVisible(r >= first && r <= last);
     m_flights->setVisible(setup.flights >= 2);
     m_span->setVisible(setup.multipleCourses);
-    m_span->setChecked(setup.options.spanTees || !setup.multipleCourses);
+    bool span = setup.options.spanTees;
+    if (const CurrentTournament* tournament = m_context.currentTournament())
+        span = tournament->fields().skinsSpanTees; // the editor's box as it stands now
+    m_span->setChecked(span || !setup.multipleCourses);
     showSettings();
     if (setup.flights < 2 && settings())
         settings()->withinFlights = false;

@@ -507,6 +507,8 @@ void TResultFrm::FormClose()
     if (m_closed)
         return;
     m_closed = true;
+    if (m_skinsTab)
+        m_skinsTab->left(); // the skins and junk rows as they stand
     ResultsCloseChoices choices;
     choices.includeFrontBack = m_frontBack->isChecked();
     choices.truncateCurrency = m_truncate->isChecked();
