@@ -3,6 +3,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
 #include "core/util/BusyIndicator.h"
+#include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsOpening.h"
 #include "scoring/results/TResultFrm.h"
 
@@ -10,6 +11,10 @@ namespace pinvale {
 
 void registerResultsScreens()
 {
+    results::registerCutDialog([](results::ResultsFormAccess& form) {
+        if (auto* resultsForm = dynamic_cast<results::TResultFrm*>(&form))
+            resultsForm->CutButClick();
+    });
     registerTournamentScreen(TournamentScreen::Results, [](ScreenContext& context, int round) {
         CurrentTournament* tournament = context.currentTournament();
         if (!tournament)

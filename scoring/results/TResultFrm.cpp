@@ -8,11 +8,16 @@
 #include "core/util/OwnerTab.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
+#include "core/util/WidgetPrompts.h"
 #include "scoring/results/GameCode.h"
 #include "scoring/results/GameListEdits.h"
 #include "scoring/results/ResultGridModel.h"
 #include "core/report/ReportPrinting.h"
 #include "core/util/BusyIndicator.h"
+#include "scoring/results/CutSession.h"
+#include "scoring/results/SkinsJunkTab.h"
+#include "scoring/results/TCutForm.h"
+#include "core/util/WidgetPrompts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -288,11 +293,9 @@ void TResultFrm::buildPages()
     m_pages->setObjectName(QStringLiteral("Notebook1"));
     m_pages->setGeometry(312, 4, 706, 652);
     m_pages->addTab(buildEventsPage(), kPageCaptions[EventsPage]);
-    m_pages->addTab(hookedPage(ResultsPage::SkinsJunk,
-                               subPages({QStringLiteral("Individual Skins"), QStringLiteral("Individual Junk"),
-                                         QStringLiteral("Event Skins"), QStringLiteral("Event Junk"),
-                                         QStringLiteral("Skin Details")})),
-                    kPageCaptions[SkinsJunkPage]);
+    m_skinsHost = new QWidget;
+    m_skinsHost->setObjectName(QStringLiteral("SkinsJunkHost"));
+    m_pages->addTab(m_skinsHost, kPageCaptions[SkinsJunkPage]);
     m_pages->addTab(hookedPage(ResultsPage::League,
                                subPages({QStringLiteral("League Matches"), QStringLiteral("Season Results")})),
                     kPageCaptions[LeaguePage]);
@@ -390,6 +393,7 @@ void TResultFrm::Formshow()
                             + outcome.error);
     m_scoredRounds = outcome.scoredRounds;
     applyMainEventOptions(outcome);
+    buildSkinsJunkTab(outcome);
 
     // Merged pay rounds and the leader board's JPEG items: rounds the tournament has scored.
     const int scored = fields.alreadyscores;
@@ -803,9 +807,9 @@ void TResultFrm::Notebook1Change(int index)
     if (plan.completePayBreakEdit)
         m_payBreak->completePendingEdit();
     m_payBreakLast = false;
-    if (plan.postSkinsSettings)
-        if (const ResultsPageHooks* hooks = resultsPageHooks(ResultsPage::SkinsJunk); hooks && hooks->postPending)
-            hooks->postPending(*this);
+    // Leaving the Skins/Junk page posts its rows.
+    if (m_skinsTab && change.from == ResultsPage::SkinsJunk && change.to != ResultsPage::SkinsJunk)
+        m_skinsTab->left();
     for (QAbstractButton* tie : m_tieBreak->buttons())
         tie->setEnabled(plan.tieBreakEnabled);
     m_leaderBoard->setText(plan.leaderBoardCaption);
@@ -846,6 +850,9 @@ void TResultFrm::Notebook1Change(int index)
     }
     if (const ResultsPageHooks* hooks = resultsPageHooks(change.to); hooks && hooks->prepare)
         hooks->prepare(*this);
+    // Opening it prepares and calculates the sub-page on top.
+    if (m_skinsTab && change.to == ResultsPage::SkinsJunk && context().switches().ResultsReady)
+        m_skinsTab->opened();
     if (plan.payBreakBecomesLast) {
         m_payBreakLast = true;
         m_payBreak->ShowPayBreak();
@@ -965,6 +972,55 @@ void TResultFrm::reportError(const QString& message)
     context().showError(message);
 }
 
+void TResultFrm::buildSkinsJunkTab(const ShowOutcome& outcome)
+{
+    delete m_skinsTab;
+    m_skinsTab = nullptr;
+    CurrentTournament* tournament = context().currentTournament();
+    if (!outcome.skinsPage || !tournament)
+        return;
+    const TournamentFields& fields = tournament->fields();
+    SkinsJunkSetup setup;
+    setup.key = m_key;
+    setup.rounds = fields.main_rnds;
+    setup.flights = fields.flightSpin;
+    setup.flightNames = fields.flgt_arry;
+    setup.multipleCourses = fields.multipleCourses;
+    setup.courseQuantity = fields.courseQuantity;
+    setup.halfNet = fields.skinsHalfNet;
+    setup.options.junk = fields.junk;
+    setup.options.multipleCourses = fields.multipleCourses;
+    setup.options.spanTees = fields.skinsSpanTees;
+    setup.options.skins = outcome.individualSkinsPage;
+    setup.options.teamSkins = outcome.teamSkins;
+    for (const CatalogueGame& game : outcome.games) {
+        if (!game.teamSkins)
+            continue;
+        setup.games.push_back(game);
+        setup.options.teamJunk = setup.options.teamJunk || game.teamJunk;
+    }
+    setup.conversion = currencyConversion(m_truncate->isChecked(), m_round->isChecked());
+    setup.courseText = [tournament](int round, int group) { return tournament->getcoursetext(round, group); };
+    m_skinsTab = new SkinsJunkTab(context(), std::move(setup), m_skinsHost);
+    m_skinsTab->show();
+    m_pages->setTabText(SkinsJunkPage, m_skinsTab->caption());
+}
+
+// "Cut": the dialog makes or undoes the cut after the main event's finished rounds; once it did, the first grid is
+// ranked again.
+void TResultFrm::CutButClick()
+{
+    if (m_left.code != 0)
+        return;
+    const GameRow mainEvent = m_left;
+    CutSession session(context().dm(), m_key, mainEvent.rndsFin, [this, mainEvent](QString* error) {
+        return rankOnStrokes(context().dm(), m_key, mainEvent, m_main, rankingChoices(), error);
+    });
+    TCutForm dialog(context(), session, this);
+    if (execModal(dialog) == QDialog::Accepted)
+        rankAndPayBoth();
+}
+
 TieRule TResultFrm::tieRule() const
 {
     const int id = m_tieBreak->checkedId();
@@ -1005,6 +1061,8 @@ bool TResultFrm::FormClose()
     m_payBreak->completePendingEdit();
     if (!postListRow())
         return false;
+    if (m_skinsTab)
+        m_skinsTab->left(); // the skins and junk rows as they stand
     ResultsCloseChoices choices;
     choices.includeFrontBack = m_frontBack->isChecked();
     choices.truncateCurrency = m_truncate->isChecked();

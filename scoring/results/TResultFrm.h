@@ -30,6 +30,7 @@ namespace pinvale::results {
 
 class GameListEdits;
 class ResultGridModel;
+class SkinsJunkTab;
 
 // The results form ("Results"): the game catalogue of the current tournament on the left, the ranked games on the
 // Events page, and the pages of skins, league, merged pay, match play, pay break and calcutta. Each opening brings
@@ -57,6 +58,9 @@ public:
 
     // "Back": saves the list row and closes the form, which hands its options back; a failure keeps it open.
     void Exit_butClick();
+    // "The Cut" over the main event shown on the left: made or undone after its finished rounds, on strokes; once
+    // it did, both grids are ranked and paid again.
+    void CutButClick();
 
     // ResultsFormAccess
     ScreenContext& screenContext() override { return context(); }
@@ -110,6 +114,7 @@ private:
     void reportPopup(int whichbutton, QPushButton* below);
     void PbtnClick(ReportControl control, int round = 0);
     bool postListRow();
+    void buildSkinsJunkTab(const ShowOutcome& outcome);
     RankingChoices rankingChoices() const;
     TieRule tieRule() const;
     BasePayChoice basePayChoice() const;
@@ -166,6 +171,8 @@ private:
     QTabWidget* m_pages = nullptr;
     PayBreakSheet* m_payBreak = nullptr;
     QPushButton *m_cut = nullptr, *m_refresh = nullptr, *m_oneWay = nullptr, *m_leaderBoard = nullptr;
+    QWidget* m_skinsHost = nullptr;
+    SkinsJunkTab* m_skinsTab = nullptr;
     QComboBox* m_mergedRounds = nullptr;
     QMenu *m_leaderBoardMenu = nullptr, *m_reportMenu = nullptr;
     QAction *m_selectedJpgs = nullptr, *m_allCheckedJpgs = nullptr;

@@ -1,0 +1,314 @@
+#include "scoring/results/SkinsJunkSession.h"
+
+#include "core/database/TDM.h"
+#include "scoring/results/GameCode.h"
+
+#include <algorithm>
+
+namespace pinvale::results {
+namespace {
+
+QString missingRow(const QString& what, int code, const QString& error)
+{
+    if (!error.isEmpty())
+        return QStringLiteral("The %1 row (%2) could not be read: %3").arg(what).arg(code).arg(error);
+    return QStringLiteral("The %1 row (%2) is missing: its page is disabled.").arg(what).arg(code);
+}
+
+std::size_t at(int round)
+{
+    return static_cast<std::size_t>(round - 1);
+}
+
+} // namespace
+
+SkinsJunkSession::SkinsJunkSession(TDM& dm, SkinsJunkSetup setup)
+    : m_dm(dm), m_setup(std::move(setup)), m_repository(dm, m_setup.key)
+{
+}
+
+QStringList SkinsJunkSession::load()
+{
+    QStringList problems;
+    if (m_setup.options.skins) {
+        const auto read = m_repository.readSettings(kIndividualSkinsCode);
+        m_individual = read.value;
+        if (!read.value)
+            problems << missingRow(QStringLiteral("individual skins settings"), kIndividualSkinsCode, read.error);
+    }
+    const auto junk = m_repository.readJunk(0);
+    m_junk = junk.value;
+    if (!junk.value && menus().individualJunk)
+        problems << missingRow(QStringLiteral("main event's junk"), 0, junk.error);
+    if (m_setup.options.teamSkins && !m_setup.games.empty()) {
+        const QString problem = chooseGame(0);
+        if (!problem.isEmpty())
+            problems << problem;
+    }
+    return problems;
+}
+
+int SkinsJunkSession::courseGroups(bool spanTees) const
+{
+    if (spanTees || !m_setup.multipleCourses)
+        return 1;
+    return std::clamp(m_setup.courseQuantity, 1, 4);
+}
+
+const CatalogueGame* SkinsJunkSession::game() const
+{
+    if (m_gameIndex < 0 || m_gameIndex >= static_cast<int>(m_setup.games.size()))
+        return nullptr;
+    return &m_setup.games[static_cast<std::size_t>(m_gameIndex)];
+}
+
+QString SkinsJunkSession::chooseGame(int index)
+{
+    m_gameIndex = index;
+    m_team.reset();
+    m_teamJunk.reset();
+    m_teamResult = {};
+    const CatalogueGame* chosen = game();
+    if (!chosen)
+        return QStringLiteral("There is no game %1 with team skins.").arg(index);
+    const int code = teamSkinsCode(chosen->number);
+    const auto settings = m_repository.readSettings(code);
+    if (!settings.value)
+        return missingRow(QStringLiteral("team skins settings"), code, settings.error);
+    const auto junk = m_repository.readJunk(code);
+    if (!junk.value)
+        return missingRow(QStringLiteral("team junk"), code, junk.error);
+    m_team = settings.value;
+    m_teamJunk = junk.value;
+    return {};
+}
+
+std::optional<bool> SkinsJunkSession::gameHasMixedTeams(QString* error) const
+{
+    const CatalogueGame* chosen = game();
+    if (!chosen)
+        return false;
+    DatabaseSkinSource source(m_dm, m_setup.key);
+    const int last = std::min({m_setup.rounds, chosen->startRound + chosen->rounds - 1, kRoundCount});
+    for (int round = chosen->startRound; round <= last; ++round) {
+        const auto mixed = source.mixedTeams(chosen->number, round, error);
+        if (!mixed || *mixed)
+            return mixed;
+    }
+    return false;
+}
+
+SkinsRequest SkinsJunkSession::request(bool spanTees, const std::array<bool, kRoundCount>& roundFilter) const
+{
+    SkinsRequest request;
+    request.key = m_setup.key;
+    request.lastRound = std::min(m_setup.rounds, kRoundCount);
+    request.netKind = m_setup.halfNet ? 2 : 1;
+    request.courseGroups = courseGroups(spanTees);
+    request.flights = m_setup.flights;
+    request.flightNames = m_setup.flightNames;
+    request.roundFilter = roundFilter;
+    request.conversion = m_setup.conversion;
+    request.courseText = m_setup.courseText;
+    return request;
+}
+
+std::optional<int> SkinsJunkSession::roundJunk(int round, QString* error) const
+{
+    const auto lines = m_repository.playerJunk(round, error);
+    if (!lines)
+        return std::nullopt;
+    std::vector<std::optional<int>> counts;
+    for (const JunkLine& line : *lines)
+        counts.push_back(line.junk);
+    return junkSum(counts);
+}
+
+std::optional<int> SkinsJunkSession::teamRoundJunk(int round, QString* error) const
+{
+    const CatalogueGame* chosen = game();
+    if (!chosen)
+        return 0;
+    const auto lines = m_repository.teamJunk(chosen->number, round, error);
+    if (!lines)
+        return std::nullopt;
+    std::vector<std::optional<int>> counts;
+    for (const JunkLine& line : *lines)
+        counts.push_back(line.junk);
+    return junkSum(counts);
+}
+
+std::optional<QString> SkinsJunkSession::calculateIndividual(bool spanTees,
+                                                             const std::array<bool, kRoundCount>& roundFilter)
+{
+    if (!m_individual)
+        return QStringLiteral("The individual skins settings row (%1) is missing.").arg(kIndividualSkinsCode);
+    SkinsRequest req = request(spanTees, roundFilter);
+    req.settings = *m_individual;
+    // Junk counted as skins joins its round's pot, and the round's count is written on the way.
+    if (menus().individualJunk && m_junk && m_junk->purse != JunkPurse::Own) {
+        for (int round = 1; round <= req.lastRound; ++round) {
+            QString error;
+            const auto count = roundJunk(round, &error);
+            if (!count)
+                return QStringLiteral("The junk of round %1 could not be read: %2").arg(round).arg(error);
+            m_junk->counts[at(round)] = *count;
+            if (!m_repository.writeJunkCount(0, round, *count, &error))
+                return QStringLiteral("The junk count of round %1 could not be written: %2").arg(round).arg(error);
+            (m_junk->purse == JunkPurse::GrossSkins ? req.grossJunk : req.netJunk)[at(round)] = *count;
+        }
+    }
+    DatabaseSkinSource source(m_dm, m_setup.key);
+    SkinsResult result = calculateSkins(req, source);
+    if (!result.error.isEmpty())
+        return result.error;
+    m_individualResult = std::move(result);
+    m_skinsCalculated = true;
+    return std::nullopt;
+}
+
+std::optional<QString> SkinsJunkSession::calculateTeam(bool spanTees, const std::array<bool, kRoundCount>& roundFilter)
+{
+    const CatalogueGame* chosen = game();
+    if (!chosen || !m_team)
+        return QStringLiteral("No game with team skins settings is chosen.");
+    SkinsRequest req = request(spanTees, roundFilter);
+    req.team = true;
+    req.game = chosen->number;
+    req.gameName = chosen->name;
+    req.firstRound = chosen->startRound;
+    req.lastRound = std::min({m_setup.rounds, chosen->startRound + chosen->rounds - 1, kRoundCount});
+    req.settings = *m_team;
+    req.settings.gross = true;
+    if (chosen->teamJunk && m_teamJunk && m_teamJunk->purse == JunkPurse::GrossSkins) {
+        for (int round = req.firstRound; round <= req.lastRound; ++round) {
+            QString error;
+            const auto count = teamRoundJunk(round, &error);
+            if (!count)
+                return QStringLiteral("The team junk of round %1 could not be read: %2").arg(round).arg(error);
+            m_teamJunk->counts[at(round)] = *count;
+            if (!m_repository.writeJunkCount(teamSkinsCode(chosen->number), round, *count, &error))
+                return QStringLiteral("The team junk count of round %1 could not be written: %2").arg(round).arg(error);
+            req.grossJunk[at(round)] = *count;
+        }
+    }
+    DatabaseSkinSource source(m_dm, m_setup.key);
+    SkinsResult result = calculateSkins(req, source);
+    if (!result.error.isEmpty())
+        return result.error;
+    m_teamResult = std::move(result);
+    m_skinsCalculated = true;
+    return std::nullopt;
+}
+
+std::optional<JunkGrid> SkinsJunkSession::playerJunk(int round, bool spanTees, bool withMoney, QString* error)
+{
+    if (!m_junk || !isRound(round))
+        return std::nullopt;
+    auto lines = m_repository.playerJunk(round, error);
+    if (!lines)
+        return std::nullopt;
+    JunkGrid grid;
+    grid.round = round;
+    grid.lines = std::move(*lines);
+    std::vector<std::optional<int>> counts;
+    for (const JunkLine& line : grid.lines)
+        counts.push_back(line.junk);
+    grid.count = junkSum(counts);
+    m_junk->counts[at(round)] = grid.count;
+    if (!m_repository.writeJunkCount(0, round, grid.count, error))
+        return std::nullopt;
+    if (!withMoney)
+        return grid;
+    qint64 gross = 0, net = 0;
+    if (m_junk->purse != JunkPurse::Own && m_individual) {
+        if (const auto failed = calculateIndividual(spanTees)) {
+            if (error)
+                *error = *failed;
+            return std::nullopt;
+        }
+        gross = m_individualResult.grossValue[at(round)];
+        net = m_individualResult.netValue[at(round)];
+    }
+    grid.value = junkValue(m_junk->purse, m_junk->purses[at(round)], grid.count, gross, net, m_setup.conversion);
+    return grid;
+}
+
+std::optional<JunkGrid> SkinsJunkSession::teamJunkGrid(int round, bool spanTees, bool withMoney, QString* error)
+{
+    const CatalogueGame* chosen = game();
+    if (!chosen || !m_teamJunk || !isRound(round))
+        return std::nullopt;
+    auto lines = m_repository.teamJunk(chosen->number, round, error);
+    if (!lines)
+        return std::nullopt;
+    JunkGrid grid;
+    grid.round = round;
+    grid.lines = std::move(*lines);
+    std::vector<std::optional<int>> counts;
+    for (const JunkLine& line : grid.lines)
+        counts.push_back(line.junk);
+    grid.count = junkSum(counts);
+    m_teamJunk->counts[at(round)] = grid.count;
+    if (!m_repository.writeJunkCount(teamSkinsCode(chosen->number), round, grid.count, error))
+        return std::nullopt;
+    if (!withMoney)
+        return grid;
+    qint64 value = 0;
+    if (m_teamJunk->purse != JunkPurse::Own) {
+        if (const auto failed = calculateTeam(spanTees)) {
+            if (error)
+                *error = *failed;
+            return std::nullopt;
+        }
+        value = m_teamResult.grossValue[at(round)];
+    }
+    grid.value = junkValue(m_teamJunk->purse == JunkPurse::Own ? JunkPurse::Own : JunkPurse::GrossSkins,
+                           m_teamJunk->purses[at(round)], grid.count, value, 0, m_setup.conversion);
+    return grid;
+}
+
+bool SkinsJunkSession::stepPlayerJunk(int round, int playerId, int step, QString* error)
+{
+    const auto lines = m_repository.playerJunk(round, error);
+    if (!lines)
+        return false;
+    const auto line = std::find_if(lines->begin(), lines->end(), [playerId](const JunkLine& l) { return l.key == playerId; });
+    if (line == lines->end())
+        return false;
+    const auto next = steppedJunk(line->junk, step, kIndividualJunkMax);
+    return next && m_repository.setPlayerJunk(round, playerId, next, error);
+}
+
+bool SkinsJunkSession::stepTeamJunk(int round, int team, int step, QString* error)
+{
+    const CatalogueGame* chosen = game();
+    if (!chosen)
+        return false;
+    const auto lines = m_repository.teamJunk(chosen->number, round, error);
+    if (!lines)
+        return false;
+    const auto line = std::find_if(lines->begin(), lines->end(), [team](const JunkLine& l) { return l.key == team; });
+    if (line == lines->end())
+        return false;
+    const auto next = steppedJunk(line->junk, step, std::nullopt);
+    return next && m_repository.setTeamJunk(chosen->number, round, team, next, error);
+}
+
+bool SkinsJunkSession::post(QString* error)
+{
+    if (m_individual && !m_repository.saveSettings(kIndividualSkinsCode, *m_individual, false, error))
+        return false;
+    if (m_junk && !m_repository.saveJunk(0, *m_junk, error))
+        return false;
+    if (const CatalogueGame* chosen = game()) {
+        const int code = teamSkinsCode(chosen->number);
+        if (m_team && !m_repository.saveSettings(code, *m_team, true, error))
+            return false;
+        if (m_teamJunk && !m_repository.saveJunk(code, *m_teamJunk, error))
+            return false;
+    }
+    return m_dm.commitRetaining(error);
+}
+
+} // namespace pinvale::results

@@ -1,0 +1,121 @@
+#include "scoring/results/SkinsJunkTab.h"
+
+#include "core/shell/ScreenContext.h"
+#include "core/util/DesignFonts.h"
+#include "core/util/OwnerTab.h"
+#include "core/util/ScreenBuilder.h"
+#include "scoring/results/JunkPage.h"
+#include "scoring/results/SkinsPage.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace pinvale::results {
+
+SkinsJunkTab::SkinsJunkTab(ScreenContext& context, SkinsJunkSetup setup, QWidget* parent)
+    : QWidget(parent), m_context(context), m_session(std::make_unique<SkinsJunkSession>(context.dm(), std::move(setup)))
+{
+    setObjectName(QStringLiteral("SkinsJunkTab"));
+    const QStringList problems = m_session->load();
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PCS"));
+    m_pages->setGeometry(6, 6, 696, 610);
+    m_individualSkins = new SkinsPage(context, *m_session, SkinsPage::Kind::Individual);
+    m_individualJunk = new JunkPage(context, *m_session, JunkPage::Kind::Individual);
+    m_eventSkins = new SkinsPage(context, *m_session, SkinsPage::Kind::Event);
+    m_eventJunk = new JunkPage(context, *m_session, JunkPage::Kind::Event);
+    m_individualJunk->spanTees = [this] { return m_individualSkins->spanTees(); };
+    m_eventJunk->spanTees = [this] { return m_eventSkins->spanTees(); };
+    m_pages->addTab(m_individualSkins, QStringLiteral("Individual Skins"));
+    m_pages->addTab(m_individualJunk, QStringLiteral("Individual Junk"));
+    m_pages->addTab(m_eventSkins, QStringLiteral("Event Skins"));
+    m_pages->addTab(m_eventJunk, QStringLiteral("Event Junk"));
+    m_pages->addTab(new QWidget, QStringLiteral("Skin Details"));
+    UseOwnerDrawnTabs(m_pages);
+
+    const SkinsJunkMenus menus = m_session->menus();
+    m_pages->setTabVisible(IndividualSkins, m_session->setup().options.skins);
+    m_pages->setTabVisible(IndividualJunk, menus.individualJunk);
+    m_pages->setTabVisible(EventSkins, menus.eventSkinsPage);
+    m_pages->setTabVisible(EventJunk, menus.eventJunkPage);
+    // The skins window that "Skin Details" opens is not built yet: its sub-page stays hidden.
+    m_pages->setTabVisible(SkinDetails, false);
+    m_lastSkinPage = m_pages->currentIndex();
+
+    m_problems = makeLabel(this, QStringLiteral("SkinsProblems"), problems.join(u'\n'), {10, 618, 690, 30}, arial(11, true));
+    m_problems->setWordWrap(true);
+
+    connect(m_individualSkins, &SkinsPage::gameChosen, this, &SkinsJunkTab::chooseGame);
+    connect(m_eventSkins, &SkinsPage::gameChosen, this, &SkinsJunkTab::chooseGame);
+    connect(m_eventJunk, &JunkPage::gameChosen, this, &SkinsJunkTab::chooseGame);
+    connect(m_pages, &QTabWidget::currentChanged, this, &SkinsJunkTab::PCSChange);
+}
+
+SkinsJunkTab::~SkinsJunkTab() = default;
+
+QString SkinsJunkTab::caption() const
+{
+    return m_session->menus().tabCaption;
+}
+
+void SkinsJunkTab::opened()
+{
+    prepare(m_pages->currentIndex());
+}
+
+void SkinsJunkTab::left()
+{
+    postAndCommit();
+}
+
+void SkinsJunkTab::postAndCommit()
+{
+    QString error;
+    if (!m_session->post(&error))
+        m_context.showError(QStringLiteral("The skins and junk could not be saved: ") + error);
+}
+
+void SkinsJunkTab::PCSChange(int index)
+{
+    postAndCommit();
+    prepare(index);
+    m_lastSkinPage = index;
+}
+
+void SkinsJunkTab::prepare(int index)
+{
+    switch (index) {
+    case IndividualSkins:
+        m_individualSkins->setupPage();
+        break;
+    case IndividualJunk:
+        m_individualJunk->setupPage(true);
+        break;
+    case EventSkins:
+        m_eventSkins->setupPage();
+        break;
+    case EventJunk:
+        m_eventJunk->setupPage(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// TMSkinEventCBChange / TmJunkEventCBChange: both choices on the same game, its rows read, the page on top shown.
+void SkinsJunkTab::chooseGame(int index)
+{
+    if (m_context.switches().ResultsReady)
+        postAndCommit();
+    const QString problem = m_session->chooseGame(index);
+    m_problems->setText(problem);
+    m_eventSkins->showGame(index);
+    m_eventJunk->showGame(index);
+    QString error;
+    if (m_session->setup().multipleCourses && m_session->gameHasMixedTeams(&error).value_or(false))
+        m_eventSkins->tickSpanTees();
+    prepare(m_pages->currentIndex());
+}
+
+} // namespace pinvale::results

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "scoring/results/SkinsJunkSession.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+
+namespace pinvale {
+class ScreenContext;
+}
+
+namespace pinvale::results {
+
+class JunkPage;
+class SkinsPage;
+
+// The results form's "Skins/Junk" tab: its five sub-pages over one session. Each sub-page change posts the rows and
+// commits with retaining, then prepares and calculates the page chosen.
+class SkinsJunkTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum SubPage
+    {
+        IndividualSkins,
+        IndividualJunk,
+        EventSkins,
+        EventJunk,
+        SkinDetails,
+    };
+
+    SkinsJunkTab(ScreenContext& context, SkinsJunkSetup setup, QWidget* parent = nullptr);
+    ~SkinsJunkTab() override;
+
+    SkinsJunkSession& session() { return *m_session; }
+    QTabWidget* pages() const { return m_pages; }
+    // The tab's caption as skins_junk_menus gives it.
+    QString caption() const;
+
+    // The "Skins/Junk" page was opened: the sub-page on top is prepared and calculated.
+    void opened();
+    // Another main page was chosen: post_skins_junk and the commit.
+    void left();
+
+private:
+    void PCSChange(int index);
+    void postAndCommit();
+    void prepare(int index);
+    void chooseGame(int index);
+
+    ScreenContext& m_context;
+    std::unique_ptr<SkinsJunkSession> m_session;
+    QTabWidget* m_pages = nullptr;
+    SkinsPage *m_individualSkins = nullptr, *m_eventSkins = nullptr;
+    JunkPage *m_individualJunk = nullptr, *m_eventJunk = nullptr;
+    QLabel* m_problems = nullptr;
+    int m_lastSkinPage = 0;
+};
+
+} // namespace pinvale::results

@@ -1,0 +1,118 @@
+// The results form's Skins/Junk tab opened offscreen over the scored field with skins, junk and team skins.
+#include "ResultsField.h"
+
+#include "scoring/results/TResultFrm.h"
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/ScreenHarness.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+using namespace pinvale::results;
+using namespace pinvale::test;
+
+namespace {
+
+class SkinsJunkForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestDatabase& db = harness.database();
+        ASSERT_TRUE(buildResultsField(db));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET SKINS = 1 WHERE TOURN_NO = 0")));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET TM_SKINS = 1, TM_JUNK = 1 WHERE TOURN_NO = 1")));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET SK_R1 = 1, SK_N1 = 1, DUMMY = 1")));
+        ASSERT_TRUE(db.dm().commitRetaining());
+        fake.state = resultsFieldTournament();
+        fake.state.skinsGross = true;
+        fake.state.junk = true;
+        harness.context().setCurrentTournament(&fake);
+    }
+
+    QStringList treeTexts(const char* name)
+    {
+        QStringList texts;
+        auto* tree = harness.control<QTreeWidget>(QString::fromLatin1(name));
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            texts << tree->topLevelItem(i)->text(0);
+            for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+                texts << tree->topLevelItem(i)->child(c)->text(0);
+        }
+        return texts;
+    }
+
+    ScreenHarness harness;
+    FakeCurrentTournament fake;
+};
+
+TEST_F(SkinsJunkForm, SkinsJunkAndEventSkinsOfATwoRoundField)
+{
+    harness.open<TResultFrm>();
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    ASSERT_TRUE(pages->isTabVisible(TResultFrm::SkinsJunkPage));
+    EXPECT_EQ(pages->tabText(TResultFrm::SkinsJunkPage), "Skins/Junk");
+    pages->setCurrentIndex(TResultFrm::SkinsJunkPage);
+
+    auto* sub = harness.control<QTabWidget>("PCS");
+    EXPECT_TRUE(sub->isTabVisible(0));
+    EXPECT_TRUE(sub->isTabVisible(1));
+    EXPECT_TRUE(sub->isTabVisible(2));
+    EXPECT_TRUE(sub->isTabVisible(3));
+    EXPECT_FALSE(sub->isTabVisible(4)) << "no skins window to hand over to yet";
+
+    auto* purse = harness.control<QLineEdit>("GPR1");
+    purse->setText(QStringLiteral("100"));
+    emit purse->editingFinished();
+    harness.control<QPushButton>("calcbut")->click();
+    EXPECT_EQ(treeTexts("TVSk").mid(0, 3),
+              (QStringList{"Round 1   (GROSS), 2 at $50.00/skin", "17--(4) Player 1", "18--(3) Player 3"}));
+    auto* winnings = harness.control<QTableWidget>("SGS");
+    ASSERT_EQ(winnings->rowCount(), 2);
+    EXPECT_EQ(winnings->item(0, 0)->text(), "   Player 1");
+    EXPECT_EQ(winnings->item(0, 1)->text(), "50.00");
+    harness.savePng("skins_individual");
+
+    // Junk: a purse of 50 in round 1, two junk for player 1.
+    sub->setCurrentIndex(1);
+    auto* junkPurse = harness.control<QLineEdit>("J1P");
+    junkPurse->setText(QStringLiteral("50"));
+    emit junkPurse->editingFinished();
+    auto* grid = harness.control<QTableWidget>("DBGrid1");
+    ASSERT_EQ(grid->rowCount(), 5);
+    grid->selectRow(0);
+    harness.control<QPushButton>("AddBut")->click();
+    harness.control<QPushButton>("AddBut")->click();
+    EXPECT_EQ(grid->item(0, 1)->text(), "2");
+    EXPECT_EQ(grid->item(0, 2)->text(), "50.00");
+    EXPECT_EQ(harness.control<QLabel>("J1C")->text(), "2");
+    harness.savePng("skins_junk");
+
+    // Junk counted as gross skins: the purse panel goes, the junk joins round 1's pot.
+    harness.control<QCheckBox>("JB1")->click();
+    EXPECT_FALSE(harness.control<QWidget>("JunkPursePanel")->isVisible());
+    EXPECT_EQ(grid->item(0, 2)->text(), "50.00"); // 100 over 2 skins + 2 junk: 25.00 a junk
+    harness.control<QCheckBox>("JB2")->click();
+    EXPECT_FALSE(harness.control<QCheckBox>("JB1")->isChecked());
+
+    sub->setCurrentIndex(2);
+    EXPECT_EQ(harness.control<QComboBox>("TMSkinEventCB")->currentText(), "Pairs");
+    EXPECT_FALSE(treeTexts("TVTeamsk").isEmpty());
+    EXPECT_TRUE(treeTexts("TVTeamsk").front().startsWith("Rnd 1 (Pairs)"));
+    harness.savePng("skins_event");
+    sub->setCurrentIndex(3);
+    EXPECT_EQ(harness.control<QComboBox>("TmJunkRnds")->itemText(0), "Round 1");
+    harness.savePng("skins_event_junk");
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+}
+
+} // namespace
