@@ -775,10 +775,11 @@ void TTTFrm::pageChanged(int page)
 {
     const int left = m_page;
     m_page = page;
-    // The set-up is locked while the print tabs are used; leaving it saves the round.
+    // The set-up is locked while the print tabs are used, and while a round-robin round is applied; leaving it
+    // saves the round.
     if (left == 0 && page != 0 && m_onceactive)
         saveRound();
-    m_session->locked = page != 0;
+    m_session->locked = page != 0 || m_session->setup().roundRobinApplied;
     if (page != 0 && m_printPages)
         m_printPages->pageOpened(page);
     refreshButtons();

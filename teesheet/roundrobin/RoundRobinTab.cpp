@@ -130,7 +130,7 @@ void RoundRobinTab::followSession()
     enable("StartHole2", editable.startHoles);
     enable("TeamsGrp1", editable.teamsInGroupOne);
     enable("ShotgunCB", editable.shotgunBox);
-    enable("FullViewCB", editable.fullView);
+    enable("FullViewCB", editable.fullView && !m_session.matchBox()); // match groups show no full view
     enable("OddGrid", editable.grids);
     enable("EvenGrid", editable.grids);
     if (!roundRobin) {
