@@ -362,7 +362,8 @@ void TeeSheetPrintPages::buildMatchPanel(QWidget* setupPage, const QRect& at)
     panel->setGeometry(at);
     m_matchBox = makeCheckBox(panel, QStringLiteral("MatchChkBox"), QStringLiteral("Match Play or Mixed Team Pairings"),
                               {0, 0, 290, 22});
-    m_matchBox->setVisible(m_session.shape().playersPerTeam >= 2);
+    // A round robin's matches come from its schedule, so it offers no match-play grouping of its own.
+    m_matchBox->setVisible(m_session.shape().playersPerTeam >= 2 && !m_session.shape().roundRobin);
     connect(m_matchBox, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading)
             return;

@@ -51,14 +51,14 @@ RoundRobinTab::RoundRobinTab(ScreenContext& context, TeeSheetSession& session, Q
     QWidget* setup = pages->widget(0);
     m_customPanel = new QWidget(setup);
     m_customPanel->setObjectName(QStringLiteral("CustomHolePanel"));
-    m_customPanel->setGeometry(4, 462, 370, 76);
+    m_customPanel->setGeometry(4, 462, 290, 76);
     m_customHoles = makeCheckBox(m_customPanel, QStringLiteral("CustomHolesCB"),
-                                 QStringLiteral("Custom Hole assignments"), {0, 0, 360, 20}, arial(11, true));
+                                 QStringLiteral("Custom Hole assignments"), {0, 0, 290, 20}, arial(11, true));
     const char* const lines[] = {
         "Click above if ABCX grid changes needed beyond ", "what you set up for odd and even rounds below. If",
         "clicked, the start holes will not show on the pairing ", "sheets. Instead show holes on scorecards per RND."};
     for (int k = 0; k < 4; ++k)
-        makeLabel(m_customPanel, {}, QString::fromLatin1(lines[k]), {0, 20 + k * 14, 370, 14}, arial(9));
+        makeLabel(m_customPanel, {}, QString::fromLatin1(lines[k]), {0, 20 + k * 14, 290, 14}, arial(9));
     connect(m_customHoles, &QCheckBox::toggled, this, [this](bool on) {
         if (m_loading)
             return;
@@ -68,9 +68,9 @@ RoundRobinTab::RoundRobinTab(ScreenContext& context, TeeSheetSession& session, Q
     });
     m_customPanel->hide();
     m_lockedNote = makeLabel(setup, QStringLiteral("LockedNote"), QStringLiteral("Pairings Locked"),
-                             {384, 466, 146, 24}, arial(12, true));
+                             {260, 262, 124, 24}, arial(12, true));
     m_lockedNote->setStyleSheet(QStringLiteral("color: red"));
-    m_unlock = makeButton(setup, QStringLiteral("UnlockBtn"), QStringLiteral("Unlock"), {384, 494, 100, 30});
+    m_unlock = makeButton(setup, QStringLiteral("UnlockBtn"), QStringLiteral("Unlock"), {390, 259, 100, 30});
     connect(m_unlock, &QPushButton::clicked, this, [this] {
         QString error;
         if (!m_session.unlockRoundRobin(&error))
