@@ -7,6 +7,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace pinvale {
 
 namespace {
@@ -98,6 +100,12 @@ void TournamentEditor::mirrorControls() const
     f.roundsSecondary = s.NOR_Sec.value;
     f.startRoundSecondary = s.SR_Sec.value;
     f.teamsPerGroup = f.RoundRobinEvent ? s.SpinRR.value : 0;
+    f.hdcpSource = std::max(s.HdcpBox.index, 0);
+    f.menAllowance = std::max(s.CapCombo.index, 0);
+    f.womenAllowance = std::max(s.CapWCombo.index, 0);
+    f.hdcpOffAvg = s.AVGHDCPCB.checked;
+    f.secFlightCheck = s.Sec_FlightChk.checked;
+    f.teamHandicapChoice = std::max(s.THCombo.index, 0);
     for (int g = 0; g < kTeeGroupCount; ++g)
         for (int r = 0; r < kRoundCount; ++r) {
             const CourseListEntry* course = courseOf(g, r);

@@ -146,6 +146,25 @@ TEST_F(EditorCommands, CommandsWithoutAnOpenerStayDisabled)
     EXPECT_TRUE(opened.empty());
 }
 
+// The screens the editor opens read the handicap boxes as they stand.
+TEST_F(EditorCommands, OpenedScreensSeeTheHandicapBoxesAsTheyStand)
+{
+    createSaved(1);
+    state().HdcpBox.index = 2;
+    state().CapCombo.index = 3;
+    state().CapWCombo.index = 5;
+    state().AVGHDCPCB.checked = true;
+    state().Sec_FlightChk.checked = true;
+    state().THCombo.index = 4;
+    const TournamentFields& seen = editor->fields();
+    EXPECT_EQ(seen.hdcpSource, 2);
+    EXPECT_EQ(seen.menAllowance, 3);
+    EXPECT_EQ(seen.womenAllowance, 5);
+    EXPECT_TRUE(seen.hdcpOffAvg);
+    EXPECT_TRUE(seen.secFlightCheck);
+    EXPECT_EQ(seen.teamHandicapChoice, 4);
+}
+
 TEST_F(EditorCommands, CustomRoundHandsItsRoundToThePerHoleEditor)
 {
     createSaved(3);
