@@ -9,6 +9,7 @@
 #include "members/HandicapReviewArea.h"
 #include "members/MemberImportArea.h"
 #include "members/MembershipArea.h"
+#include "output/OutputScreens.h"
 #include "scoring/entry/ScoreEntryScreens.h"
 #include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     registerTeeSheetScreens();
     registerTournamentEditorArea();
     registerPlayersScreens();
+    registerOutputScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {

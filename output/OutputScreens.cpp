@@ -1,0 +1,9 @@
+#include "output/OutputScreens.h"
+
+namespace pinvale {
+
+void registerOutputScreens()
+{
+}
+
+} // namespace pinvale
