@@ -8,6 +8,7 @@
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
 #include "setup/TFlgtFrm.h"
+#include "setup/players/FieldOfPlayersCommands.h"
 #include "setup/players/RosterPanel.h"
 
 #include <QApplication>
@@ -395,8 +396,10 @@ void Tchoofrm::buildMenus()
     evntpop->setObjectName(QStringLiteral("evntpop"));
     m_reportMenu = new QMenu(this);
     m_reportMenu->setObjectName(QStringLiteral("RepPop"));
-    m_reportMenu->addAction(QStringLiteral("Preview"))->setEnabled(false);
-    m_reportMenu->addAction(QStringLiteral("Print"))->setEnabled(false);
+    m_reportMenu->addAction(QStringLiteral("Preview"), this,
+                            [this] { previewFieldOfPlayers(context(), m_session, this); });
+    m_reportMenu->addAction(QStringLiteral("Print"), this, [this] { printFieldOfPlayers(context(), m_session, this); });
+    connect(exportAction, &QAction::triggered, this, [this] { exportFieldOfPlayers(context(), m_session, this); });
     connect(OptBut, &QPushButton::clicked, this, [this] { popupBelow(optpop, OptBut); });
     connect(EventBut, &QPushButton::clicked, this, [this] { popupBelow(evntpop, EventBut); });
     connect(RepBut, &QPushButton::clicked, this, [this] { popupBelow(m_reportMenu, RepBut); });
@@ -558,6 +561,7 @@ void Tchoofrm::applyState()
     playerUpBut->setEnabled(b.playerUp);
     playerDnBut->setEnabled(b.playerDown);
     m_removeAllPlayers->setEnabled(b.removeAll);
+    exportAction->setEnabled(b.exportPlayers);
     m_teamDrawMenu->menuAction()->setEnabled(false);
     CntLab->setText(QString::number(m_session.count()));
     CG_leg->setText(m_session.courseNames());

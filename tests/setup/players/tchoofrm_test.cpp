@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QFile>
 
 using namespace pinvale;
 using namespace pinvale::players;
@@ -239,6 +241,47 @@ TEST_F(TchoofrmTest, FlightLetterChangesTheFlightOfTheChosenTeams)
     EXPECT_EQ(flightOf(2), "BB");
     EXPECT_EQ(flightOf(3), "BB");
     EXPECT_EQ(screen.session().value(screen.session().currentRow(), "T0_TM").toInt(), 2);
+}
+
+// "Export Players" writes round 1 of the main event whatever round is shown, and reports success only for a
+// complete file.
+TEST_F(TchoofrmTest, ExportPlayersWritesRoundOneAndShowsFileErrors)
+{
+    mainEvent(2);
+    Tchoofrm& screen = open();
+    ASSERT_FALSE(screen.exportAction->isEnabled()) << "nothing to export yet";
+    harness.control<QPushButton>("NewTeamBtn")->click();
+    harness.control<QPushButton>("NewPlayBtn")->click();
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    run(harness.database(), "UPDATE SCORES SET CAPDEX = 12.3 WHERE PLYERID = 1");
+    run(harness.database(), "UPDATE SCORES SET CAPDEX = NULL WHERE PLYERID = 2");
+    run(harness.database(), "UPDATE PLAYERS SET MEMBER = '=A7' WHERE ID = 2");
+    harness.dm().commitRetaining();
+    screen.session().selectTab(2);
+    ASSERT_TRUE(screen.exportAction->isEnabled());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("player.csv");
+    harness.prompts().files.push_back(path);
+    screen.exportAction->trigger();
+    ASSERT_EQ(harness.prompts().saveRequests.size(), 1);
+    EXPECT_EQ(harness.prompts().saveRequests[0].title, "Export Player File");
+    EXPECT_EQ(harness.prompts().saveRequests[0].fileName, "player.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5) << "four players and the final line end";
+    EXPECT_EQ(lines[0], "\"1\",\"Player01\",\"Sam\",\"   12.30\",\"\"\r");
+    EXPECT_EQ(lines[1], "\"1\",\"Player02\",\"Sam\",\"\",\"'=A7\"\r");
+    EXPECT_TRUE(lines[2].startsWith("\"2\",\"\",")) << lines[2].toStdString();
+    EXPECT_EQ(harness.prompts().shown.last(), "Playing Field file " + path + " successfully created.");
+
+    const int shownBefore = harness.prompts().shown.size();
+    harness.prompts().files.push_back(folder.filePath("missing/player.csv"));
+    screen.exportAction->trigger();
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors[0].startsWith(folder.filePath("missing/player.csv")));
+    EXPECT_EQ(harness.prompts().shown.size(), shownBefore + 1) << "the error, and no success message";
 }
 
 // A two-course-group team event with flights and skins, for a look at the screen.
