@@ -1,0 +1,107 @@
+// results-dump DB DATE NUMBER GAME [--round R]: the ranking and payouts of one game of a tournament as the results
+// form computes them with the stored settings (the tie rule and base pay choice of the settings row, the main
+// event's currency and par-relative options, the game's purse, places, base pay and pay break, removed entries and
+// the cut): one line per entry, then a line with the purse, the cents paid and the cents unpaid.
+#include "core/database/SettingsRow.h"
+#include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/Payout.h"
+#include "scoring/results/ResultsSession.h"
+#include "tests/tools/ToolSupport.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <algorithm>
+
+using namespace pinvale;
+using namespace pinvale::results;
+
+namespace {
+
+const QString kUsage = QStringLiteral("usage: results-dump DB DATE(yyyy-mm-dd) NUMBER GAME [--round R]");
+
+QString totalText(int total)
+{
+    return total >= DNF_MARK ? QString() : QString::number(total);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("results-dump"));
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() != 4 && !(args.size() == 6 && args[4] == QStringLiteral("--round")))
+        return tools::fail(kUsage);
+    const QDate date = QDate::fromString(args[1], Qt::ISODate);
+    if (!date.isValid())
+        return tools::fail(QStringLiteral("date \"%1\" is not yyyy-mm-dd").arg(args[1]));
+    const auto number = tools::wholeNumber(args[2]);
+    const auto code = tools::wholeNumber(args[3]);
+    if (!number || !code)
+        return tools::fail(QStringLiteral("tournament number and game must be whole numbers"));
+    int round = 0; // 0: the game's own round
+    if (args.size() == 6) {
+        round = tools::wholeNumber(args[5]).value_or(0);
+        if (round < 1 || round > kRoundCount)
+            return tools::fail(QStringLiteral("round \"%1\" is not 1 to 6").arg(args[5]));
+    }
+
+    TDM dm;
+    QString error;
+    if (!tools::openDatabase(dm, args[0], true, &error))
+        return tools::fail(error, tools::kDatabaseError);
+    const TournamentKey key{date, *number};
+    const CatalogueRepository catalogue(dm, key);
+    const auto source = catalogue.readSource(&error);
+    if (!source)
+        return tools::fail(error, tools::kDatabaseError);
+    if (source->games.empty())
+        return tools::fail(QStringLiteral("no tournament %1 on %2").arg(*number).arg(args[1]));
+    std::optional<GameRow> game = catalogue.gameRow(*code, &error);
+    if (!game)
+        return error.isEmpty() ? tools::fail(QStringLiteral("no game %1 in the results of tournament %2 on %3")
+                                                 .arg(*code).arg(*number).arg(args[1]))
+                               : tools::fail(error, tools::kDatabaseError);
+    if (round) {
+        if (round < game->stRnd || round >= game->stRnd + std::max(game->noOfRnds, 1))
+            return tools::fail(QStringLiteral("game %1 is not played in round %2").arg(*code).arg(round));
+        game->thernd = round;
+    }
+
+    SettingsFields settings;
+    if (!loadSettings(dm, settings, &error))
+        return tools::fail(error, tools::kDatabaseError);
+    const RankingChoices choices{static_cast<TieRule>(std::clamp(settings.tiebreak, 0, 2)), source->main.parRelative,
+                                 false};
+    auto entries = rankGame(dm, key, *game, source->main, choices, &error);
+    if (!entries)
+        return tools::fail(error, tools::kDatabaseError);
+    pay(*entries, {game->purse, game->places, game->basePay, game->percent},
+                                settings.basepay == 1 ? BasePayChoice::OnlyThoseNotPlacing : BasePayChoice::AllFinishers,
+                                currencyConversion(source->main.truncateCurrency == 1, source->main.roundCurrency == 1));
+
+    tools::printLine({QStringLiteral("place"), QStringLiteral("ids"), QStringLiteral("names"), QStringLiteral("total"),
+                      QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"),
+                      QStringLiteral("r5"), QStringLiteral("r6"), QStringLiteral("cents"),
+                      QStringLiteral("cents each")});
+    qint64 sum = 0;
+    for (const TTObj& e : *entries) {
+        QStringList ids, names;
+        for (int id : e.pid)
+            ids << QString::number(id);
+        for (const QString& name : e.pn)
+            names << name.trimmed();
+        QStringList line{e.placestr.trimmed(), ids.join(u' '), names.join(QStringLiteral(" / ")), totalText(e.total)};
+        for (int r : e.rtot)
+            line << totalText(r);
+        line << QString::number(e.tamount) << QString::number(e.pamount);
+        tools::printLine(line);
+        sum += e.tamount;
+    }
+    const qint64 purse = qint64(game->purse) * 100;
+    tools::printLine({QStringLiteral("purse"), QString::number(purse), QStringLiteral("paid"), QString::number(sum),
+                      QStringLiteral("unpaid"), QString::number(purse - sum)});
+    return 0;
+}

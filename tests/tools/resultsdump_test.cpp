@@ -1,0 +1,55 @@
+// results-dump on the results tests' small field: the ranked and paid entries of a game, and its errors.
+#include "scoring/results/ResultsSession.h"
+#include "tests/scoring/results/ResultsField.h"
+#include "tests/tools/ToolRun.h"
+
+#include <gtest/gtest.h>
+
+namespace pinvale::test {
+
+TEST(ResultsDumpTool, RanksAndPaysAGameAsTheFormDoes)
+{
+    TestDatabase db;
+    ASSERT_TRUE(buildResultsField(db));
+    const results::ShowOutcome shown = results::updateCatalogue(db.dm(), resultsFieldTournament());
+    ASSERT_TRUE(shown.error.isEmpty()) << shown.error.toStdString();
+    // $100 over two places: 70 to first, the tie for second shares 30.
+    ASSERT_TRUE(run(db, "UPDATE RESULTS SET PURSE = 100, PLACES = 2, P1 = 70, P2 = 30 WHERE TOURN_NO = 0"));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    const QString dbFile = db.file();
+    const QString day = kPf.toString(Qt::ISODate);
+    db.close();
+
+    const ToolRun main = runTool(PINVALE_TOOL_results_dump, {dbFile, day, "1", "0"});
+    ASSERT_EQ(main.exitCode, 0) << main.errors.toStdString();
+    EXPECT_EQ(main.lines, (QStringList{"place,ids,names,total,r1,r2,r3,r4,r5,r6,cents,cents each",
+                                       "1st  (142),90001,Player 1,142,71,71,,,,,7000,7000",
+                                       "T2  (160),90002,Player 2,160,89,71,,,,,1500,1500",
+                                       "T2  (160),90003,Player 3,160,71,89,,,,,1500,1500",
+                                       "(MC),90004,Player 4,,107,71,,,,,0,0",
+                                       "(MC),90005,Player 5,,,,,,,,0,0",
+                                       "purse,10000,paid,10000,unpaid,0"}));
+
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{dbFile, day, "1"}, 1, "usage"},
+        {{dbFile + ".missing", day, "1", "0"}, 2, ".missing"},
+        {{dbFile, "1/6/2024", "1", "0"}, 1, "yyyy-mm-dd"},
+        {{dbFile, day, "7", "0"}, 1, "no tournament 7"},
+        {{dbFile, day, "1", "77"}, 1, "no game 77"},
+        {{dbFile, day, "1", "0", "--round", "5"}, 1, "not played in round 5"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun failed = runTool(PINVALE_TOOL_results_dump, c.arguments);
+        EXPECT_EQ(failed.exitCode, c.exitCode) << c.says << ": " << failed.errors.toStdString();
+        EXPECT_TRUE(failed.errors.contains(c.says)) << failed.errors.toStdString();
+        EXPECT_TRUE(failed.lines.isEmpty());
+    }
+}
+
+} // namespace pinvale::test
