@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,40 @@ TEST_F(SkinsJunkForm, SkinsJunkAndEventSkinsOfATwoRoundField)
     sub->setCurrentIndex(3);
     EXPECT_EQ(harness.control<QComboBox>("TmJunkRnds")->itemText(0), "Round 1");
     harness.savePng("skins_event_junk");
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Leaving the Skins/Junk page (for another page of the form, or between its sub-pages) writes the settings as they
+// stand and commits them: another connection sees them without the form closing.
+TEST_F(SkinsJunkForm, APageChangePostsAndCommitsTheSettings)
+{
+    harness.open<TResultFrm>();
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    pages->setCurrentIndex(TResultFrm::SkinsJunkPage);
+    auto* sub = harness.control<QTabWidget>("PCS");
+    sub->setCurrentIndex(0);
+
+    const auto committed = [this](const QString& sql) {
+        TDM other;
+        EXPECT_TRUE(other.openReadOnly(harness.database().file(), QStringLiteral("SYSDBA"), QString()));
+        const auto rows = other.rows(sql);
+        return rows && !rows->isEmpty() ? rows->front().value(0) : QVariant();
+    };
+    auto* purse = harness.control<QLineEdit>("GPR1");
+    purse->setText(QStringLiteral("140"));
+    emit purse->editingFinished();
+    sub->setCurrentIndex(1); // sub-page change
+    EXPECT_EQ(committed("SELECT GPURSE_R1 FROM RESULTS WHERE TOURN_NO = -309").toInt(), 140);
+
+    auto* junkPurse = harness.control<QLineEdit>("J1P");
+    junkPurse->setText(QStringLiteral("35"));
+    emit junkPurse->editingFinished();
+    pages->setCurrentIndex(TResultFrm::EventsPage); // page change
+    EXPECT_EQ(committed("SELECT J1_PURSE FROM RESULTS WHERE TOURN_NO = 0").toInt(), 35);
     EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
 }
 
