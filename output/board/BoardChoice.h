@@ -51,6 +51,7 @@ struct MainEventFacts
     int courseGroups = 1; // MULT_COURSE (empty or 0 counts one), 1 when skins span tees
     bool nineHole = false;
     std::array<bool, 6> backNine{}; // F_OR_B1..6 = 1
+    std::array<std::array<int, 6>, 4> courses{}; // COURSE id of group 1..4 (R, X, Y, Z) in round 1..6
 };
 
 // The settings page's option boxes that a tournament choice sets.

@@ -79,6 +79,9 @@ std::optional<MainEventFacts> BoardRepository::mainEvent(const TournamentKey& ke
     if (is1(row->skinSpanTee))
         facts.courseGroups = 1;
     facts.nineHole = is1(row->niner);
+    for (std::size_t g = 0; g < 4; ++g)
+        for (std::size_t r = 0; r < 6; ++r)
+            facts.courses[g][r] = row->course[g][r].value_or(0);
     for (std::size_t r = 0; r < facts.backNine.size(); ++r)
         facts.backNine[r] = is1(row->forB[r]);
     return facts;
@@ -183,14 +186,39 @@ std::optional<std::vector<TeamSkinsGame>> BoardRepository::teamSkinsGames(const 
     return games;
 }
 
-std::optional<bool> BoardRepository::teamJunk(const TournamentKey& key, QString* error) const
+std::optional<std::vector<int>> BoardRepository::teamJunkGames(const TournamentKey& key, QString* error) const
 {
-    const QVariant count = m_dm.scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                                      "AND TM_JUNK = 1"),
-                                       key.bindValues(), error);
-    if (!count.isValid())
+    const auto rows = m_dm.rows(QStringLiteral("SELECT TOURN_NO FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                               "AND TM_JUNK = 1 ORDER BY TOURN_NO"),
+                                key.bindValues(), error);
+    if (!rows)
         return std::nullopt;
-    return count.toInt() > 0;
+    std::vector<int> games;
+    for (const QSqlRecord& row : *rows)
+        if (const int game = number(row, "TOURN_NO"); game >= 0 && game < kGameCount)
+            games.push_back(game);
+    return games;
+}
+
+std::optional<std::array<int, 3>> BoardRepository::teamSkinsRounds(const TournamentKey& key, int code,
+                                                                   QString* error) const
+{
+    QVariantList values = key.bindValues();
+    values << code;
+    const auto rows = m_dm.rows(QStringLiteral("SELECT ST_RND, RNDS_FIN, PPT FROM RESULTS WHERE PLYFLD = ? "
+                                               "AND PLYFLDNO = ? AND TOURN_NO = ?"),
+                                values, error);
+    if (!rows)
+        return std::nullopt;
+    if (rows->isEmpty())
+        return std::array<int, 3>{1, 0, 1};
+    const QSqlRecord& row = rows->front();
+    return std::array<int, 3>{number(row, "ST_RND"), number(row, "RNDS_FIN"), std::max(1, number(row, "PPT"))};
+}
+
+QString BoardRepository::courseName(int id) const
+{
+    return m_dm.scalar(QStringLiteral("SELECT NAME FROM COURSE WHERE ID = ?"), {id}).toString().trimmed();
 }
 
 } // namespace pinvale::board

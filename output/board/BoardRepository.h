@@ -60,8 +60,13 @@ public:
     std::optional<std::vector<results::GameRow>> games(const GameListRequest& request, QString* error = nullptr) const;
     // resetIBQDW: the games that play team skins.
     std::optional<std::vector<TeamSkinsGame>> teamSkinsGames(const TournamentKey& key, QString* error = nullptr) const;
-    // setUpJunk: whether some game plays team junk.
-    std::optional<bool> teamJunk(const TournamentKey& key, QString* error = nullptr) const;
+    // setUpJunk: the games that play team junk.
+    std::optional<std::vector<int>> teamJunkGames(const TournamentKey& key, QString* error = nullptr) const;
+    // A team skins row's first round, rounds finished and players per team.
+    std::optional<std::array<int, 3>> teamSkinsRounds(const TournamentKey& key, int code,
+                                                      QString* error = nullptr) const;
+    // getcoursetext: the COURSE name of an id (empty for none).
+    QString courseName(int id) const;
 
 private:
     TDM& m_dm;

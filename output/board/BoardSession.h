@@ -6,6 +6,7 @@
 #include "output/board/MoneyWinners.h"
 #include "scoring/results/Payout.h"
 #include "scoring/results/Ranking.h"
+#include "scoring/results/SkinsCalculator.h"
 
 #include <array>
 #include <optional>
@@ -65,6 +66,13 @@ public:
     // FillUpSG: game `index` ranked and paid onto a page, its money to the money winners; the main event's round 1
     // also kept for the league's medal points.
     std::optional<BoardPage> buildGame(int index, const PageChoices& choices, QString* error = nullptr);
+    // calcskins and Team_calcskins through the shared calculator; their money to the money winners and each
+    // pot's value per skin kept for the junk paid at a skin's value.
+    std::optional<BoardPage> buildIndividualSkins(const PageChoices& choices, QString* error = nullptr);
+    std::optional<BoardPage> buildTeamSkins(int index, const PageChoices& choices, QString* error = nullptr);
+    // addJunkMoney: the stored junk of the rounds shown, each player's whole junk converted once.
+    bool addJunkMoney(const PageChoices& choices, QString* error = nullptr);
+
     // The page shown while no game is ticked.
     BoardPage noticePage() const;
     BoardPage moneyPage() const { return moneyWinnersPage(m_money, m_eventName); }
@@ -75,6 +83,7 @@ public:
     const std::vector<results::TTObj>& medalEntries() const { return m_medal; }
 
 private:
+    results::SkinsRequest skinsRequest(const PageChoices& choices) const;
     std::optional<std::vector<results::TTObj>> rankAndPay(const results::GameRow& game, const PageChoices& choices,
                                                           QString* error);
 
@@ -86,6 +95,13 @@ private:
     std::optional<MainEventFacts> m_main;
     std::optional<LeagueRound> m_league;
     bool m_teamJunk = false;
+    std::vector<int> m_teamJunkGames;
+    // Cents per skin of the rounds played as one group, left by the skins pages of this cycle.
+    struct SkinPots
+    {
+        std::array<Fraction, 6> gross{}, net{};
+        std::array<std::array<Fraction, 6>, kGameCount> team{};
+    } m_pots;
     std::vector<results::GameRow> m_games;
     std::vector<TeamSkinsGame> m_teamSkinsGames;
     MoneyWinners m_money;

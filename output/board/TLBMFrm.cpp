@@ -654,25 +654,23 @@ PageBuilt TLBMFrm::buildGame(int index)
 
 PageBuilt TLBMFrm::buildIndividualSkins()
 {
-    BoardPage page;
-    page.kind = PageKind::Skins;
-    page.title = m_session.eventName() + QStringLiteral(" - Indiv. Skins");
-    showBoardPage(page);
-    return {true, 1};
+    QString error;
+    return shown(m_session.buildIndividualSkins(pageChoices(), &error), error);
 }
 
-PageBuilt TLBMFrm::buildTeamSkins(int)
+PageBuilt TLBMFrm::buildTeamSkins(int index)
 {
-    BoardPage page;
-    page.kind = PageKind::TeamSkins;
-    page.title = m_session.eventName() + QStringLiteral(" - Team Skins");
-    showBoardPage(page);
-    return {true, 0};
+    QString error;
+    return shown(m_session.buildTeamSkins(index, pageChoices(), &error), error);
 }
 
 bool TLBMFrm::addJunkMoney()
 {
-    return true;
+    QString error;
+    if (m_session.addJunkMoney(pageChoices(), &error))
+        return true;
+    reportError(QStringLiteral("The leader board stopped: ") + error);
+    return false;
 }
 
 bool TLBMFrm::moneyWinnersEmpty() const
