@@ -1,6 +1,7 @@
 #include "output/board/BoardSession.h"
 
 #include "output/board/GamePage.h"
+#include "output/board/LeaguePages.h"
 #include "output/board/SkinsPage.h"
 #include "scoring/results/SkinsRepository.h"
 #include "setup/tournament/EventRepository.h"
@@ -145,6 +146,44 @@ BoardPage BoardSession::noticePage() const
     page.rows.push_back(textRow({}, QStringLiteral("No events checked")));
     page.rows.push_back(textRow({}, QStringLiteral("Select under Results")));
     return page;
+}
+
+std::optional<BoardPage> BoardSession::buildLeagueNight(int* rowgroup, QString* error)
+{
+    BoardPage page;
+    page.kind = PageKind::LeagueNight;
+    page.columnShares = 2;
+    if (!m_league)
+        return page;
+    // The round's settings are read again: the league set-up may have changed them.
+    QString why;
+    if (auto again = m_repository.leagueRound(m_league->id, m_league->round, &why)) {
+        again->ppt = m_league->ppt;
+        m_league = *again;
+    } else if (!why.isEmpty()) {
+        return error ? (*error = why, std::nullopt) : std::nullopt;
+    }
+    const LeagueRound& league = *m_league;
+    const bool individual = league.aPoints > 0 || league.aExtras > 0;
+    if (rowgroup)
+        *rowgroup = individual ? league.ppt + 4 : 3;
+    if (league.medal >= 0) {
+        if (rowgroup)
+            *rowgroup = 1;
+        page = leagueMedalPage(m_medal, league.medal + 1);
+    }
+    return page;
+}
+
+std::optional<BoardPage> BoardSession::buildSeason(QString* error)
+{
+    if (!m_league)
+        return BoardPage{};
+    const int endRound = m_main ? m_main->leagueRound : m_league->round;
+    auto teams = readSeason(m_dm, m_league->id, endRound, error);
+    if (!teams)
+        return std::nullopt;
+    return seasonPage(m_league->name, endRound, std::move(*teams));
 }
 
 results::SkinsRequest BoardSession::skinsRequest(const PageChoices& choices) const

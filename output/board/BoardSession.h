@@ -73,6 +73,11 @@ public:
     // addJunkMoney: the stored junk of the rounds shown, each player's whole junk converted once.
     bool addJunkMoney(const PageChoices& choices, QString* error = nullptr);
 
+    // CreateLeagueTree: the medal points of a medal-play night (the match-play night is not built here: the page
+    // stays empty) and its rows per paging group; LSeasonResults through the tournament's league round.
+    std::optional<BoardPage> buildLeagueNight(int* rowgroup, QString* error = nullptr);
+    std::optional<BoardPage> buildSeason(QString* error = nullptr);
+
     // The page shown while no game is ticked.
     BoardPage noticePage() const;
     BoardPage moneyPage() const { return moneyWinnersPage(m_money, m_eventName); }

@@ -686,22 +686,17 @@ PageBuilt TLBMFrm::buildMoneyWinners()
 
 PageBuilt TLBMFrm::buildLeagueNight()
 {
-    BoardPage page;
-    page.kind = PageKind::LeagueNight;
-    page.columnShares = 2;
-    showBoardPage(page);
-    return {true, 3};
+    QString error;
+    int rowgroup = 3;
+    PageBuilt built = shown(m_session.buildLeagueNight(&rowgroup, &error), error);
+    built.rowgroup = rowgroup;
+    return built;
 }
 
 PageBuilt TLBMFrm::buildSeason()
 {
-    BoardPage page;
-    page.kind = PageKind::Season;
-    page.columnShares = 2;
-    if (m_session.league())
-        page.title = m_session.league()->name + QStringLiteral("- thru Round %1").arg(m_session.league()->round);
-    showBoardPage(page);
-    return {true, 1};
+    QString error;
+    return shown(m_session.buildSeason(&error), error);
 }
 
 int TLBMFrm::rowHeight() const

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "output/board/BoardPage.h"
+#include "scoring/results/Ranking.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace pinvale {
+class TDM;
+}
+
+// The league pages of the board that stand on stored results alone: the medal points of a medal-play night from
+// the main event's round 1 as the board ranked it, and the season standings from LGSCORE.
+namespace pinvale::board {
+
+// The name of a team on the league pages: a one-player team's full name, else the last names joined by "/".
+QString leagueTeamName(const QStringList& players);
+
+// league_medalplay: places that score are the entries / `idx`; points (in tenths) = places that score - place + 1
+// within them; a removed entry or one without a total scores 0.
+BoardPage leagueMedalPage(const std::vector<results::TTObj>& entries, int idx);
+
+struct SeasonTeam
+{
+    int team = 0;
+    QStringList players; // in team order
+    qint64 tenths = 0;   // points of rounds 1 to the league round, an empty round counting 0
+};
+
+// LSeasonResults: highest total first, places 1, 2, 2, 4; title: league name + "- thru Round " + round.
+BoardPage seasonPage(const QString& leagueName, int endRound, std::vector<SeasonTeam> teams);
+
+// The season of a league through `endRound`, a team without some position kept with the players it has.
+std::optional<std::vector<SeasonTeam>> readSeason(TDM& dm, int league, int endRound, QString* error = nullptr);
+
+} // namespace pinvale::board
