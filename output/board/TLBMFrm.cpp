@@ -19,6 +19,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,9 +123,9 @@ void TLBMFrm::buildSettingsPage(QWidget* page)
     const QFont bold = arial(14, true);
     auto* evBtn = makeButton(page, QStringLiteral("EvBtn1"), QStringLiteral("Tournaments"), {20, 20, 120, 30}, bold);
     evBtn->setToolTip(QStringLiteral("Add or change tournament"));
-    ED_event = placeControl(new QComboBox(page), QStringLiteral("ED_event"), {150, 20, 430, 30}, font);
+    ED_event = placeControl(new QComboBox(page), QStringLiteral("ED_event"), {150, 20, 350, 30}, font);
     ED_event->setMaxVisibleItems(32);
-    LB_Event = makeEdit(page, QStringLiteral("LB_Event"), 37, {150, 20, 430, 30}, arial(16, true));
+    LB_Event = makeEdit(page, QStringLiteral("LB_Event"), 37, {150, 20, 350, 30}, arial(16, true));
     LB_Event->setReadOnly(true);
     LB_Event->hide();
     connect(evBtn, &QPushButton::clicked, this, &TLBMFrm::EvBtn1Click);
@@ -321,8 +322,14 @@ void TLBMFrm::applyLook()
     for (QLabel* label : m_sponsorTexts)
         label->setFont(splash);
     const std::array<int, 4> values{look.panelColour, look.altPanelColour, look.fontColour, look.altFontColour};
-    for (std::size_t i = 0; i < 4; ++i)
-        paintBackground(m_colourPanels[i], colourOf(values[i]));
+    for (std::size_t i = 0; i < 4; ++i) {
+        // The caption stays readable on a dark or a light colour.
+        const QColor colour = colourOf(values[i]);
+        paintBackground(m_colourPanels[i], colour);
+        QPalette palette = m_colourPanels[i]->palette();
+        palette.setColor(QPalette::ButtonText, colour.lightness() < 128 ? Qt::white : Qt::black);
+        m_colourPanels[i]->setPalette(palette);
+    }
     const QString sample = QStringLiteral("     %1, Size %2     ").arg(look.fontName).arg(look.fontSize);
     QFont sampleFont = font;
     sampleFont.setPointSize(std::min(look.fontSize, 18));
@@ -582,7 +589,14 @@ void TLBMFrm::reportError(const QString& error)
 void TLBMFrm::showBoardPage(const BoardPage& page)
 {
     NM1_lab->setText(page.title);
-    FitControlFont(NM1_lab, 10, std::max(10, m_settings.look.fontSize), NM1_lab->width() - 20);
+    // The title takes the board's font, smaller down to 10 points while it is wider than its label.
+    QFont title = m_grid->boardFont();
+    for (int size = m_settings.look.fontSize; size > 10; --size) {
+        title.setPointSize(size);
+        if (QFontMetrics(title).horizontalAdvance(page.title) <= NM1_lab->width() - 20)
+            break;
+    }
+    NM1_lab->setFont(title);
     m_grid->setPage(page);
 }
 

@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(buildResultsField(db));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET TM_SKINS = 1 WHERE TOURN_NO = 1")));
         const results::ShowOutcome shown = results::updateCatalogue(db.dm(), resultsFieldTournament());
         ASSERT_TRUE(shown.error.isEmpty()) << shown.error.toStdString();
         item.key = {kPf, kPfn};
@@ -191,6 +192,23 @@ TEST_F(BoardStandings, ALeagueRoundTakesItsRoundSettingsAndListsTheMainEventForM
     EXPECT_FALSE(session.league());
     EXPECT_FALSE(boxes.showLeague);
     EXPECT_FALSE(boxes.showLeagueEnabled);
+}
+
+TEST_F(BoardStandings, NoCourseGroupsCountOneAndATeamSkinsRowWithoutFinishedRoundsHasNoRounds)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET MULT_COURSE = 0 WHERE TOURN_NO = 0")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE RESULTS SET RNDS_FIN = 0, GRSSKINS = 1, R1 = 1, GPURSE_R1 = 100 "
+                                       "WHERE TOURN_NO = -411")));
+    ChoiceBoxes boxes;
+    ASSERT_TRUE(session.choose(item, false, boxes, choices));
+    ASSERT_TRUE(session.mainEvent());
+    EXPECT_EQ(session.mainEvent()->courseGroups, 1);
+    ASSERT_EQ(session.teamSkinsCount(), 1);
+    QString error;
+    const auto page = session.buildTeamSkins(0, choices, &error);
+    ASSERT_TRUE(page) << error.toStdString();
+    EXPECT_EQ(page->title, QStringLiteral("Club Open - Pairs - Team Skins"));
+    EXPECT_TRUE(page->rows.empty());
 }
 
 } // namespace

@@ -34,6 +34,9 @@ protected:
         ASSERT_TRUE(harness.database().exec(
             QStringLiteral("UPDATE RESULTS SET CUSTOMPAY = 1, PURSE = 1000, PLACES = 3, P1 = 50, P2 = 30, P3 = 20 "
                            "WHERE TOURN_NO IN (922, 1)")));
+        ASSERT_TRUE(harness.database().exec(
+            QStringLiteral("UPDATE OR INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, ?, ?) MATCHING (FACILID)"),
+            {QStringLiteral("Pinvale Golf Club"), QStringLiteral("Open to members and guests")}));
         ASSERT_TRUE(harness.dm().commitRetaining());
     }
 
@@ -89,9 +92,17 @@ TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
     TLBMFrm& window = open(0);
     EXPECT_EQ(control<QLineEdit>(QStringLiteral("LB_Event"))->text(), QStringLiteral("Club Open"));
     EXPECT_EQ(control<QComboBox>(QStringLiteral("MP_CB"))->count(), 4); // all, round 1, round 2, thru round 2
-    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
     control<QCheckBox>(QStringLiteral("IncludeMW"))->setChecked(true);
     save(QStringLiteral("board-settings"));
+    // With the club shown first: the splash page for one pause, then back to the settings.
+    control<QCheckBox>(QStringLiteral("UsePhoto"))->setChecked(true);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    EXPECT_EQ(window.cycle().page(), BoardPageShown::Splash);
+    save(QStringLiteral("board-splash"));
+    control<QPushButton>(QStringLiteral("Button10"))->click();
+    EXPECT_EQ(window.cycle().page(), BoardPageShown::Settings);
+    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("UsePhoto"))->isChecked());
     control<QPushButton>(QStringLiteral("Button4"))->click();
     EXPECT_TRUE(window.cycle().timerOn());
     EXPECT_EQ(control<QLabel>(QStringLiteral("NM1_lab"))->text(), QStringLiteral("Club Open - Pairs"));
