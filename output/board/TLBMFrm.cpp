@@ -513,6 +513,9 @@ void TLBMFrm::setSplashTexts()
             FitControlFont(label, 10, 46, m_splashPage->width() - (i < 2 && sponsor ? 20 : 40));
     }
     FitControlFont(EvLab, 10, 40, m_splashPage->width() - 40);
+    // Fitting sizes each text to its width; the texts stand centred on the page.
+    for (QLabel* label : {EvLab, m_sponsorTexts[0], m_sponsorTexts[1], m_sponsorTexts[2], m_sponsorTexts[3]})
+        label->move((m_splashPage->width() - label->width()) / 2, label->y());
 }
 
 void TLBMFrm::Button3Click()
