@@ -42,8 +42,9 @@ double percentile(std::vector<double> ms, double p)
 void figure(const char* name, const std::vector<double>& ms, double target, const QString& extra = {})
 {
     char text[240];
-    std::snprintf(text, sizeof text, "figure: %-44s median %.2f ms, 99th %.2f ms (target %.0f ms)%s", name,
-                  percentile(ms, 0.5), percentile(ms, 0.99), target, qPrintable(extra));
+    const QString goal = target > 0 ? QStringLiteral(" (target %1 ms)").arg(target) : QString();
+    std::snprintf(text, sizeof text, "figure: %-48s median %.2f ms, 99th %.2f ms%s%s", name, percentile(ms, 0.5),
+                  percentile(ms, 0.99), qPrintable(goal), qPrintable(extra));
     figures.emplace_back(text);
 }
 
@@ -110,9 +111,11 @@ void BM_SkinsPage(benchmark::State& state)
         state.SetIterationTime(elapsed / 1e3);
         ms.push_back(elapsed);
     }
-    // Gross and net of four rounds, two course groups, 18 holes each.
+    // Gross and net of four rounds, two course groups, 18 holes each: one procedure call a hole.
     figure("(c) individual skins, 4 rounds, 2 course groups", ms, 0,
-           QStringLiteral(", %1 procedure calls").arg(2 * 4 * 2 * 18));
+           QStringLiteral(", %1 procedure calls, %2 ms a call")
+               .arg(2 * 4 * 2 * 18)
+               .arg(percentile(ms, 0.5) / (2 * 4 * 2 * 18), 0, 'f', 3));
 }
 
 } // namespace
