@@ -59,6 +59,50 @@ BoardPage leagueMedalPage(const std::vector<results::TTObj>& entries, int idx)
     return page;
 }
 
+BoardPage leagueNightPage(const std::vector<LeagueMatch>& matches, bool teamPoints, bool playerPoints)
+{
+    BoardPage page;
+    page.kind = PageKind::LeagueNight;
+    page.columnShares = 2;
+    const auto versus = [](const QString& a, int pa, const QString& b, int pb) {
+        return QStringLiteral("%1(%2) vs %3(%4)").arg(a, TenthsToStr(pa), b, TenthsToStr(pb));
+    };
+    for (const LeagueMatch& match : matches) {
+        const std::size_t start = page.rows.size();
+        const bool firstWins = match.firstPoints >= match.secondPoints;
+        const bool tie = match.firstPoints == match.secondPoints;
+        const auto side = [&](bool first) {
+            return first ? std::pair{match.firstName, match.firstPoints}
+                         : std::pair{match.secondName, match.secondPoints};
+        };
+        const auto [winner, winnerPoints] = side(firstWins);
+        const auto [loser, loserPoints] = side(!firstWins);
+        page.rows.push_back(textRow(QStringLiteral("   "), QStringLiteral(" ") + winner, pointsText(winnerPoints),
+                                    RowKind::Entry));
+        page.rows.push_back(textRow(tie ? QStringLiteral("tie..") : QStringLiteral("def.."),
+                                    QStringLiteral(" ") + loser, pointsText(loserPoints)));
+        if (teamPoints && playerPoints) {
+            const QString line =
+                firstWins ? versus(QStringLiteral("Tm ") + match.firstCaptain, match.firstTeamPoints,
+                                   QStringLiteral("Tm ") + match.secondCaptain, match.secondTeamPoints)
+                          : versus(QStringLiteral("Tm ") + match.secondCaptain, match.secondTeamPoints,
+                                   QStringLiteral("Tm ") + match.firstCaptain, match.firstTeamPoints);
+            page.rows.push_back(textRow({}, QStringLiteral("    ") + line));
+        }
+        if (playerPoints)
+            for (const LeagueMatch::Position& p : match.positions)
+                page.rows.push_back(textRow({}, QStringLiteral("    ")
+                                                    + (firstWins ? versus(p.firstName, p.firstPoints, p.secondName,
+                                                                          p.secondPoints)
+                                                                 : versus(p.secondName, p.secondPoints, p.firstName,
+                                                                          p.firstPoints))));
+        page.rows.push_back(textRow({}, {}, {}, RowKind::Spacer));
+        if (page.leaguerows == 0)
+            page.leaguerows = static_cast<int>(page.rows.size() - start);
+    }
+    return page;
+}
+
 BoardPage seasonPage(const QString& leagueName, int endRound, std::vector<SeasonTeam> teams)
 {
     BoardPage page;

@@ -23,6 +23,27 @@ QString leagueTeamName(const QStringList& players);
 // within them; a removed entry or one without a total scores 0.
 BoardPage leagueMedalPage(const std::vector<results::TTObj>& entries, int idx);
 
+// One match of a match-play night as the league scorer leaves it (points in tenths).
+struct LeagueMatch
+{
+    QString firstName, secondName; // the sides' names (leagueTeamName)
+    int firstPoints = 0, secondPoints = 0;         // the night's totals
+    int firstTeamPoints = 0, secondTeamPoints = 0; // the team match (x0, x2)
+    QString firstCaptain, secondCaptain;           // the A players' last names
+    // Players A to D present in both teams: last names and points.
+    struct Position
+    {
+        QString firstName, secondName;
+        int firstPoints = 0, secondPoints = 0;
+    };
+    std::vector<Position> positions;
+};
+
+// The league night's rows: the winner first (the first team on equal points), "def.." or "tie..", the team match
+// line when team and player points are both on, a line per position when player points are on, an empty row after
+// each match; `leaguerows` from the first match.
+BoardPage leagueNightPage(const std::vector<LeagueMatch>& matches, bool teamPoints, bool playerPoints);
+
 struct SeasonTeam
 {
     int team = 0;

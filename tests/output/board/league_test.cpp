@@ -47,5 +47,35 @@ TEST(LeaguePages, SeasonTiesShareAPlaceAndOnePlayerTeamsShowFullNames)
     EXPECT_EQ(page.rows[3].texts[2], QStringLiteral("     9.5"));
 }
 
+TEST(LeaguePages, TheNightWritesTheWinnerFirstAndATieInTheOrderPaired)
+{
+    LeagueMatch won;
+    won.firstName = QStringLiteral("Able/Baker");
+    won.secondName = QStringLiteral("Cole/Dean");
+    won.firstPoints = 35;
+    won.secondPoints = 125;
+    won.firstCaptain = QStringLiteral("Able");
+    won.secondCaptain = QStringLiteral("Cole");
+    won.firstTeamPoints = 10;
+    won.secondTeamPoints = 20;
+    won.positions = {{QStringLiteral("Able"), QStringLiteral("Cole"), 5, 15},
+                     {QStringLiteral("Baker"), QStringLiteral("Dean"), 20, 0}};
+    LeagueMatch tied;
+    tied.firstName = QStringLiteral("Eve");
+    tied.secondName = QStringLiteral("Fay");
+    tied.firstPoints = tied.secondPoints = 20;
+    const BoardPage page = leagueNightPage({won, tied}, true, true);
+    EXPECT_EQ(page.leaguerows, 6);
+    ASSERT_EQ(page.rows.size(), 10u);
+    EXPECT_EQ(page.rows[0].texts, (std::array<QString, 3>{"   ", " Cole/Dean", "   12.5"}));
+    EXPECT_EQ(page.rows[1].texts, (std::array<QString, 3>{"def..", " Able/Baker", "     3.5"}));
+    EXPECT_EQ(page.rows[2].texts[1], QStringLiteral("    Tm Cole(2.0) vs Tm Able(1.0)"));
+    EXPECT_EQ(page.rows[3].texts[1], QStringLiteral("    Cole(1.5) vs Able(0.5)"));
+    EXPECT_EQ(page.rows[5].kind, RowKind::Spacer);
+    EXPECT_EQ(page.rows[6].texts[1], QStringLiteral(" Eve"));
+    EXPECT_EQ(page.rows[7].texts[0], QStringLiteral("tie.."));
+    EXPECT_EQ(page.rows[7].texts[1], QStringLiteral(" Fay"));
+}
+
 } // namespace
 } // namespace pinvale::board
