@@ -589,8 +589,18 @@ void TLBMFrm::reportError(const QString& error)
 
 // ----- The cycle's ports -----
 
+void TLBMFrm::fitTitlePanel()
+{
+    // The title panel is a row and 20 pixels tall; the grid fills the page below it.
+    const int panel = m_grid->rowHeight() + 20;
+    PC2Panel->setGeometry(0, 0, m_boardPage->width(), panel);
+    NM1_lab->setGeometry(NM1_lab->x(), 4, NM1_lab->width(), panel - 14);
+    m_grid->setGeometry(0, panel + 2, m_boardPage->width(), m_boardPage->height() - panel - 2);
+}
+
 void TLBMFrm::showBoardPage(const BoardPage& page)
 {
+    fitTitlePanel();
     NM1_lab->setText(page.title);
     // The title takes the board's font, smaller down to 10 points while it is wider than its label.
     QFont title = m_grid->boardFont();

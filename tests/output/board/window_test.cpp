@@ -121,6 +121,22 @@ TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
     EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join(" | ").toStdString();
 }
 
+TEST_F(BoardWindow, PagingShowsWholeEntriesAndHidesTheRowsBelowThePage)
+{
+    ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE REGISTRY SET LBFONTSIZE = 60")));
+    TLBMFrm& window = open(0);
+    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
+    control<QCheckBox>(QStringLiteral("PageOrNot"))->setChecked(true);
+    control<QCheckBox>(QStringLiteral("SpaceCB"))->setChecked(true);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    ASSERT_EQ(window.grid().page().kind, PageKind::Game);
+    // Pairs with a space between teams: groups of three rows; the page shows the groups that fit.
+    EXPECT_EQ(window.cycle().rowgroup(), 3);
+    const int group = (window.grid().rowHeight() + 2) * 3;
+    EXPECT_EQ(window.cycle().rowsShown(), 3 * std::max(1, window.grid().height() / group));
+    save(QStringLiteral("board-paging"));
+}
+
 TEST_F(BoardWindow, ResetDefaultsAskedAndTheSettingsWrittenAtClose)
 {
     ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE REGISTRY SET LBP1COLOR = 255, LBFONTSIZE = 40")));
