@@ -194,6 +194,27 @@ TEST_F(BoardStandings, ALeagueRoundTakesItsRoundSettingsAndListsTheMainEventForM
     EXPECT_FALSE(boxes.showLeagueEnabled);
 }
 
+TEST_F(BoardStandings, AJunkWinnersWholeJunkIsConvertedOnceAndALineAtZeroIsDropped)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET JUNK = 1 WHERE TOURN_NO = 0")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE RESULTS SET J1_PURSE = 25, J1_COUNT = 3, J2_PURSE = 10, J2_COUNT = 0 "
+                                       "WHERE TOURN_NO = 0")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET JUNK = 3, DUMMY = 1 WHERE NET = 2 AND PLYERID = 90001 "
+                                       "AND RNDNO = 1")));
+    // Round 2's count is 0 (not counted yet): its junk pays nothing, its line is kept at 0.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET JUNK = 1, DUMMY = 1 WHERE NET = 2 AND PLYERID = 90002 "
+                                       "AND RNDNO = 2")));
+    ChoiceBoxes boxes;
+    boxes.moneyWinners = true;
+    ASSERT_TRUE(session.choose(item, false, boxes, choices));
+    EXPECT_TRUE(boxes.junkMoney);
+    QString error;
+    ASSERT_TRUE(session.addJunkMoney(choices, &error)) << error.toStdString();
+    EXPECT_EQ(session.money().centsOf(90001), 2500); // 3 x 25.00 / 3, where a value per junk rounded first pays 24.99
+    ASSERT_EQ(session.money().lines().size(), 2u);
+    EXPECT_EQ(moneyWinnersPage(session.money(), item.name).rows.size(), 1u);
+}
+
 TEST_F(BoardStandings, NoCourseGroupsCountOneAndATeamSkinsRowWithoutFinishedRoundsHasNoRounds)
 {
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET MULT_COURSE = 0 WHERE TOURN_NO = 0")));
