@@ -522,6 +522,8 @@ void TMainForm::showSwitches()
     // Transparent while the blind copies go to the players.
     setLabelOpaque(m_label1, !switches.EmailBCCList);
     setLabelOpaque(m_label2, switches.EnableCourseAndFormat);
+    // A leader board opened from the results form keeps this window's Leader Board button disabled too.
+    updateAreaButtons();
 }
 
 void TMainForm::Label1DblClick()

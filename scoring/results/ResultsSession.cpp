@@ -86,6 +86,8 @@ std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, co
     options.paidPlaces = game.code >= -300 ? game.places : 0;
     options.parRelative = choices.parRelative;
     options.showHandicaps = choices.showHandicaps;
+    options.singleBlank = choices.leaderBoard;
+    options.allTiesOnlyWithPaidPlaces = choices.leaderBoard;
     return rank(*input, options);
 }
 

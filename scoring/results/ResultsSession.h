@@ -59,6 +59,7 @@ struct RankingChoices
     TieRule tieRule = TieRule::None;
     bool parRelative = false;
     bool showHandicaps = false;
+    bool leaderBoard = false; // the leader board's place texts and its "All ties" only while places are paid
 };
 
 // Ranks the game of a RESULTS row from the score rows of its THERND. Empty, with the reason, when a read fails.

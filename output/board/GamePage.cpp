@@ -1,0 +1,58 @@
+#include "output/board/GamePage.h"
+
+#include "core/util/Money.h"
+#include "core/util/NumberText.h"
+
+#include <algorithm>
+
+namespace pinvale::board {
+
+QString gameTitle(const QString& eventName, const results::GameRow& game, bool roundsInTitle)
+{
+    QString title = eventName + QStringLiteral(" - ") + game.name;
+    if (roundsInTitle && game.code < 10 && game.noOfRnds > 1 && game.rndsFin < game.noOfRnds)
+        title += QStringLiteral(" - %1 of %2 Rnds").arg(game.rndsFin).arg(game.noOfRnds);
+    return title;
+}
+
+BoardPage gamePage(const GamePageInput& input)
+{
+    BoardPage page;
+    page.kind = PageKind::Game;
+    page.title = gameTitle(input.eventName, input.game, input.roundsInTitle);
+    page.groupRows = std::max(1, input.game.ppt) + (input.spaceBetween ? 1 : 0);
+    if (!input.entries)
+        return page;
+    // Amounts line up under the first row's amount (0 when that row has no money).
+    qint64 reference = 0;
+    bool first = true;
+    for (const results::TTObj& entry : *input.entries) {
+        if (input.spaceBetween && !first)
+            page.rows.push_back(textRow({}, {}, {}, RowKind::Spacer));
+        const bool paid = !entry.rmvd && entry.tamount > 0;
+        if (first && paid)
+            reference = entry.tamount;
+        const bool topRow = page.rows.empty();
+        first = false;
+        const bool dnf = entry.total == results::DNF_MARK;
+        for (std::size_t k = 0; k < std::max<std::size_t>(entry.pn.size(), 1); ++k) {
+            BoardRow row;
+            row.kind = k == 0 ? RowKind::Entry : RowKind::Player;
+            row.dnf = dnf;
+            row.entryId = entry.team_no;
+            if (k < entry.pn.size())
+                row.texts[1] = QStringLiteral("   ") + entry.pn[k] + QStringLiteral(" ");
+            if (k == 0) {
+                row.texts[0] = entry.placestr;
+                if (paid) {
+                    const QString money = QStringLiteral(" ") + CentsToStr(entry.tamount);
+                    row.texts[2] = topRow ? money : PadDigits(reference, entry.tamount, money);
+                }
+            }
+            page.rows.push_back(row);
+        }
+    }
+    return page;
+}
+
+} // namespace pinvale::board

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "output/board/BoardPage.h"
+#include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/Ranking.h"
+
+#include <vector>
+
+// A game's page of the board from its ranked and paid entries: no header row, the place and money on an entry's
+// first row, one player a row, an empty row between entries on request.
+namespace pinvale::board {
+
+struct GamePageInput
+{
+    QString eventName;
+    results::GameRow game;
+    const std::vector<results::TTObj>* entries = nullptr; // ranked and paid
+    bool spaceBetween = false;
+    bool roundsInTitle = true; // " - r of n Rnds" (the board grid only, not the medal work grid)
+};
+
+BoardPage gamePage(const GamePageInput& input);
+
+// The game's title: the event's name, " - " and the game's name, and " - r of n Rnds" for a whole event of more
+// rounds than are finished.
+QString gameTitle(const QString& eventName, const results::GameRow& game, bool roundsInTitle);
+
+} // namespace pinvale::board

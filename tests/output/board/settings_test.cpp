@@ -1,0 +1,77 @@
+#include "output/board/BoardSettings.h"
+
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace pinvale::board {
+namespace {
+
+using test::TestDatabase;
+
+bool clearBoardColumns(TestDatabase& db)
+{
+    return db.exec(QStringLiteral("UPDATE REGISTRY SET LBP1COLOR = NULL, LBP2COLOR = NULL, LBFONT1COLOR = NULL, "
+                                  "LBFONT2COLOR = NULL, LBFONTNAME = NULL, LBFONTSIZE = NULL, LBFONTSTYLE = NULL, "
+                                  "LBIPAUSE = NULL, LBSSPEEDM = NULL"));
+}
+
+TEST(BoardSettings, EmptyColumnsLoadTheBoardDefaults)
+{
+    TestDatabase db;
+    ASSERT_TRUE(clearBoardColumns(db));
+    const auto settings = readBoardSettings(db.dm());
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(*settings, BoardSettings{});
+    EXPECT_EQ(settings->look.panelColour, 15532030);
+    EXPECT_EQ(settings->look.fontName, QStringLiteral("Palatino Linotype"));
+    EXPECT_EQ(settings->pause, 6);
+    EXPECT_FALSE(settings->paging);
+}
+
+TEST(BoardSettings, SpeedCodeCarriesPaging)
+{
+    BoardSettings settings;
+    applySpeedCode(settings, 13);
+    EXPECT_TRUE(settings.paging);
+    EXPECT_EQ(settings.speed, 3);
+    settings.speed = 2;
+    EXPECT_EQ(speedCode(settings), 12);
+    applySpeedCode(settings, 4);
+    EXPECT_FALSE(settings.paging);
+    EXPECT_EQ(settings.speed, 4);
+}
+
+TEST(BoardSettings, WrittenValuesReadBackAfterAClose)
+{
+    TestDatabase db;
+    BoardSettings settings;
+    settings.look = {1, 2, 3, 4, QStringLiteral("Liberation Serif"), 30, 3};
+    settings.pause = 9;
+    settings.speed = 2;
+    settings.paging = true;
+    ASSERT_TRUE(writeBoardSettings(db.dm(), settings));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBSSPEEDM FROM REGISTRY")).toInt(), 12);
+    const auto read = readBoardSettings(db.dm());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, settings);
+}
+
+TEST(BoardSettings, StoredValuesOutOfRangeLoadClamped)
+{
+    TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET LBIPAUSE = 1, LBSSPEEDM = 19, LBFONTSIZE = 12, "
+                                       "LBFONTSTYLE = 7, LBP1COLOR = -5, LBFONT2COLOR = 16777216")));
+    const auto read = readBoardSettings(db.dm());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pause, 3);
+    EXPECT_EQ(read->speed, 5);
+    EXPECT_TRUE(read->paging);
+    EXPECT_EQ(read->look.fontSize, 16); // a 12-point font is stored and read as 16
+    EXPECT_EQ(read->look.fontStyle, 0);
+    EXPECT_EQ(read->look.panelColour, BoardLook{}.panelColour);
+    EXPECT_EQ(read->look.altFontColour, BoardLook{}.altFontColour);
+}
+
+} // namespace
+} // namespace pinvale::board

@@ -1,0 +1,194 @@
+// The board's window offscreen over the scored field of the results tests.
+#include "output/board/TLBMFrm.h"
+
+#include "output/board/BoardGrid.h"
+#include "output/board/BoardScreens.h"
+#include "scoring/results/ResultsHooks.h"
+#include "scoring/results/ResultsSession.h"
+#include "tests/scoring/results/ResultsField.h"
+#include "tests/support/ScreenHarness.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace pinvale::board {
+namespace {
+
+using namespace pinvale::test;
+
+class BoardWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(buildResultsField(harness.database()));
+        const results::ShowOutcome shown = results::updateCatalogue(harness.dm(), resultsFieldTournament());
+        ASSERT_TRUE(shown.error.isEmpty()) << shown.error.toStdString();
+        ASSERT_TRUE(harness.database().exec(
+            QStringLiteral("UPDATE RESULTS SET CUSTOMPAY = 1, PURSE = 1000, PLACES = 3, P1 = 50, P2 = 30, P3 = 20 "
+                           "WHERE TOURN_NO IN (922, 1)")));
+        ASSERT_TRUE(harness.database().exec(
+            QStringLiteral("UPDATE OR INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, ?, ?) MATCHING (FACILID)"),
+            {QStringLiteral("Pinvale Golf Club"), QStringLiteral("Open to members and guests")}));
+        ASSERT_TRUE(harness.dm().commitRetaining());
+    }
+
+    TLBMFrm& open(int index)
+    {
+        board = std::make_unique<TLBMFrm>(harness.context(), index);
+        board->show();
+        QApplication::processEvents();
+        return *board;
+    }
+
+    template <class Control>
+    Control* control(const QString& name)
+    {
+        auto* found = board->findChild<Control*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void save(const QString& name)
+    {
+        QApplication::processEvents();
+        const QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS");
+        if (!folder.isEmpty())
+            board->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
+    }
+
+    // Ticks until the title names a new page.
+    QString nextTitle(TLBMFrm& window)
+    {
+        auto* title = control<QLabel>(QStringLiteral("NM1_lab"));
+        const QString before = title->text();
+        for (int i = 0; i < 100000 && title->text() == before && window.cycle().timerOn(); ++i)
+            window.cycle().tick();
+        return title->text();
+    }
+
+    ScreenHarness harness;
+    std::unique_ptr<TLBMFrm> board;
+};
+
+TEST_F(BoardWindow, StartRefusesWithoutATournament)
+{
+    open(-1);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    EXPECT_EQ(harness.prompts().shown, QStringList{"Must select a tournament!"});
+    EXPECT_FALSE(board->cycle().timerOn());
+    save(QStringLiteral("board-settings-empty"));
+}
+
+TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
+{
+    TLBMFrm& window = open(0);
+    EXPECT_EQ(control<QLineEdit>(QStringLiteral("LB_Event"))->text(), QStringLiteral("Club Open"));
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("MP_CB"))->count(), 4); // all, round 1, round 2, thru round 2
+    control<QCheckBox>(QStringLiteral("IncludeMW"))->setChecked(true);
+    save(QStringLiteral("board-settings"));
+    // With the club shown first: the splash page for one pause, then back to the settings.
+    control<QCheckBox>(QStringLiteral("UsePhoto"))->setChecked(true);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    EXPECT_EQ(window.cycle().page(), BoardPageShown::Splash);
+    save(QStringLiteral("board-splash"));
+    control<QPushButton>(QStringLiteral("Button10"))->click();
+    EXPECT_EQ(window.cycle().page(), BoardPageShown::Settings);
+    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("UsePhoto"))->isChecked());
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    EXPECT_TRUE(window.cycle().timerOn());
+    EXPECT_EQ(control<QLabel>(QStringLiteral("NM1_lab"))->text(), QStringLiteral("Club Open - Pairs"));
+    EXPECT_EQ(window.grid().page().kind, PageKind::Game);
+    for (int i = 0; i < 40; ++i)
+        window.cycle().tick();
+    save(QStringLiteral("board-game"));
+    nextTitle(window);
+    EXPECT_EQ(window.grid().page().kind, PageKind::Game); // the individual game
+    nextTitle(window);
+    ASSERT_EQ(window.grid().page().kind, PageKind::MoneyWinners);
+    EXPECT_EQ(window.grid().page().rows.front().texts[1], QStringLiteral("  Player 1"));
+    save(QStringLiteral("board-money"));
+    nextTitle(window);
+    EXPECT_EQ(window.grid().page().kind, PageKind::Game);
+    EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join(" | ").toStdString();
+}
+
+TEST_F(BoardWindow, PagingShowsWholeEntriesAndHidesTheRowsBelowThePage)
+{
+    ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE REGISTRY SET LBFONTSIZE = 60")));
+    TLBMFrm& window = open(0);
+    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
+    control<QCheckBox>(QStringLiteral("PageOrNot"))->setChecked(true);
+    control<QCheckBox>(QStringLiteral("SpaceCB"))->setChecked(true);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    ASSERT_EQ(window.grid().page().kind, PageKind::Game);
+    // Pairs with a space between teams: groups of three rows; the page shows the groups that fit.
+    EXPECT_EQ(window.cycle().rowgroup(), 3);
+    const int group = (window.grid().rowHeight() + 2) * 3;
+    EXPECT_EQ(window.cycle().rowsShown(), 3 * std::max(1, window.grid().height() / group));
+    save(QStringLiteral("board-paging"));
+}
+
+TEST_F(BoardWindow, ResetDefaultsAskedAndTheSettingsWrittenAtClose)
+{
+    ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE REGISTRY SET LBP1COLOR = 255, LBFONTSIZE = 40")));
+    open(-1);
+    EXPECT_EQ(board->boardSettings().look.fontSize, 40);
+    harness.prompts().answers = {true};
+    control<QPushButton>(QStringLiteral("Button9"))->click();
+    EXPECT_EQ(harness.prompts().questions,
+              QStringList{"Change scoreboard fonts and colors to the default settings?"});
+    EXPECT_EQ(board->boardSettings().look, BoardLook{});
+    control<QSpinBox>(QStringLiteral("SpinEdit1"))->setValue(9);
+    control<QSpinBox>(QStringLiteral("SpinEdit2"))->setValue(2);
+    control<QCheckBox>(QStringLiteral("PageOrNot"))->setChecked(true);
+    harness.switches.LBthreadStarted = true;
+    board->close();
+    EXPECT_FALSE(harness.switches.LBthreadStarted);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT LBSSPEEDM FROM REGISTRY")).toInt(), 12);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT LBIPAUSE FROM REGISTRY")).toInt(), 9);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT LBP1COLOR FROM REGISTRY")).toInt(), 15532030);
+}
+
+TEST_F(BoardWindow, AFailedSaveAtCloseIsReportedAndTheBoardStillCloses)
+{
+    ASSERT_TRUE(harness.database().exec(
+        QStringLiteral("ALTER TABLE REGISTRY ADD CONSTRAINT LB_PAUSE_TEST CHECK (LBIPAUSE < 5)")));
+    ASSERT_TRUE(harness.dm().commitRetaining());
+    open(-1);
+    control<QSpinBox>(QStringLiteral("SpinEdit1"))->setValue(9);
+    EXPECT_TRUE(board->close());
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors.front().startsWith(QStringLiteral("The leader board's settings could not")));
+}
+
+TEST_F(BoardWindow, TheResultsFormsCommandMarksTheBoardOpenUntilItCloses)
+{
+    registerLeaderBoardScreens();
+    int refreshed = 0;
+    harness.context().onSwitchesChanged = [&refreshed] { ++refreshed; };
+    ASSERT_TRUE(results::scrollingLeaderBoard());
+    results::scrollingLeaderBoard()(harness.context(), 0);
+    EXPECT_TRUE(harness.switches.LBthreadStarted);
+    TLBMFrm* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TLBMFrm*>(top))
+            window = found;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->session().eventName(), QStringLiteral("Club Open"));
+    window->close(); // released on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(harness.switches.LBthreadStarted);
+    EXPECT_EQ(refreshed, 2);
+}
+
+} // namespace
+} // namespace pinvale::board
