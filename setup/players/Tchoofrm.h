@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/AreaScreen.h"
+#include "setup/players/FieldCommands.h"
 #include "setup/players/PlayersSession.h"
 
 #include <QPoint>
@@ -43,6 +44,7 @@ public:
     ~Tchoofrm() override;
 
     PlayersSession& session() { return m_session; }
+    FieldCommands& commands() { return m_commands; }
     bool shown() const { return m_shown; }
 
     // Menus for the commands that other parts of the program fill in.
@@ -78,6 +80,13 @@ private:
     void buildMenus();
     // The shared "Change Flight" dialog for the entry of a roster row.
     void changeFlight(int row);
+    // The field commands' menu items, buttons and boxes (TchoofrmFieldCommands.cpp).
+    void buildFieldCommands();
+    void applyFieldCommands();
+    void recalculate(FieldCommands::RecalcTrigger trigger);
+    void showAllowances(const FieldCommands::Allowances& boxes);
+    void openTournamentImport();
+    void openFileImport();
 
     void applyGame();
     void applyState();
@@ -88,6 +97,7 @@ private:
     void moveFrom(RosterPanel* panel, int step, bool toNameEnd);
 
     PlayersSession m_session;
+    FieldCommands m_commands;
     bool m_shown = false;
     bool m_showing = false; // controls are being set from the session
     int m_top = 0;
@@ -158,6 +168,13 @@ private:
     QAction* m_removeAll = nullptr;
     QAction* m_removeAllPlayers = nullptr;
     std::vector<QAction*> m_removeEvents;
+    QAction* m_fromTournament = nullptr;
+    QAction* m_fromFile = nullptr;
+    QMenu* m_fromMainMenu = nullptr;
+    QAction* m_allPlayers = nullptr;
+    QAction* m_captainsOnly = nullptr;
+    std::array<QAction*, 6> m_pairings{};
+    std::vector<QAction*> m_fromGames;
 };
 
 } // namespace pinvale::players
