@@ -34,8 +34,9 @@ class RosterPanel;
 // PlayersSession: it shows the session's roster in sixteen panels under a two-row heading, the member list, the
 // button groups and the rating tabs, and passes every click and edit to the session.
 //
-// The blind draw, flighting, handicap recalculation and imports, and the field report, export and change-flight
-// dialog are added by their own code through the menus below: their items are present and disabled here.
+// The team draw, flighting, handicap recalculation and imports are FieldCommands, wired to their items, buttons
+// and boxes in TchoofrmFieldCommands.cpp. The field report and export are added by their own code through the
+// menus below: their items are present and disabled here.
 class Tchoofrm : public AreaScreen
 {
     Q_OBJECT

@@ -122,10 +122,9 @@ void Tchoofrm::openTournamentImport()
 void Tchoofrm::openFileImport()
 {
     auto* screen = new TImportform(context(), m_commands.fileImportOptions(), context().window());
-    if (context().onHostScreen)
-        context().onHostScreen(screen);
-    else
-        screen->show();
+    // The import adds through this screen's field service: it cannot outlive the screen.
+    connect(this, &QObject::destroyed, screen, &QWidget::close);
+    showOpenedScreen(screen);
 }
 
 } // namespace pinvale::players

@@ -8,6 +8,7 @@
 #include "core/database/TDM.h"
 #include "setup/players/FieldCommands.h"
 #include "setup/players/FieldService.h"
+#include "setup/players/HandicapCommands.h"
 #include "setup/players/PlayersSession.h"
 #include "tests/setup/players/BenchFigures.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -134,18 +136,36 @@ struct Bench
 
     qint64 rowsWritten() { return counter->rowsWritten(); }
 
-    // Times `command` (answering its question Yes) and counts the rows it wrote.
+    // Times `command` (answering its question Yes), on the clock and in the process's processor time (the engine
+    // runs inside the process; on a loaded machine the clock mostly measures waiting), and counts the rows written.
     void measure(benchmark::State& state, const std::function<bool()>& command, std::vector<double>& ms,
                  std::vector<double>& written)
     {
         harness.prompts().answers.push_back(true);
         const qint64 before = rowsWritten();
+        const double cpuBefore = processMs();
         QElapsedTimer timer;
         timer.start();
         check(command(), QStringLiteral("command"), harness.prompts().errors.join(QLatin1Char('\n')));
         ms.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(processMs() - cpuBefore);
         written.push_back(double(rowsWritten() - before));
         state.SetIterationTime(ms.back() / 1e3);
+    }
+
+    static double processMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+
+    // Processor time of the runs measured since the last report.
+    std::vector<double> cpu;
+    void reportCpu()
+    {
+        figures.report("  processor time", cpu);
+        cpu.clear();
     }
 
     void emptyField()
@@ -168,6 +188,7 @@ void BM_BlindDraw(benchmark::State& state)
     for (auto _ : state)
         bench->measure(state, [] { return bench->commands->drawTeams(DrawMode::GroupedRandom); }, ms, written);
     figures.report("blind draw of 144 entries (Grouped Players Random)", ms);
+    bench->reportCpu();
     figures.report("  rows written per draw", written, "rows");
 }
 
@@ -188,7 +209,21 @@ void BM_Recalc(benchmark::State& state)
             },
             ms, written);
     figures.report("\"Recalc HDCPs\" over 144 indexed entries", ms);
+    bench->reportCpu();
     figures.report("  rows written per recalculation", written, "rows");
+}
+
+void BM_RecalcWrites(benchmark::State& state)
+{
+    const auto entries = indexedEntries(bench->dm(), kDraw, 1);
+    check(entries && entries->size() == kEntries, QStringLiteral("indexed entries"));
+    std::vector<double> ms, written;
+    for (auto _ : state)
+        bench->measure(
+            state, [&] { return recalculateFromIndex(bench->dm(), kDraw, 1, *entries).has_value(); }, ms, written);
+    bench->harness.prompts().answers.clear();
+    figures.report("  of which the index written twice per entry", ms);
+    bench->reportCpu();
 }
 
 void importRuns(benchmark::State& state, bool withScores, const std::string& name)
@@ -203,6 +238,7 @@ void importRuns(benchmark::State& state, bool withScores, const std::string& nam
         bench->emptyField();
     }
     figures.report(name, ms);
+    bench->reportCpu();
     figures.report("  rows written per import", written, "rows");
 }
 
@@ -226,6 +262,7 @@ void BM_ImportLeague(benchmark::State& state)
         bench->emptyField();
     }
     figures.report("importleague of 80 teams of four", ms);
+    bench->reportCpu();
     figures.report("  rows written per league field", written, "rows");
 }
 
@@ -243,6 +280,7 @@ int main(int argc, char** argv)
         const auto ms = benchmark::kMillisecond;
         benchmark::RegisterBenchmark("BM_BlindDraw", BM_BlindDraw)->Iterations(5)->UseManualTime()->Unit(ms);
         benchmark::RegisterBenchmark("BM_Recalc", BM_Recalc)->Iterations(5)->UseManualTime()->Unit(ms);
+        benchmark::RegisterBenchmark("BM_RecalcWrites", BM_RecalcWrites)->Iterations(5)->UseManualTime()->Unit(ms);
         benchmark::RegisterBenchmark("BM_ImportPlayers", BM_ImportPlayers)->Iterations(5)->UseManualTime()->Unit(ms);
         benchmark::RegisterBenchmark("BM_ImportPlayersAndScores", BM_ImportPlayersAndScores)
             ->Iterations(5)

@@ -2,6 +2,7 @@
 #include "setup/players/TImportSecFrm.h"
 #include "setup/players/Tchoofrm.h"
 #include "setup/players/Tportfrm.h"
+#include "members/TImportform.h"
 #include "tests/setup/players/FieldFixture.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace pinvale;
 using namespace pinvale::players;
@@ -95,6 +97,29 @@ TEST_F(FieldDialogsTest, ImportPlayersListsTheEarlierTournamentsAndImportsTheCho
     EXPECT_EQ(roster(), (Roster{{1, 1, 1}, {2, 1, 10}, {3, 2, 1}, {4, 2, 10}, {5, 3, 1}, {6, 3, 10}}));
     EXPECT_FALSE(imports->menuAction()->isEnabled()) << "the field has entries now";
     harness.savePng("players_after_import");
+}
+
+TEST_F(FieldDialogsTest, FromFileOpensTheImportScreenThatAddsThroughTheField)
+{
+    event(0, 2);
+    Tchoofrm& screen = harness.open<Tchoofrm>();
+    item(screen.importMenu(), "From File")->trigger();
+    auto* import = screen.parentWidget()->findChild<TImportform*>();
+    ASSERT_TRUE(import);
+    EXPECT_TRUE(import->session().options().tournament);
+    EXPECT_EQ(import->session().options().gfilename, "score.txt");
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath("field.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,Ab,Al,10.2,\r\n1,Bc,Bo,,\r\n2,Cd,Cy,,\r\n");
+    file.close();
+    QString view, error;
+    ASSERT_TRUE(import->session().choose(file.fileName(), &view, &error)) << error.toStdString();
+    ASSERT_TRUE(import->session().runImport(&error)) << error.toStdString();
+    import->close();
+    EXPECT_EQ(roster(), (Roster{{90001, 1, 1}, {90002, 1, 10}, {90003, 2, 1}}));
+    EXPECT_EQ(screen.session().roster().rowCount(), 3) << "the players screen shows them";
 }
 
 TEST_F(FieldDialogsTest, AnEmptySingleSecondaryEventOffersThePositionsOfTheMainEventsTeams)
