@@ -158,6 +158,9 @@ public:
     // The per-hole format editor of round line frn closed: the line keeps its "Custom" choice and shows its
     // per-hole button when the round's formats are stored, and loses the choice when none are.
     virtual void perHoleFormatClosed(bool formatStored) = 0;
+    // Sets the handicap allowance boxes (men, women: 0 "Full" .. 6 "70 %") and "Hdcp off avg slope", as the
+    // players screen's recalculation hands them back before it saves.
+    virtual void setHandicapAllowances(int men, int women, bool offAvg) = 0;
 
 signals:
     void changed(pinvale::CurrentTournament::Change kind);

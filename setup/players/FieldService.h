@@ -77,6 +77,11 @@ public:
     std::optional<int> replaceWithMember(int plyerid, int memberId, bool lastFirst, QString* error = nullptr);
     std::optional<int> replaceWithBlank(int plyerid, QString* error = nullptr);
 
+    // One entry of the game shown, inside the caller's unit (add_plyr without its own unit). `sk_r2` is the team
+    // skins flag of new team rows.
+    bool addEntry(int plyerid, const QString& zname, int hdcp, double dex, int team_no, int capt, bool itisateam,
+                  const QString& flight, int teeord, int orgord, int female, int sk_r2, QString* error);
+
     // The database side of a refresh: the count, and for an emptied field (status other than 1) the blind draw
     // put back to undrawn.
     std::optional<RefreshOutcome> refresh(int status, QString* error = nullptr);
@@ -124,8 +129,6 @@ private:
     int nextNonMemberId(QString* error);
     bool iproc(int pid, const QString& name, int cpt, int team, std::optional<int> hdcp, std::optional<double> dex,
                bool wholeTeam, int female, QString* error);
-    bool addEntry(int plyerid, const QString& zname, int hdcp, double dex, int team_no, int capt, bool itisateam,
-                  const QString& flight, int teeord, int orgord, int female, int sk_r2, QString* error);
     bool addToSecondary(int plyerid, const QString& name, int team, int position, int sk_r2, QString* error);
     std::optional<RosterEntry> entryOf(const std::vector<RosterEntry>& rows, int plyerid) const;
     bool swapPositions(const RosterEntry& a, const RosterEntry& b, QString* error);

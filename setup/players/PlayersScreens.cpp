@@ -2,6 +2,7 @@
 
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
+#include "setup/players/FieldCommands.h"
 #include "setup/players/Tchoofrm.h"
 
 namespace pinvale {
@@ -17,6 +18,9 @@ void registerPlayersScreens()
         else
             screen->show();
     });
+    // A closed league round's field, built from the league roster without a screen.
+    registerTournamentScreen(TournamentScreen::LeagueField,
+                             [](ScreenContext& context, int) { players::buildLeagueRoundField(context); });
 }
 
 } // namespace pinvale

@@ -52,7 +52,9 @@ bool PlayersSession::show()
         editor->fields().lastrndscored = 1;
     m_entrytourn = std::max(0, f.tourn_no);
     m_courseQuestions = true;
+    m_atShow = true;
     loadGame(m_entrytourn);
+    m_atShow = false;
     return true;
 }
 
@@ -97,6 +99,8 @@ void PlayersSession::loadGame(int game)
     m_loading = false;
     emit gameLoaded();
     repaint(0, 0);
+    if (afterLoad)
+        afterLoad(m_atShow);
 }
 
 void PlayersSession::buildRatings()

@@ -128,6 +128,13 @@ public:
     // Closing: commit, name order kept, editor recount, back to the main event, the closing rules.
     void close();
 
+    // The field commands' access: the field service of the game shown, and the refresh after a change (status 0
+    // keeps the current entry, 1 selects `pid`).
+    FieldService& field() { return *m_field; }
+    void repaintgrids(int status, int pid) { repaint(status, pid); }
+    // Runs at the end of every load, with true for the load at show (the imports offered on an empty field).
+    std::function<void(bool atShow)> afterLoad;
+
     QString lastError() const { return m_error; }
 
 signals:
@@ -179,6 +186,7 @@ private:
     bool m_courseQuestions = true;  // until a No
     bool m_courseChosen = false;    // a group was chosen since entering the box
     bool m_loading = false;
+    bool m_atShow = false;
     bool m_scoreColumn = false;
     QString m_error;
 };

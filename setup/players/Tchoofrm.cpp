@@ -68,7 +68,8 @@ const QString kMemberHint = QStringLiteral("Search >>>>>");
 
 } // namespace
 
-Tchoofrm::Tchoofrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, parent), m_session(context)
+Tchoofrm::Tchoofrm(ScreenContext& context, QWidget* parent)
+    : AreaScreen(context, parent), m_session(context), m_commands(context, m_session)
 {
     setObjectName(QStringLiteral("choofrm"));
     setWindowTitle(QStringLiteral("Players"));
@@ -83,6 +84,7 @@ Tchoofrm::Tchoofrm(ScreenContext& context, QWidget* parent) : AreaScreen(context
     buildButtons();
     buildFoot();
     buildMenus();
+    buildFieldCommands();
     attachResizer();
     onFlightClicked = [this](int row) { changeFlight(row); };
 
@@ -346,9 +348,6 @@ void Tchoofrm::buildFoot()
                                  QStringLiteral("70 %")};
     CapCombo->addItems(allowances);
     CapWCombo->addItems(allowances);
-    // Applying a new allowance is the handicap recalculation's work.
-    CapCombo->setEnabled(false);
-    CapWCombo->setEnabled(false);
     makeLabel(m_foot, {}, QStringLiteral("Players/Team:"), {380, 4, 110, 30}, font);
     Label5 = makeLabel(m_foot, QStringLiteral("Label5"), {}, {492, 4, 40, 30}, font);
     makeLabel(m_foot, {}, QStringLiteral("Count.........."), {380, 38, 110, 30}, font);
@@ -387,10 +386,8 @@ void Tchoofrm::buildMenus()
     recalcAction = optpop->addAction(QStringLiteral("Recaculate HDCP from index"));
     updateIndexesAction = optpop->addAction(QStringLiteral("Update member hdcp indexes"));
     refreshIndexesAction = optpop->addAction(QStringLiteral("Refresh Member Indexes."));
-    // Filled in by the flighting, import, draw, report and recalculation commands.
-    for (QAction* later : {flightByHdcpAction, flightByScoreAction, exportAction, recalcAction, updateIndexesAction,
-                           refreshIndexesAction, m_importMenu->menuAction(), m_teamDrawMenu->menuAction()})
-        later->setEnabled(false);
+    // Filled in by the field export.
+    exportAction->setEnabled(false);
 
     evntpop = new QMenu(this);
     evntpop->setObjectName(QStringLiteral("evntpop"));
@@ -562,7 +559,7 @@ void Tchoofrm::applyState()
     playerDnBut->setEnabled(b.playerDown);
     m_removeAllPlayers->setEnabled(b.removeAll);
     exportAction->setEnabled(b.exportPlayers);
-    m_teamDrawMenu->menuAction()->setEnabled(false);
+    applyFieldCommands();
     CntLab->setText(QString::number(m_session.count()));
     CG_leg->setText(m_session.courseNames());
     AHCB->setVisible(m_session.editable());

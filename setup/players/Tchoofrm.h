@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/AreaScreen.h"
+#include "setup/players/FieldCommands.h"
 #include "setup/players/PlayersSession.h"
 
 #include <QPoint>
@@ -33,8 +34,9 @@ class RosterPanel;
 // PlayersSession: it shows the session's roster in sixteen panels under a two-row heading, the member list, the
 // button groups and the rating tabs, and passes every click and edit to the session.
 //
-// The blind draw, flighting, handicap recalculation and imports, and the field report, export and change-flight
-// dialog are added by their own code through the menus below: their items are present and disabled here.
+// The team draw, flighting, handicap recalculation and imports are FieldCommands, wired to their items, buttons
+// and boxes in TchoofrmFieldCommands.cpp. The field report and export are added by their own code through the
+// menus below: their items are present and disabled here.
 class Tchoofrm : public AreaScreen
 {
     Q_OBJECT
@@ -43,6 +45,7 @@ public:
     ~Tchoofrm() override;
 
     PlayersSession& session() { return m_session; }
+    FieldCommands& commands() { return m_commands; }
     bool shown() const { return m_shown; }
 
     // Menus for the commands that other parts of the program fill in.
@@ -78,6 +81,13 @@ private:
     void buildMenus();
     // The shared "Change Flight" dialog for the entry of a roster row.
     void changeFlight(int row);
+    // The field commands' menu items, buttons and boxes (TchoofrmFieldCommands.cpp).
+    void buildFieldCommands();
+    void applyFieldCommands();
+    void recalculate(FieldCommands::RecalcTrigger trigger);
+    void showAllowances(const FieldCommands::Allowances& boxes);
+    void openTournamentImport();
+    void openFileImport();
 
     void applyGame();
     void applyState();
@@ -88,6 +98,7 @@ private:
     void moveFrom(RosterPanel* panel, int step, bool toNameEnd);
 
     PlayersSession m_session;
+    FieldCommands m_commands;
     bool m_shown = false;
     bool m_showing = false; // controls are being set from the session
     int m_top = 0;
@@ -158,6 +169,13 @@ private:
     QAction* m_removeAll = nullptr;
     QAction* m_removeAllPlayers = nullptr;
     std::vector<QAction*> m_removeEvents;
+    QAction* m_fromTournament = nullptr;
+    QAction* m_fromFile = nullptr;
+    QMenu* m_fromMainMenu = nullptr;
+    QAction* m_allPlayers = nullptr;
+    QAction* m_captainsOnly = nullptr;
+    std::array<QAction*, 6> m_pairings{};
+    std::vector<QAction*> m_fromGames;
 };
 
 } // namespace pinvale::players

@@ -62,6 +62,7 @@ public:
     void setSkinsSpanTees(bool on) override;
     void setLeagueRound(int round) override;
     void perHoleFormatClosed(bool formatStored) override;
+    void setHandicapAllowances(int men, int women, bool offAvg) override;
 
     // --- Life ---
     // Showing the editor: lists filled, the remembered tournament chosen and loaded; sets the context's current

@@ -3,6 +3,8 @@
 #include "core/shell/ScreenContext.h"
 #include "setup/tournament/FormatCodes.h"
 
+#include <algorithm>
+
 namespace pinvale {
 
 // --- Skins and junk ---
@@ -57,6 +59,14 @@ void TournamentEditor::setSkinsSpanTees(bool on)
 {
     m_state.skin_spanCB.checked = on;
     skin_spanCBClick();
+    emit changed(Change::OptionSet);
+}
+
+void TournamentEditor::setHandicapAllowances(int men, int women, bool offAvg)
+{
+    m_state.CapCombo.index = std::clamp(men, 0, 6);
+    m_state.CapWCombo.index = std::clamp(women, 0, 6);
+    m_state.AVGHDCPCB.checked = offAvg;
     emit changed(Change::OptionSet);
 }
 

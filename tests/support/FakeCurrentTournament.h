@@ -89,6 +89,13 @@ public:
     {
         calls << QString("perHoleFormatClosed %1").arg(formatStored ? "stored" : "none");
     }
+    void setHandicapAllowances(int men, int women, bool offAvg) override
+    {
+        calls << QString("setHandicapAllowances %1 %2 %3").arg(men).arg(women).arg(offAvg);
+        state.menAllowance = men;
+        state.womenAllowance = women;
+        state.hdcpOffAvg = offAvg;
+    }
 };
 
 } // namespace pinvale::test

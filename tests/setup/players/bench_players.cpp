@@ -8,7 +8,7 @@
 // median, 99th percentile and slowest.
 #include "core/database/TDM.h"
 #include "setup/players/Tchoofrm.h"
-#include "tests/core/database/BenchSpread.h"
+#include "tests/setup/players/BenchFigures.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
@@ -34,30 +34,23 @@ constexpr int kMembers = 1500;
 constexpr int kEntries = 144;
 const QDate kDay(2026, 10, 3);
 
-std::vector<std::pair<std::string, std::string>> figures;
+test::BenchFigures figures;
 
 void report(const std::string& name, const std::vector<double>& ms, const char* unit = "ms")
 {
-    const Spread s = spread(ms);
-    char text[200];
-    std::snprintf(text, sizeof text, "median %.2f %s, p99 %.2f %s, slowest %.2f %s (%zu)", s.median, unit, s.p99, unit,
-                  s.max, unit, ms.size());
-    figures.emplace_back(name, text);
+    figures.report(name, ms, unit);
 }
 
 void single(const std::string& name, double ms)
 {
-    char text[80];
-    std::snprintf(text, sizeof text, "%.2f ms", ms);
-    figures.emplace_back(name, text);
+    figures.single(name, ms);
 }
 
 struct Bench
 {
     test::ScreenHarness harness;
     test::FakeCurrentTournament tournament;
-    std::unique_ptr<TDM> monitor;
-    qint64 attachment = 0;
+    std::unique_ptr<test::RowCounter> counter;
     Tchoofrm* screen = nullptr;
 
     Bench()
@@ -83,32 +76,10 @@ struct Bench
         tournament.state.tourn_no = 0;
         tournament.state.main_rnds = 4;
         harness.context().setCurrentTournament(&tournament);
-        attachment = dm.scalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toLongLong();
-        monitor = std::make_unique<TDM>(QStringLiteral("bench-players-monitor"));
-        if (!monitor->open(harness.database().file(), QStringLiteral("SYSDBA"), QString(), &error))
-            throw std::runtime_error(error.toStdString());
+        counter = std::make_unique<test::RowCounter>(dm, harness.database().file(), QStringLiteral("bench-players-monitor"));
     }
 
-    ~Bench()
-    {
-        if (monitor)
-            monitor->close();
-    }
-
-    qint64 rowsWritten()
-    {
-        QSqlQuery q(monitor->db());
-        q.prepare(QStringLiteral("SELECT r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES "
-                                 "FROM MON$ATTACHMENTS a JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = a.MON$STAT_ID "
-                                 "WHERE a.MON$ATTACHMENT_ID = ?"));
-        q.addBindValue(attachment);
-        if (!q.exec() || !q.next())
-            throw std::runtime_error("cannot read the engine's counters");
-        const qint64 n = q.value(0).toLongLong();
-        q.finish();
-        monitor->hardCommit();
-        return n;
-    }
+    qint64 rowsWritten() { return counter->rowsWritten(); }
 
     double open()
     {
@@ -225,9 +196,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("BM_TeamExchange", BM_TeamExchange)->Iterations(40)->UseManualTime()->Unit(ms);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        std::printf("\n");
-        for (const auto& [name, value] : figures)
-            std::printf("figure: %-52s %s\n", name.c_str(), value.c_str());
+        figures.print();
         bench.reset();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_players: %s\n", e.what());

@@ -1,0 +1,189 @@
+#include "setup/players/HandicapCommands.h"
+
+#include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
+
+#include <QSqlRecord>
+
+namespace pinvale::players {
+
+namespace {
+
+const QString kIndexProbe = QStringLiteral("INDEX_PROBE");
+
+std::optional<std::vector<IndexedEntry>> indexesOf(TDM& dm, const QString& sql, const QVariantList& values,
+                                                   QString* error)
+{
+    const auto found = dm.rows(sql, values, error);
+    if (!found)
+        return std::nullopt;
+    std::vector<IndexedEntry> out;
+    for (const QSqlRecord& r : *found)
+        out.push_back({r.value(0).toInt(), r.value(1).toDouble()});
+    return out;
+}
+
+bool writeIndex(TDM& dm, const TournamentKey& key, int round, int plyerid, const QVariant& index, int dummy,
+                QString* error)
+{
+    return dm.exec(QStringLiteral("UPDATE SCORES SET CAPDEX = ?, DUMMY = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                  "AND PLYERID = ? AND RNDNO = ? AND NET = 1"),
+                   QVariantList{index, dummy} + key.bindValues() + QVariantList{plyerid, round}, error);
+}
+
+} // namespace
+
+bool flightField(TDM& dm, const TournamentKey& key, int capornme, int round, int flights, QString* error)
+{
+    int success = 0;
+    const bool ok = runWriteUnit(
+        dm,
+        [&](QString* why) {
+            if (!dm.exec(QStringLiteral("EXECUTE PROCEDURE PLYORD(?, ?, ?, ?)"),
+                         key.bindValues() << capornme << round, why))
+                return false;
+            QString failed;
+            const QVariant result = dm.scalar(QStringLiteral("EXECUTE PROCEDURE FLIGHT(?, ?, ?)"),
+                                              key.bindValues() << flights, &failed);
+            if (!failed.isEmpty()) {
+                if (why)
+                    *why = failed;
+                return false;
+            }
+            success = result.toInt();
+            return true;
+        },
+        error);
+    if (ok && success == 0 && error)
+        error->clear();
+    return ok && success != 0;
+}
+
+std::optional<std::vector<IndexedEntry>> indexedEntries(TDM& dm, const TournamentKey& key, int round, QString* error)
+{
+    return indexesOf(dm,
+                     QStringLiteral("SELECT PLYERID, CAPDEX FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? "
+                                    "AND NET = 1 AND PLYERID <> -99 AND T0_TM IS NOT NULL AND CAPDEX IS NOT NULL "
+                                    "ORDER BY PLYERID"),
+                     key.bindValues() << round, error);
+}
+
+std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int round,
+                                        const std::vector<IndexedEntry>& entries, QString* error)
+{
+    int written = 0;
+    const bool ok = runWriteUnit(
+        dm,
+        [&](QString* why) {
+            for (const IndexedEntry& e : entries) {
+                if (!writeIndex(dm, key, round, e.plyerid, e.index + 1.0, 1, why)
+                    || !writeIndex(dm, key, round, e.plyerid, e.index, 0, why))
+                    return false;
+                written += 2;
+            }
+            return true;
+        },
+        error);
+    return ok ? std::optional<int>(written) : std::nullopt;
+}
+
+QString refreshQuestion(IndexSource source)
+{
+    switch (source) {
+    case IndexSource::Tournament:
+        return QStringLiteral("Recalculate Tournament INDEX for all member players?");
+    case IndexSource::League:
+        return QStringLiteral("Recalculate League INDEX for all member players?");
+    case IndexSource::Member:
+        break;
+    }
+    return QStringLiteral("Refresh current INDEX for all member players?");
+}
+
+int refreshList(IndexSource source, int league)
+{
+    switch (source) {
+    case IndexSource::Tournament:
+        return NO_LEAGUE;
+    case IndexSource::League:
+        return league;
+    case IndexSource::Member:
+        break;
+    }
+    return -2;
+}
+
+std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, int round, IndexSource source,
+                                  int league, QString* error)
+{
+    int refreshed = 0;
+    const bool ok = runWriteUnit(
+        dm,
+        [&](QString* why) {
+            const auto found = dm.rows(QStringLiteral("SELECT PLYERID FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                      "AND RNDNO = ? AND NET = 1 AND PLYERID > 0 AND PLYERID <= ? "
+                                                      "AND %1 IS NOT NULL ORDER BY PLYERID")
+                                           .arg(teamColumn(game)),
+                                       key.bindValues() << round << LAST_MEMBER_ID + 1, why);
+            if (!found)
+                return false;
+            const bool setAside = source != IndexSource::Member;
+            // The tournament's own postings leave the history only while the indexes are worked out.
+            if (setAside
+                && (!dm.exec(QStringLiteral("SAVEPOINT ") + kIndexProbe, {}, why)
+                    || !dm.exec(QStringLiteral("DELETE FROM HDCP WHERE PLYFLD = ? AND PLYFLDNO = ?"), key.bindValues(),
+                                why)))
+                return false;
+            std::vector<std::pair<int, QVariant>> indexes;
+            for (const QSqlRecord& r : *found) {
+                const int plyerid = r.value(0).toInt();
+                QString failed;
+                const QVariant dex = dm.scalar(QStringLiteral("EXECUTE PROCEDURE INSPROC(?, ?, 999)"),
+                                               {plyerid, refreshList(source, league)}, &failed);
+                if (!failed.isEmpty()) {
+                    if (why)
+                        *why = failed;
+                    return false;
+                }
+                indexes.emplace_back(plyerid, dex);
+            }
+            if (setAside
+                && (!dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kIndexProbe, {}, why)
+                    || !dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kIndexProbe, {}, why)))
+                return false;
+            for (const auto& [plyerid, dex] : indexes) {
+                if (!writeIndex(dm, key, round, plyerid, dex, 0, why))
+                    return false;
+                ++refreshed;
+            }
+            return true;
+        },
+        error);
+    return ok ? std::optional<int>(refreshed) : std::nullopt;
+}
+
+std::optional<std::vector<IndexedEntry>> memberIndexes(TDM& dm, const TournamentKey& key, int game, int round,
+                                                       QString* error)
+{
+    return indexesOf(dm,
+                     QStringLiteral("SELECT PLYERID, CAPDEX FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? "
+                                    "AND NET = 0 AND PLYERID > 0 AND PLYERID <= ? AND %1 IS NOT NULL "
+                                    "AND CAPDEX IS NOT NULL ORDER BY PLYERID")
+                         .arg(teamColumn(game)),
+                     key.bindValues() << round << LAST_MEMBER_ID + 1, error);
+}
+
+bool updateMemberIndexes(TDM& dm, const std::vector<IndexedEntry>& indexes, QString* error)
+{
+    return runWriteUnit(
+        dm,
+        [&](QString* why) {
+            for (const IndexedEntry& e : indexes)
+                if (!dm.exec(QStringLiteral("UPDATE PLAYERS SET HDCP = ? WHERE ID = ?"), {e.index, e.plyerid}, why))
+                    return false;
+            return true;
+        },
+        error);
+}
+
+} // namespace pinvale::players
