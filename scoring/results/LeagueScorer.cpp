@@ -92,9 +92,9 @@ HoleLine BuildHoleLine(bool firstSide, const Holes& holes, std::optional<int> to
         body += PadNum3(value, holePad(h));
     }
     const QString lead = firstSide ? QStringLiteral("  <:") : QStringLiteral("  >:");
-    if (withStrokes)
+    if (withStrokes) // the strokes take the place of the leading blanks
         line.text = (strokes < 10 ? QStringLiteral(" ") : QString()) + QString::number(strokes)
-                    + (lead + body).trimmed();
+                    + lead.mid(2) + body;
     else
         line.text = lead + body;
     if (!total) {
