@@ -9,7 +9,7 @@
 #include "scoring/results/MatchPlayRunner.h"
 #include "tests/scoring/results/BenchField.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -98,8 +98,7 @@ int leagueNight()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     try {
         field = std::make_unique<BenchField>();

@@ -265,7 +265,7 @@ TEST(MatchPlayLimit, FortyNineEntriesOnlyAnyTwo)
         page.gameShown();
         auto* notice = page.findChild<QLabel*>("Label7");
         EXPECT_EQ(page.findChild<QPushButton*>("AllMatchBut")->isEnabled(), entries == 48);
-        EXPECT_EQ(notice->isVisibleTo(&page), entries == 49);
+        EXPECT_EQ(!notice->isHidden(), entries == 49);
         EXPECT_EQ(notice->text(), "Not available for events with over 48 teams");
         EXPECT_EQ(page.findChild<QListWidget*>("FullList")->count(), entries);
     }
