@@ -258,8 +258,9 @@ void MatchPlayPage::MatchButClick()
 
     MatchBets bets;
     QString error;
-    const auto result = RunMatchBets(context.dm(), m_form.tournamentKey(), betKind(), sideType, one, two, round,
-                                     &bets, &error);
+    MatchCall call(context.dm());
+    const auto result = RunMatchBets(call, m_form.tournamentKey(), betKind(), sideType, one, two, round, &bets,
+                                     &error);
     const auto grid = result ? readMatchGrid(context.dm(), m_form.tournamentKey(), sideType, round, one, two, &error)
                              : std::nullopt;
     if (!result || !grid) {
@@ -330,12 +331,13 @@ void MatchPlayPage::AllMatchButClick()
         BusyScope busy;
         ShowStatus(3);
         const BetKind kind = static_cast<BetKind>(std::max(m_mgb->checkedId(), 1));
+        MatchCall call(context.dm());
         nodes = allPlayAll(
             entries, rounds, m_mult->value(),
             [&](int one, int two, int round) {
                 const auto& a = entries[static_cast<std::size_t>(one)];
                 const auto& b = entries[static_cast<std::size_t>(two)];
-                return RunMatchBets(context.dm(), m_form.tournamentKey(), kind,
+                return RunMatchBets(call, m_form.tournamentKey(), kind,
                                     sideTypes[static_cast<std::size_t>(one)], {a.number, a.text},
                                     {b.number, b.text}, round, nullptr, &error);
             },

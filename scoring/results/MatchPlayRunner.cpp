@@ -72,7 +72,7 @@ std::optional<SideRow> readSide(TDM& dm, const TournamentKey& key, int sideType,
 
 } // namespace
 
-std::optional<BetResult> RunMatchBets(TDM& dm, const TournamentKey& key, BetKind kind, int sideType,
+std::optional<BetResult> RunMatchBets(MatchCall& call, const TournamentKey& key, BetKind kind, int sideType,
                                       const MatchSide& one, const MatchSide& two, int round, MatchBets* bets,
                                       QString* error)
 {
@@ -86,7 +86,7 @@ std::optional<BetResult> RunMatchBets(TDM& dm, const TournamentKey& key, BetKind
     query.pressAt = pressAt(kind);
     query.invest = investment(kind);
     QString reason;
-    const auto found = matchBets(dm, query, &reason);
+    const auto found = call(query, &reason);
     if (!found) {
         if (error)
             *error = failure(one, two, round, reason);

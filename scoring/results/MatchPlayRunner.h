@@ -20,8 +20,9 @@ struct MatchSide
     QString name;   // as the list shows it, for messages
 };
 
-// One MATCH call. Empty with `error` naming both sides and the round when the database refused.
-std::optional<BetResult> RunMatchBets(TDM& dm, const TournamentKey& key, BetKind kind, int sideType,
+// One MATCH call (through `call`, prepared once for a whole run). Empty with `error` naming both sides and the
+// round when the database refused.
+std::optional<BetResult> RunMatchBets(MatchCall& call, const TournamentKey& key, BetKind kind, int sideType,
                                       const MatchSide& one, const MatchSide& two, int round,
                                       MatchBets* bets = nullptr, QString* error = nullptr);
 

@@ -60,11 +60,12 @@ int allPlayAllRun(const std::vector<int>& rounds)
         entries.push_back({QStringLiteral("  Member %1").arg(id), id});
     int calls = 0;
     QString error;
+    MatchCall call(field->db.dm());
     const auto nodes = allPlayAll(entries, rounds, 1, [&](int one, int two, int round) {
         ++calls;
         const AllPlayEntry& a = entries[static_cast<std::size_t>(one)];
         const AllPlayEntry& b = entries[static_cast<std::size_t>(two)];
-        return RunMatchBets(field->db.dm(), {kPf, kPfn}, BetKind::TwoDownAutoPress, match_sides::kPlayersGross,
+        return RunMatchBets(call, {kPf, kPfn}, BetKind::TwoDownAutoPress, match_sides::kPlayersGross,
                             {a.number, a.text}, {b.number, b.text}, round, nullptr, &error);
     });
     if (!nodes)
