@@ -2,6 +2,7 @@
 
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/DesignFonts.h"
 #include "core/util/ScreenBuilder.h"
 #include "scoring/results/LeagueNight.h"
 #include "scoring/results/LeagueRepository.h"
@@ -75,7 +76,7 @@ LeaguePage::LeaguePage(ResultsFormAccess& form, QWidget* parent) : QWidget(paren
 
 void LeaguePage::buildMatchesPage(QWidget* page)
 {
-    m_leagLab = makeLabel(page, QStringLiteral("LeagLab"), {}, {8, 4, 670, 24}, QFont(QFont().family(), 12, QFont::Bold));
+    m_leagLab = makeLabel(page, QStringLiteral("LeagLab"), {}, {8, 4, 670, 24}, arial(15, true));
     m_leagGB = makeGroup(page, QStringLiteral("LeagGB"), {}, {4, 30, 680, 176});
     m_labMatch = makeLabel(m_leagGB, QStringLiteral("LabMatch"), {}, {8, 20, 200, 22});
     m_comboBox1 = placeControl(new QComboBox(m_leagGB), QStringLiteral("ComboBox1"), {8, 42, 220, 24});
@@ -123,7 +124,7 @@ void LeaguePage::buildSeasonPage(QWidget* page)
     m_endRnd = placeControl(new QComboBox(page), QStringLiteral("EndRnd"), {272, 8, 70, 24});
     auto* calculate = makeButton(page, QStringLiteral("SeasonResults"), QStringLiteral("&Calculate"), {360, 6, 100, 28});
     m_leagSeasLab = makeLabel(page, QStringLiteral("LeagSeasLab"), {}, {8, 40, 670, 24},
-                              QFont(QFont().family(), 12, QFont::Bold));
+                              arial(15, true));
     m_seasonTree = makeTree(page, QStringLiteral("SeasonTree"), {4, 68, 680, 474});
     auto* expand = makeButton(page, QStringLiteral("SeasonExpand"), QStringLiteral("Expand"), {4, 550, 90, 30});
     auto* collapse = makeButton(page, QStringLiteral("SeasonCollapse"), QStringLiteral("Collapse"), {104, 550, 90, 30});

@@ -9,8 +9,6 @@
 #include <map>
 
 namespace pinvale::results {
-namespace {
-
 QString holeList()
 {
     QStringList columns;
@@ -18,6 +16,8 @@ QString holeList()
         columns << holeColumn(h);
     return columns.join(QStringLiteral(", "));
 }
+
+namespace {
 
 std::optional<int> optionalInt(const QVariant& value)
 {

@@ -19,6 +19,9 @@ class TDM;
 // strokes, and the round's points in the league's season rows (LGSCORE).
 namespace pinvale::results {
 
+// "H_1, H_2, ..., H_18": the hole columns of a score row, for a select.
+QString holeList();
+
 // True when a LEAGUE row carries the id.
 bool leagueExists(TDM& dm, int leagueId, QString* error = nullptr);
 

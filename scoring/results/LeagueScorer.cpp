@@ -11,8 +11,6 @@
 namespace pinvale::results {
 namespace {
 
-constexpr int kNoScoreFromProcedure = 90;
-
 QString holePad(int hole)
 {
     return (hole - 1) % 3 == 0 ? QStringLiteral(" ") : QStringLiteral(".");
@@ -83,7 +81,7 @@ HoleLine BuildHoleLine(bool firstSide, const Holes& holes, std::optional<int> to
         int value = holes[i].value_or(kLeagueEmptyHole);
         if (withStrokes) {
             value = (*netHoles)[i];
-            if (value == kNoScoreFromProcedure)
+            if (value == kReturnNetNoScore)
                 value = kLeagueEmptyHole;
             else
                 netTotal += value;

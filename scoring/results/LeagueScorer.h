@@ -15,6 +15,7 @@ namespace pinvale::results {
 inline constexpr int kLeagueEmptyHole = 99;
 inline constexpr int kLeagueEmptyTotal = 999;
 inline constexpr int kLeaguePositions = 4; // players A to D are compared
+inline constexpr int kReturnNetNoScore = 90; // RETURNNET's value for a hole without a score
 
 // The page's options, as the combo indexes the league stores (-1: no selection).
 struct LeagueOptions

@@ -10,16 +10,6 @@
 namespace pinvale::results {
 namespace {
 
-constexpr int kNoScoreFromProcedure = 90;
-
-QString holeList()
-{
-    QStringList columns;
-    for (int h = 1; h <= kHoleCount; ++h)
-        columns << holeColumn(h);
-    return columns.join(QStringLiteral(", "));
-}
-
 QString failure(const MatchSide& one, const MatchSide& two, int round, const QString& error)
 {
     return QStringLiteral("The match of %1 against %2 in round %3 could not be calculated: %4")
@@ -121,7 +111,7 @@ std::optional<MatchGrid> readMatchGrid(TDM& dm, const TournamentKey& key, int si
         }
         HoleScores& holes = oneHigher ? grid.one : grid.two;
         for (std::size_t h = 0; h < 18; ++h)
-            holes[h] = (*net)[h] == kNoScoreFromProcedure ? std::nullopt : std::optional<int>((*net)[h]);
+            holes[h] = (*net)[h] == kReturnNetNoScore ? std::nullopt : std::optional<int>((*net)[h]);
         (oneHigher ? grid.handicapTwo : grid.handicapOne) = 0;
     }
     return grid;

@@ -14,8 +14,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -106,6 +109,25 @@ TEST_F(LeagueTab, SetUpBuildsAndPostsSilentlyWithoutStoringTheOptions)
     harness.control<QPushButton>("PostLeagBtn")->click();
     ASSERT_FALSE(harness.prompts().shown.isEmpty());
     EXPECT_EQ(harness.prompts().shown.last(), "League match results for round 2 successfully re-posted!");
+}
+
+TEST_F(LeagueTab, PlayerMatchesNetOffLowHandicap)
+{
+    fake.state.league.points = 2;
+    fake.state.league.abcpoints = 1;
+    fake.state.league.abcnet = 1;
+    fake.state.league.abcofflow = 1;
+    ASSERT_TRUE(harness.database().exec("UPDATE SCORES SET HDCP = 14 WHERE PLYERID = ?", {leaguePlayerId(2, 1)}));
+    open();
+    pages()->setCurrentIndex(TResultFrm::LeaguePage);
+    EXPECT_TRUE(harness.control<QCheckBox>("ABCOffLow")->isChecked());
+    ASSERT_EQ(tree()->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = tree()->topLevelItem(0);
+    ASSERT_EQ(first->childCount(), 9);
+    EXPECT_TRUE(first->child(0)->text(0).startsWith("Tm Last1A"));
+    EXPECT_TRUE(first->child(5)->text(0).startsWith(" 4>:")) << first->child(5)->text(0).toStdString();
+    tree()->expandAll();
+    harness.savePng("league_matches");
 }
 
 TEST_F(LeagueTab, FieldAndMatchOptionsExcludeEachOtherAndAreStoredOnceReady)
@@ -221,6 +243,38 @@ TEST_F(MatchPlayTab, AnyTwoTicksAndAllRoundsItem)
     harness.savePng("match_all_play_all");
     pc1->setCurrentIndex(0);
     EXPECT_EQ(page.roundChoice(), (QStringList{"Rnd 1", "Rnd 2"}));
+}
+
+TEST_F(MatchPlayTab, AllPlayAllOfATeamGame)
+{
+    PagesRegistered registered;
+    harness.open<TResultFrm>();
+    harness.control<QTabWidget>("Notebook1")->setCurrentIndex(TResultFrm::MatchPlayPage);
+    auto* list = harness.control<QTableView>("GameList");
+    int pairs = -1;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        if (list->model()->index(r, 0).data().toString() == "Pairs")
+            pairs = r;
+    ASSERT_GE(pairs, 0);
+    list->setCurrentIndex(list->model()->index(pairs, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(pairs, 0)).center());
+    auto* entries = harness.control<QListWidget>("FullList");
+    ASSERT_EQ(entries->count(), 3);
+    EXPECT_EQ(entries->item(0)->text(), "  Player") << "team 3 has one player; the list is sorted";
+    EXPECT_EQ(entries->item(1)->text(), "  Player-Player");
+    harness.control<QTabWidget>("PC1")->setCurrentIndex(1);
+    harness.control<QSpinBox>("Mult")->setValue(5);
+    harness.control<QPushButton>("AllMatchBut")->click();
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    auto* tree = harness.control<QTreeWidget>("MatchTree");
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    int total = 0;
+    for (int i = 0; i < 3; ++i)
+        total += tree->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    EXPECT_EQ(total, 0) << "every bet won is lost by the other side";
+    EXPECT_TRUE(tree->topLevelItem(0)->text(0).contains("    $"));
+    tree->expandAll();
+    harness.savePng("match_team_all_play_all");
 }
 
 // A form with many entries, for the all-play-all limit.
