@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -64,15 +63,13 @@ void highlight(QLabel* label, bool on)
 MatchPlayPage::MatchPlayPage(ResultsFormAccess& form, QWidget* parent) : QWidget(parent), m_form(form)
 {
     setObjectName(QStringLiteral("MatchPlayPage"));
-    m_rg1 = makeGroup(this, QStringLiteral("RG1"), QStringLiteral("Round"), {4, 2, 694, 44});
-    m_rg1Layout = new QHBoxLayout(m_rg1);
-    m_rg1Layout->setContentsMargins(8, 14, 8, 2);
+    m_rg1 = makeGroup(this, QStringLiteral("RG1"), QStringLiteral("Round"), {4, 2, 694, 54});
     m_rounds = new QButtonGroup(this);
     connect(m_rounds, &QButtonGroup::idClicked, this, &MatchPlayPage::RG1Click);
 
     m_pc1 = new QTabWidget(this);
     m_pc1->setObjectName(QStringLiteral("PC1"));
-    m_pc1->setGeometry(4, 50, 694, 570);
+    m_pc1->setGeometry(4, 60, 694, 560);
     auto* anyTwo = new QWidget;
     auto* allPlay = new QWidget;
     m_pc1->addTab(anyTwo, QStringLiteral("Any Two"));
@@ -150,7 +147,9 @@ void MatchPlayPage::setRoundItems(const QStringList& items, int selected)
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], m_rg1);
         button->setObjectName(QStringLiteral("RG1Item%1").arg(i));
-        m_rg1Layout->addWidget(button);
+        // One column per item.
+        button->setGeometry(10 + i * 110, 24, 104, 24);
+        button->show();
         m_rounds->addButton(button, i);
     }
     if (QAbstractButton* button = m_rounds->button(selected))

@@ -8,7 +8,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -54,7 +53,6 @@ private:
     bool m_running = false;
 
     QGroupBox* m_rg1 = nullptr;
-    QHBoxLayout* m_rg1Layout = nullptr;
     QButtonGroup* m_rounds = nullptr;
     QTabWidget* m_pc1 = nullptr;
     QListWidget* m_fullList = nullptr;
