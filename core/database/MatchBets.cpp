@@ -2,32 +2,52 @@
 
 #include "core/database/TDM.h"
 
-#include <QSqlRecord>
+#include <QSqlError>
 #include <QVariant>
 
 namespace pinvale {
 
 std::optional<MatchBets> matchBets(TDM& dm, const MatchQuery& query, QString* error)
 {
-    const auto found = dm.rows(QStringLiteral("EXECUTE PROCEDURE MATCH(?, ?, ?, ?, ?, ?, ?, ?)"),
-                               {query.plyfld, query.plyfldno, query.round, query.sides, query.one, query.two,
-                                query.pressAt, query.invest},
-                               error);
-    if (!found)
+    return MatchCall(dm)(query, error);
+}
+
+MatchCall::MatchCall(TDM& dm) : m_query(dm.db())
+{
+    m_prepared = m_query.prepare(QStringLiteral("EXECUTE PROCEDURE MATCH(?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (!m_prepared)
+        m_prepareError = sqlErrorText(m_query.lastError());
+}
+
+std::optional<MatchBets> MatchCall::operator()(const MatchQuery& query, QString* error)
+{
+    if (!m_prepared) {
+        if (error)
+            *error = m_prepareError;
         return std::nullopt;
-    if (found->isEmpty()) {
+    }
+    const QVariantList values{query.plyfld, query.plyfldno, query.round, query.sides,
+                              query.one,    query.two,      query.pressAt, query.invest};
+    for (int i = 0; i < values.size(); ++i)
+        m_query.bindValue(i, values[i]);
+    if (!m_query.exec()) {
+        if (error)
+            *error = sqlErrorText(m_query.lastError());
+        return std::nullopt;
+    }
+    if (!m_query.next()) {
         if (error)
             *error = QStringLiteral("The match procedure returned no result.");
         return std::nullopt;
     }
-    const QSqlRecord& result = found->first();
     MatchBets bets;
     for (int i = 0; i < 9; ++i) {
-        bets.front[static_cast<std::size_t>(i)] = result.value(i).toInt();
-        bets.back[static_cast<std::size_t>(i)] = result.value(9 + i).toInt();
+        bets.front[static_cast<std::size_t>(i)] = m_query.value(i).toInt();
+        bets.back[static_cast<std::size_t>(i)] = m_query.value(9 + i).toInt();
     }
-    bets.press9 = result.value(18).toInt();
-    bets.press18 = result.value(19).toInt();
+    bets.press9 = m_query.value(18).toInt();
+    bets.press18 = m_query.value(19).toInt();
+    m_query.finish();
     return bets;
 }
 

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <QSqlQuery>
+
 #include <array>
 #include <optional>
 
@@ -54,5 +56,19 @@ struct MatchBets
 
 // Runs the match procedure for one pair of sides; empty with `error` set when the database refuses the call.
 std::optional<MatchBets> matchBets(TDM& dm, const MatchQuery& query, QString* error = nullptr);
+
+// The match procedure prepared once for many pairs (all play all): each call binds and executes it again and
+// reads the outputs by position, without the driver's per-call catalogue reads of a new statement.
+class MatchCall
+{
+public:
+    explicit MatchCall(TDM& dm);
+    std::optional<MatchBets> operator()(const MatchQuery& query, QString* error = nullptr);
+
+private:
+    QSqlQuery m_query;
+    bool m_prepared = false;
+    QString m_prepareError;
+};
 
 } // namespace pinvale

@@ -11,6 +11,7 @@ struct Hooks
     PrintingDialogOpener printing;
     ScrollingLeaderBoardOpener scrolling;
     std::map<ResultsPage, ResultsPageHooks> pages;
+    LeagueReportOpener leagueReport;
 };
 
 Hooks& hooks()
@@ -53,10 +54,20 @@ const ScrollingLeaderBoardOpener& scrollingLeaderBoard()
 
 void registerResultsPage(ResultsPage page, ResultsPageHooks pageHooks)
 {
-    if (pageHooks.build || pageHooks.postPending || pageHooks.prepare)
+    if (pageHooks.build || pageHooks.postPending || pageHooks.prepare || pageHooks.setUp || pageHooks.gameChosen)
         hooks().pages[page] = std::move(pageHooks);
     else
         hooks().pages.erase(page);
+}
+
+void registerLeagueReport(LeagueReportOpener opener)
+{
+    hooks().leagueReport = std::move(opener);
+}
+
+const LeagueReportOpener& leagueReport()
+{
+    return hooks().leagueReport;
 }
 
 const ResultsPageHooks* resultsPageHooks(ResultsPage page)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/ExactMoney.h"
+#include "scoring/results/LeagueReportHandOver.h"
 #include "scoring/results/ResultCommands.h"
 
 #include <functional>
@@ -34,6 +35,10 @@ public:
     virtual void rankAndPayBoth() = 0;
     // Hands over to the results printing dialog (checks for a printer first).
     virtual void handOver(const HandOverInput& input) = 0;
+    // Selects the list's first row (the main event) and ranks it on the left, as choosing it does.
+    virtual void selectFirstGame() = 0;
+    // "Show Player Hdcps" is ticked.
+    virtual bool showPlayerHdcps() const = 0;
 };
 
 // "Cut": shows the cut dialog modally over the form.
@@ -49,7 +54,12 @@ struct ResultsPageHooks
     std::function<QWidget*(ResultsFormAccess& form)> build;   // the page's content, built once with the form
     std::function<void(ResultsFormAccess& form)> postPending; // leaving it (or any page) for another page
     std::function<void(ResultsFormAccess& form)> prepare;     // becoming the active page
+    std::function<bool(ResultsFormAccess& form)> setUp;       // each opening, once the catalogue is read; false hides it
+    std::function<void(ResultsFormAccess& form)> gameChosen;  // a game was chosen in the list while the page shows
 };
+
+// The league report of the results printing dialog, given the league page's hand-over.
+using LeagueReportOpener = std::function<void(ScreenContext& context, const LeagueReportHandOver& handOver)>;
 
 void registerCutDialog(CutDialogOpener opener);
 const CutDialogOpener& cutDialog();
@@ -58,6 +68,8 @@ const PrintingDialogOpener& printingDialog();
 void registerScrollingLeaderBoard(ScrollingLeaderBoardOpener opener);
 const ScrollingLeaderBoardOpener& scrollingLeaderBoard();
 void registerResultsPage(ResultsPage page, ResultsPageHooks hooks);
+void registerLeagueReport(LeagueReportOpener opener);
+const LeagueReportOpener& leagueReport();
 // Nothing while no part has registered the page.
 const ResultsPageHooks* resultsPageHooks(ResultsPage page);
 

@@ -3,6 +3,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
 #include "core/util/BusyIndicator.h"
+#include "scoring/results/LeagueMatchPages.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsOpening.h"
 #include "scoring/results/TResultFrm.h"
@@ -15,6 +16,7 @@ void registerResultsScreens()
         if (auto* resultsForm = dynamic_cast<results::TResultFrm*>(&form))
             resultsForm->CutButClick();
     });
+    results::registerLeagueAndMatchPages();
     registerTournamentScreen(TournamentScreen::Results, [](ScreenContext& context, int round) {
         CurrentTournament* tournament = context.currentTournament();
         if (!tournament)

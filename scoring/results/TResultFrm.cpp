@@ -425,6 +425,10 @@ void TResultFrm::Formshow()
 
     m_pages->setTabVisible(LeaguePage, outcome.leaguePage);
     selectFirstRow();
+    // The pages set up over the main event ranked on the left; the league page hides when it cannot score.
+    if (outcome.leaguePage && !setUpPage(ResultsPage::League))
+        m_pages->setTabVisible(LeaguePage, false);
+    setUpPage(ResultsPage::MatchPlay);
     m_pages->setCurrentIndex(EventsPage);
     m_previousPage = EventsPage;
 }
@@ -527,6 +531,25 @@ void TResultFrm::Grid1Click()
     if (!m_payBreak->writingDefaults())
         m_payBreak->ShowPayBreak();
     rankAndPay(true);
+    if (const ResultsPageHooks* hooks = resultsPageHooks(static_cast<ResultsPage>(m_pages->currentIndex()));
+        hooks && hooks->gameChosen)
+        hooks->gameChosen(*this);
+}
+
+bool TResultFrm::setUpPage(ResultsPage page)
+{
+    const ResultsPageHooks* hooks = resultsPageHooks(page);
+    return !hooks || !hooks->setUp || hooks->setUp(*this);
+}
+
+void TResultFrm::selectFirstGame()
+{
+    selectFirstRow();
+}
+
+bool TResultFrm::showPlayerHdcps() const
+{
+    return m_showHdcps->isChecked();
 }
 
 void TResultFrm::ClearRightGame()

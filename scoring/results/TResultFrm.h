@@ -71,6 +71,8 @@ public:
     int currentCode() const override;
     void rankAndPayBoth() override;
     void handOver(const HandOverInput& input) override;
+    void selectFirstGame() override;
+    bool showPlayerHdcps() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +87,7 @@ private:
     QWidget* buildEventsPage();
     void buildGridColumn(QWidget* page, int left, const QString& suffix, GridSide& side);
     QWidget* hookedPage(ResultsPage page, QWidget* placeholder);
+    bool setUpPage(ResultsPage page);
 
     void Formshow();
     void applyMainEventOptions(const ShowOutcome& outcome);
