@@ -10,6 +10,7 @@ struct Hooks
     CutDialogOpener cut;
     PrintingDialogOpener printing;
     ScrollingLeaderBoardOpener scrolling;
+    CalcuttaReportOpener calcutta;
     std::map<ResultsPage, ResultsPageHooks> pages;
 };
 
@@ -53,10 +54,21 @@ const ScrollingLeaderBoardOpener& scrollingLeaderBoard()
 
 void registerResultsPage(ResultsPage page, ResultsPageHooks pageHooks)
 {
-    if (pageHooks.build || pageHooks.postPending || pageHooks.prepare)
+    if (pageHooks.build || pageHooks.postPending || pageHooks.prepare || pageHooks.gameChosen
+        || pageHooks.fillHandOver)
         hooks().pages[page] = std::move(pageHooks);
     else
         hooks().pages.erase(page);
+}
+
+void registerCalcuttaReport(CalcuttaReportOpener opener)
+{
+    hooks().calcutta = std::move(opener);
+}
+
+const CalcuttaReportOpener& calcuttaReport()
+{
+    return hooks().calcutta;
 }
 
 const ResultsPageHooks* resultsPageHooks(ResultsPage page)

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/util/ExactMoney.h"
+#include "scoring/results/CalcuttaReport.h"
+#include "scoring/results/Payout.h"
 #include "scoring/results/ResultCommands.h"
+#include "scoring/results/ResultsSession.h"
+#include "scoring/results/SkinsJunkSession.h"
 
 #include <functional>
 
@@ -34,6 +38,25 @@ public:
     virtual void rankAndPayBoth() = 0;
     // Hands over to the results printing dialog (checks for a printer first).
     virtual void handOver(const HandOverInput& input) = 0;
+
+    // What merged pay and the calcutta sheet read of the form, and the form's controls they set.
+    virtual const MainEventSettings& mainSettings() const = 0;
+    virtual RankingChoices rankingChoices() const = 0;
+    virtual BasePayChoice basePayChoice() const = 0;
+    virtual bool includeFrontBack() const = 0;
+    virtual int scoredRounds() const = 0;               // rounds of the tournament already scored
+    virtual const SkinsJunkSetup* skinsSetup() const = 0; // nullptr while the tournament plays no skins
+    // Ticks "List only checked" (unticked again when the page is left, if it was off before).
+    virtual void tickListOnlyChecked() = 0;
+    // The merged-pay currency boxes (stored with the tournament's options at close); ticking one unticks the
+    // form's own "Truncate currency" and "Round currency".
+    virtual bool mergedTruncate() const = 0;
+    virtual bool mergedRound() const = 0;
+    virtual void setMergedCurrency(bool truncate, bool round) = 0;
+    // The caption of the button below the result grids ("Money JPG", ...).
+    virtual void setExportCaption(const QString& caption) = 0;
+    // Opens the "PDF Report" / "JPG Report" popup below `below` for report button `whichbutton` (4, 5 merged pay).
+    virtual void openReportPopup(int whichbutton, QWidget* below) = 0;
 };
 
 // "Cut": shows the cut dialog modally over the form.
@@ -49,7 +72,13 @@ struct ResultsPageHooks
     std::function<QWidget*(ResultsFormAccess& form)> build;   // the page's content, built once with the form
     std::function<void(ResultsFormAccess& form)> postPending; // leaving it (or any page) for another page
     std::function<void(ResultsFormAccess& form)> prepare;     // becoming the active page
+    std::function<void(ResultsFormAccess& form)> gameChosen;  // a game was chosen in the list while the page shows
+    // A hand-over made while the page shows: what the page adds to it (merged pay: its grid, tree and list).
+    std::function<void(ResultsFormAccess& form, HandOverInput& input)> fillHandOver;
 };
+
+// The calcutta sheet's "Report": the calcutta report of the results printing dialog.
+using CalcuttaReportOpener = std::function<void(ScreenContext& context, const CalcuttaReportHandOver& handOver)>;
 
 void registerCutDialog(CutDialogOpener opener);
 const CutDialogOpener& cutDialog();
@@ -58,6 +87,9 @@ const PrintingDialogOpener& printingDialog();
 void registerScrollingLeaderBoard(ScrollingLeaderBoardOpener opener);
 const ScrollingLeaderBoardOpener& scrollingLeaderBoard();
 void registerResultsPage(ResultsPage page, ResultsPageHooks hooks);
+void registerCalcuttaReport(CalcuttaReportOpener opener);
+// Empty while none is registered ("Report" stays disabled).
+const CalcuttaReportOpener& calcuttaReport();
 // Nothing while no part has registered the page.
 const ResultsPageHooks* resultsPageHooks(ResultsPage page);
 

@@ -3,6 +3,8 @@
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
 #include "core/util/BusyIndicator.h"
+#include "scoring/flights/TFlgtflgtFrm.h"
+#include "scoring/results/MoneyPages.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsOpening.h"
 #include "scoring/results/TResultFrm.h"
@@ -11,6 +13,8 @@ namespace pinvale {
 
 void registerResultsScreens()
 {
+    results::registerMoneyPages();
+    flights::registerFlightVsFlightScreen();
     results::registerCutDialog([](results::ResultsFormAccess& form) {
         if (auto* resultsForm = dynamic_cast<results::TResultFrm*>(&form))
             resultsForm->CutButClick();
