@@ -210,7 +210,13 @@ TEST(FlightVsFlightScreen, OpensFromScoreEntryAndASpinChangeEmptiesTheGrids)
     const auto opener = handOverOpener<scoring::ScoreEntryState>(TournamentScreen::FlightVsFlight);
     ASSERT_TRUE(opener);
     QWidget* opened = nullptr;
-    harness.context().onHostScreen = [&opened](QWidget* screen) { opened = screen; };
+    // Shown over the harness's host, as the main window shows its area screens.
+    harness.context().onHostScreen = [&opened, &harness](QWidget* screen) {
+        opened = screen;
+        screen->setParent(&harness.host());
+        screen->setGeometry(harness.host().rect());
+        screen->show();
+    };
     scoring::ScoreEntryState state;
     state.key = {kPf, kPfn};
     state.round = 1;
@@ -221,8 +227,6 @@ TEST(FlightVsFlightScreen, OpensFromScoreEntryAndASpinChangeEmptiesTheGrids)
     opener(harness.context(), state);
     auto* screen = qobject_cast<TFlgtflgtFrm*>(opened);
     ASSERT_NE(screen, nullptr);
-    std::unique_ptr<QWidget> owner(screen);
-    screen->resize(AreaScreen::designSize());
 
     const auto find = [screen](const char* name) { return screen->findChild<QWidget*>(QString::fromLatin1(name)); };
     EXPECT_EQ(static_cast<QLabel*>(find("labevent"))->text(), "Flight vs Flight for event Club Open (Round 1 - Round 3)");
