@@ -741,6 +741,10 @@ void TResultFrm::dollchkClick(bool truncateBox)
     payOnly(true);
     payOnly(false);
     m_payBreak->ShowPayOuts();
+    // Merged pay shows its boxes and totals again.
+    if (m_pages->currentIndex() == MergedPayPage)
+        if (const ResultsPageHooks* hooks = resultsPageHooks(ResultsPage::MergedPay); hooks && hooks->prepare)
+            hooks->prepare(*this);
 }
 
 // An edit of Pay, Purse or Select in the list: checked and saved, the break laid out again for new places (whose

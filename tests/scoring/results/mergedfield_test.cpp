@@ -244,6 +244,10 @@ TEST_F(MergedPage, MergedCurrencyBoxesExcludeEachOtherAndUntickTheFormsOwn)
     auto* sgm = harness.control<QTableWidget>("SGM");
     for (int r = 0; r < sgm->rowCount(); ++r)
         EXPECT_TRUE(sgm->item(r, 1)->text().endsWith(".00")) << sgm->item(r, 1)->text().toStdString();
+
+    // The form's own box ticked on the page unticks the merged one, and the page shows it.
+    harness.control<QCheckBox>("RoundCB")->click();
+    EXPECT_FALSE(truncate->isChecked());
 }
 
 } // namespace
