@@ -115,9 +115,7 @@ void takeGame(ReportHandOver& out, const GameRow& game, const QString& name, std
     out.num_rnds = game.noOfRnds;
 }
 
-} // namespace
-
-ReportHandOver reportHandOver(const HandOverInput& input)
+ReportHandOver reportHandOverOfControl(const HandOverInput& input)
 {
     ReportHandOver out;
     out.key = input.key;
@@ -182,6 +180,19 @@ ReportHandOver reportHandOver(const HandOverInput& input)
         leftGame(7);
         out.emailShown = true;
         return out;
+    }
+    return out;
+}
+
+} // namespace
+
+ReportHandOver reportHandOver(const HandOverInput& input)
+{
+    ReportHandOver out = reportHandOverOfControl(input);
+    if (out.grid == ReportGrid::MergedPay) {
+        out.merged = input.merged;
+        for (const MergedRow& row : input.merged.rows)
+            out.entries.push_back(mergedEntry(row));
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "core/database/Domain.h"
 #include "scoring/results/CatalogueRepository.h"
 #include "scoring/results/GameCode.h"
+#include "scoring/results/MergedPay.h"
 #include "scoring/results/Ranking.h"
 
 #include <QString>
@@ -132,6 +133,17 @@ enum class ReportGrid
     MergedPay,
 };
 
+// The merged-pay page as printing reads it: the totals rows (`SGM`), the round choice's text, the "Filter" caption,
+// the details tree (`MPTree`) and the money list (`mglist`).
+struct MergedHandOver
+{
+    std::vector<MergedRow> rows;
+    QString roundText;
+    QString filterCaption;
+    std::vector<MergedTreeNode> details;
+    MergedMoneyList mglist;
+};
+
 struct HandOverInput
 {
     ReportControl control = ReportControl::PdfReport;
@@ -144,6 +156,7 @@ struct HandOverInput
     QString leftName, rightName;
     std::vector<TTObj> leftEntries, rightEntries; // ranked and paid
     int skinRounds = 0;    // skin_numrounds
+    MergedHandOver merged; // filled by the Merged Pay page
 };
 
 struct ReportHandOver
@@ -157,6 +170,7 @@ struct ReportHandOver
     std::optional<int> tourn_no, rndsfin, st_rnd, num_rnds, evidx;
     int roundofInterest = 0;
     bool emailShown = false;
+    MergedHandOver merged; // ReportGrid::MergedPay; `entries` then holds each totals row's ranked entry
 };
 
 // Mode 7: the first checked game is selected (with "List only checked" ticked) before the hand-over is made.

@@ -10,6 +10,7 @@ struct Hooks
     CutDialogOpener cut;
     PrintingDialogOpener printing;
     ScrollingLeaderBoardOpener scrolling;
+    CalcuttaReportOpener calcutta;
     std::map<ResultsPage, ResultsPageHooks> pages;
     LeagueReportOpener leagueReport;
 };
@@ -54,7 +55,8 @@ const ScrollingLeaderBoardOpener& scrollingLeaderBoard()
 
 void registerResultsPage(ResultsPage page, ResultsPageHooks pageHooks)
 {
-    if (pageHooks.build || pageHooks.postPending || pageHooks.prepare || pageHooks.setUp || pageHooks.gameChosen)
+    if (pageHooks.build || pageHooks.postPending || pageHooks.prepare || pageHooks.setUp || pageHooks.gameChosen
+        || pageHooks.fillHandOver)
         hooks().pages[page] = std::move(pageHooks);
     else
         hooks().pages.erase(page);
@@ -68,6 +70,16 @@ void registerLeagueReport(LeagueReportOpener opener)
 const LeagueReportOpener& leagueReport()
 {
     return hooks().leagueReport;
+}
+
+void registerCalcuttaReport(CalcuttaReportOpener opener)
+{
+    hooks().calcutta = std::move(opener);
+}
+
+const CalcuttaReportOpener& calcuttaReport()
+{
+    return hooks().calcutta;
 }
 
 const ResultsPageHooks* resultsPageHooks(ResultsPage page)

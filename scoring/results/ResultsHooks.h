@@ -2,7 +2,11 @@
 
 #include "core/util/ExactMoney.h"
 #include "scoring/results/LeagueReportHandOver.h"
+#include "scoring/results/CalcuttaReport.h"
+#include "scoring/results/Payout.h"
 #include "scoring/results/ResultCommands.h"
+#include "scoring/results/ResultsSession.h"
+#include "scoring/results/SkinsJunkSession.h"
 
 #include <functional>
 
@@ -39,6 +43,25 @@ public:
     virtual void selectFirstGame() = 0;
     // "Show Player Hdcps" is ticked.
     virtual bool showPlayerHdcps() const = 0;
+
+    // What merged pay and the calcutta sheet read of the form, and the form's controls they set.
+    virtual const MainEventSettings& mainSettings() const = 0;
+    virtual RankingChoices rankingChoices() const = 0;
+    virtual BasePayChoice basePayChoice() const = 0;
+    virtual bool includeFrontBack() const = 0;
+    virtual int scoredRounds() const = 0;               // rounds of the tournament already scored
+    virtual const SkinsJunkSetup* skinsSetup() const = 0; // nullptr while the tournament plays no skins
+    // Ticks "List only checked" (unticked again when the page is left, if it was off before).
+    virtual void tickListOnlyChecked() = 0;
+    // The merged-pay currency boxes (stored with the tournament's options at close); ticking one unticks the
+    // form's own "Truncate currency" and "Round currency".
+    virtual bool mergedTruncate() const = 0;
+    virtual bool mergedRound() const = 0;
+    virtual void setMergedCurrency(bool truncate, bool round) = 0;
+    // The caption of the button below the result grids ("Money JPG", ...).
+    virtual void setExportCaption(const QString& caption) = 0;
+    // Opens the "PDF Report" / "JPG Report" popup below `below` for report button `whichbutton` (4, 5 merged pay).
+    virtual void openReportPopup(int whichbutton, QWidget* below) = 0;
 };
 
 // "Cut": shows the cut dialog modally over the form.
@@ -60,6 +83,11 @@ struct ResultsPageHooks
 
 // The league report of the results printing dialog, given the league page's hand-over.
 using LeagueReportOpener = std::function<void(ScreenContext& context, const LeagueReportHandOver& handOver)>;
+    // A hand-over made while the page shows: what the page adds to it (merged pay: its grid, tree and list).
+    std::function<void(ResultsFormAccess& form, HandOverInput& input)> fillHandOver;
+
+// The calcutta sheet's "Report": the calcutta report of the results printing dialog.
+using CalcuttaReportOpener = std::function<void(ScreenContext& context, const CalcuttaReportHandOver& handOver)>;
 
 void registerCutDialog(CutDialogOpener opener);
 const CutDialogOpener& cutDialog();
@@ -70,6 +98,9 @@ const ScrollingLeaderBoardOpener& scrollingLeaderBoard();
 void registerResultsPage(ResultsPage page, ResultsPageHooks hooks);
 void registerLeagueReport(LeagueReportOpener opener);
 const LeagueReportOpener& leagueReport();
+void registerCalcuttaReport(CalcuttaReportOpener opener);
+// Empty while none is registered ("Report" stays disabled).
+const CalcuttaReportOpener& calcuttaReport();
 // Nothing while no part has registered the page.
 const ResultsPageHooks* resultsPageHooks(ResultsPage page);
 

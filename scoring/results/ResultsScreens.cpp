@@ -4,6 +4,8 @@
 #include "core/shell/TournamentScreens.h"
 #include "core/util/BusyIndicator.h"
 #include "scoring/results/LeagueMatchPages.h"
+#include "scoring/flights/TFlgtflgtFrm.h"
+#include "scoring/results/MoneyPages.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsOpening.h"
 #include "scoring/results/TResultFrm.h"
@@ -12,6 +14,8 @@ namespace pinvale {
 
 void registerResultsScreens()
 {
+    results::registerMoneyPages();
+    flights::registerFlightVsFlightScreen();
     results::registerCutDialog([](results::ResultsFormAccess& form) {
         if (auto* resultsForm = dynamic_cast<results::TResultFrm*>(&form))
             resultsForm->CutButClick();

@@ -299,11 +299,8 @@ void TResultFrm::buildPages()
     m_pages->addTab(hookedPage(ResultsPage::League,
                                subPages({QStringLiteral("League Matches"), QStringLiteral("Season Results")})),
                     kPageCaptions[LeaguePage]);
-    auto* merged = subPages({QStringLiteral("Totals"), QStringLiteral("Details")});
-    m_mergedRounds = new QComboBox(merged);
-    m_mergedRounds->setObjectName(QStringLiteral("MergedRounds"));
-    m_mergedRounds->setGeometry(520, 4, 170, 24);
-    m_pages->addTab(hookedPage(ResultsPage::MergedPay, merged), kPageCaptions[MergedPayPage]);
+    m_pages->addTab(hookedPage(ResultsPage::MergedPay, subPages({QStringLiteral("Totals"), QStringLiteral("Details")})),
+                    kPageCaptions[MergedPayPage]);
     m_pages->addTab(hookedPage(ResultsPage::MatchPlay,
                                subPages({QStringLiteral("Any Two"), QStringLiteral("All Play All")})),
                     kPageCaptions[MatchPlayPage]);
@@ -395,15 +392,9 @@ void TResultFrm::Formshow()
     applyMainEventOptions(outcome);
     buildSkinsJunkTab(outcome);
 
-    // Merged pay rounds and the leader board's JPEG items: rounds the tournament has scored.
+    // The leader board's JPEG items (and merged pay's round choice): rounds the tournament has scored.
     const int scored = fields.alreadyscores;
-    m_mergedRounds->clear();
-    m_mergedRounds->addItem(QStringLiteral("-- All --"));
-    for (int k = 1; k <= scored; ++k)
-        m_mergedRounds->addItem(QStringLiteral("Round %1").arg(k));
-    for (int k = 2; k <= scored; ++k)
-        m_mergedRounds->addItem(QStringLiteral("Thru Round %1").arg(k));
-    m_mergedRounds->setCurrentIndex(0);
+    m_alreadyScores = scored;
     for (int k = 1; k <= kRoundCount; ++k)
         m_roundJpgs[static_cast<std::size_t>(k - 1)]->setVisible(k <= scored && !(k == 1 && m_main.rounds == 1));
     const bool printing = static_cast<bool>(printingDialog());
@@ -770,6 +761,10 @@ void TResultFrm::dollchkClick(bool truncateBox)
     payOnly(true);
     payOnly(false);
     m_payBreak->ShowPayOuts();
+    // Merged pay shows its boxes and totals again.
+    if (m_pages->currentIndex() == MergedPayPage)
+        if (const ResultsPageHooks* hooks = resultsPageHooks(ResultsPage::MergedPay); hooks && hooks->prepare)
+            hooks->prepare(*this);
 }
 
 // An edit of Pay, Purse or Select in the list: checked and saved, the break laid out again for new places (whose
@@ -825,6 +820,7 @@ void TResultFrm::Notebook1Change(int index)
     change.formReady = context().switches().ResultsReady;
     change.listOnlyTickedForExport = m_listOnlyTickedForExport;
     change.gameNumberCode = currentCode() >= 0 && currentCode() < kGameCount;
+    change.calcuttaOpen = change.from == ResultsPage::Calcutta;
     const PageChangePlan plan = planPageChange(change);
 
     if (plan.completePayBreakEdit)
@@ -936,6 +932,8 @@ void TResultFrm::PbtnClick(ReportControl control, int round)
     input.leftEntries = m_leftSide.ranked;
     input.rightEntries = m_rightSide.ranked;
     input.skinRounds = m_left.code == kMainEvent ? m_left.noOfRnds : m_main.rounds;
+    if (const ResultsPageHooks* hooks = resultsPageHooks(input.page); hooks && hooks->fillHandOver)
+        hooks->fillHandOver(*this, input);
     handOver(input);
 }
 
@@ -1060,6 +1058,58 @@ RankingChoices TResultFrm::rankingChoices() const
     return {tieRule(), m_parRelative->isChecked(), m_showHdcps->isChecked()};
 }
 
+bool TResultFrm::includeFrontBack() const
+{
+    return m_frontBack->isChecked();
+}
+
+const SkinsJunkSetup* TResultFrm::skinsSetup() const
+{
+    return m_skinsTab ? &m_skinsTab->session().setup() : nullptr;
+}
+
+void TResultFrm::tickListOnlyChecked()
+{
+    if (m_listOnlyChecked->isChecked())
+        return;
+    m_listOnlyTickedForExport = true;
+    {
+        const QSignalBlocker quiet(m_listOnlyChecked);
+        m_listOnlyChecked->setChecked(true);
+    }
+    const bool enabled = m_gameView->isEnabled();
+    LoadGameList();
+    if (m_gameList->rowCount() > 0) {
+        m_holdList = true;
+        m_gameView->setCurrentIndex(m_listEdits->index(0, 0));
+        m_holdList = false;
+    }
+    m_gameView->setEnabled(enabled && m_gameList->rowCount() > 0);
+}
+
+void TResultFrm::setMergedCurrency(bool truncate, bool round)
+{
+    m_mergedTruncate = truncate;
+    m_mergedRound = round && !truncate;
+    if (m_mergedTruncate || m_mergedRound) {
+        m_truncate->setChecked(false);
+        m_round->setChecked(false);
+    }
+    payOnly(true);
+    payOnly(false);
+}
+
+void TResultFrm::setExportCaption(const QString& caption)
+{
+    m_leaderBoard->setText(caption);
+}
+
+void TResultFrm::openReportPopup(int whichbutton, QWidget* below)
+{
+    if (auto* button = qobject_cast<QPushButton*>(below))
+        reportPopup(whichbutton, button);
+}
+
 void TResultFrm::Exit_butClick()
 {
     if (!FormClose())
@@ -1084,6 +1134,9 @@ bool TResultFrm::FormClose()
     m_payBreak->completePendingEdit();
     if (!postListRow())
         return false;
+    if (m_pages->currentIndex() == CalcuttaPage)
+        if (const ResultsPageHooks* hooks = resultsPageHooks(ResultsPage::Calcutta); hooks && hooks->postPending)
+            hooks->postPending(*this);
     if (m_skinsTab)
         m_skinsTab->left(); // the skins and junk rows as they stand
     ResultsCloseChoices choices;

@@ -73,6 +73,18 @@ public:
     void handOver(const HandOverInput& input) override;
     void selectFirstGame() override;
     bool showPlayerHdcps() const override;
+    const MainEventSettings& mainSettings() const override { return m_main; }
+    RankingChoices rankingChoices() const override;
+    BasePayChoice basePayChoice() const override;
+    bool includeFrontBack() const override;
+    int scoredRounds() const override { return m_alreadyScores; }
+    const SkinsJunkSetup* skinsSetup() const override;
+    void tickListOnlyChecked() override;
+    bool mergedTruncate() const override { return m_mergedTruncate; }
+    bool mergedRound() const override { return m_mergedRound; }
+    void setMergedCurrency(bool truncate, bool round) override;
+    void setExportCaption(const QString& caption) override;
+    void openReportPopup(int whichbutton, QWidget* below) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -118,9 +130,7 @@ private:
     void PbtnClick(ReportControl control, int round = 0);
     bool postListRow();
     void buildSkinsJunkTab(const ShowOutcome& outcome);
-    RankingChoices rankingChoices() const;
     TieRule tieRule() const;
-    BasePayChoice basePayChoice() const;
 
     // PayBreakHost
     GamePayRow& payRow() override { return *m_payRow; }
@@ -162,6 +172,7 @@ private:
     int m_previousPage = EventsPage;
     int m_whichbutton = 1;
     int m_scoredRounds = 0;
+    int m_alreadyScores = 0; // the editor's rounds already scored (merged pay's round choice)
     int m_basePay = 0, m_matchPlay = 0;
     bool m_mergedTruncate = false, m_mergedRound = false;
 
@@ -176,7 +187,6 @@ private:
     QPushButton *m_cut = nullptr, *m_refresh = nullptr, *m_oneWay = nullptr, *m_leaderBoard = nullptr;
     QWidget* m_skinsHost = nullptr;
     SkinsJunkTab* m_skinsTab = nullptr;
-    QComboBox* m_mergedRounds = nullptr;
     QMenu *m_leaderBoardMenu = nullptr, *m_reportMenu = nullptr;
     QAction *m_selectedJpgs = nullptr, *m_allCheckedJpgs = nullptr;
     std::array<QAction*, 6> m_roundJpgs{};
