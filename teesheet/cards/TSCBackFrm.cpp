@@ -388,6 +388,7 @@ void TSCBackFrm::newText()
 {
     m_text->clear();
     m_text->document()->setModified(false);
+    m_modified->clear();
     FFileName.clear();
     setWindowTitle(editorCaption(QString(), applicationTitle()));
     refreshCaret();
@@ -409,6 +410,7 @@ void TSCBackFrm::loadStartFile(const QString& path)
     }
     m_text->setHtml(startFileHtml(file.read(kStartFileLimit)));
     m_text->document()->setModified(false);
+    m_modified->clear();
     FFileName = path;
     setWindowTitle(editorCaption(QFileInfo(path).fileName(), applicationTitle()));
 }
