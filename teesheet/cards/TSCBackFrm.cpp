@@ -324,7 +324,8 @@ void TSCBackFrm::refreshToolbar()
 {
     FUpdating = true;
     const QTextCharFormat format = m_text->currentCharFormat();
-    const QFont font = format.font();
+    // Properties the text leaves unset are the document's default typing font's.
+    const QFont font = format.font().resolve(m_text->document()->defaultFont());
     const int found = m_fontName->findText(font.family());
     if (found >= 0)
         m_fontName->setCurrentIndex(found);

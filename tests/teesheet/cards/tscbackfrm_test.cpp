@@ -1,16 +1,22 @@
+#include "core/report/PreviewRunner.h"
+#include "core/report/ReportPreview.h"
 #include "core/shell/TMaintenFrm.h"
 #include "core/shell/TournamentScreens.h"
 #include "setup/tournament/EventRepository.h"
 #include "teesheet/TTTFrm.h"
 #include "teesheet/cards/CardBackStore.h"
+#include "teesheet/cards/CardReports.h"
+#include "teesheet/print/PrintReports.h"
 #include "teesheet/cards/TSCBackFrm.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -223,6 +229,78 @@ TEST(CardBackEditor, MaintenanceButtonsOpenTheTemplatesBacks)
                   true)
             << b.button;
     }
+}
+
+// The way a club sets up its backs: the template from maintenance, the tournament's own from the tee sheet, then
+// the cards previewed in duplex.
+TEST(CardBackEditor, DesignedFromMaintenanceAndTheTeeSheetThenPreviewedInDuplex)
+{
+    using teesheet::test::addEntryRow;
+    using teesheet::test::kKey;
+    registerCardBackEditor();
+    registerCardReports();
+    pinvale::test::ScreenHarness harness;
+    pinvale::test::FakeCurrentTournament tournament;
+    for (int t = 1; t <= 4; ++t)
+        for (int p : {1, 11})
+            addEntryRow(harness.database(), 1, t, p, QStringLiteral("Player %1%2").arg(t).arg(p == 1 ? "A" : "B"), t,
+                        t * 100 + p);
+    tournament.state.plyfld = kKey.plyfld;
+    tournament.state.plyfldno = kKey.plyfldno;
+    tournament.state.LB_Event = QStringLiteral("Spring Pairs");
+    tournament.state.main_rnds = 1;
+    tournament.state.playersPerTeam = 2;
+    tournament.state.ttrndno = 1;
+    for (auto& round : tournament.state.courseIds)
+        round[0] = 1;
+    harness.context().setCurrentTournament(&tournament);
+
+    auto& maintenance = harness.open<TMaintenFrm>();
+    harness.control<QPushButton>("ScorecardBack")->click();
+    TSCBackFrm* editor = openEditor();
+    ASSERT_TRUE(editor);
+    editor->editor()->setHtml(QStringLiteral("<p align=\"center\"><b>Club Local Rules</b></p><p>Lift, clean and place.</p>"));
+    harness.savePng(QStringLiteral("card-back-from-maintenance"));
+    child<QPushButton>(editor, "BackBtn")->click();
+    QApplication::processEvents();
+    maintenance.close();
+
+    harness.open<TTTFrm>();
+    harness.control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* type = harness.control<QComboBox>("CardTypeBox");
+    type->setCurrentIndex(2);
+    type->activated(2);
+    harness.control<QPushButton>("DesignBtn")->click();
+    editor = openEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->editor()->toPlainText(), "Club Local Rules\nLift, clean and place.")
+        << "the tournament's first back starts from the template";
+    editor->editor()->moveCursor(QTextCursor::End);
+    editor->editor()->insertPlainText(QStringLiteral(" Spring Pairs only."));
+    harness.savePng(QStringLiteral("card-back-from-teesheet"));
+    child<QPushButton>(editor, "BackBtn")->click();
+    QApplication::processEvents();
+
+    report::PageModel previewed;
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        previewed = preview.pages();
+        preview.resize(900, 700);
+        preview.showPage(1);
+        preview.grab().save(QDir(QFileInfo(harness.savePng(QStringLiteral("card-duplex-host"))).path())
+                                .filePath(QStringLiteral("card-duplex-preview.png")));
+    };
+    harness.control<QAbstractButton>("DuplexCB")->click();
+    harness.control<QAbstractButton>("CardRange0")->click();
+    harness.control<QPushButton>("CardPrintBtn")->click();
+    report::resetReportDialogs();
+    clearPrintReports();
+    ASSERT_EQ(previewed.pageCount(), 4) << "two front sheets, each followed by its back sheet";
+    EXPECT_EQ(previewed.pages[0].designDpi, 96);
+    EXPECT_EQ(previewed.pages[1].designDpi, 120);
+    const auto backs = previewed.pages[1].itemsNamed("BackText");
+    ASSERT_EQ(backs.size(), 2u);
+    EXPECT_TRUE(backs.front()->text.contains("Spring Pairs only."));
+    EXPECT_TRUE(previewed.pages[0].findText("Spring Pairs"));
 }
 
 TEST(CardBackEditor, TheTeeSheetsDesignButtonEditsTheChosenType)
