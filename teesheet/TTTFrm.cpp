@@ -8,6 +8,8 @@
 #include "core/util/ScreenBuilder.h"
 #include "teesheet/PairingDelegate.h"
 #include "teesheet/StartSlots.h"
+#include "teesheet/cards/CardReports.h"
+#include "teesheet/cards/TSCBackFrm.h"
 #include "teesheet/Xsome.h"
 #include "teesheet/roundrobin/RoundRobinTab.h"
 #include "teesheet/print/TeeSheetPrintPages.h"
@@ -814,6 +816,8 @@ void TTTFrm::closeEvent(QCloseEvent* event)
 
 void registerTeeSheetScreens()
 {
+    teesheet::registerCardReports();
+    teesheet::registerCardBackEditor();
     registerTournamentScreen(TournamentScreen::TeeSheet, [](ScreenContext& context, int round) {
         if (CurrentTournament* tournament = context.currentTournament())
             if (round >= 1)

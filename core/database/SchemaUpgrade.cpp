@@ -144,7 +144,38 @@ bool installStep(TDM& dm, const QStringList& names, QString* error)
     return names.isEmpty() || installObjects(dm, names, error, {}, false);
 }
 
+bool columnIsBlob(TDM& dm, const QString& table, const QString& column)
+{
+    constexpr int kBlobType = 261;
+    return dm.scalar(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+                                    "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                                    "WHERE R.RDB$RELATION_NAME = ? AND R.RDB$FIELD_NAME = ?"),
+                     {table, column})
+               .toInt() == kBlobType;
+}
+
 } // namespace
+
+bool widenCardText(TDM& dm, QString* error)
+{
+    // The engine cannot turn a VARCHAR into a blob in place: the text moves through a second column. Each step
+    // checks the catalogue first, so a run broken off part way is finished by the next one.
+    const QString table = QStringLiteral("CARD");
+    const QString text = QStringLiteral("CARD");
+    const QString moving = QStringLiteral("CARD_TEXT");
+    if (!tableExists(dm, table))
+        return true;
+    const bool hasText = columnExists(dm, table, text);
+    if (hasText && columnIsBlob(dm, table, text))
+        return true;
+    if (!columnExists(dm, table, moving) &&
+        !runSchemaChange(dm, QStringLiteral("ALTER TABLE CARD ADD CARD_TEXT BLOB SUB_TYPE TEXT"), error))
+        return false;
+    if (hasText && (!run(dm, QStringLiteral("UPDATE CARD SET CARD_TEXT = CARD"), error) ||
+                    !runSchemaChange(dm, QStringLiteral("ALTER TABLE CARD DROP CARD"), error)))
+        return false;
+    return runSchemaChange(dm, QStringLiteral("ALTER TABLE CARD ALTER CARD_TEXT TO CARD"), error);
+}
 
 QList<std::pair<QString, QString>> upgradeAddedColumns()
 {
@@ -238,6 +269,8 @@ void alter_tables(TDM& dm, const SkippedChangeFn& skipped)
 
 bool massage_tables(TDM& dm, bool newInstall, QString* error)
 {
+    if (!widenCardText(dm, error))
+        return false;
     if (!tableExists(dm, QStringLiteral("ROSTER")) &&
         !run(dm, QStringLiteral("CREATE TABLE ROSTER (ID INTEGER, NAME VARCHAR(60))"), error))
         return false;

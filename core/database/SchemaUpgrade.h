@@ -38,6 +38,10 @@ void alter_tables(TDM& dm, const SkippedChangeFn& skipped = {});
 // massage_tables: the data repairs and the ROSTER table.
 bool massage_tables(TDM& dm, bool newInstall, QString* error = nullptr);
 
+// The card backs' text column of an older database (VARCHAR(1400)) becomes a text blob with every value kept. Safe
+// to run again, also after a run that was broken off.
+bool widenCardText(TDM& dm, QString* error = nullptr);
+
 // Adds `colname` with type `typequal` to `tabname` when the catalogue lacks it. False, with the change undone, when
 // the database refuses it.
 bool check_add_table_column(TDM& dm, const QString& tabname, const QString& colname, const QString& typequal,

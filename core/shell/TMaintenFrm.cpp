@@ -15,6 +15,8 @@
 #include "core/util/WidgetPrompts.h"
 
 #include <QCheckBox>
+
+#include <array>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -266,6 +268,13 @@ void TMaintenFrm::buildCommands(QWidget* host)
     auto* flightNamesButton = defaults->findChild<QPushButton*>(QStringLiteral("FlightNames"));
     flightNamesButton->setEnabled(flightNames);
     connect(flightNamesButton, &QPushButton::clicked, this, &TMaintenFrm::FlightNamesClick);
+    const bool cardBacks = hasTournamentScreen(TournamentScreen::CardBackEditor);
+    const std::array<std::pair<const char*, int>, 2> backButtons{{{"ScorecardBack", kPortraitBack}, {"PGACardBack", kPgaBack}}};
+    for (const auto& [name, cardType] : backButtons) {
+        auto* button = defaults->findChild<QPushButton*>(QString::fromLatin1(name));
+        button->setEnabled(cardBacks);
+        connect(button, &QPushButton::clicked, this, [this, type = cardType] { CardBackClick(type); });
+    }
 
     auto* options =
         makeButton(host, QStringLiteral("OptionsBtn"), QStringLiteral("Options"), {110, 10, 100, 32}, arial(14));
@@ -278,10 +287,16 @@ void TMaintenFrm::buildCommands(QWidget* host)
     defaultsMenu->addAction(QStringLiteral("Flight Names"), this, &TMaintenFrm::FlightNamesClick)
         ->setEnabled(flightNames);
     QMenu* backs = defaultsMenu->addMenu(QStringLiteral("Scorecard Back"));
-    backs->addAction(QStringLiteral("Portrait"))->setEnabled(false);
-    backs->addAction(QStringLiteral("Landscape"))->setEnabled(false);
+    backs->addAction(QStringLiteral("Portrait"), this, [this] { CardBackClick(kPortraitBack); })->setEnabled(cardBacks);
+    backs->addAction(QStringLiteral("Landscape"), this, [this] { CardBackClick(kPgaBack); })->setEnabled(cardBacks);
     connect(options, &QPushButton::clicked, this,
             [options, menu] { menu->popup(options->mapToGlobal(QPoint(0, options->height()))); });
+}
+
+void TMaintenFrm::CardBackClick(int cardType)
+{
+    if (const TournamentScreenOpener opener = tournamentScreenOpener(TournamentScreen::CardBackEditor))
+        opener(context(), cardType);
 }
 
 void TMaintenFrm::FlightNamesClick()

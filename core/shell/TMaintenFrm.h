@@ -42,6 +42,10 @@ public:
     void RemoveSponsorClick();
     void ClearHdcpClick();
     void FlightNamesClick();
+    // The template's card back of a card type: the portrait back, or the back of the PGA and landscape cards.
+    void CardBackClick(int cardType);
+    static constexpr int kPortraitBack = 2;
+    static constexpr int kPgaBack = 3;
 
     // The FACILID of the selected sponsor, 0 when none is selected.
     int selectedSponsor() const;

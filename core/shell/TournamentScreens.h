@@ -23,6 +23,7 @@ enum class TournamentScreen
     SkinsWindow,     // score entry's "Skin Details"; takes a hand-over value (below)
     FlightVsFlight,  // takes a hand-over value
     ResultsPrinting, // the results printing dialog; takes a hand-over value
+    CardBackEditor,  // the template's card back; the opener's number is the card type (2 portrait, 3 PGA)
 };
 
 // Opens the screen for round `round` (1..6; 0 where the screen has no round).

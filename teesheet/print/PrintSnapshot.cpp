@@ -4,6 +4,7 @@
 #include "core/database/TDM.h"
 #include "core/report/ReportBranding.h"
 #include "core/shell/CurrentTournament.h"
+#include "teesheet/cards/CardBackStore.h"
 #include "teesheet/print/CardOptions.h"
 #include "members/CourseRepository.h"
 #include "setup/tournament/EventRepository.h"
@@ -81,15 +82,6 @@ bool readCourses(TDM& dm, PrintSnapshot& s, QString* error)
     return true;
 }
 
-std::optional<QString> cardRow(TDM& dm, const TournamentKey& key, int type, QString* error)
-{
-    const auto rows = dm.rows(QStringLiteral("SELECT CARD FROM CARD WHERE PLYFLD = ? AND PLYFLDNO = ? AND CARDTYPE = ?"),
-                              {key.plyfld, key.plyfldno, type}, error);
-    if (!rows || rows->isEmpty())
-        return std::nullopt;
-    return rows->first().value(0).toString();
-}
-
 } // namespace
 
 const SnapshotCourse* PrintSnapshot::course(int group) const
@@ -108,14 +100,7 @@ int teamHandicapPercent(int choice)
 
 QString cardBackText(TDM& dm, const TournamentKey& key, int cardType, QString* error)
 {
-    if (auto own = cardRow(dm, key, cardType, error))
-        return *own;
-    if (auto shared = cardRow(dm, templateTournament(), cardType, error))
-        return *shared;
-    if (cardType == 1)
-        if (auto shared = cardRow(dm, templateTournament(), 3, error))
-            return *shared;
-    return {};
+    return CardBackStore(dm).open({key, cardType}, error).value_or(QString());
 }
 
 int teamMatchord(TDM& dm, const TournamentKey& key, int round, int team)

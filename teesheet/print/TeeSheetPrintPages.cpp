@@ -4,6 +4,8 @@
 #include "core/report/ReportServices.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/DesignFonts.h"
+#include "teesheet/cards/CardRules.h"
+#include "teesheet/cards/TSCBackFrm.h"
 #include "core/util/FontStyleCode.h"
 #include "core/util/MailSettings.h"
 #include "core/util/ScreenBuilder.h"
@@ -140,7 +142,7 @@ void TeeSheetPrintPages::buildCardsPage(QWidget* page)
     m_duplex = makeCheckBox(page, QStringLiteral("DuplexCB"), QStringLiteral("Duplex printing"), {310, 60, 150, 22});
     m_backSide = makeCheckBox(page, QStringLiteral("BackSideCB"), QStringLiteral("Back Side"), {310, 84, 110, 22});
     m_design = makeButton(page, QStringLiteral("DesignBtn"), QStringLiteral("Design"), {430, 84, 80, 24});
-    m_design->setEnabled(false); // the card back editor comes with the card backs
+    connect(m_design, &QPushButton::clicked, this, [this] { designCardBack(); });
     m_adjustMargins =
         makeCheckBox(page, QStringLiteral("AdjustMarginsCB"), QStringLiteral("Adjust margins"), {310, 108, 150, 22});
     for (QCheckBox* box : {m_duplex, m_backSide, m_adjustMargins})
@@ -476,6 +478,7 @@ void TeeSheetPrintPages::refreshCardControls()
                                          .dispteecolor = m_settings.teeColors});
     const bool previous = m_loading;
     m_loading = true;
+    m_design->setEnabled(c.designEnabled);
     m_duplex->setEnabled(c.duplexEnabled);
     m_duplex->setChecked(c.duplexTicked);
     m_backSide->setEnabled(c.backSideEnabled);
@@ -494,6 +497,19 @@ void TeeSheetPrintPages::refreshCardControls()
         m_cardsPer->setEnabled(true);
     }
     m_loading = previous;
+}
+
+void TeeSheetPrintPages::designCardBack()
+{
+    const CurrentTournament* tournament = m_context.currentTournament();
+    const TeeSheetShape& shape = m_session.shape();
+    CardBackStart start;
+    start.key = {shape.key, m_cardType->currentIndex()};
+    start.title = tournament ? tournament->fields().LB_Event : QString();
+    start.roundLabel = roundLabel(shape.roundRobin, m_session.rrRoundNo(), shape.leagueNight,
+                                  m_session.leagueRound(), m_session.round());
+    start.roundShown = m_roundNumber->isChecked();
+    openCardBackEditor(m_context, start, m_pages->window());
 }
 
 void TeeSheetPrintPages::refreshRosterControls()

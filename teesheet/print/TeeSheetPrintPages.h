@@ -76,6 +76,8 @@ private:
     void refreshRangeChoices();
     void refreshCardControls();
     void refreshRosterControls();
+    // "Design": the card back editor on the tournament's back of the chosen card type.
+    void designCardBack();
     void refreshMatchControls();
     void refreshBoardControls();
     void rangeChosen(int page);

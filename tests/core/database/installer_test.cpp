@@ -81,7 +81,7 @@ TEST(TableCatalogue, ColumnWidthsHoldWhatTheScreensWrite)
         int length;
     };
     for (const Width& w : {Width{"SCORES", "ZNAME", 32}, Width{"REGISTRY", "SCORED1", 90}, Width{"REGISTRY", "SCORED2", 90},
-                           Width{"RESULTS", "NAME", 99}, Width{"CARD", "CARD", 1400}, Width{"FACILITY", "BLIP1", 90},
+                           Width{"RESULTS", "NAME", 99}, Width{"FACILITY", "BLIP1", 90},
                            Width{"PLAYERS", "EMAILADDRESS", 80}, Width{"REGISTRY", "LBOARDDIR", 80}}) {
         const QVariant length = db.scalar(
             QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R "
