@@ -2,6 +2,7 @@
 
 #include "core/database/Domain.h"
 #include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/CatalogueWalk.h"
 #include "scoring/results/GameCode.h"
 #include "scoring/results/Ranking.h"
 
@@ -157,6 +158,7 @@ struct ReportHandOver
     std::optional<int> tourn_no, rndsfin, st_rnd, num_rnds, evidx;
     int roundofInterest = 0;
     bool emailShown = false;
+    CatalogueWalk* catalogue = nullptr; // the form's game list, walked by mode 7's pictures
 };
 
 // Mode 7: the first checked game is selected (with "List only checked" ticked) before the hand-over is made.
