@@ -3,6 +3,7 @@
 #include "output/skins/SkinsGridFill.h"
 #include "output/skins/SkinsWindowQueries.h"
 #include "scoring/entry/ScoreEntryHandOvers.h"
+#include "scoring/results/SkinsCalculator.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,6 @@
 namespace pinvale {
 class CurrentTournament;
 class TDM;
-}
-
-namespace pinvale::results {
-class SkinHoleSource;
 }
 
 namespace pinvale::output {
