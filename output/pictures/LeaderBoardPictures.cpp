@@ -50,10 +50,14 @@ void LeaderBoardPictures::create(const LeaderBoardInput& input, int roundofInter
     PictureRunResult run;
     run.chosenFile = chosen;
     if (!chosen.isEmpty()) {
-        if (input.whichone == 7 && catalogue)
+        if (input.whichone == 7 && catalogue) {
+            if (onWalk)
+                onWalk(true);
             run = createCataloguePictures(input, roundofInterest, chosen, *catalogue, maker, m_state,
                                           [] { QCoreApplication::processEvents(); });
-        else
+            if (onWalk)
+                onWalk(false);
+        } else
             run = createPictures(input, chosen, maker, m_state);
         rememberFolder();
     }

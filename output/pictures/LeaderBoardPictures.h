@@ -23,6 +23,9 @@ public:
 
     // The mail route (read from pinvale.ini unless a test sets it).
     std::function<MailSettings()> mailSettings = LoadMailSettings;
+    // Told when the mode 7 walk starts (true) and ends (false): the dialog is disabled meanwhile, as the walk passes
+    // through the message queue.
+    std::function<void(bool running)> onWalk;
 
     // The prepared pages of the input, branded as the tournament's "Use Sponsor" says.
     report::PageModel pages(const LeaderBoardInput& input) const;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
+#include <QStringList>
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -13,15 +12,17 @@ class ScreenContext;
 
 namespace pinvale::output {
 
-// What the skins window hands to the skins grid report: three columns (hole, skin, score) of one of its grids,
-// heading row first, and the labels of the report's header.
+// What the skins window hands to the skins grid report: one of its grids from the heading row on, of which the
+// three columns from `startColumn` (hole, skin, score) print, and the labels of the report's header.
 struct SkinsGridReportInput
 {
-    QString heading;   // the window heading + " for " + the game choice's text
-    QString gameLabel; // "Individual GROSS  (n players)", "Format Skins" or "Team Skins"
-    QDate date;
+    QString title;          // the window heading + " for " + the game choice's text
+    QString gameLabel;      // "Individual " + the gross or net caption, "Format Skins" or "Team Skins"
+    QString date;           // the tournament date
+    QString tournamentName; // the report title
+    std::vector<QStringList> rows;
+    int startColumn = 0;
     bool useSponsor = false;
-    std::vector<std::array<QString, 3>> rows;
 };
 
 // Prints (once per printer copy) or previews (with the PDF offer) the skins grid report.

@@ -263,21 +263,23 @@ void TSkin_Frm::runReport(int which, bool preview)
         return;
     const SkinsWindowSession& s = *m_session;
     SkinsGridReportInput input;
-    input.heading = s.heading + QStringLiteral(" for ") + s.gameItems.value(s.gameIndex);
+    input.title = s.heading + QStringLiteral(" for ") + s.gameItems.value(s.gameIndex);
     if (which == TeamSkins)
         input.gameLabel = s.playersPerTeam() == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
     else
         input.gameLabel = QStringLiteral("Individual ") + (which == IndividualGross ? s.grossCaption : s.netCaption);
     if (const CurrentTournament* tournament = context().currentTournament()) {
-        input.date = tournament->fields().plyfld;
+        input.date = tournament->fields().LB_Date;
+        input.tournamentName = tournament->fields().LB_Event;
         input.useSponsor = tournament->fields().useSponsor;
     }
-    const std::size_t first = which == IndividualNet ? 4 : 0;
+    input.startColumn = which == IndividualNet ? 4 : 0;
     if (which == TeamSkins) {
-        input.rows = s.grids.team;
+        for (const auto& row : s.grids.team)
+            input.rows.push_back(QStringList(row.begin(), row.end()));
     } else {
         for (const auto& row : s.grids.individual)
-            input.rows.push_back({row[first], row[first + 1], row[first + 2]});
+            input.rows.push_back(QStringList(row.begin(), row.end()));
     }
     run(context(), input, preview);
 }
