@@ -1,7 +1,11 @@
 // The large-type pages as page models: what lands on which page, in which type and colours, per mode.
 #include "LeaderBoardFixtures.h"
 
+#include "core/report/ReportExport.h"
 #include "output/pictures/TQRLeaderBDFrm.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -262,4 +266,44 @@ TEST(LeaderBoardPages, SmallFontForcedIntoTwoEqualColumns)
     EXPECT_EQ(names[15]->rect.top(), names[0]->rect.top());
     // The second column's lines carry the grey rule.
     EXPECT_EQ(pages.pages[0].itemsNamed(QStringLiteral("rule")).size(), 15u);
+}
+
+TEST(LeaderBoardPages, PagesDrawAtTheirPageSize)
+{
+    const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS");
+    LeaderBoardInput game = gameInput(7, 2, 6);
+    game.evidx = 1;
+    LeaderBoardInput skins;
+    skins.whichone = 9;
+    skins.tournamentName = QStringLiteral("Club Open");
+    skins.game_name = QStringLiteral("Skins");
+    skins.rndsfin = 2;
+    skins.skins = {skin(1, 0, 3, 2, QStringLiteral("Ann Able")), skin(1, 0, 7, 0, QStringLiteral("Bob Baker")),
+                   skin(1, 1, 4, 1, QStringLiteral("Cy Cole")), skin(2, 0, 5, 1, QStringLiteral("Di Dunn"))};
+    LeaderBoardInput holes;
+    holes.whichone = 11;
+    holes.tournamentName = QStringLiteral("Club Open");
+    holes.game_name = QStringLiteral("Gross Scores");
+    holes.strokeIndexes = {1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18};
+    for (int k = 0; k < 6; ++k)
+        holes.holes.push_back({QStringLiteral("P. Player%1").arg(k),
+                               QStringLiteral("   4   5   3  ..   4   4   5  ..   3   4   4  ..   5   4   3  ..   4   4   5  ..   4   4   4"),
+                               QStringLiteral("  %1").arg(72 + k), QString::number(10 + k)});
+    LeaderBoardInput roster;
+    roster.whichone = 12;
+    roster.tournamentName = QStringLiteral("Club Open");
+    roster.game_name = QStringLiteral("Tee Roster");
+    roster.options.showHandicaps = roster.options.showIndexes = true;
+    for (int k = 0; k < 8; ++k)
+        roster.roster.push_back(rosterLine(QTime(8, 0).addSecs(600 * (k / 4)), QStringLiteral("1A"),
+                                           QStringLiteral("Golfer %1").arg(k + 1), 35 * k - 20));
+    for (const LeaderBoardInput& input : {game, skins, holes, roster}) {
+        TQRLeaderBDFrm form(input);
+        const report::PageModel pages = form.prepare();
+        ASSERT_FALSE(pages.isEmpty());
+        const QImage image = report::renderPageImage(pages.pages[0]);
+        EXPECT_EQ(image.size(), QSize(1056, 816)) << "mode " << input.whichone;
+        if (!shots.isEmpty())
+            image.save(QDir(shots).filePath(QStringLiteral("leaderboard-mode%1.png").arg(input.whichone)));
+    }
 }

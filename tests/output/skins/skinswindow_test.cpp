@@ -80,21 +80,37 @@ TEST_F(SkinsWindowField, TieOfThreeIsListedOnItsClick)
     EXPECT_TRUE(session.grossCaption.startsWith(QStringLiteral("GROSS  (")));
 }
 
-TEST_F(SkinsWindowField, WindowDrawsTheTieBlueAndShowsItsPlayers)
+TEST_F(SkinsWindowField, TwoGroupWindowDrawsItsTiesBlueAndListsThem)
 {
-    registerSkinsWindow();
+    // Players 3 and 4 play the second course group: on hole 5 players 1 and 2 share the low 4 of group 1.
+    ASSERT_TRUE(run(harness.database(),
+                    QStringLiteral("UPDATE SCORES SET COURSE_GRP = 2, DUMMY = 1 WHERE PLYERID IN (90003, 90004)")));
+    fake.state.multipleCourses = true;
+    fake.state.courseQuantity = 2;
+    fake.courseTexts[{1, 1}] = QStringLiteral("Test Links  ");
+    fake.courseTexts[{1, 2}] = QStringLiteral("Pine Hollow  ");
+    fake.pars[{1, 1}] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
+    fake.pars[{1, 2}] = {5, 4, 3, 4, 4, 4, 3, 5, 4, 4, 4, 3, 5, 4, 4, 3, 5, 4};
     auto& window = harness.open<TSkin_Frm>(handOver());
     auto* grid = harness.control<QTableWidget>(QStringLiteral("IndividualGrid"));
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->rowCount(), 20);
+    EXPECT_EQ(grid->rowCount(), 39);
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("Test Links  "));
+    EXPECT_EQ(grid->item(20, 1)->text(), QStringLiteral("Pine Hollow  "));
+    EXPECT_TRUE(grid->item(20, 1)->font().underline());
     ASSERT_NE(grid->item(6, 1), nullptr);
-    EXPECT_EQ(grid->item(6, 1)->text(), QStringLiteral("3"));
+    EXPECT_EQ(grid->item(6, 0)->text(), QStringLiteral("5......4"));
+    EXPECT_EQ(grid->item(6, 1)->text(), QStringLiteral("2"));
     EXPECT_EQ(grid->item(6, 1)->foreground().color(), QColor(Qt::blue));
     EXPECT_TRUE(grid->item(6, 1)->font().underline());
     emit grid->cellClicked(6, 1);
     ASSERT_FALSE(harness.prompts().shown.isEmpty());
-    EXPECT_TRUE(harness.prompts().shown.last().contains(QStringLiteral("Player 2")));
-    harness.savePng(QStringLiteral("skins-window"));
+    const QString message = harness.prompts().shown.last();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Players with 4s on hole# 5 for course Test Links   \n\n")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Player 1")) && message.contains(QStringLiteral("Player 2")));
+    EXPECT_FALSE(message.contains(QStringLiteral("Player 3"))) << "the other course group is not asked";
+    harness.savePng(QStringLiteral("skins-window-two-groups"));
     window.close();
 }
 
