@@ -42,13 +42,14 @@ void LeaderBoardPictures::rememberFolder()
     m_context.settings().lboarddir = m_state.lboarddir;
 }
 
-void LeaderBoardPictures::create(const LeaderBoardInput& input, int roundofInterest, results::CatalogueWalk* catalogue,
-                                 bool emailTicked, QWidget* parent)
+QStringList LeaderBoardPictures::makePictures(const LeaderBoardInput& input, int roundofInterest,
+                                              results::CatalogueWalk* catalogue, bool emailFollows, QWidget* parent)
 {
     const QString chosen = askForFile(parent);
+    m_lastChosen = chosen;
+    m_lastFailed = false;
     const PageMaker maker = [this](const LeaderBoardInput& one) { return pages(one); };
     PictureRunResult run;
-    run.chosenFile = chosen;
     if (!chosen.isEmpty()) {
         if (input.whichone == 7 && catalogue) {
             if (onWalk)
@@ -57,28 +58,47 @@ void LeaderBoardPictures::create(const LeaderBoardInput& input, int roundofInter
                                           [] { QCoreApplication::processEvents(); });
             if (onWalk)
                 onWalk(false);
-        } else
+        } else {
             run = createPictures(input, chosen, maker, m_state);
+        }
         rememberFolder();
     }
     if (!run.error.isEmpty()) {
+        m_lastFailed = true;
         showError(parent, run.error);
+    } else if (!chosen.isEmpty() && !emailFollows) {
+        inform(parent, picturesEndMessage(chosen, false));
+    }
+    return m_state.fns;
+}
+
+void LeaderBoardPictures::email(const TournamentKey& key, QWidget* parent)
+{
+    // A run that stopped on a picture it could not write sends nothing: its message has been shown.
+    if (m_lastFailed)
+        return;
+    if (m_state.fns.isEmpty()) {
+        inform(parent, QStringLiteral("No pictures were made, so nothing was e-mailed."));
         return;
     }
-    bool sent = false;
-    QString mailNote;
-    if (emailTicked) {
-        const PictureMailOutcome outcome = mailPictures(m_context.dm(), input.key, m_state.fns,
-                                                        m_context.switches().EmailBCCList, mailSettings());
-        sent = outcome.sent;
-        if (!outcome.message.isEmpty())
-            showError(parent, outcome.message);
-        if (!outcome.refused.isEmpty())
-            mailNote = QStringLiteral("\nThese addresses were not valid and were left out: ") +
-                       outcome.refused.join(QStringLiteral(", "));
-    }
-    if (!chosen.isEmpty())
-        inform(parent, picturesEndMessage(chosen, sent) + mailNote);
+    const PictureMailOutcome outcome =
+        mailPictures(m_context.dm(), key, m_state.fns, m_context.switches().EmailBCCList, mailSettings());
+    if (!outcome.message.isEmpty())
+        showError(parent, outcome.message);
+    QString note;
+    if (!outcome.refused.isEmpty())
+        note = QStringLiteral("\nThese addresses were not valid and were left out: ") +
+               outcome.refused.join(QStringLiteral(", "));
+    if (!m_lastChosen.isEmpty())
+        inform(parent, picturesEndMessage(m_lastChosen, outcome.sent) + note);
+}
+
+void LeaderBoardPictures::create(const LeaderBoardInput& input, int roundofInterest, results::CatalogueWalk* catalogue,
+                                 bool emailTicked, QWidget* parent)
+{
+    makePictures(input, roundofInterest, catalogue, emailTicked, parent);
+    if (emailTicked)
+        email(input.key, parent);
 }
 
 void LeaderBoardPictures::savePreview(const report::PageModel& pages, int evidx, QWidget* parent)

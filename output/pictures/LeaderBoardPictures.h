@@ -30,8 +30,13 @@ public:
     // The prepared pages of the input, branded as the tournament's "Use Sponsor" says.
     report::PageModel pages(const LeaderBoardInput& input) const;
 
-    // "Create LB": the file is asked for once; mode 7 walks the catalogue. Then, with `emailTicked`, the e-mail
-    // step; then the end message (or the failure).
+    // "Create LB": the file is asked for once; mode 7 walks the catalogue. Returns every picture made since the
+    // dialog opened (fns). A failure is shown; otherwise the end message follows, unless the e-mail step does.
+    QStringList makePictures(const LeaderBoardInput& input, int roundofInterest, results::CatalogueWalk* catalogue,
+                             bool emailFollows, QWidget* parent = nullptr);
+    // The e-mail step after "Create LB" with "Email jpegs to member participants" ticked, then the end message.
+    void email(const TournamentKey& key, QWidget* parent = nullptr);
+    // Both, as the dialog's "Create LB" runs them.
     void create(const LeaderBoardInput& input, int roundofInterest, results::CatalogueWalk* catalogue,
                 bool emailTicked, QWidget* parent = nullptr);
 
@@ -46,6 +51,8 @@ private:
 
     ScreenContext& m_context;
     PictureRunState m_state;
+    QString m_lastChosen;
+    bool m_lastFailed = false;
 };
 
 } // namespace pinvale::output

@@ -48,10 +48,6 @@ PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QString
                                 const MailSettings& settings)
 {
     PictureMailOutcome outcome;
-    if (fns.isEmpty()) {
-        outcome.message = QStringLiteral("No pictures were made, so nothing was e-mailed.");
-        return outcome;
-    }
     QString error;
     const auto addresses = memberAddresses(dm, key, &error);
     if (!addresses) {

@@ -30,7 +30,7 @@ struct PictureMailOutcome
     QStringList refused;        // addresses left out
 };
 
-// Sends `fns`; nothing when it is empty. A failure (query, mail not set up, the send) gives the error text with
+// Sends `fns`. A failure (query, mail not set up, the send) gives the error text with
 // ". Likely not connected to the internet. Report not emailed."
 PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QStringList& fns, bool toPlayers,
                                 const MailSettings& settings);

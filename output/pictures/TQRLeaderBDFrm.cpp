@@ -105,8 +105,8 @@ void TQRLeaderBDFrm::placeLabels()
     double scoreX = kScoreX, amountX = kAmountX;
     double placeX = kPlaceX, placeW = kPlaceW, nameX = kNameX;
     if (mode == 12) {
-        scoreX = 780;
-        amountX = 860;
+        scoreX = 760;
+        amountX = m_width - kAmountW;
     } else if (mode == 11) {
         scoreX = m_width - kScoreW;
         amountX = m_width - kScoreW - kAmountW;

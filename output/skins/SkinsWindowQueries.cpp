@@ -69,6 +69,9 @@ std::optional<ExcludedLists> excludedFromSkins(TDM& dm, const TournamentKey& key
                                                bool teamsListed, QString* error)
 {
     ExcludedLists lists;
+    lists.grossListed = grossOn;
+    lists.netListed = netOn;
+    lists.teamsListed = teamsListed;
     const QString start = QStringLiteral("SELECT ZNAME FROM SCORES WHERE ") + keyWhere() +
                           QStringLiteral(" AND (RNDNO = 1) AND (NET = 1)");
     const QVariantList values{key.plyfld, key.plyfldno};

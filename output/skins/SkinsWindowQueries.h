@@ -29,6 +29,7 @@ struct ExcludedLists
     QStringList gross;
     QStringList net;
     QStringList teams;
+    bool grossListed = false, netListed = false, teamsListed = false; // the kinds of skins asked for
 };
 
 // The players left out of gross and net skins and the teams left out of team skins (flag 0; for a secondary

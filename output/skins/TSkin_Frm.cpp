@@ -52,10 +52,12 @@ QListWidget* makeList(QWidget* parent, const QString& name, const QString& capti
     return list;
 }
 
-void showNames(QListWidget* list, const QStringList& names)
+// A list of skins that are not selected stays empty; a filled one without names shows "None".
+void showNames(QListWidget* list, const QStringList& names, bool listed)
 {
     list->clear();
-    list->addItems(names.isEmpty() ? QStringList{QStringLiteral("None")} : names);
+    if (listed)
+        list->addItems(names.isEmpty() ? QStringList{QStringLiteral("None")} : names);
 }
 
 } // namespace
@@ -132,7 +134,7 @@ void TSkin_Frm::buildGrids()
     m_netCaption = makeLabel(this, QStringLiteral("NetCaption"), {}, {296, 128, 274, 20}, arial(12, true));
     m_teamCaption = makeLabel(this, QStringLiteral("TeamCaption"), {}, {580, 128, 290, 20}, arial(12, true));
     m_individual = makeGrid(this, QStringLiteral("IndividualGrid"), 7, {10, 150, 560, 460});
-    const std::array<int, 7> widths{70, 150, 44, 8, 70, 150, 44};
+    const std::array<int, 7> widths{66, 146, 40, 8, 66, 146, 40};
     for (int c = 0; c < 7; ++c)
         m_individual->setColumnWidth(c, widths[std::size_t(c)]);
     m_team = makeGrid(this, QStringLiteral("TeamGrid"), 3, {580, 150, 300, 460});
@@ -211,9 +213,9 @@ void TSkin_Frm::showSession()
     m_teamCaption->setText(s.teamCaption);
     fillTable(m_individual, 7, 1, 5);
     fillTable(m_team, 3, 1, -1);
-    showNames(m_grossOut, s.excluded.gross);
-    showNames(m_netOut, s.excluded.net);
-    showNames(m_teamsOut, s.excluded.teams);
+    showNames(m_grossOut, s.excluded.gross, s.excluded.grossListed);
+    showNames(m_netOut, s.excluded.net, s.excluded.netListed);
+    showNames(m_teamsOut, s.excluded.teams, s.excluded.teamsListed);
 }
 
 void TSkin_Frm::fillTable(QTableWidget* table, int columns, int skinColumnA, int skinColumnB)
