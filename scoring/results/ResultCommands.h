@@ -2,6 +2,7 @@
 
 #include "core/database/Domain.h"
 #include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/CatalogueWalk.h"
 #include "scoring/results/GameCode.h"
 #include "scoring/results/MergedPay.h"
 #include "scoring/results/Ranking.h"
@@ -171,6 +172,7 @@ struct ReportHandOver
     int roundofInterest = 0;
     bool emailShown = false;
     MergedHandOver merged; // ReportGrid::MergedPay; `entries` then holds each totals row's ranked entry
+    CatalogueWalk* catalogue = nullptr; // the form's game list, walked by mode 7's pictures
 };
 
 // Mode 7: the first checked game is selected (with "List only checked" ticked) before the hand-over is made.

@@ -30,6 +30,7 @@ struct SkinsJunkSetup
     CurrencyConversion conversion = CurrencyConversion::Cents;
     std::vector<CatalogueGame> games; // the games with team skins, in the event choice's order
     std::function<QString(int round, int group)> courseText;
+    std::vector<CatalogueGame> allGames; // every game of the catalogue, for the skins window
 };
 
 // One junk grid as shown: its lines, the value per junk and each line's money.

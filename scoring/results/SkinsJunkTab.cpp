@@ -1,9 +1,11 @@
 #include "scoring/results/SkinsJunkTab.h"
 
 #include "core/shell/ScreenContext.h"
+#include "core/shell/TournamentScreens.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/OwnerTab.h"
 #include "core/util/ScreenBuilder.h"
+#include "scoring/entry/ScoreEntryHandOvers.h"
 #include "scoring/results/JunkPage.h"
 #include "scoring/results/SkinsPage.h"
 
@@ -39,8 +41,8 @@ SkinsJunkTab::SkinsJunkTab(ScreenContext& context, SkinsJunkSetup setup, QWidget
     m_pages->setTabVisible(IndividualJunk, menus.individualJunk);
     m_pages->setTabVisible(EventSkins, menus.eventSkinsPage);
     m_pages->setTabVisible(EventJunk, menus.eventJunkPage);
-    // The skins window that "Skin Details" opens is not built yet: its sub-page stays hidden.
-    m_pages->setTabVisible(SkinDetails, false);
+    // "Skin Details" opens the skins window, shown while one is registered.
+    m_pages->setTabVisible(SkinDetails, bool(handOverOpener<scoring::SkinsHandOver>(TournamentScreen::SkinsWindow)));
     m_lastSkinPage = m_pages->currentIndex();
 
     m_problems = makeLabel(this, QStringLiteral("SkinsProblems"), problems.join(u'\n'), {10, 618, 690, 30}, arial(11, true));
@@ -78,6 +80,11 @@ void SkinsJunkTab::postAndCommit()
 
 void SkinsJunkTab::PCSChange(int index)
 {
+    if (index == SkinDetails) {
+        openSkinsWindow();
+        m_pages->setCurrentIndex(m_lastSkinPage);
+        return;
+    }
     postAndCommit();
     prepare(index);
     m_lastSkinPage = index;
@@ -101,6 +108,37 @@ void SkinsJunkTab::prepare(int index)
     default:
         break;
     }
+}
+
+// The skins window on the main event's first round, its flight choice the main event's flights.
+void SkinsJunkTab::openSkinsWindow()
+{
+    const auto open = handOverOpener<scoring::SkinsHandOver>(TournamentScreen::SkinsWindow);
+    if (!open)
+        return;
+    const SkinsJunkSetup& setup = m_session->setup();
+    scoring::SkinsHandOver handOver;
+    handOver.tourn_no = kMainEvent;
+    handOver.plyfld = setup.key.plyfld;
+    handOver.plyfldno = setup.key.plyfldno;
+    handOver.str_plyfld = setup.key.plyfld.toString(QStringLiteral("M/d/yyyy"));
+    handOver.str_plyfldno = QString::number(setup.key.plyfldno);
+    handOver.rndno = 1;
+    for (const CatalogueGame& game : setup.allGames) {
+        if (game.number < 0 || game.number >= kGameCount)
+            continue;
+        const auto g = std::size_t(game.number);
+        handOver.the_events[g] = game.name;
+        handOver.the_events_ppt[g] = game.playersPerTeam;
+        handOver.the_events_strtRd[g] = game.startRound;
+        handOver.the_events_maxRnd[g] = game.rounds;
+        handOver.the_events_flights[g] = game.flights;
+        handOver.the_events_count = std::max(handOver.the_events_count, game.number);
+    }
+    handOver.flightItems << QStringLiteral("Total Field");
+    for (int k = 0; k < std::min(16, setup.flights); ++k)
+        handOver.flightItems << setup.flightNames[std::size_t(k)];
+    open(m_context, handOver);
 }
 
 // TMSkinEventCBChange / TmJunkEventCBChange: both choices on the same game, its rows read, the page on top shown.

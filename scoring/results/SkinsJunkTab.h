@@ -52,6 +52,7 @@ private:
     void postAndCommit();
     void prepare(int index);
     void chooseGame(int index);
+    void openSkinsWindow();
 
     ScreenContext& m_context;
     std::unique_ptr<SkinsJunkSession> m_session;

@@ -946,7 +946,36 @@ void TResultFrm::handOver(const HandOverInput& input)
         context().showError(QStringLiteral("There is no printer available"));
         return;
     }
-    open(context(), reportHandOver(input));
+    ReportHandOver handOver = reportHandOver(input);
+    handOver.catalogue = static_cast<CatalogueWalk*>(this);
+    open(context(), handOver);
+}
+
+int TResultFrm::currentRow() const
+{
+    return m_gameView->currentIndex().row();
+}
+
+int TResultFrm::rowCount() const
+{
+    return m_gameList->rowCount();
+}
+
+CatalogueWalk::Row TResultFrm::row(int index) const
+{
+    const auto value = [&](const char* column) { return m_gameList->value(index, QLatin1String(column)).toInt(); };
+    return {value("RNDS_FIN"), value("ST_RND"), value("NO_OF_RNDS"), value("TOURN_NO")};
+}
+
+CatalogueWalk::SelectedGame TResultFrm::select(int index)
+{
+    m_listSelects = true;
+    m_gameView->setCurrentIndex(m_listEdits->index(index, 0));
+    if (m_listSelects) { // the row was current already
+        m_listSelects = false;
+        Grid1Click();
+    }
+    return {m_leftSide.name->text(), m_leftSide.ranked, m_left.ppt};
 }
 
 CurrencyConversion TResultFrm::conversion() const
@@ -1014,6 +1043,7 @@ void TResultFrm::buildSkinsJunkTab(const ShowOutcome& outcome)
     setup.options.spanTees = fields.skinsSpanTees;
     setup.options.skins = outcome.individualSkinsPage;
     setup.options.teamSkins = outcome.teamSkins;
+    setup.allGames = outcome.games;
     for (const CatalogueGame& game : outcome.games) {
         if (!game.teamSkins)
             continue;

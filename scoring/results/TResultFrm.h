@@ -36,7 +36,7 @@ class SkinsJunkTab;
 // Events page, and the pages of skins, league, merged pay, match play, pay break and calcutta. Each opening brings
 // the catalogue up to date; choosing a game ranks and pays it into the left grid, moving the game shown there to
 // the right.
-class TResultFrm : public AreaScreen, public ResultsFormAccess, private PayBreakHost
+class TResultFrm : public AreaScreen, public ResultsFormAccess, private PayBreakHost, private CatalogueWalk
 {
     Q_OBJECT
 
@@ -88,6 +88,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // CatalogueWalk: the leader-board picture run over the game list.
+    int currentRow() const override;
+    int rowCount() const override;
+    CatalogueWalk::Row row(int index) const override;
+    CatalogueWalk::SelectedGame select(int index) override;
 
 private:
     struct GridSide;

@@ -1,0 +1,69 @@
+#include "output/pictures/PictureMail.h"
+
+#include "core/database/TDM.h"
+#include "core/util/SendMail.h"
+
+#include <QSqlRecord>
+
+namespace pinvale::output {
+
+namespace {
+
+const QString kNotSent = QStringLiteral(". Likely not connected to the internet. Report not emailed.");
+
+} // namespace
+
+std::optional<QStringList> memberAddresses(TDM& dm, const TournamentKey& key, QString* error)
+{
+    const QString sql = QStringLiteral("select distinct(P.EmailAddress) EM from SCORES S\n"
+                                       "join PLAYERS P on P.ID = S.PlyerID\n"
+                                       "where S.plyfld=:plyfld and S.plyfldno=:plyfldno\n"
+                                       "and S.rndno = 1 and S.net = 1 and S.plyerID=P.ID\n"
+                                       "and P.EmailAddress IS NOT NULL");
+    QStringList addresses;
+    const bool ok = dm.forEachRow(
+        sql, {key.plyfld, key.plyfldno},
+        [&](const QSqlRecord& record) {
+            addresses << record.value(0).toString();
+            return true;
+        },
+        error);
+    if (!ok)
+        return std::nullopt;
+    return addresses;
+}
+
+QString blindCopies(const QStringList& addresses, bool toPlayers, const QString& senderAddress)
+{
+    if (!toPlayers)
+        return senderAddress + u';';
+    QString bcc;
+    for (const QString& address : addresses)
+        if (!address.trimmed().isEmpty())
+            bcc += address + u';';
+    return bcc;
+}
+
+PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QStringList& fns, bool toPlayers,
+                                const MailSettings& settings)
+{
+    PictureMailOutcome outcome;
+    QString error;
+    const auto addresses = memberAddresses(dm, key, &error);
+    if (!addresses) {
+        outcome.message = error + kNotSent;
+        return outcome;
+    }
+    const QString bcc = blindCopies(*addresses, toPlayers, settings.sender);
+    const MailResult result = SendMail(settings, settings.recipient, bcc, QStringLiteral("Brodmark Pinvale"), fns,
+                                       QStringLiteral("see attachments"));
+    outcome.refused = result.skippedAddresses;
+    if (!result.sent) {
+        outcome.message = result.error + kNotSent;
+        return outcome;
+    }
+    outcome.sent = true;
+    return outcome;
+}
+
+} // namespace pinvale::output

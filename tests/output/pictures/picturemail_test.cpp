@@ -1,0 +1,205 @@
+// The printing dialog's e-mail step against a local SMTP server on 127.0.0.1: who gets the pictures, what is
+// attached, and what the user is told when it fails.
+#include "CatalogueFake.h"
+
+#include "output/pictures/LeaderBoardPictures.h"
+#include "output/pictures/PictureMail.h"
+
+#include "tests/core/database/ScoringFixture.h"
+#include "tests/support/LocalSmtpServer.h"
+#include "tests/support/ScreenHarness.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+using namespace pinvale::output;
+using namespace pinvale::test;
+
+namespace {
+
+const QString kAccount = QStringLiteral("club@pinvale.test");
+const QString kPassword = QStringLiteral("Putt-4-secret");
+const QString kRecipient = QStringLiteral("pro@pinvale.test");
+
+// Round 1: members with an address each (one address twice), one without, one whose stored address holds a line
+// break; a member entered only in round 2 has an address too.
+bool buildMailField(TestDatabase& db)
+{
+    struct Member
+    {
+        int id;
+        QVariant address;
+        int round;
+    };
+    const Member members[] = {{101, QStringLiteral("ann@club.test"), 1},
+                              {102, QStringLiteral("bob@club.test"), 1},
+                              {103, QVariant(), 1},
+                              {104, QStringLiteral("eve@club.test\r\nBcc: all@else.test"), 1},
+                              {105, QStringLiteral("late@club.test"), 2},
+                              {106, QStringLiteral("ann@club.test"), 1}};
+    for (const Member& m : members) {
+        if (!insertMember(db, m.id, QStringLiteral("Member %1").arg(m.id), 10.0)
+            || !run(db, QStringLiteral("UPDATE PLAYERS SET EMAILADDRESS = ? WHERE ID = ?"), {m.address, m.id}))
+            return false;
+        ScoreRowSpec s;
+        s.plyerid = m.id;
+        s.name = QStringLiteral("Member %1").arg(m.id);
+        s.rnd = m.round;
+        s.net = 1;
+        s.team = m.id;
+        if (!insertScoreRow(db, s))
+            return false;
+    }
+    return db.dm().commitRetaining();
+}
+
+class PictureMail : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_python = pythonWithAiosmtpd();
+        s_certificate = std::make_unique<TestCertificate>(makeTestCertificate());
+        if (!s_python.isEmpty() && s_certificate->error.isEmpty())
+            s_server = std::make_unique<LocalSmtpServer>(s_python, kAccount, kPassword, s_certificate->certFile,
+                                                         s_certificate->keyFile);
+    }
+    static void TearDownTestSuite()
+    {
+        s_server.reset();
+        s_certificate.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_python.isEmpty()) << "no python3 with aiosmtpd (Debian package python3-aiosmtpd)";
+        ASSERT_TRUE(s_certificate->error.isEmpty()) << s_certificate->error.toStdString();
+        ASSERT_EQ(s_server->error(), QString()) << s_server->error().toStdString();
+        s_server->takeMessages();
+        ASSERT_TRUE(buildMailField(harness.database()));
+    }
+
+    MailSettings settings(int port) const
+    {
+        MailSettings m;
+        m.server = QStringLiteral("127.0.0.1");
+        m.port = port;
+        m.user = kAccount;
+        m.password = kPassword;
+        m.sender = kAccount;
+        m.recipient = kRecipient;
+        m.extraCaFile = s_certificate->certFile;
+        return m;
+    }
+
+    LeaderBoardPictures pictures(int port)
+    {
+        LeaderBoardPictures made(harness.context());
+        made.mailSettings = [this, port] { return settings(port); };
+        return made;
+    }
+
+    static inline QString s_python;
+    static inline std::unique_ptr<TestCertificate> s_certificate;
+    static inline std::unique_ptr<LocalSmtpServer> s_server;
+
+    ScreenHarness harness;
+    QTemporaryDir folder;
+    const TournamentKey key{kPf, kPfn};
+};
+
+} // namespace
+
+TEST_F(PictureMail, ModeSevenSendsEveryGamesPicturesInOneMessageToRoundOnePlayers)
+{
+    CatalogueFake catalogue;
+    catalogue.rows = {{1, 1, 1, 0}, {1, 1, 1, 1}};
+    LeaderBoardInput input = gameInput(2, 1, 7);
+    input.key = key;
+    harness.prompts().files.push_back(folder.filePath(QStringLiteral("L-Board")));
+    LeaderBoardPictures run = pictures(s_server->port());
+    run.create(input, 0, &catalogue, true);
+
+    const auto messages = s_server->takeMessages();
+    ASSERT_EQ(messages.size(), 1u) << harness.prompts().shown.join(u'|').toStdString();
+    const QJsonObject& message = messages[0];
+    EXPECT_EQ(jsonStrings(message[u"rcpt_tos"]),
+              QStringList({kRecipient, QStringLiteral("ann@club.test"), QStringLiteral("bob@club.test")}));
+    const QString raw = message[u"raw"].toString();
+    EXPECT_FALSE(raw.contains(QStringLiteral("ann@club.test"))) << "blind copies stay in the envelope";
+    EXPECT_EQ(message[u"headers"].toObject()[u"subject"].toString(), QStringLiteral("Brodmark Pinvale"));
+    QStringList attached;
+    for (const QJsonValue& part : message[u"parts"].toArray())
+        if (!part.toObject()[u"filename"].toString().isEmpty())
+            attached << part.toObject()[u"filename"].toString();
+    EXPECT_EQ(attached, QStringList({QStringLiteral("L-Board001001.jpg"), QStringLiteral("L-Board002001.jpg")}));
+    EXPECT_TRUE(message[u"parts"].toArray()[0].toObject()[u"text"].toString().contains(QStringLiteral("see attachments")));
+
+    ASSERT_FALSE(harness.prompts().shown.isEmpty());
+    const QString end = harness.prompts().shown.last();
+    EXPECT_TRUE(end.contains(QStringLiteral("and sent out to member participants with emails."))) << end.toStdString();
+    EXPECT_TRUE(end.contains(QStringLiteral("eve@club.test"))) << "the refused address is named";
+}
+
+TEST_F(PictureMail, SwitchOffSendsToTheMainRecipientAndTheSender)
+{
+    harness.context().switches().EmailBCCList = false;
+    const QStringList fns{folder.filePath(QStringLiteral("one.jpg"))};
+    QFile file(fns.front());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jpeg");
+    file.close();
+    const PictureMailOutcome outcome = mailPictures(harness.dm(), key, fns, false, settings(s_server->port()));
+    ASSERT_TRUE(outcome.sent) << outcome.message.toStdString();
+    const auto messages = s_server->takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(jsonStrings(messages[0][u"rcpt_tos"]), QStringList({kRecipient, kAccount}));
+}
+
+TEST_F(PictureMail, ServerDownKeepsThePicturesAndSaysSo)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const int port = closed.serverPort();
+    closed.close();
+    LeaderBoardInput input = gameInput(2, 1, 6);
+    input.key = key;
+    harness.prompts().files.push_back(folder.filePath(QStringLiteral("L-Board")));
+    LeaderBoardPictures run = pictures(port);
+    run.create(input, 0, nullptr, true);
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 1);
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors.front().endsWith(
+        QStringLiteral(". Likely not connected to the internet. Report not emailed.")));
+    ASSERT_FALSE(harness.prompts().shown.isEmpty());
+    EXPECT_FALSE(harness.prompts().shown.last().contains(QStringLiteral("sent out")));
+    EXPECT_TRUE(harness.prompts().shown.last().contains(QStringLiteral("successfully copied")));
+}
+
+TEST_F(PictureMail, CancelledSaveSendsNothing)
+{
+    LeaderBoardInput input = gameInput(2, 1, 6);
+    input.key = key;
+    LeaderBoardPictures run = pictures(s_server->port());
+    run.create(input, 0, nullptr, true); // no file queued: the save dialog is cancelled
+    EXPECT_TRUE(s_server->takeMessages().empty());
+    EXPECT_TRUE(harness.prompts().shown.contains(QStringLiteral("No pictures were made, so nothing was e-mailed.")));
+}
+
+TEST_F(PictureMail, AddressesOfRoundOnePlayersEachOnce)
+{
+    const auto addresses = memberAddresses(harness.dm(), key);
+    ASSERT_TRUE(addresses);
+    QStringList sorted = *addresses;
+    sorted.sort();
+    EXPECT_EQ(sorted, QStringList({QStringLiteral("ann@club.test"), QStringLiteral("bob@club.test"),
+                                   QStringLiteral("eve@club.test\r\nBcc: all@else.test")}));
+    EXPECT_EQ(blindCopies({QStringLiteral("a@x.test"), QString(), QStringLiteral("b@x.test")}, true, kAccount),
+              QStringLiteral("a@x.test;b@x.test;"));
+    EXPECT_EQ(blindCopies({QStringLiteral("a@x.test")}, false, kAccount), kAccount + u';');
+}
