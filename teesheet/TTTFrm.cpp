@@ -11,6 +11,7 @@
 #include "teesheet/Xsome.h"
 #include "teesheet/roundrobin/RoundRobinTab.h"
 #include "teesheet/print/TeeSheetPrintPages.h"
+#include "teesheet/signs/SignReports.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -814,6 +815,7 @@ void TTTFrm::closeEvent(QCloseEvent* event)
 
 void registerTeeSheetScreens()
 {
+    teesheet::registerSignReports();
     registerTournamentScreen(TournamentScreen::TeeSheet, [](ScreenContext& context, int round) {
         if (CurrentTournament* tournament = context.currentTournament())
             if (round >= 1)

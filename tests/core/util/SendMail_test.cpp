@@ -1,6 +1,7 @@
 #include "core/util/IniSettings.h"
 #include "core/util/SendMail.h"
 
+#include "tests/support/LocalSmtpServer.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -20,106 +21,13 @@
 #include <memory>
 
 using namespace pinvale;
+using pinvale::test::LocalSmtpServer;
+using pinvale::test::pythonWithAiosmtpd;
 
 namespace {
 
 const QString kAccount = QStringLiteral("club@pinvale.test");
 const QString kPassword = QStringLiteral("Fairway-7-secret");
-
-// Runs a program to its end within a bounded time; false (with its output) when it fails.
-bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool ok = process.waitForStarted(10000) && process.waitForFinished(60000) &&
-                    process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!ok && process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAll());
-    return ok;
-}
-
-// The Python that has aiosmtpd (Debian's python3-aiosmtpd is installed for the system Python).
-QString pythonWithAiosmtpd()
-{
-    for (const QString& candidate : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")})
-        if (run(candidate, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")}))
-            return candidate;
-    return {};
-}
-
-QString sourceFile(const QString& name)
-{
-    return QStringLiteral(PINVALE_UTIL_TEST_DIR "/") + name;
-}
-
-// A local SMTP server (smtp_test_server.py) on 127.0.0.1. It stops when this object goes, also when a test fails:
-// the server ends when its standard input closes, and the process is killed if it does not.
-class LocalSmtpServer
-{
-public:
-    // With a certificate the server requires STARTTLS; without one it does not offer it.
-    LocalSmtpServer(const QString& python, const QString& certFile = {}, const QString& keyFile = {})
-    {
-        QStringList arguments{sourceFile(QStringLiteral("smtp_test_server.py")), m_out.path(), kAccount, kPassword};
-        if (!certFile.isEmpty())
-            arguments << certFile << keyFile;
-        m_process.start(python, arguments);
-        if (!m_process.waitForStarted(10000)) {
-            m_error = QStringLiteral("cannot start ") + python;
-            return;
-        }
-        QByteArray line;
-        for (int i = 0; i < 100 && !line.endsWith('\n') && m_process.state() == QProcess::Running; ++i) {
-            m_process.waitForReadyRead(200);
-            line += m_process.readLine();
-        }
-        if (line.startsWith("PORT "))
-            m_port = line.mid(5).trimmed().toInt();
-        else
-            m_error = QStringLiteral("server did not start: ") + QString::fromLocal8Bit(line + m_process.readAllStandardError());
-    }
-
-    ~LocalSmtpServer()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    int port() const { return m_port; }
-    QString error() const { return m_error; }
-
-    // The messages received so far, oldest first; the store is emptied.
-    std::vector<QJsonObject> takeMessages()
-    {
-        std::vector<QJsonObject> messages;
-        QDir dir(m_out.path());
-        for (int n = 1;; ++n) {
-            QFile file(dir.filePath(QStringLiteral("message-%1.json").arg(m_taken + n)));
-            if (!file.open(QIODevice::ReadOnly))
-                break;
-            messages.push_back(QJsonDocument::fromJson(file.readAll()).object());
-        }
-        m_taken += static_cast<int>(messages.size());
-        return messages;
-    }
-
-private:
-    QTemporaryDir m_out;
-    QProcess m_process;
-    int m_port = 0;
-    int m_taken = 0;
-    QString m_error;
-};
 
 QStringList strings(const QJsonValue& array)
 {
@@ -141,22 +49,14 @@ protected:
     static void SetUpTestSuite()
     {
         s_python = pythonWithAiosmtpd();
-        s_certDir = std::make_unique<QTemporaryDir>();
-        s_certFile = s_certDir->filePath(QStringLiteral("cert.pem"));
-        const QString keyFile = s_certDir->filePath(QStringLiteral("key.pem"));
-        QString output;
-        s_certMade = run(QStringLiteral("openssl"),
-                         {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                          QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                          QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), s_certFile, QStringLiteral("-days"),
-                          QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                          QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")},
-                         &output);
-        if (!s_certMade)
-            s_certError = output;
+        s_certificate = std::make_unique<pinvale::test::TestCertificate>();
+        s_certFile = s_certificate->certFile;
+        s_certMade = s_certificate->made;
+        s_certError = s_certificate->error;
         if (!s_python.isEmpty() && s_certMade) {
-            s_tlsServer = std::make_unique<LocalSmtpServer>(s_python, s_certFile, keyFile);
-            s_plainServer = std::make_unique<LocalSmtpServer>(s_python);
+            s_tlsServer =
+                std::make_unique<LocalSmtpServer>(s_python, kAccount, kPassword, s_certFile, s_certificate->keyFile);
+            s_plainServer = std::make_unique<LocalSmtpServer>(s_python, kAccount, kPassword);
         }
     }
 
@@ -164,7 +64,7 @@ protected:
     {
         s_tlsServer.reset();
         s_plainServer.reset();
-        s_certDir.reset();
+        s_certificate.reset();
     }
 
     void SetUp() override
@@ -207,7 +107,7 @@ protected:
     }
 
     static inline QString s_python;
-    static inline std::unique_ptr<QTemporaryDir> s_certDir;
+    static inline std::unique_ptr<pinvale::test::TestCertificate> s_certificate;
     static inline QString s_certFile;
     static inline bool s_certMade = false;
     static inline QString s_certError;
