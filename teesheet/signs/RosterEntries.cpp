@@ -104,7 +104,7 @@ std::vector<RosterRow> roundRows(const PrintSnapshot& round, const PrintSnapshot
             row.names << team.record.name + (marked ? mark : QString());
             const int members = perRow > 1 && ppt >= 2 ? std::min(memberColumns, 1) : memberColumns;
             for (int m = 0; m < members; ++m)
-                row.names << (m < int(team.members.size()) ? team.members[std::size_t(m)].name : QString());
+                row.names << (m < int(team.members.size()) ? leftTrimmed(team.members[std::size_t(m)].name) : QString());
             if (perRow > 1 && ppt >= 2 && members == 0)
                 row.names << QString(); // the partner's column stays in its place
             ++onRow;

@@ -147,8 +147,8 @@ TEST(BoardEntries, KindsPagesFlightsAndLetters)
     TQRBoard board(s);
     const report::PageModel model = board.prepare();
     ASSERT_EQ(model.pageCount(), 3);
-    EXPECT_EQ(model.pages[0].bandCount("Detail"), 6);
-    EXPECT_EQ(model.pages[2].bandCount("Detail"), 2);
+    EXPECT_EQ(model.pages[0].bandCount("detail"), 6);
+    EXPECT_EQ(model.pages[2].bandCount("detail"), 2);
     EXPECT_EQ(model.pages[0].orientation, report::Orientation::Landscape);
 
     s.options.titleFlight = 2;
@@ -177,7 +177,7 @@ TEST(Board, BlankRowsFramesAndColours)
     const report::PageModel model = board.prepare();
     ASSERT_EQ(model.pageCount(), 1);
     const report::Page& page = model.pages[0];
-    EXPECT_EQ(page.bandCount("Detail"), 6) << "the blank row keeps its place";
+    EXPECT_EQ(page.bandCount("detail"), 6) << "the blank row keeps its place";
     const QStringList names = textsNamed(page, "Name");
     EXPECT_EQ(names, (QStringList{"PLAYER1 TEAM1", "PLAYER3 TEAM1", "PLAYER1 TEAM2", "PLAYER2 TEAM2", "PLAYER3 TEAM2"}));
     EXPECT_EQ(textsNamed(page, "Handicap").size(), 5u);
@@ -224,7 +224,7 @@ TEST(Banner, TwoInchesOnTabloid)
     ASSERT_EQ(model.pageCount(), 1);
     const report::Page& page = model.pages[0];
     EXPECT_EQ(page.paper, report::Paper::Tabloid);
-    ASSERT_EQ(page.bandCount("Detail"), 1);
+    ASSERT_EQ(page.bandCount("detail"), 1);
     EXPECT_EQ(page.bands.front().rect.height(), 190);
     const report::PageItem* picture = page.findItem("Logo");
     ASSERT_TRUE(picture);

@@ -195,8 +195,8 @@ TEST(CartSigns, TwoSignsToASheetAndNothingForAnEmptyRange)
     ASSERT_EQ(first.bands.size(), 3u);
     EXPECT_EQ(first.bands[0].rect.size(), QSizeF(900, 541));
     EXPECT_EQ(first.bands[1].rect.height(), 110);
-    EXPECT_EQ(test::textsNamed(first, "HeaderFirst"), QStringList{"Sponsored by Acme Mowers"});
-    EXPECT_EQ(test::textsNamed(first, "HeaderSecond"), QStringList{"Cutting greens since 1950"});
+    EXPECT_EQ(test::textsNamed(first, "HeaderFirst"), QStringList(2, "Sponsored by Acme Mowers")) << "on each sign";
+    EXPECT_EQ(test::textsNamed(first, "HeaderSecond"), QStringList(2, "Cutting greens since 1950"));
     EXPECT_EQ(test::textsNamed(first, "Name1"), (QStringList{"P1", "P3"}));
 
     PrintSnapshot empty = individuals(4, 1, 2);

@@ -86,10 +86,10 @@ TEST_F(ThreeRounds, ThroughRoundThreeFromRoundOne)
     const report::Page& page = previewed.pages[0];
     EXPECT_EQ(test::textsNamed(page, "RoundLabel"), (QStringList{"Round 1", "Round 2", "Round 3"}));
     const QStringList firsts = test::textsNamed(page, "Name0");
-    ASSERT_EQ(firsts.size(), 6) << "two rows of two teams in each round";
+    ASSERT_EQ(firsts.size(), 12) << "twosomes: a row per team in each round";
     EXPECT_EQ(firsts[0], "R1 Team1-1");
-    EXPECT_EQ(firsts[2], "R2 Team4-1") << "round 2 in its own tee order";
-    EXPECT_EQ(firsts[4], "R3 Team1-1");
+    EXPECT_EQ(firsts[4], "R2 Team4-1") << "round 2 in its own tee order";
+    EXPECT_EQ(firsts[8], "R3 Team1-1");
     EXPECT_EQ(session->round(), 1) << "the screen stays on its round";
     clearPrintReports();
 }

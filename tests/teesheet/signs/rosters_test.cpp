@@ -16,9 +16,9 @@ using test::textsNamed;
 PrintSnapshot pairs()
 {
     PrintSnapshot s = snapshotOf({{{"Able", " Ann"}, QTime(8, 0), "1A", {}, "A"},
-                                  {{"Baker", " Bo"}, QTime(8, 0), "1B", {}, "A"},
+                                  {{"Baker", " Bo"}, QTime(8, 0), "1A", {}, "A"},
                                   {{"Cole", " Cy"}, QTime(8, 10), "2A", {}, "B"},
-                                  {{"Dunn", " Di"}, QTime(8, 10), "2B", {}, "B"}},
+                                  {{"Dunn", " Di"}, QTime(8, 10), "2A", {}, "B"}},
                                  2);
     s.flights = 2;
     s.flightNames[0] = QStringLiteral("A Flight");
@@ -75,13 +75,13 @@ TEST(RosterByHole, BlocksByPlayersPerTeamAndFlight)
 TEST(RosterByHole, FourColumnsAndTheSmallFont)
 {
     PrintSnapshot s = snapshotOf({});
-    for (int t = 0; t < 120; ++t) {
+    for (int t = 0; t < 300; ++t) {
         PairingTeam team;
         team.record.name = QStringLiteral("Player %1").arg(t + 1);
         team.record.time = QTime(7, 0).addSecs(t * 60);
         s.nodes.push_back(team);
     }
-    s.span = {0, 120};
+    s.span = {0, 300};
     const auto columnsOf = [](const report::Page& page) {
         std::set<int> columns;
         for (const report::PlacedBand& band : page.bands)
@@ -131,7 +131,7 @@ TEST(Rosters, AnEmptyRangePrintsOnlyHeaderAndFooter)
     const report::PageModel pages = form.prepare();
     ASSERT_EQ(pages.pageCount(), 1);
     const report::Page& page = pages.pages[0];
-    EXPECT_EQ(page.bandCount("Detail"), 0);
+    EXPECT_EQ(page.bandCount("detail"), 0);
     EXPECT_TRUE(page.findText("Tee Roster"));
     EXPECT_TRUE(page.findText("Pinvale Golf Club"));
     EXPECT_TRUE(page.findText("Sponsored by Acme Mowers")) << "the sponsor's boxes with Use Sponsor";
@@ -167,7 +167,7 @@ TEST(RosterThroughRounds, RowsPerStartGroup)
     const auto fills = [&] {
         std::vector<QColor> colours;
         for (const report::PageItem& item : page.items)
-            if (item.kind == report::ReportItem::Kind::Shape && item.band == "Detail" && item.fill.isValid())
+            if (item.kind == report::ReportItem::Kind::Shape && item.band == "detail" && item.fill.isValid())
                 colours.push_back(item.fill);
         return colours;
     }();
