@@ -13,6 +13,7 @@
 #include "teesheet/Xsome.h"
 #include "teesheet/roundrobin/RoundRobinTab.h"
 #include "teesheet/print/TeeSheetPrintPages.h"
+#include "teesheet/signs/SignReports.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -818,6 +819,7 @@ void registerTeeSheetScreens()
 {
     teesheet::registerCardReports();
     teesheet::registerCardBackEditor();
+    teesheet::registerSignReports();
     registerTournamentScreen(TournamentScreen::TeeSheet, [](ScreenContext& context, int round) {
         if (CurrentTournament* tournament = context.currentTournament())
             if (round >= 1)

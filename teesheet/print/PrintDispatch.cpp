@@ -109,7 +109,9 @@ bool PrintDispatch::run(PrintReport which, const PrintRun& run, const QString& w
         return false;
     }
     const report::PageModel pages = (*report)(run);
-    if (m_seams.preview)
+    if (run.emailreports && m_seams.previewEmailed)
+        m_seams.previewEmailed(pages, word, run.bccstr);
+    else if (m_seams.preview)
         m_seams.preview(pages, word);
     return true;
 }

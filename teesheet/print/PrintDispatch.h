@@ -26,6 +26,9 @@ struct DispatchSeams
     report::PrintTarget* printer = nullptr; // takes the copy count
     bool emailBCCList = true;               // the main window's e-mail switch
     QString senderAddress{};                // the configured sender's own address
+    // The preview of a roster whose saved PDF is e-mailed with these blind copies (the plain preview when unset).
+    std::function<bool(const report::PageModel& pages, const QString& reportWord, const QString& bccstr)>
+        previewEmailed{};
 };
 
 // The reports a score card run with these options calls.

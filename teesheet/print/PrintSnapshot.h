@@ -48,6 +48,9 @@ struct PrintOptions
     int titleFlight = 0;       // the title/flight choice
     QString bannerText;
     bool useRRflightnames = false;
+    bool displayTimeHole = true; // cart signs: "Display with tee time and/or hole assignment"
+    bool highBoxHeight = false;  // scoreboard: "High Box Height"
+    int rosterFlight = 0;        // the roster's "Flight" choice: 0 all flights, k flight letter 64 + k
 
     bool operator==(const PrintOptions&) const = default;
 };

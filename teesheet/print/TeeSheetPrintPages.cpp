@@ -1,5 +1,7 @@
 #include "teesheet/print/TeeSheetPrintPages.h"
 
+#include "core/report/PdfSaving.h"
+#include "core/report/ReportPreview.h"
 #include "core/report/ReportPrinting.h"
 #include "core/report/ReportServices.h"
 #include "core/shell/ScreenContext.h"
@@ -18,6 +20,7 @@
 #include "teesheet/print/MatchPlayRules.h"
 #include "teesheet/print/PrintDispatch.h"
 #include "teesheet/print/RosterChoices.h"
+#include "teesheet/signs/RosterMail.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -204,6 +207,9 @@ void TeeSheetPrintPages::buildSignsPage(QWidget* page)
         radio->setGeometry(8, 24 + k * 26, 120, 24);
         m_perSign->addButton(radio, k);
     }
+    m_displayTimeHole = makeCheckBox(page, QStringLiteral("DisplayTimeHoleCB"),
+                                     QStringLiteral("Display with tee time and/or hole assignment"), {8, 232, 400, 22});
+    m_displayTimeHole->setChecked(true);
     m_signPrint = makeButton(page, QStringLiteral("SignPrintBtn"), QStringLiteral("Preview/Print"), {8, 430, 140, 32});
     connect(m_signPrint, &QPushButton::clicked, this, [this] { preview(SignsPage); });
 }
@@ -262,7 +268,8 @@ void TeeSheetPrintPages::buildRosterPage(QWidget* page)
     m_flight = new QComboBox(page);
     m_flight->setObjectName(QStringLiteral("RosterFlight"));
     m_flight->setGeometry(372, 160, 160, 24);
-    m_flight->addItem(m_session.shape().eventName);
+    m_flight->addItems(
+        titleFlightChoices(m_session.shape().eventName, m_session.shape().flightNames, m_session.shape().flights));
     m_rosterPrint =
         makeButton(page, QStringLiteral("RosterPrintBtn"), QStringLiteral("Preview/Print"), {8, 430, 140, 32});
     connect(m_rosterPrint, &QPushButton::clicked, this, [this] { preview(RosterPage); });
@@ -281,6 +288,7 @@ void TeeSheetPrintPages::buildBoardPage(QWidget* page)
     m_boardCopies = buildCopies(page, QStringLiteral("BoardCopies"), CopiesSpin::Board, {180, 196});
     m_showHandicaps =
         makeCheckBox(page, QStringLiteral("ShowHandicapsCB"), QStringLiteral("Show Handicaps"), {310, 8, 200, 22});
+    m_highBox = makeCheckBox(page, QStringLiteral("HighBoxCB"), QStringLiteral("High Box Height"), {8, 232, 200, 22});
 
     const int ppt = std::clamp(m_session.shape().playersPerTeam, 1, 5) - 1;
     m_settings.board.size = m_settings.boardSizes[std::size_t(ppt)];
@@ -699,6 +707,9 @@ PrintOptions TeeSheetPrintPages::optionsFor(int page) const
     o.letters = m_letters->currentIndex();
     o.titleFlight = m_titleFlight->currentIndex();
     o.bannerText = m_bannerText->text();
+    o.displayTimeHole = m_displayTimeHole->isChecked();
+    o.highBoxHeight = m_highBox->isChecked();
+    o.rosterFlight = m_flight->currentIndex();
     return o;
 }
 
@@ -827,10 +838,30 @@ void TeeSheetPrintPages::previewRoster(int thruRound)
                             .printerCheck = &report::printdialogshow,
                             .printer = &report::currentPrinter(),
                             .emailBCCList = m_context.switches().EmailBCCList,
-                            .senderAddress = LoadMailSettings().sender});
+                            .senderAddress = LoadMailSettings().sender,
+                            .previewEmailed = [&](const report::PageModel& pages, const QString& word,
+                                                  const QString& bccstr) {
+                                report::PreviewOptions options = previewOptions(word);
+                                options.saveHandler = [this, bccstr](report::ReportPreview& shown) {
+                                    saveAndEmailRoster(shown, bccstr);
+                                };
+                                return services.preview(pages, options);
+                            }});
     if (!dispatch.roster(*snapshot, rounds, &error))
         m_context.showError(error);
     m_context.rememberReportFolder(environment);
+}
+
+void TeeSheetPrintPages::saveAndEmailRoster(report::ReportPreview& shown, const QString& bccstr)
+{
+    QString folder = shown.reportFolder();
+    const report::PdfSaveResult saved = report::savePdfFromPreview(shown.pages(), folder, &shown);
+    shown.setReportFolder(folder);
+    if (!saved.saved)
+        return;
+    const QString failure = emailSavedRoster(saved.fileName, bccstr);
+    if (!failure.isEmpty())
+        m_context.showError(failure);
 }
 
 void TeeSheetPrintPages::chooseFont(bool banner)

@@ -22,6 +22,9 @@ class QWidget;
 
 namespace pinvale {
 class ScreenContext;
+namespace report {
+class ReportPreview;
+}
 }
 
 namespace pinvale::teesheet {
@@ -87,6 +90,8 @@ private:
     PrintOptions optionsFor(int page) const;
     void preview(int page, bool banner = false);
     void previewRoster(int thruRound);
+    // The roster preview's Save: the PDF, then the e-mail with the dispatch's blind copies.
+    void saveAndEmailRoster(report::ReportPreview& shown, const QString& bccstr);
     void chooseFont(bool banner);
     void chooseColour(QPushButton* box, int& colour);
 
@@ -118,6 +123,7 @@ private:
     QSpinBox* m_signCopies = nullptr;
     QWidget* m_perSignPanel = nullptr;
     QButtonGroup* m_perSign = nullptr;
+    QCheckBox* m_displayTimeHole = nullptr;
     QPushButton* m_signPrint = nullptr;
 
     // Tee roster.
@@ -137,6 +143,7 @@ private:
     QSpinBox* m_boardCount = nullptr;
     QSpinBox* m_boardCopies = nullptr;
     QCheckBox* m_showHandicaps = nullptr;
+    QCheckBox* m_highBox = nullptr;
     QLabel *m_boardFontLabel = nullptr, *m_bannerFontLabel = nullptr, *m_boxCaption = nullptr;
     QPushButton *m_gridColour = nullptr, *m_fontColour = nullptr, *m_secondColour = nullptr,
                 *m_bannerColour = nullptr;
