@@ -79,12 +79,12 @@ struct ResultsPageHooks
     std::function<void(ResultsFormAccess& form)> prepare;     // becoming the active page
     std::function<bool(ResultsFormAccess& form)> setUp;       // each opening, once the catalogue is read; false hides it
     std::function<void(ResultsFormAccess& form)> gameChosen;  // a game was chosen in the list while the page shows
+    // A hand-over made while the page shows: what the page adds to it (merged pay: its grid, tree and list).
+    std::function<void(ResultsFormAccess& form, HandOverInput& input)> fillHandOver;
 };
 
 // The league report of the results printing dialog, given the league page's hand-over.
 using LeagueReportOpener = std::function<void(ScreenContext& context, const LeagueReportHandOver& handOver)>;
-    // A hand-over made while the page shows: what the page adds to it (merged pay: its grid, tree and list).
-    std::function<void(ResultsFormAccess& form, HandOverInput& input)> fillHandOver;
 
 // The calcutta sheet's "Report": the calcutta report of the results printing dialog.
 using CalcuttaReportOpener = std::function<void(ScreenContext& context, const CalcuttaReportHandOver& handOver)>;
