@@ -4,6 +4,7 @@
 #include "scoring/entry/PictureLines.h"
 #include "scoring/results/MgRepObj.h"
 #include "scoring/results/Ranking.h"
+#include "scoring/results/ResultCommands.h"
 #include "scoring/results/SkinsCalculator.h"
 #include "teesheet/PairingTree.h"
 
@@ -15,19 +16,10 @@
 
 namespace pinvale::output {
 
-// A row of a money grid after its heading row: the first cell and the amount (empty cell: no value).
-struct GridLine
-{
-    QString first;
-    std::optional<qint64> cents;
-};
-
-// A node of a skins, team skins or merged-pay details tree, in tree order (level 0 = top level).
-struct TreeLine
-{
-    int level = 0;
-    QString text;
-};
+// A row of a money grid after its heading row (first cell, amount; an empty cell has none) and a tree node in
+// order (level 0 at the top), as the results form hands them over.
+using GridLine = results::ReportGridRow;
+using TreeLine = results::ReportTreeLine;
 
 // Everything an opener hands to the results printing dialog. The lists of modes 9 to 12 stay with the opener: the
 // dialog and its reports only read them while the dialog is open.

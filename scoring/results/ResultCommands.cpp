@@ -121,6 +121,11 @@ ReportHandOver reportHandOver(const HandOverInput& input)
 {
     ReportHandOver out;
     out.key = input.key;
+    out.parRelative = input.parRelative;
+    const auto takeSkins = [&](const SkinsResult* skins) {
+        if (skins)
+            out.skins = *skins;
+    };
     const auto leftGame = [&](int whichone) {
         out.whichone = whichone;
         takeGame(out, input.left, input.leftName, input.leftEntries, ReportGrid::Left);
@@ -132,6 +137,7 @@ ReportHandOver reportHandOver(const HandOverInput& input)
             out.whichone = 2;
             out.game_name = QStringLiteral("Individual Skins");
             out.grid = ReportGrid::IndividualSkins;
+            takeSkins(input.individualSkins);
             break;
         case 4:
         case 5:
@@ -152,6 +158,7 @@ ReportHandOver reportHandOver(const HandOverInput& input)
         out.whichone = 3;
         out.game_name = QStringLiteral("Team Skins");
         out.grid = ReportGrid::TeamSkins;
+        takeSkins(input.teamSkins);
         return out;
     case ReportControl::JpgReport:
         if (input.page == ResultsPage::MergedPay) {
@@ -167,6 +174,7 @@ ReportHandOver reportHandOver(const HandOverInput& input)
             out.game_name = QStringLiteral("Individual Skins");
             out.rndsfin = input.skinRounds;
             out.emailShown = true;
+            takeSkins(input.individualSkins);
             return out;
         }
         [[fallthrough]];

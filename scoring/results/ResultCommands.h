@@ -3,7 +3,9 @@
 #include "core/database/Domain.h"
 #include "scoring/results/CatalogueRepository.h"
 #include "scoring/results/GameCode.h"
+#include "scoring/results/MgRepObj.h"
 #include "scoring/results/Ranking.h"
+#include "scoring/results/SkinsCalculator.h"
 
 #include <QString>
 
@@ -144,6 +146,23 @@ struct HandOverInput
     QString leftName, rightName;
     std::vector<TTObj> leftEntries, rightEntries; // ranked and paid
     int skinRounds = 0;    // skin_numrounds
+    bool parRelative = false; // "Par relative Results"
+    const SkinsResult* individualSkins = nullptr; // the skins page's last calculation (none while not built)
+    const SkinsResult* teamSkins = nullptr;
+};
+
+// A money grid row after the heading row as a report reads it: the first cell and the amount (empty cell: none).
+struct ReportGridRow
+{
+    QString first;
+    std::optional<qint64> cents;
+};
+
+// A node of a tree in order, level 0 at the top.
+struct ReportTreeLine
+{
+    int level = 0;
+    QString text;
 };
 
 struct ReportHandOver
@@ -157,6 +176,13 @@ struct ReportHandOver
     std::optional<int> tourn_no, rndsfin, st_rnd, num_rnds, evidx;
     int roundofInterest = 0;
     bool emailShown = false;
+    bool parRelative = false;
+    SkinsResult skins;                      // 2, 9: individual skins; 3: team skins
+    std::vector<ReportGridRow> mergedRows;  // 4, 8: the merged money grid after its heading row
+    std::vector<ReportTreeLine> mergedTree; // 5: the merged-pay details tree
+    QString mergedRoundText;                // 4: the round choice's text (empty for its first entry)
+    QString mergedFilterCaption;            // 4: the filter button's caption
+    MergedMoneyList mglist;                 // 10
 };
 
 // Mode 7: the first checked game is selected (with "List only checked" ticked) before the hand-over is made.
