@@ -4,6 +4,21 @@ namespace pinvale::output {
 
 using namespace report;
 
+IndentedLine::IndentedLine(Band& detail, double height, double width, double fontSize)
+    : m_text(&detail.addText(QStringLiteral("Line"), QRectF(0, 2, width, height - 4), {}, ReportFont::arial(fontSize))),
+      m_width(width)
+{
+    detail.height = height;
+    m_text->clip = true;
+}
+
+void IndentedLine::set(double indent, const QString& text) const
+{
+    m_text->text = text;
+    m_text->rect.setLeft(indent);
+    m_text->rect.setWidth(m_width - indent);
+}
+
 void buildResultPage(Report& report, Orientation orientation)
 {
     report.page.paper = Paper::Letter;

@@ -12,9 +12,29 @@ struct FrameLabels
     report::TextItem* title = nullptr;
     report::TextItem* game = nullptr;
     report::TextItem* date = nullptr;
+
+    void fill(const QString& titleText, const QString& gameText, const QString& dateText)
+    {
+        title->text = titleText;
+        game->text = gameText;
+        date->text = dateText;
+    }
 };
 
 inline constexpr double kFrameHeaderHeight = 104;
+
+// The detail band of the tree reports: one text a line, starting at an indent set for each line.
+class IndentedLine
+{
+public:
+    IndentedLine(report::Band& detail, double height, double width, double fontSize);
+    void set(double indent, const QString& text) const;
+    report::TextItem& item() const { return *m_text; }
+
+private:
+    report::TextItem* m_text;
+    double m_width;
+};
 
 // Page set-up (Letter, margins 10 mm, 96 design pixels per inch), the page header and the footer.
 FrameLabels buildResultFrame(report::Report& report, report::Orientation orientation, const QString& heading);

@@ -2,6 +2,7 @@
 
 #include "output/printing/ResultReportFrame.h"
 
+
 namespace pinvale::output {
 
 using namespace report;
@@ -57,24 +58,12 @@ TQRLeagRnd::TQRLeagRnd(LeagueReportInput input) : m_input(std::move(input))
     FrameLabels labels = buildResultFrame(m_report, Orientation::Portrait,
                                           m_input.kind == LeagueReportKind::Season ? QStringLiteral("Season Results")
                                                                                    : QStringLiteral("League Results"));
-    labels.title->text = m_input.title;
-    labels.game->text = leagueGameLabel(m_input);
-    labels.date->text = m_input.date;
-    const double width = m_report.page.printableWidth();
-    constexpr double kLine = 22;
-
-    Band& detail = m_report.detail();
-    detail.height = kLine;
-    TextItem& text = detail.addText(QStringLiteral("Line"), QRectF(15, 3, width - 15, kLine - 5), {},
-                                    ReportFont::arial(10));
-    text.clip = true;
-    detail.beforePrint = [this, &text, width](Band&) {
+    labels.fill(m_input.title, leagueGameLabel(m_input), m_input.date);
+    const IndentedLine line(m_report.detail(), 22, m_report.page.printableWidth(), 10);
+    m_report.detail().beforePrint = [this, line](Band&) {
         const TreeLine& node = m_input.tree[static_cast<std::size_t>(m_index)];
-        const double indent = node.level * 25 + 15;
-        text.text = node.text;
-        text.font.bold = node.level == 0;
-        text.rect.setLeft(indent);
-        text.rect.setWidth(width - indent);
+        line.set(node.level * 25 + 15, node.text);
+        line.item().font.bold = node.level == 0;
         return true;
     };
 

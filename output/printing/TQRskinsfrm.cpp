@@ -3,6 +3,7 @@
 #include "core/util/Money.h"
 #include "output/printing/ResultReportFrame.h"
 
+
 namespace pinvale::output {
 
 using namespace report;
@@ -61,24 +62,13 @@ TQRskinsfrm::TQRskinsfrm(SkinsTreeInput input) : m_input(std::move(input))
 {
     m_report.title = m_input.title;
     FrameLabels labels = buildResultFrame(m_report, Orientation::Portrait, m_input.heading);
-    labels.title->text = m_input.title;
-    labels.game->text = m_input.gameLabel;
-    labels.date->text = m_input.date;
+    labels.fill(m_input.title, m_input.gameLabel, m_input.date);
     m_report.page.columns = 2;
     m_report.page.columnSpacing = 10;
-    const double width = m_report.page.columnWidth();
-    constexpr double kLine = 20;
-
-    Band& detail = m_report.detail();
-    detail.height = kLine;
-    TextItem& text = detail.addText(QStringLiteral("Line"), QRectF(20, 2, width - 20, kLine - 4), {},
-                                    ReportFont::arial(9));
-    text.clip = true;
-    detail.beforePrint = [this, &text, width](Band&) {
+    const IndentedLine text(m_report.detail(), 20, m_report.page.columnWidth(), 9);
+    m_report.detail().beforePrint = [this, text](Band&) {
         const SkinsPrintLine& line = m_lines[static_cast<std::size_t>(m_index)];
-        text.text = line.text;
-        text.rect.setLeft(line.indent);
-        text.rect.setWidth(width - line.indent);
+        text.set(line.indent, line.text);
         return true;
     };
 

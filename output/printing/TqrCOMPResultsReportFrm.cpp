@@ -17,13 +17,7 @@ constexpr double kSpacing = 8;
 
 TqrCOMPResultsReportFrm::TqrCOMPResultsReportFrm(ListingInput input) : m_input(std::move(input))
 {
-    m_report.title = m_input.title;
-    FrameLabels labels = buildResultFrame(m_report, Orientation::Landscape, QStringLiteral("Results"));
-    labels.title->text = m_input.title;
-    if (!m_input.lines.empty()) {
-        labels.game->text = m_input.lines.front().game_name;
-        labels.date->text = m_input.lines.front().eventdate;
-    }
+    buildListingFrame(m_report, Orientation::Landscape, m_input);
     m_report.page.columns = kColumns;
     m_report.page.columnSpacing = kSpacing;
     const double width = m_report.page.columnWidth();

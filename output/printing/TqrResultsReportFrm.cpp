@@ -24,6 +24,15 @@ double roundX(int round)
 
 } // namespace
 
+FrameLabels buildListingFrame(Report& report, Orientation orientation, const ListingInput& input)
+{
+    report.title = input.title;
+    FrameLabels labels = buildResultFrame(report, orientation, QStringLiteral("Results"));
+    const mnObj first = input.lines.empty() ? mnObj{} : input.lines.front();
+    labels.fill(input.title, first.game_name, first.eventdate);
+    return labels;
+}
+
 bool listingBreakBefore(int counter, int playersPerEntry)
 {
     const int ppt = std::max(1, playersPerEntry);
@@ -33,13 +42,7 @@ bool listingBreakBefore(int counter, int playersPerEntry)
 
 TqrResultsReportFrm::TqrResultsReportFrm(ListingInput input) : m_input(std::move(input))
 {
-    m_report.title = m_input.title;
-    FrameLabels labels = buildResultFrame(m_report, Orientation::Portrait, QStringLiteral("Results"));
-    labels.title->text = m_input.title;
-    if (!m_input.lines.empty()) {
-        labels.game->text = m_input.lines.front().game_name;
-        labels.date->text = m_input.lines.front().eventdate;
-    }
+    buildListingFrame(m_report, Orientation::Portrait, m_input);
     buildHeads();
     buildEntryBand();
     buildDetail();

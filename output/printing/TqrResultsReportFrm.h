@@ -22,6 +22,11 @@ struct ListingInput
 
 inline constexpr int kListingLinesPerPage = 36;
 
+struct FrameLabels;
+
+// The frame of both listings: title, and the game and date of the lines.
+FrameLabels buildListingFrame(report::Report& report, report::Orientation orientation, const ListingInput& input);
+
 // Whether an entry that begins at line `counter` of the page (from 1) starts a new page: its place band, its
 // players and one line to spare would pass the page's 36 lines. A players-per-entry below 1 counts as 1.
 bool listingBreakBefore(int counter, int playersPerEntry);

@@ -268,11 +268,11 @@ DialogValues Tresultprtfrm::values() const
     v.options.excludeRemoved = m_excludeRemoved->isChecked();
     v.options.negateScores = m_negate->isChecked();
     v.options.showDollars = m_dollars->isChecked();
-    v.options.smallFont = m_smallFont->isVisible() && m_smallFont->isChecked();
+    v.options.smallFont = !m_smallFont->isHidden() && m_smallFont->isChecked();
     v.options.forceTwoColumns = v.options.smallFont && m_twoColumns->isChecked();
     v.options.showHandicaps = m_showHdcp->isChecked();
     v.options.showIndexes = m_showIndexes->isChecked();
-    v.options.email = m_email->isVisible() && m_email->isChecked();
+    v.options.email = !m_email->isHidden() && m_email->isChecked();
     v.certificateText = m_certNumber->text();
     v.expiration = m_expiration->text();
     return v;
@@ -333,7 +333,7 @@ void Tresultprtfrm::printClicked()
         else if (!error.isEmpty())
             m_context.showError(error);
     }
-    if (m_email->isVisible() && m_email->isChecked() && pages && pages->email)
+    if (!m_email->isHidden() && m_email->isChecked() && pages && pages->email)
         pages->email(request, files);
     accept();
 }

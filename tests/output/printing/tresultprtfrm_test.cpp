@@ -12,7 +12,9 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,18 @@ struct PrintingDialog : ::testing::Test
         return h;
     }
 
+    // A picture of the dialog as shown, into $PINVALE_SCREENSHOTS (else the temporary folder's "pinvale-screens").
+    static void savePng(QDialog& d, const QString& name)
+    {
+        QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS");
+        if (folder.isEmpty())
+            folder = QDir::temp().filePath("pinvale-screens");
+        QDir().mkpath(folder);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(d.grab().save(QDir(folder).filePath(name + ".png")));
+    }
+
     template <class T> static T* child(QDialog& d, const char* name)
     {
         T* found = d.findChild<T*>(name);
@@ -103,6 +117,7 @@ TEST_F(PrintingDialog, ModeOneOffersTheListingsAndCertificates)
         child<QRadioButton>(d, "HorizontalRB")->click();
         EXPECT_FALSE(child<QLineEdit>(d, "CertNumber")->isHidden());
         EXPECT_FALSE(child<QRadioButton>(d, "StandingRB")->isChecked());
+        savePng(d, "results-printing-mode1");
         child<QRadioButton>(d, "CompressedRB")->click();
         EXPECT_FALSE(child<QRadioButton>(d, "HorizontalRB")->isChecked());
         EXPECT_TRUE(child<QLineEdit>(d, "CertNumber")->isHidden());
@@ -195,6 +210,7 @@ TEST_F(PrintingDialog, ModeTwelveHandsTheRosterToTheLeaderBoardPagesAndLeavesItA
         EXPECT_TRUE(child<QCheckBox>(d, "SmallFontCB")->isHidden());
         EXPECT_TRUE(child<QWidget>(d, "ReportGroup")->isHidden());
         EXPECT_FALSE(child<QCheckBox>(d, "EmailReport")->isHidden());
+        savePng(d, "results-printing-mode12");
         d.reject();
     };
     (*teesheet::jpgRosterOpener())(harness.context(), roster);
