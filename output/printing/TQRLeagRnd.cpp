@@ -7,13 +7,6 @@ namespace pinvale::output {
 
 using namespace report;
 
-QString leagueGameLabel(const LeagueReportInput& input)
-{
-    if (input.kind == LeagueReportKind::Season)
-        return input.leagueName + QStringLiteral(" (Round %1 thru Round %2)").arg(input.firstRound).arg(input.lastRound);
-    return input.leagueName + QStringLiteral(" (Round %1)").arg(input.firstRound);
-}
-
 std::vector<bool> leaguePageStarts(const LeagueReportInput& input)
 {
     const std::vector<TreeLine>& tree = input.tree;
@@ -58,7 +51,7 @@ TQRLeagRnd::TQRLeagRnd(LeagueReportInput input) : m_input(std::move(input))
     FrameLabels labels = buildResultFrame(m_report, Orientation::Portrait,
                                           m_input.kind == LeagueReportKind::Season ? QStringLiteral("Season Results")
                                                                                    : QStringLiteral("League Results"));
-    labels.fill(m_input.title, leagueGameLabel(m_input), m_input.date);
+    labels.fill(m_input.title, m_input.gameLabel, m_input.date);
     const IndentedLine line(m_report.detail(), 22, m_report.page.printableWidth(), 10);
     m_report.detail().beforePrint = [this, line](Band&) {
         const TreeLine& node = m_input.tree[static_cast<std::size_t>(m_index)];

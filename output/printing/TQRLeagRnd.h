@@ -18,15 +18,10 @@ struct LeagueReportInput
 {
     LeagueReportKind kind = LeagueReportKind::Round; // round_or_season_report
     std::vector<TreeLine> tree;
-    QString leagueName;
-    int firstRound = 1; // the round (round report) or the first round of the season
-    int lastRound = 1;
+    QString gameLabel;  // league name + " (Round r)" or " (Round s thru Round e)"
     QString title;      // the tournament name
     QString date;       // the tournament date
 };
-
-// "<league> (Round 3)" or "<league> (Round 1 thru Round 4)".
-QString leagueGameLabel(const LeagueReportInput& input);
 
 inline constexpr int kSeasonFirstPageLines = 28;
 inline constexpr int kSeasonLaterPageLines = 29;

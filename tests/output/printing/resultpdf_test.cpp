@@ -10,6 +10,8 @@
 #include "output/printing/Tqrgiftform.h"
 #include "tests/output/printing/PrintingFixtures.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,12 +23,18 @@
 namespace pinvale::output {
 namespace {
 
-QString pdfText(ResultReportForm& form)
+// The report's PDF as text; a copy of the PDF goes to $PINVALE_SCREENSHOTS when that is set, to be looked at.
+QString pdfText(ResultReportForm& form, const QString& name)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath("report.pdf");
     if (!report::exportPdf(form.prepare(), file))
         return {};
+    if (const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(shots);
+        QFile::remove(QDir(shots).filePath(name + ".pdf"));
+        QFile::copy(file, QDir(shots).filePath(name + ".pdf"));
+    }
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", file, "-"});
     pdftotext.waitForFinished(30000);
@@ -79,8 +87,7 @@ TEST(ResultPdf, EachReportShowsItsHeadingsNamesAndAmounts)
         {"league round",
          [] {
              LeagueReportInput input;
-             input.leagueName = "Tuesday Men";
-             input.firstRound = 2;
+             input.gameLabel = "Tuesday Men (Round 2)";
              input.title = "Spring Open";
              input.tree = {{0, "Team 1 vs Team 2"}, {1, "Ann Able 2 pts"}};
              return std::make_unique<TQRLeagRnd>(input);
@@ -124,7 +131,7 @@ TEST(ResultPdf, EachReportShowsItsHeadingsNamesAndAmounts)
     for (const PdfCase& c : cases) {
         SCOPED_TRACE(c.kind);
         const std::unique_ptr<ResultReportForm> form = c.make();
-        const QString text = pdfText(*form);
+        const QString text = pdfText(*form, QString(c.kind).replace(' ', '-'));
         for (const QString& expected : c.expected)
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     }

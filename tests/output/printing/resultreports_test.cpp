@@ -281,9 +281,7 @@ TEST(LeagueReport, SeasonPagesHold28Then29LinesAndRoundPagesKeepBlocksUnder32)
 {
     LeagueReportInput season;
     season.kind = LeagueReportKind::Season;
-    season.leagueName = "Tuesday Men";
-    season.firstRound = 1;
-    season.lastRound = 4;
+    season.gameLabel = "Tuesday Men (Round 1 thru Round 4)";
     for (int i = 0; i < 60; ++i)
         season.tree.push_back({i % 5 == 0 ? 0 : 1, QString("line %1").arg(i)});
     const PageModel pages = TQRLeagRnd(season).prepare();
@@ -293,8 +291,6 @@ TEST(LeagueReport, SeasonPagesHold28Then29LinesAndRoundPagesKeepBlocksUnder32)
     EXPECT_TRUE(pages.pages[0].findText("Tuesday Men (Round 1 thru Round 4)"));
 
     LeagueReportInput round;
-    round.leagueName = "Tuesday Men";
-    round.firstRound = 3;
     for (int m = 0; m < 8; ++m) { // matches of a top line and four players: blocks of 5
         round.tree.push_back({0, QString("Match %1").arg(m)});
         for (int p = 0; p < 4; ++p)
@@ -305,7 +301,6 @@ TEST(LeagueReport, SeasonPagesHold28Then29LinesAndRoundPagesKeepBlocksUnder32)
     EXPECT_FALSE(starts[25]);
     EXPECT_TRUE(starts[30]);
     EXPECT_FALSE(starts[35]);
-    EXPECT_EQ(leagueGameLabel(round), "Tuesday Men (Round 3)");
 }
 
 TEST(CalcuttaReport, ThirtyFourRowsOnTheFirstPageAndThirtyFiveLater)
