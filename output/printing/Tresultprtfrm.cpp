@@ -236,8 +236,8 @@ void Tresultprtfrm::moneyOnlyCoupling()
 void Tresultprtfrm::showEmailSwitch()
 {
     // Transparent while blind copies go to the players, on a white ground while they do not.
+    setPaletteColour(m_stars, QPalette::Window, Qt::white);
     m_stars->setAutoFillBackground(!m_context.switches().EmailBCCList);
-    fillBackground(m_stars, Qt::white);
 }
 
 void Tresultprtfrm::toggleEmailSwitch()

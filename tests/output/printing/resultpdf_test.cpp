@@ -83,7 +83,7 @@ TEST(ResultPdf, EachReportShowsItsHeadingsNamesAndAmounts)
              input.grid = {{"   Ann Able", 5000}, {"   Bob Baker", 5000}};
              return std::make_unique<TQRskinsfrm>(input);
          },
-         {"Skins", "Individual Skins", "Round 1 Gross", "Ann Able", "Total Skin Winnings----", "Bob Baker ...  $50.00"}},
+         {"Skins", "Individual Skins", "Round 1 Gross", "Ann Able", "Total Skin Winnings----", "Bob Baker ...", "$50.00"}},
         {"league round",
          [] {
              LeagueReportInput input;

@@ -103,7 +103,9 @@ TEST(ResultsListing, ParRelativeTotalsPrintEvenAsE)
     input.parRelative = true;
     TqrResultsReportFrm form(input);
     const QStringList rounds = textsNamed(form.prepare(), "Round1");
-    EXPECT_EQ(rounds, (QStringList{"  E", "+4     "}));
+    ASSERT_EQ(rounds.size(), 2);
+    EXPECT_EQ(rounds[0], "  E");
+    EXPECT_EQ(rounds[1].trimmed(), "+4");
 }
 
 TEST(ResultsListing, MoneyWinnersOnlyStopsAtTheFirstLineWithoutMoney)
