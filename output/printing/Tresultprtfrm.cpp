@@ -179,6 +179,8 @@ void Tresultprtfrm::setUpForMode()
 {
     const ModeSetup& mode = m_session->mode();
     m_group->setVisible(mode.reportGroup);
+    if (!mode.reportGroup)
+        setFixedSize(560, 184); // the handicap panel alone
     m_hdcpPanel->setVisible(!mode.reportGroup);
     if (!mode.reportGroup) {
         m_showHdcp->setChecked(true);

@@ -2,6 +2,7 @@
 // seam: its controls per mode, certificates printed and previewed, the remembered number and notice, the e-mail
 // switch, and the leader-board seam of modes 6 to 12.
 #include "core/report/PreviewRunner.h"
+#include "core/report/ReportExport.h"
 #include "core/report/ReportPreview.h"
 #include "output/printing/LeaderBoardPageHooks.h"
 #include "output/printing/PrintingScreens.h"
@@ -38,7 +39,13 @@ struct PrintingDialog : ::testing::Test
         harness.context().setCurrentTournament(&tournament);
         harness.context().onSwitchesChanged = [this] { ++labelUpdates; };
         report::setCurrentPrinter(&printer);
-        report::reportDialogs().runPreview = [this](report::ReportPreview& preview) { previewed = preview.pages(); };
+        report::reportDialogs().runPreview = [this](report::ReportPreview& preview) {
+            previewed = preview.pages();
+            // The previewed first page, to be looked at, when pictures are asked for.
+            if (const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !shots.isEmpty() && !previewed.isEmpty())
+                report::renderPageImage(previewed.pages[0], 60)
+                    .save(QDir(shots).filePath(QString("preview-%1.png").arg(++previews)));
+        };
         harness.settings.pdf_verbose = false;
     }
     void TearDown() override
@@ -92,6 +99,7 @@ struct PrintingDialog : ::testing::Test
     fixture::RecordingPrinter printer;
     report::PageModel previewed;
     int labelUpdates = 0;
+    int previews = 0;
 };
 
 TEST_F(PrintingDialog, ModeOneOffersTheListingsAndCertificates)
