@@ -44,7 +44,9 @@ struct PrintingDialog : ::testing::Test
             // The previewed first page, to be looked at, when pictures are asked for.
             if (const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !shots.isEmpty() && !previewed.isEmpty())
                 report::renderPageImage(previewed.pages[0], 60)
-                    .save(QDir(shots).filePath(QString("preview-%1.png").arg(++previews)));
+                    .save(QDir(shots).filePath(QString("preview-%1-%2.png")
+                                                   .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                                   .arg(++previews)));
         };
         harness.settings.pdf_verbose = false;
     }
@@ -133,6 +135,32 @@ TEST_F(PrintingDialog, ModeOneOffersTheListingsAndCertificates)
     });
     ASSERT_EQ(previewed.pageCount(), 1);
     EXPECT_TRUE(previewed.pages[0].findText("Payoff"));
+}
+
+TEST_F(PrintingDialog, EachChoiceOfModeOnePreviewsItsReport)
+{
+    struct Choice
+    {
+        const char* radio;
+        const char* text;
+        report::Orientation orientation;
+    };
+    using report::Orientation;
+    for (const Choice c : {Choice{"StandingRB", "Round 1", Orientation::Portrait},
+                           Choice{"CompressedRB", "Payoff", Orientation::Landscape},
+                           Choice{"ByEntryRB", "Round 1", Orientation::Portrait},
+                           Choice{"HorizontalRB", "Merchandise Award", Orientation::Portrait},
+                           Choice{"SideBySideRB", "Merchandise Award", Orientation::Landscape}}) {
+        SCOPED_TRACE(c.radio);
+        previewed = {};
+        openResults(mode1(3), [&](QDialog& d) {
+            child<QRadioButton>(d, c.radio)->click();
+            child<QPushButton>(d, "PreviewBtn")->click();
+        });
+        ASSERT_FALSE(previewed.isEmpty());
+        EXPECT_TRUE(previewed.pages[0].findText(c.text));
+        EXPECT_EQ(previewed.pages[0].orientation, c.orientation);
+    }
 }
 
 TEST_F(PrintingDialog, CertificateNumbersAndTheNoticeAreRememberedBetweenOpenings)
