@@ -66,7 +66,7 @@ void Tqrgiftform::buildCertificate(double w, double h)
     TextItem& number = band.addText(QStringLiteral("Number"), QRectF(w - 160, y(side ? 0.36 : 0.05) - 4, 140, 18), {},
                                     ReportFont::arial(11, true), Qt::AlignHCenter | Qt::AlignTop);
 
-    const double row1 = y(side ? 0.46 : 0.46);
+    const double row1 = y(side ? 0.46 : 0.40);
     band.addText(QStringLiteral("IssuedTo"), QRectF(20, row1 + 4, 80, 18), QStringLiteral("Issued to"),
                  ReportFont::arial(10));
     TextItem& name = band.addText(QStringLiteral("Name"), QRectF(100, row1, side ? w - 120 : w - 340, big + 6), {},
@@ -79,17 +79,17 @@ void Tqrgiftform::buildCertificate(double w, double h)
     band.addText(QStringLiteral("Dollars"), QRectF(amountX + 126, amountY + 4, 80, 18), QStringLiteral("Dollars"),
                  ReportFont::arial(10));
 
-    const double row2 = y(side ? 0.66 : 0.62);
+    const double row2 = y(side ? 0.66 : 0.54);
     band.addText(QStringLiteral("For"), QRectF(20, row2 + 2, 40, 18), QStringLiteral("for"), ReportFont::arial(10));
     band.addText(QStringLiteral("Tournament"), QRectF(60, row2, w - 80, 22), m_input.tournamentName,
                  ReportFont::arial(12, true))
         .fitFont(8, 12, w - 80);
 
-    const double row3 = y(side ? 0.76 : 0.76);
-    TextItem& expiry = band.addText(QStringLiteral("Expiration"), QRectF(20, row3, side ? w - 40 : w / 2, 30),
+    const double row3 = y(side ? 0.76 : 0.67);
+    TextItem& expiry = band.addText(QStringLiteral("Expiration"), QRectF(20, row3, side ? w - 40 : w / 2, side ? 30 : 24),
                                     m_input.expiration, ReportFont::arial(9, false, true));
     expiry.wordWrap = true;
-    const double row4 = y(side ? 0.9 : 0.88);
+    const double row4 = y(side ? 0.9 : 0.82);
     band.addText(QStringLiteral("DateLine"), QRectF(20, row4, 200, 18), QStringLiteral("Date_______________"),
                  ReportFont::arial(10));
     band.addLine(QStringLiteral("SignatureLine"), QLineF(w - 260, row4 + 14, w - 20, row4 + 14));
