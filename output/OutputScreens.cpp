@@ -2,6 +2,7 @@
 
 #include "output/board/BoardScreens.h"
 #include "output/skins/TSkin_Frm.h"
+#include "output/printing/PrintingScreens.h"
 
 namespace pinvale {
 
@@ -9,6 +10,7 @@ void registerOutputScreens()
 {
     board::registerLeaderBoardScreens();
     output::registerSkinsWindow();
+    output::registerPrintingScreens();
 }
 
 } // namespace pinvale

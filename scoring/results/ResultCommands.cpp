@@ -119,6 +119,11 @@ ReportHandOver reportHandOverOfControl(const HandOverInput& input)
 {
     ReportHandOver out;
     out.key = input.key;
+    out.parRelative = input.parRelative;
+    const auto takeSkins = [&](const SkinsResult* skins) {
+        if (skins)
+            out.skins = *skins;
+    };
     const auto leftGame = [&](int whichone) {
         out.whichone = whichone;
         takeGame(out, input.left, input.leftName, input.leftEntries, ReportGrid::Left);
@@ -130,6 +135,7 @@ ReportHandOver reportHandOverOfControl(const HandOverInput& input)
             out.whichone = 2;
             out.game_name = QStringLiteral("Individual Skins");
             out.grid = ReportGrid::IndividualSkins;
+            takeSkins(input.individualSkins);
             break;
         case 4:
         case 5:
@@ -150,6 +156,7 @@ ReportHandOver reportHandOverOfControl(const HandOverInput& input)
         out.whichone = 3;
         out.game_name = QStringLiteral("Team Skins");
         out.grid = ReportGrid::TeamSkins;
+        takeSkins(input.teamSkins);
         return out;
     case ReportControl::JpgReport:
         if (input.page == ResultsPage::MergedPay) {
@@ -165,6 +172,7 @@ ReportHandOver reportHandOverOfControl(const HandOverInput& input)
             out.game_name = QStringLiteral("Individual Skins");
             out.rndsfin = input.skinRounds;
             out.emailShown = true;
+            takeSkins(input.individualSkins);
             return out;
         }
         [[fallthrough]];
@@ -191,8 +199,19 @@ ReportHandOver reportHandOver(const HandOverInput& input)
     ReportHandOver out = reportHandOverOfControl(input);
     if (out.grid == ReportGrid::MergedPay) {
         out.merged = input.merged;
-        for (const MergedRow& row : input.merged.rows)
+        for (const MergedRow& row : input.merged.rows) {
             out.entries.push_back(mergedEntry(row));
+            out.mergedRows.push_back({row.rankedName, row.cents});
+        }
+        // The printing dialog reads the page as a grid, a tree of lines and the money list.
+        for (const MergedTreeNode& node : input.merged.details) {
+            out.mergedTree.push_back({0, node.text});
+            for (const QString& child : node.children)
+                out.mergedTree.push_back({1, child});
+        }
+        out.mergedRoundText = input.merged.roundText;
+        out.mergedFilterCaption = input.merged.filterCaption;
+        out.mglist = input.merged.mglist;
     }
     return out;
 }

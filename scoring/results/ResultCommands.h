@@ -5,7 +5,9 @@
 #include "scoring/results/CatalogueWalk.h"
 #include "scoring/results/GameCode.h"
 #include "scoring/results/MergedPay.h"
+#include "scoring/results/MgRepObj.h"
 #include "scoring/results/Ranking.h"
+#include "scoring/results/SkinsCalculator.h"
 
 #include <QString>
 
@@ -158,6 +160,23 @@ struct HandOverInput
     std::vector<TTObj> leftEntries, rightEntries; // ranked and paid
     int skinRounds = 0;    // skin_numrounds
     MergedHandOver merged; // filled by the Merged Pay page
+    bool parRelative = false; // "Par relative Results"
+    const SkinsResult* individualSkins = nullptr; // the skins page's last calculation (none while not built)
+    const SkinsResult* teamSkins = nullptr;
+};
+
+// A money grid row after the heading row as a report reads it: the first cell and the amount (empty cell: none).
+struct ReportGridRow
+{
+    QString first;
+    std::optional<qint64> cents;
+};
+
+// A node of a tree in order, level 0 at the top.
+struct ReportTreeLine
+{
+    int level = 0;
+    QString text;
 };
 
 struct ReportHandOver
@@ -173,6 +192,13 @@ struct ReportHandOver
     bool emailShown = false;
     MergedHandOver merged; // ReportGrid::MergedPay; `entries` then holds each totals row's ranked entry
     CatalogueWalk* catalogue = nullptr; // the form's game list, walked by mode 7's pictures
+    bool parRelative = false;
+    SkinsResult skins;                      // 2, 9: individual skins; 3: team skins
+    std::vector<ReportGridRow> mergedRows;  // 4, 8: the merged money grid after its heading row
+    std::vector<ReportTreeLine> mergedTree; // 5: the merged-pay details tree
+    QString mergedRoundText;                // 4: the round choice's text (empty for its first entry)
+    QString mergedFilterCaption;            // 4: the filter button's caption
+    MergedMoneyList mglist;                 // 10
 };
 
 // Mode 7: the first checked game is selected (with "List only checked" ticked) before the hand-over is made.

@@ -15,6 +15,7 @@
 #include "core/report/ReportPrinting.h"
 #include "core/util/BusyIndicator.h"
 #include "scoring/results/CutSession.h"
+#include "scoring/results/SkinsJunkSession.h"
 #include "scoring/results/SkinsJunkTab.h"
 #include "scoring/results/TCutForm.h"
 #include "core/util/WidgetPrompts.h"
@@ -934,6 +935,11 @@ void TResultFrm::PbtnClick(ReportControl control, int round)
     input.skinRounds = m_left.code == kMainEvent ? m_left.noOfRnds : m_main.rounds;
     if (const ResultsPageHooks* hooks = resultsPageHooks(input.page); hooks && hooks->fillHandOver)
         hooks->fillHandOver(*this, input);
+    input.parRelative = m_parRelative->isChecked();
+    if (m_skinsTab) {
+        input.individualSkins = &m_skinsTab->session().individualResult();
+        input.teamSkins = &m_skinsTab->session().teamResult();
+    }
     handOver(input);
 }
 

@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+namespace pinvale {
+class ScreenContext;
+}
+
 namespace pinvale::teesheet {
 
 // The printouts the tee sheet starts. Each is registered by the code that lays it out; the tee sheet keeps a
@@ -48,7 +52,7 @@ const PrintReportFn* printReport(PrintReport which);
 void clearPrintReports();
 
 // The results printing dialog's opener for "JPG Report"; the button stays disabled until one is registered.
-using JpgRosterOpener = std::function<void(const JpgRosterHandOver&)>;
+using JpgRosterOpener = std::function<void(ScreenContext& context, const JpgRosterHandOver&)>;
 void registerJpgRosterOpener(JpgRosterOpener opener);
 const JpgRosterOpener* jpgRosterOpener();
 

@@ -276,7 +276,7 @@ void TeeSheetPrintPages::buildRosterPage(QWidget* page)
     m_jpg = makeButton(page, QStringLiteral("JpgBtn"), QStringLiteral("JPG Report"), {160, 430, 120, 32});
     connect(m_jpg, &QPushButton::clicked, this, [this] {
         if (const JpgRosterOpener* open = jpgRosterOpener())
-            (*open)(jpgRosterHandOver(m_session.tree(), m_session.round(), m_session.setup().shotgun,
+            (*open)(m_context, jpgRosterHandOver(m_session.tree(), m_session.round(), m_session.setup().shotgun,
                                       m_session.shape().key));
     });
 }
