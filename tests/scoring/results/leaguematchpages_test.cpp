@@ -302,9 +302,22 @@ public:
     void handOver(const HandOverInput&) override {}
     void selectFirstGame() override {}
     bool showPlayerHdcps() const override { return false; }
+    const MainEventSettings& mainSettings() const override { return m_main; }
+    RankingChoices rankingChoices() const override { return {}; }
+    BasePayChoice basePayChoice() const override { return BasePayChoice::AllFinishers; }
+    bool includeFrontBack() const override { return false; }
+    int scoredRounds() const override { return 1; }
+    const SkinsJunkSetup* skinsSetup() const override { return nullptr; }
+    void tickListOnlyChecked() override {}
+    bool mergedTruncate() const override { return false; }
+    bool mergedRound() const override { return false; }
+    void setMergedCurrency(bool, bool) override {}
+    void setExportCaption(const QString&) override {}
+    void openReportPopup(int, QWidget*) override {}
 
 private:
     ScreenContext& m_context;
+    MainEventSettings m_main;
     TournamentKey m_key;
     GameRow m_game;
     std::vector<TTObj> m_entries;
