@@ -1,8 +1,11 @@
 #include "output/printing/PrintingScreens.h"
 
+#include "core/report/ReportServices.h"
+#include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
 #include "core/util/WidgetPrompts.h"
+#include "output/printing/PageReports.h"
 #include "output/printing/PrintingHandOvers.h"
 #include "output/printing/Tresultprtfrm.h"
 #include "scoring/results/ResultsHooks.h"
@@ -18,10 +21,36 @@ void openDialog(ScreenContext& context, const PrintingHandOver& handOver)
     execModal(dialog);
 }
 
+// A page's own report previewed as every report is (printer check, preview, PDF offer).
+void previewForm(ScreenContext& context, ResultReportForm& form, const QString& title)
+{
+    if (form.suppressed())
+        return;
+    const CurrentTournament* tournament = context.currentTournament();
+    report::ReportEnvironment environment = context.reportEnvironment(tournament && tournament->fields().useSponsor);
+    report::ReportServices(environment).preview(form.report(), title);
+    context.rememberReportFolder(environment);
+}
+
+QString tournamentText(ScreenContext& context, QString TournamentFields::*field)
+{
+    const CurrentTournament* tournament = context.currentTournament();
+    return tournament ? tournament->fields().*field : QString();
+}
+
 } // namespace
 
 void registerPrintingScreens()
 {
+    results::registerLeagueReport([](ScreenContext& context, const results::LeagueReportHandOver& handOver) {
+        TQRLeagRnd form(leagueReportInput(handOver, tournamentText(context, &TournamentFields::LB_Date)));
+        previewForm(context, form, handOver.GAME_NAME);
+    });
+    results::registerCalcuttaReport([](ScreenContext& context, const results::CalcuttaReportHandOver& handOver) {
+        TqrCalcuttaFrm form(calcuttaReportInput(handOver, tournamentText(context, &TournamentFields::LB_Event),
+                                                tournamentText(context, &TournamentFields::LB_Date)));
+        previewForm(context, form, handOver.title);
+    });
     results::registerPrintingDialog([](ScreenContext& context, const results::ReportHandOver& handOver) {
         openDialog(context, printingHandOver(handOver));
     });
