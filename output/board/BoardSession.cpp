@@ -3,10 +3,11 @@
 #include "output/board/GamePage.h"
 #include "output/board/LeaguePages.h"
 #include "output/board/SkinsPage.h"
+#include "scoring/results/GameCode.h"
+#include "scoring/results/LeagueNight.h"
+#include "scoring/results/ResultsSession.h"
 #include "scoring/results/SkinsRepository.h"
 #include "setup/tournament/EventRepository.h"
-#include "scoring/results/GameCode.h"
-#include "scoring/results/ResultsSession.h"
 
 namespace pinvale::board {
 
@@ -164,15 +165,23 @@ std::optional<BoardPage> BoardSession::buildLeagueNight(int* rowgroup, QString* 
         return error ? (*error = why, std::nullopt) : std::nullopt;
     }
     const LeagueRound& league = *m_league;
-    const bool individual = league.aPoints > 0 || league.aExtras > 0;
-    if (rowgroup)
-        *rowgroup = individual ? league.ppt + 4 : 3;
-    if (league.medal >= 0) {
+    const results::LeagueOptions options = leagueOptions(league);
+    if (!options.anyChosen())
+        return page;
+    if (options.fieldChosen()) {
         if (rowgroup)
             *rowgroup = 1;
-        page = leagueMedalPage(m_medal, league.medal + 1);
+        return leagueMedalPage(m_medal, league.medal + 1);
     }
-    return page;
+    if (rowgroup && (league.aPoints > 0 || league.aExtras > 0))
+        *rowgroup = league.ppt + 4;
+    const auto pairings = results::scorePairings(m_dm, m_key, options, false, error);
+    if (!pairings)
+        return std::nullopt;
+    std::vector<LeagueMatch> matches;
+    for (const results::ScoredPairing& pairing : *pairings)
+        matches.push_back(leagueMatch(pairing, options));
+    return leagueNightPage(matches, options.teamChosen(), options.playerChosen());
 }
 
 std::optional<BoardPage> BoardSession::buildSeason(QString* error)
@@ -180,7 +189,7 @@ std::optional<BoardPage> BoardSession::buildSeason(QString* error)
     if (!m_league)
         return BoardPage{};
     const int endRound = m_main ? m_main->leagueRound : m_league->round;
-    auto teams = readSeason(m_dm, m_league->id, endRound, error);
+    auto teams = readSeason(m_dm, m_league->id, endRound, m_league->ppt, error);
     if (!teams)
         return std::nullopt;
     return seasonPage(m_league->name, endRound, std::move(*teams));

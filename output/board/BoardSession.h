@@ -73,8 +73,9 @@ public:
     // addJunkMoney: the stored junk of the rounds shown, each player's whole junk converted once.
     bool addJunkMoney(const PageChoices& choices, QString* error = nullptr);
 
-    // CreateLeagueTree: the medal points of a medal-play night (the match-play night is not built here: the page
-    // stays empty) and its rows per paging group; LSeasonResults through the tournament's league round.
+    // CreateLeagueTree: the medal points of a medal-play night, or the round's teams paired in tee order and scored
+    // by the league scorer under the round's stored settings; and its rows per paging group (left as it is for a
+    // night without player matches). LSeasonResults through the tournament's league round.
     std::optional<BoardPage> buildLeagueNight(int* rowgroup, QString* error = nullptr);
     std::optional<BoardPage> buildSeason(QString* error = nullptr);
 
