@@ -267,7 +267,8 @@ std::optional<BoardPage> BoardSession::buildIndividualSkins(const PageChoices& c
     request.lastRound = range.endRnd;
     request.settings = *settings.value;
     request.settings.gross = request.settings.gross && m_main->grossSkins > 0;
-    request.settings.net = request.settings.net && m_main->netSkins > 0;
+    // Net skins at any stored value above 0; net or half net is the tournament's choice.
+    request.settings.net = request.settings.storedNet > 0 && m_main->netSkins > 0;
     if (m_main->junk == 1) {
         const auto junk = repository.readJunk(0);
         if (!junk.error.isEmpty())

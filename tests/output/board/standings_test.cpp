@@ -215,6 +215,40 @@ TEST_F(BoardStandings, AJunkWinnersWholeJunkIsConvertedOnceAndALineAtZeroIsDropp
     EXPECT_EQ(moneyWinnersPage(session.money(), item.name).rows.size(), 1u);
 }
 
+TEST_F(BoardStandings, NetSkinsShowAtAnyStoredValueAboveZeroAsTheTournamentPlaysThem)
+{
+    struct Case
+    {
+        int stored, tournament;
+        QString heading; // empty: no net skins
+    };
+    const Case cases[] = {{2, 1, " NET Skins = "}, {2, 2, " 50% NET Skins = "}, {1, 1, " NET Skins = "}, {0, 1, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 on the settings row, %2 for the tournament")
+                         .arg(c.stored)
+                         .arg(c.tournament)
+                         .toStdString());
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("UPDATE EVENT SET SKINS = 0, NETSKINS = ? WHERE TOURN_NO = 0"), {c.tournament}));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OR INSERT INTO RESULTS (PLYFLD, PLYFLDNO, TOURN_NO, GRSSKINS, "
+                                           "NETSKINS, R1, R2, R3, NPURSE_R1) VALUES (?, ?, -309, 0, ?, 1, 0, 0, 100) "
+                                           "MATCHING (PLYFLD, PLYFLDNO, TOURN_NO)"),
+                            {kPf, kPfn, c.stored}));
+        ChoiceBoxes boxes;
+        ASSERT_TRUE(session.choose(item, false, boxes, choices));
+        QString error;
+        const auto page = session.buildIndividualSkins(choices, &error);
+        ASSERT_TRUE(page) << error.toStdString();
+        if (c.heading.isEmpty()) {
+            EXPECT_TRUE(page->rows.empty());
+            continue;
+        }
+        ASSERT_FALSE(page->rows.empty());
+        EXPECT_EQ(page->rows.front().texts[0], QStringLiteral("Rnd 1 "));
+        EXPECT_TRUE(page->rows.front().texts[1].startsWith(c.heading)) << page->rows.front().texts[1].toStdString();
+    }
+}
+
 TEST_F(BoardStandings, NoCourseGroupsCountOneAndATeamSkinsRowWithoutFinishedRoundsHasNoRounds)
 {
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET MULT_COURSE = 0 WHERE TOURN_NO = 0")));
