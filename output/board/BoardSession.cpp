@@ -115,7 +115,7 @@ std::optional<std::vector<results::TTObj>> BoardSession::rankAndPay(const result
     pay.places = game.places;
     pay.basePay = game.basePay;
     pay.percent = game.percent;
-    results::pay(*entries, pay, choices.basePay, currencyConversion(choices.truncate, choices.round));
+    m_lastPayout = results::pay(*entries, pay, choices.basePay, currencyConversion(choices.truncate, choices.round));
     return entries;
 }
 
@@ -127,9 +127,11 @@ std::optional<BoardPage> BoardSession::buildGame(int index, const PageChoices& c
     auto entries = rankAndPay(game, choices, error);
     if (!entries)
         return std::nullopt;
+    const MoneySource source{MoneySource::Kind::Game, index};
+    m_money.withdraw(source);
     for (const results::TTObj& entry : *entries)
         if (!entry.rmvd)
-            m_money.addEntry(entry);
+            m_money.addEntry(source, entry);
     if (game.code == 0 && game.thernd == 1)
         m_medal = *entries;
     GamePageInput input;
@@ -282,8 +284,10 @@ std::optional<BoardPage> BoardSession::buildIndividualSkins(const PageChoices& c
         return error ? (*error = result.error, std::nullopt) : std::nullopt;
     page.rows = skinsRows(result, {false, {}, request.flights > 1 && request.settings.withinFlights});
     keepPots(result, m_pots.gross, &m_pots.net);
+    const MoneySource credits{MoneySource::Kind::IndividualSkins, 0};
+    m_money.withdraw(credits);
     for (const results::SkinWinning& winning : result.winnings)
-        m_money.add(winning.id, winning.name, winning.cents);
+        m_money.credit(credits, winning.id, winning.name, winning.cents);
     return page;
 }
 
@@ -332,8 +336,10 @@ std::optional<BoardPage> BoardSession::buildTeamSkins(int index, const PageChoic
         return error ? (*error = result.error, std::nullopt) : std::nullopt;
     page.rows = skinsRows(result, {true, game.name, request.flights > 1 && request.settings.withinFlights});
     keepPots(result, pots, nullptr);
+    const MoneySource credits{MoneySource::Kind::TeamSkins, index};
+    m_money.withdraw(credits);
     for (const results::SkinWinning& winning : result.winnings)
-        m_money.add(winning.id, winning.name, winning.cents);
+        m_money.credit(credits, winning.id, winning.name, winning.cents);
     return page;
 }
 

@@ -87,6 +87,8 @@ public:
     int teamSkinsCount() const { return static_cast<int>(m_teamSkinsGames.size()); }
     const std::vector<TeamSkinsGame>& teamSkinsGames() const { return m_teamSkinsGames; }
     const std::vector<results::TTObj>& medalEntries() const { return m_medal; }
+    // The last game page's payout: what its places held and what its conversion left to nobody.
+    const results::PayOutcome& lastPayout() const { return m_lastPayout; }
 
 private:
     results::SkinsRequest skinsRequest(const PageChoices& choices) const;
@@ -112,6 +114,7 @@ private:
     std::vector<TeamSkinsGame> m_teamSkinsGames;
     MoneyWinners m_money;
     std::vector<results::TTObj> m_medal; // SG2
+    results::PayOutcome m_lastPayout;
 };
 
 } // namespace pinvale::board

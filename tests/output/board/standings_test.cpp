@@ -105,6 +105,42 @@ TEST_F(BoardStandings, PaidPlacesWithSeparatorsCreditEachPlayerInFull)
     EXPECT_EQ(money.lines().size(), 3u);
 }
 
+TEST_F(BoardStandings, AGameBuiltAgainWithOtherCurrencyBoxesCountsOnceForTheMoneyWinners)
+{
+    pay(kThroughTwo, 1003, 3); // 501.50, and 250.75 each for the tie on places 2 and 3
+    const int index = choose(kThroughTwo);
+    struct Case
+    {
+        bool truncate, round;
+        QString first, tied;
+        qint64 firstCents, tiedCents;
+    };
+    const Case cases[] = {
+        {false, false, " 501.50", " 250.75", 50150, 25075},
+        {true, false, " 501.00", " 250.00", 50100, 25000},
+        {false, true, " 502.00", " 251.00", 50200, 25100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
+        choices.truncate = c.truncate;
+        choices.round = c.round;
+        QString error;
+        const auto page = session.buildGame(index, choices, &error);
+        ASSERT_TRUE(page) << error.toStdString();
+        EXPECT_EQ(rowOf(*page, 90001)->texts[2], c.first);
+        EXPECT_EQ(rowOf(*page, 90003)->texts[2], c.tied);
+        EXPECT_EQ(session.money().centsOf(90001), c.firstCents);
+        EXPECT_EQ(session.money().centsOf(90003), c.tiedCents);
+        // What the page paid and what its conversion left to nobody (negative when rounding paid more) make the
+        // purse.
+        qint64 paid = 0;
+        for (const MoneyLine& line : session.money().lines())
+            paid += line.cents;
+        EXPECT_EQ(paid, c.firstCents + 2 * c.tiedCents);
+        EXPECT_TRUE(Fraction(paid) + session.lastPayout().undistributed == Fraction(100300));
+    }
+}
+
 TEST_F(BoardStandings, AllTiesSplitsOnlyAGameThatPaysPlaces)
 {
     choices.tieRule = results::TieRule::AllTies;

@@ -121,6 +121,31 @@ TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
     EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join(" | ").toStdString();
 }
 
+TEST_F(BoardWindow, ACurrencyBoxChangesThePageOnTheBoardAtOnceWhereItStands)
+{
+    ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE RESULTS SET PURSE = 1003 WHERE TOURN_NO = 1")));
+    TLBMFrm& window = open(0);
+    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
+    control<QCheckBox>(QStringLiteral("dollchk"))->setChecked(false);
+    control<QCheckBox>(QStringLiteral("dollrnd"))->setChecked(false);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    ASSERT_EQ(control<QLabel>(QStringLiteral("NM1_lab"))->text(), QStringLiteral("Club Open - Pairs"));
+    EXPECT_EQ(window.grid().page().rows.front().texts[2], QStringLiteral(" 501.50"));
+    for (int i = 0; i < 12; ++i)
+        window.cycle().tick();
+    const int offset = window.grid().offset();
+    ASSERT_GT(offset, 0);
+
+    control<QCheckBox>(QStringLiteral("dollchk"))->click();
+    EXPECT_EQ(window.grid().page().rows.front().texts[2], QStringLiteral(" 501.00"));
+    EXPECT_EQ(window.grid().offset(), offset);
+    control<QCheckBox>(QStringLiteral("dollrnd"))->click();
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("dollchk"))->isChecked());
+    EXPECT_EQ(window.grid().page().rows.front().texts[2], QStringLiteral(" 502.00"));
+    EXPECT_EQ(window.session().money().centsOf(90001), 25100) << "the page counts once, at its last amounts";
+    EXPECT_TRUE(window.cycle().timerOn());
+}
+
 TEST_F(BoardWindow, PagingShowsWholeEntriesAndHidesTheRowsBelowThePage)
 {
     ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE REGISTRY SET LBFONTSIZE = 60")));
