@@ -285,6 +285,31 @@ TEST_F(BoardStandings, NetSkinsShowAtAnyStoredValueAboveZeroAsTheTournamentPlays
     }
 }
 
+TEST_F(BoardStandings, TeamJunkInTheSkinsPoolPaysEachMemberHisShareAtTheSkinValue)
+{
+    // Round 1 of the pairs: team 1 (players 1 and 2) wins 17 hole skins; its 3 junk join the pool: 200.00 / 20.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET TM_JUNK = 1 WHERE TOURN_NO = 1")));
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("UPDATE RESULTS SET GRSSKINS = 1, NETSKINS = 0, R1 = 1, R2 = 0, GPURSE_R1 = 200, "
+                               "JUNK_SKINS = 1, J1_COUNT = 3 WHERE TOURN_NO = -411")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET JUNK = 3, DUMMY = 1 WHERE PLYERID = ? AND T1_TM = 1 "
+                                       "AND RNDNO = 1"),
+                        {TEAM_PLYERID}));
+    ChoiceBoxes boxes;
+    ASSERT_TRUE(session.choose(item, false, boxes, choices));
+    ASSERT_TRUE(session.thereIsTeamJunk());
+    QString error;
+    const auto page = session.buildTeamSkins(0, choices, &error);
+    ASSERT_TRUE(page) << error.toStdString();
+    ASSERT_FALSE(page->rows.empty());
+    EXPECT_EQ(page->rows.front().texts[1], QStringLiteral(" Pairs = 17"));
+    EXPECT_EQ(page->rows.front().texts[2], QStringLiteral(" 10.00"));
+    EXPECT_EQ(session.money().centsOf(90001), 8500); // 17 skins shared by two
+    ASSERT_TRUE(session.addJunkMoney(choices, &error)) << error.toStdString();
+    EXPECT_EQ(session.money().centsOf(90001), 8500 + 1500); // 3 junk x 10.00 / 2 members
+    EXPECT_EQ(session.money().centsOf(90002), 8500 + 1500);
+}
+
 TEST_F(BoardStandings, NoCourseGroupsCountOneAndATeamSkinsRowWithoutFinishedRoundsHasNoRounds)
 {
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET MULT_COURSE = 0 WHERE TOURN_NO = 0")));
