@@ -12,13 +12,14 @@ void registerLeaderBoardScreens()
     // The main window marks the board open, releases it on close and shows it.
     registerArea(Area::LeaderBoard,
                  [](ScreenContext& context, QWidget*) -> QWidget* { return new TLBMFrm(context, -1); });
-    results::registerScrollingLeaderBoard([](ScreenContext& context, int predeterminedTournamentIndex) {
+    results::registerScrollingLeaderBoard([](ScreenContext& context, int predeterminedTournamentIndex) -> QWidget* {
         auto* board = new TLBMFrm(context, predeterminedTournamentIndex);
         board->setAttribute(Qt::WA_DeleteOnClose);
         context.switches().LBthreadStarted = true;
         if (context.onSwitchesChanged)
             context.onSwitchesChanged();
         board->show();
+        return board;
     });
 }
 

@@ -3,10 +3,11 @@
 #include "output/board/GamePage.h"
 #include "output/board/LeaguePages.h"
 #include "output/board/SkinsPage.h"
+#include "scoring/results/GameCode.h"
+#include "scoring/results/LeagueNight.h"
+#include "scoring/results/ResultsSession.h"
 #include "scoring/results/SkinsRepository.h"
 #include "setup/tournament/EventRepository.h"
-#include "scoring/results/GameCode.h"
-#include "scoring/results/ResultsSession.h"
 
 namespace pinvale::board {
 
@@ -114,7 +115,7 @@ std::optional<std::vector<results::TTObj>> BoardSession::rankAndPay(const result
     pay.places = game.places;
     pay.basePay = game.basePay;
     pay.percent = game.percent;
-    results::pay(*entries, pay, choices.basePay, currencyConversion(choices.truncate, choices.round));
+    m_lastPayout = results::pay(*entries, pay, choices.basePay, currencyConversion(choices.truncate, choices.round));
     return entries;
 }
 
@@ -126,9 +127,11 @@ std::optional<BoardPage> BoardSession::buildGame(int index, const PageChoices& c
     auto entries = rankAndPay(game, choices, error);
     if (!entries)
         return std::nullopt;
+    const MoneySource source{MoneySource::Kind::Game, index};
+    m_money.withdraw(source);
     for (const results::TTObj& entry : *entries)
         if (!entry.rmvd)
-            m_money.addEntry(entry);
+            m_money.addEntry(source, entry);
     if (game.code == 0 && game.thernd == 1)
         m_medal = *entries;
     GamePageInput input;
@@ -164,15 +167,23 @@ std::optional<BoardPage> BoardSession::buildLeagueNight(int* rowgroup, QString* 
         return error ? (*error = why, std::nullopt) : std::nullopt;
     }
     const LeagueRound& league = *m_league;
-    const bool individual = league.aPoints > 0 || league.aExtras > 0;
-    if (rowgroup)
-        *rowgroup = individual ? league.ppt + 4 : 3;
-    if (league.medal >= 0) {
+    const results::LeagueOptions options = leagueOptions(league);
+    if (!options.anyChosen())
+        return page;
+    if (options.fieldChosen()) {
         if (rowgroup)
             *rowgroup = 1;
-        page = leagueMedalPage(m_medal, league.medal + 1);
+        return leagueMedalPage(m_medal, league.medal + 1);
     }
-    return page;
+    if (rowgroup && (league.aPoints > 0 || league.aExtras > 0))
+        *rowgroup = league.ppt + 4;
+    const auto pairings = results::scorePairings(m_dm, m_key, options, false, error);
+    if (!pairings)
+        return std::nullopt;
+    std::vector<LeagueMatch> matches;
+    for (const results::ScoredPairing& pairing : *pairings)
+        matches.push_back(leagueMatch(pairing, options));
+    return leagueNightPage(matches, options.teamChosen(), options.playerChosen());
 }
 
 std::optional<BoardPage> BoardSession::buildSeason(QString* error)
@@ -180,7 +191,7 @@ std::optional<BoardPage> BoardSession::buildSeason(QString* error)
     if (!m_league)
         return BoardPage{};
     const int endRound = m_main ? m_main->leagueRound : m_league->round;
-    auto teams = readSeason(m_dm, m_league->id, endRound, error);
+    auto teams = readSeason(m_dm, m_league->id, endRound, m_league->ppt, error);
     if (!teams)
         return std::nullopt;
     return seasonPage(m_league->name, endRound, std::move(*teams));
@@ -258,7 +269,8 @@ std::optional<BoardPage> BoardSession::buildIndividualSkins(const PageChoices& c
     request.lastRound = range.endRnd;
     request.settings = *settings.value;
     request.settings.gross = request.settings.gross && m_main->grossSkins > 0;
-    request.settings.net = request.settings.net && m_main->netSkins > 0;
+    // Net skins at any stored value above 0; net or half net is the tournament's choice.
+    request.settings.net = request.settings.storedNet > 0 && m_main->netSkins > 0;
     if (m_main->junk == 1) {
         const auto junk = repository.readJunk(0);
         if (!junk.error.isEmpty())
@@ -272,8 +284,10 @@ std::optional<BoardPage> BoardSession::buildIndividualSkins(const PageChoices& c
         return error ? (*error = result.error, std::nullopt) : std::nullopt;
     page.rows = skinsRows(result, {false, {}, request.flights > 1 && request.settings.withinFlights});
     keepPots(result, m_pots.gross, &m_pots.net);
+    const MoneySource credits{MoneySource::Kind::IndividualSkins, 0};
+    m_money.withdraw(credits);
     for (const results::SkinWinning& winning : result.winnings)
-        m_money.add(winning.id, winning.name, winning.cents);
+        m_money.credit(credits, winning.id, winning.name, winning.cents);
     return page;
 }
 
@@ -322,8 +336,10 @@ std::optional<BoardPage> BoardSession::buildTeamSkins(int index, const PageChoic
         return error ? (*error = result.error, std::nullopt) : std::nullopt;
     page.rows = skinsRows(result, {true, game.name, request.flights > 1 && request.settings.withinFlights});
     keepPots(result, pots, nullptr);
+    const MoneySource credits{MoneySource::Kind::TeamSkins, index};
+    m_money.withdraw(credits);
     for (const results::SkinWinning& winning : result.winnings)
-        m_money.add(winning.id, winning.name, winning.cents);
+        m_money.credit(credits, winning.id, winning.name, winning.cents);
     return page;
 }
 

@@ -73,8 +73,9 @@ public:
     // addJunkMoney: the stored junk of the rounds shown, each player's whole junk converted once.
     bool addJunkMoney(const PageChoices& choices, QString* error = nullptr);
 
-    // CreateLeagueTree: the medal points of a medal-play night (the match-play night is not built here: the page
-    // stays empty) and its rows per paging group; LSeasonResults through the tournament's league round.
+    // CreateLeagueTree: the medal points of a medal-play night, or the round's teams paired in tee order and scored
+    // by the league scorer under the round's stored settings; and its rows per paging group (left as it is for a
+    // night without player matches). LSeasonResults through the tournament's league round.
     std::optional<BoardPage> buildLeagueNight(int* rowgroup, QString* error = nullptr);
     std::optional<BoardPage> buildSeason(QString* error = nullptr);
 
@@ -86,6 +87,8 @@ public:
     int teamSkinsCount() const { return static_cast<int>(m_teamSkinsGames.size()); }
     const std::vector<TeamSkinsGame>& teamSkinsGames() const { return m_teamSkinsGames; }
     const std::vector<results::TTObj>& medalEntries() const { return m_medal; }
+    // The last game page's payout: what its places held and what its conversion left to nobody.
+    const results::PayOutcome& lastPayout() const { return m_lastPayout; }
 
 private:
     results::SkinsRequest skinsRequest(const PageChoices& choices) const;
@@ -111,6 +114,7 @@ private:
     std::vector<TeamSkinsGame> m_teamSkinsGames;
     MoneyWinners m_money;
     std::vector<results::TTObj> m_medal; // SG2
+    results::PayOutcome m_lastPayout;
 };
 
 } // namespace pinvale::board

@@ -36,6 +36,39 @@ void LeaderBoardCycle::stop()
     haltTimer();
 }
 
+void LeaderBoardCycle::rebuildShownPage()
+{
+    PageBuilt result;
+    switch (m_held) {
+    case HeldPage::Game:
+        result = m_ports.buildGame(m_heldIndex);
+        break;
+    case HeldPage::IndividualSkins:
+        result = m_ports.buildIndividualSkins();
+        break;
+    case HeldPage::TeamSkins:
+        result = m_ports.buildTeamSkins(m_heldIndex);
+        break;
+    case HeldPage::None:
+    case HeldPage::Other:
+        return;
+    }
+    if (!result.ok) {
+        m_held = HeldPage::None;
+        haltTimer();
+        return;
+    }
+    // Only amounts changed: the rows stand where they stood.
+    m_ports.scrollToTop();
+    m_ports.scrollBy(m_pixMoved);
+}
+
+void LeaderBoardCycle::tournamentChosen()
+{
+    haltTimer();
+    m_held = HeldPage::None;
+}
+
 void LeaderBoardCycle::afterBuild()
 {
     // Every page sets its column shares, which in paging mode starts a new page series, and is sized from its top.
@@ -60,7 +93,10 @@ bool LeaderBoardCycle::built(const PageBuilt& result)
 bool LeaderBoardCycle::buildGameAt(int index)
 {
     m_gameCursor = index;
-    return built(m_ports.buildGame(index));
+    const bool ok = built(m_ports.buildGame(index));
+    m_held = ok ? HeldPage::Game : HeldPage::None;
+    m_heldIndex = index;
+    return ok;
 }
 
 bool LeaderBoardCycle::requeryLists()
@@ -73,6 +109,7 @@ bool LeaderBoardCycle::requeryLists()
     }
     m_games = *games;
     m_gameCursor = 0;
+    m_held = HeldPage::None;
     m_teamSkins = *teams;
     m_teamCursor = 0;
     m_displayMW = m_displayLG = m_displayLS = true;
@@ -86,6 +123,7 @@ void LeaderBoardCycle::start()
         return;
     }
     haltTimer();
+    m_held = HeldPage::None;
     const std::optional<ListsRead> lists = m_ports.reloadTournament();
     if (!lists)
         return;
@@ -255,7 +293,9 @@ bool LeaderBoardCycle::nextExtraPage()
         m_doneskins = true;
         m_interval = pauseMs();
         m_rowgroup = 1;
+        m_held = HeldPage::None;
         if (built(m_ports.buildIndividualSkins())) {
+            m_held = HeldPage::IndividualSkins;
             m_skinPage = true;
             if (stepOnce)
                 calcPageStep();
@@ -267,7 +307,10 @@ bool LeaderBoardCycle::nextExtraPage()
         m_doneskins = true;
         m_interval = pauseMs();
         const int index = m_teamCursor++;
+        m_held = HeldPage::None;
         if (built(m_ports.buildTeamSkins(index))) {
+            m_held = HeldPage::TeamSkins;
+            m_heldIndex = index;
             m_skinPage = true;
             if (stepOnce)
                 calcPageStep();
@@ -286,6 +329,7 @@ bool LeaderBoardCycle::nextExtraPage()
         } else {
             m_interval = pauseMs();
             m_rowgroup = 1;
+            m_held = HeldPage::Other;
             if (!built(m_ports.buildMoneyWinners()))
                 return true;
             m_globMoney = true;
@@ -299,6 +343,7 @@ bool LeaderBoardCycle::nextExtraPage()
         m_interval = pauseMs();
         m_doneskins = true;
         m_displayLG = false;
+        m_held = HeldPage::Other;
         if (built(m_ports.buildLeagueNight())) {
             m_globLeague = true;
             if (m_options.paging)
@@ -312,6 +357,7 @@ bool LeaderBoardCycle::nextExtraPage()
         m_doneskins = true;
         m_displayLS = false;
         m_rowgroup = 1;
+        m_held = HeldPage::Other;
         if (built(m_ports.buildSeason())) {
             if (m_options.paging)
                 calcPageStep();

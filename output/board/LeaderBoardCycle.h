@@ -123,6 +123,12 @@ public:
     void backToSettings();
     // The timer stopped after a failed page; START runs the board again.
     void stop();
+    // The currency boxes changed: the page the board holds is built again with them where its amounts follow them
+    // (a game or a skins page) and goes on from where it stood. Other pages keep what they show.
+    void rebuildShownPage();
+    // Another tournament was chosen on the settings page: nothing the cycle held is built again, and the timer
+    // stays off until START.
+    void tournamentChosen();
 
     BoardPageShown page() const { return m_page; }
     bool timerOn() const { return m_timerOn; }
@@ -151,6 +157,16 @@ private:
     bool buildGameAt(int index);
     bool nextExtraPage();
 
+    // The page in the board grid, for building it again in place.
+    enum class HeldPage
+    {
+        None,
+        Game,
+        IndividualSkins,
+        TeamSkins,
+        Other, // money winners, league night, season
+    };
+
     CyclePorts& m_ports;
     CycleOptions m_options;
     BoardPageShown m_page = BoardPageShown::Settings;
@@ -170,6 +186,8 @@ private:
     int m_pixMoved = 0;
     int m_pageby = -10;
     int m_grow = 0;
+    HeldPage m_held = HeldPage::None;
+    int m_heldIndex = 0;
 };
 
 } // namespace pinvale::board

@@ -1,15 +1,11 @@
 #include "output/board/LeaguePages.h"
 
-#include "core/database/Domain.h"
-#include "core/database/TDM.h"
 #include "core/util/Money.h"
 #include "core/util/NameFormat.h"
 #include "output/board/BoardTexts.h"
-
-#include <QSqlRecord>
+#include "scoring/results/LeagueRepository.h"
 
 #include <algorithm>
-#include <map>
 
 namespace pinvale::board {
 
@@ -57,6 +53,47 @@ BoardPage leagueMedalPage(const std::vector<results::TTObj>& entries, int idx)
         page.rows.push_back(row);
     }
     return page;
+}
+
+results::LeagueOptions leagueOptions(const LeagueRound& league)
+{
+    results::LeagueOptions options;
+    options.points = league.points;
+    options.extras = league.extras;
+    options.medal = league.medal;
+    options.abcPoints = league.aPoints;
+    options.abcExtras = league.aExtras;
+    options.abcNet = league.aNet == 1;
+    options.abcOffLow = league.aOff == 1;
+    options.playersPerTeam = league.ppt;
+    return options;
+}
+
+LeagueMatch leagueMatch(const results::ScoredPairing& pairing, const results::LeagueOptions& options)
+{
+    const results::TLeagObj& obj = pairing.node.obj;
+    const int ppt = options.playersPerTeam;
+    LeagueMatch match;
+    match.firstName = results::SideLabel(pairing.one, ppt, false);
+    match.secondName = results::SideLabel(pairing.two, ppt, false);
+    match.firstPoints = obj.t0_score;
+    match.secondPoints = obj.t2_score;
+    match.firstTeamPoints = obj.x0_score;
+    match.secondTeamPoints = obj.x2_score;
+    match.firstCaptain = results::ShortLabel(pairing.one.players[0], false);
+    match.secondCaptain = results::ShortLabel(pairing.two.players[0], false);
+    if (ppt <= 1)
+        return match;
+    const std::array<int, results::kLeaguePositions> first{obj.a0_score, obj.b0_score, obj.c0_score, obj.d0_score};
+    const std::array<int, results::kLeaguePositions> second{obj.a2_score, obj.b2_score, obj.c2_score, obj.d2_score};
+    for (std::size_t p = 0; p < static_cast<std::size_t>(std::min(ppt, results::kLeaguePositions)); ++p) {
+        const results::LeaguePlayer& a = pairing.one.players[p];
+        const results::LeaguePlayer& b = pairing.two.players[p];
+        if (!a.present && !b.present)
+            continue;
+        match.positions.push_back({results::ShortLabel(a, false), results::ShortLabel(b, false), first[p], second[p]});
+    }
+    return match;
 }
 
 BoardPage leagueNightPage(const std::vector<LeagueMatch>& matches, bool teamPoints, bool playerPoints)
@@ -115,48 +152,26 @@ BoardPage seasonPage(const QString& leagueName, int endRound, std::vector<Season
     for (std::size_t i = 0; i < teams.size(); ++i) {
         if (i == 0 || teams[i].tenths != teams[i - 1].tenths)
             place = static_cast<int>(i) + 1;
-        BoardRow row = textRow(placeText(place), QStringLiteral(" ") + leagueTeamName(teams[i].players),
-                               pointsText(teams[i].tenths), RowKind::Entry);
+        BoardRow row =
+            textRow(placeText(place), QStringLiteral(" ") + teams[i].name, pointsText(teams[i].tenths), RowKind::Entry);
         row.entryId = teams[i].team;
         page.rows.push_back(row);
     }
     return page;
 }
 
-std::optional<std::vector<SeasonTeam>> readSeason(TDM& dm, int league, int endRound, QString* error)
+std::optional<std::vector<SeasonTeam>> readSeason(TDM& dm, int league, int endRound, int playersPerTeam, QString* error)
 {
-    QStringList rounds;
-    for (int r = 1; r <= std::min(endRound, kLeagueRoundCount); ++r)
-        rounds << QStringLiteral("COALESCE(%1, 0)").arg(leagueResultColumn(r));
-    const QString total = rounds.isEmpty() ? QStringLiteral("0") : rounds.join(QLatin1Char('+'));
+    const auto rows = results::readSeasonTeams(dm, league, error);
+    if (!rows)
+        return std::nullopt;
     std::vector<SeasonTeam> teams;
-    std::map<int, std::size_t> byTeam;
-    if (!dm.forEachRow(QStringLiteral("SELECT T0_TM, %1 AS TOTSCORE FROM LGSCORE WHERE LEAGUE = ? AND PLYERID = ? "
-                                      "AND T0_TM IS NOT NULL ORDER BY T0_TM")
-                           .arg(total),
-                       {league, TEAM_PLYERID},
-                       [&](const QSqlRecord& row) {
-                           SeasonTeam team;
-                           team.team = row.value(0).toInt();
-                           team.tenths = row.value(1).toLongLong();
-                           byTeam[team.team] = teams.size();
-                           teams.push_back(team);
-                           return true;
-                       },
-                       error))
-        return std::nullopt;
-    // Positions 1, 10, 11 and 12 in that order.
-    if (!dm.forEachRow(QStringLiteral("SELECT T0_TM, ZNAME FROM LGSCORE WHERE LEAGUE = ? AND NET = 0 AND PLYERID <> ? "
-                                      "AND T0_CP IN (1, 10, 11, 12) ORDER BY T0_TM, T0_CP"),
-                       {league, TEAM_PLYERID},
-                       [&](const QSqlRecord& row) {
-                           const auto found = byTeam.find(row.value(0).toInt());
-                           if (found != byTeam.end())
-                               teams[found->second].players << row.value(1).toString().trimmed();
-                           return true;
-                       },
-                       error))
-        return std::nullopt;
+    for (const results::SeasonTeam& row : *rows) {
+        SeasonTeam team{row.team, results::seasonTeamName(row, playersPerTeam), 0};
+        for (int r = 1; r <= std::min(endRound, results::kSeasonRounds); ++r)
+            team.tenths += row.rounds[static_cast<std::size_t>(r - 1)].value_or(0);
+        teams.push_back(std::move(team));
+    }
     return teams;
 }
 

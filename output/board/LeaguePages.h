@@ -1,6 +1,8 @@
 #pragma once
 
+#include "output/board/BoardChoice.h"
 #include "output/board/BoardPage.h"
+#include "scoring/results/LeagueNight.h"
 #include "scoring/results/Ranking.h"
 
 #include <QStringList>
@@ -30,7 +32,7 @@ struct LeagueMatch
     int firstPoints = 0, secondPoints = 0;         // the night's totals
     int firstTeamPoints = 0, secondTeamPoints = 0; // the team match (x0, x2)
     QString firstCaptain, secondCaptain;           // the A players' last names
-    // Players A to D present in both teams: last names and points.
+    // Players A to D compared where either side has the player: last names (empty for a missing player) and points.
     struct Position
     {
         QString firstName, secondName;
@@ -38,6 +40,13 @@ struct LeagueMatch
     };
     std::vector<Position> positions;
 };
+
+// The league scorer's options from the round's stored settings (LEAGUE, overridden by LEAGPARAMS).
+results::LeagueOptions leagueOptions(const LeagueRound& league);
+
+// A pairing as read and scored, with the names the night page shows: a one-player team's full name, else the last
+// names joined by "/".
+LeagueMatch leagueMatch(const results::ScoredPairing& pairing, const results::LeagueOptions& options);
 
 // The league night's rows: the winner first (the first team on equal points), "def.." or "tie..", the team match
 // line when team and player points are both on, a line per position when player points are on, an empty row after
@@ -47,14 +56,16 @@ BoardPage leagueNightPage(const std::vector<LeagueMatch>& matches, bool teamPoin
 struct SeasonTeam
 {
     int team = 0;
-    QStringList players; // in team order
-    qint64 tenths = 0;   // points of rounds 1 to the league round, an empty round counting 0
+    QString name;      // as the season standings name it
+    qint64 tenths = 0; // points of rounds 1 to the league round, an empty round counting 0
 };
 
 // LSeasonResults: highest total first, places 1, 2, 2, 4; title: league name + "- thru Round " + round.
 BoardPage seasonPage(const QString& leagueName, int endRound, std::vector<SeasonTeam> teams);
 
-// The season of a league through `endRound`, a team without some position kept with the players it has.
-std::optional<std::vector<SeasonTeam>> readSeason(TDM& dm, int league, int endRound, QString* error = nullptr);
+// The season of a league through `endRound` from its season rows, a team without some position kept with the
+// players it has.
+std::optional<std::vector<SeasonTeam>> readSeason(TDM& dm, int league, int endRound, int playersPerTeam,
+                                                  QString* error = nullptr);
 
 } // namespace pinvale::board

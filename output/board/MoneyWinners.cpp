@@ -20,12 +20,35 @@ void MoneyWinners::add(int playerId, const QString& name, qint64 cents, bool eve
         m_lines.push_back({playerId, name.trimmed(), cents});
 }
 
-void MoneyWinners::addEntry(const results::TTObj& entry)
+void MoneyWinners::credit(const MoneySource& source, int playerId, const QString& name, qint64 cents)
+{
+    add(playerId, name, cents);
+    m_credits.push_back({source, playerId, cents});
+}
+
+void MoneyWinners::addEntry(const MoneySource& source, const results::TTObj& entry)
 {
     const std::size_t players = std::min({static_cast<std::size_t>(std::max(entry.playercnt, 0)), entry.pid.size(),
                                           entry.pn.size()});
     for (std::size_t k = 0; k < players; ++k)
-        add(entry.pid[k], entry.pn[k], entry.pamount);
+        credit(source, entry.pid[k], entry.pn[k], entry.pamount);
+}
+
+void MoneyWinners::withdraw(const MoneySource& source)
+{
+    // A line the page opened stays at what is left; lines at 0 or less are not shown.
+    for (const Credit& credit : m_credits)
+        if (credit.source == source)
+            for (MoneyLine& line : m_lines)
+                if (line.playerId == credit.playerId)
+                    line.cents -= credit.cents;
+    std::erase_if(m_credits, [&source](const Credit& credit) { return credit.source == source; });
+}
+
+void MoneyWinners::clear()
+{
+    m_lines.clear();
+    m_credits.clear();
 }
 
 qint64 MoneyWinners::centsOf(int playerId) const

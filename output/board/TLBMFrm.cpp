@@ -198,6 +198,9 @@ void TLBMFrm::buildSettingsPage(QWidget* page)
         if (on)
             dollchk->setChecked(false);
     });
+    // The page on the board shows its amounts converted the new way at once, not from the next page on.
+    for (QCheckBox* box : {dollchk, dollrnd})
+        connect(box, &QCheckBox::clicked, this, [this] { m_cycle.rebuildShownPage(); });
     auto* resultsBox = makeGroup(page, QStringLiteral("Results"), QStringLiteral("Results"), {520, 142, 220, 90}, bold);
     ParRelRes = makeCheckBox(resultsBox, QStringLiteral("ParRelRes"), QStringLiteral("Par relative Results"),
                              {14, 26, 200, 24}, font);
@@ -472,6 +475,8 @@ void TLBMFrm::chooseTournament(int index, bool fromStart)
     if (index < 0 || index >= static_cast<int>(m_tournaments.size()))
         return;
     m_chosen = index;
+    if (!fromStart)
+        m_cycle.tournamentChosen();
     ChoiceBoxes boxes = currentBoxes();
     QString error;
     const bool read = m_session.choose(m_tournaments[static_cast<std::size_t>(index)], fromStart, boxes,

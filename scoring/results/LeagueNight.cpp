@@ -79,27 +79,39 @@ std::vector<FieldEntry> fieldEntries(const std::vector<TTObj>& ranked, int playe
     return entries;
 }
 
-std::optional<std::vector<LeagueNode>> buildLeagueNodes(TDM& dm, const TournamentKey& key,
-                                                         const LeagueOptions& options, bool showHandicaps,
-                                                         const std::vector<TTObj>& ranked, QString* error)
+std::optional<std::vector<ScoredPairing>> scorePairings(TDM& dm, const TournamentKey& key, const LeagueOptions& options,
+                                                        bool showHandicaps, QString* error)
 {
-    if (options.fieldChosen())
-        return BuildFieldPointsNodes(fieldEntries(ranked, options.playersPerTeam), options.medal + 1);
-    if (!options.teamChosen() && !options.playerChosen())
-        return std::vector<LeagueNode>{};
     const auto teams = readLeagueTeams(dm, key, options.netRows(), error);
     if (!teams)
         return std::nullopt;
     const NetHolesFn netHoles = [&](int playerId, int strokes) {
         return returnNetHoles(dm, key, 1, playerId, strokes, error);
     };
-    std::vector<LeagueNode> nodes;
-    for (const auto& [one, two] : PairTeams(*teams)) {
+    std::vector<ScoredPairing> pairings;
+    for (auto& [one, two] : PairTeams(*teams)) {
         auto node = BuildPairingNode(one, two, options, showHandicaps, netHoles, error);
         if (!node)
             return std::nullopt;
-        nodes.push_back(std::move(*node));
+        pairings.push_back({std::move(one), std::move(two), std::move(*node)});
     }
+    return pairings;
+}
+
+std::optional<std::vector<LeagueNode>> buildLeagueNodes(TDM& dm, const TournamentKey& key, const LeagueOptions& options,
+                                                        bool showHandicaps, const std::vector<TTObj>& ranked,
+                                                        QString* error)
+{
+    if (options.fieldChosen())
+        return BuildFieldPointsNodes(fieldEntries(ranked, options.playersPerTeam), options.medal + 1);
+    if (!options.teamChosen() && !options.playerChosen())
+        return std::vector<LeagueNode>{};
+    auto pairings = scorePairings(dm, key, options, showHandicaps, error);
+    if (!pairings)
+        return std::nullopt;
+    std::vector<LeagueNode> nodes;
+    for (ScoredPairing& pairing : *pairings)
+        nodes.push_back(std::move(pairing.node));
     return nodes;
 }
 

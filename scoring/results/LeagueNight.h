@@ -33,6 +33,18 @@ LeagueCaptions leagueCaptions(const QString& leagueName, int round, int playersP
 // The entries of the ranked main event as scored against the field.
 std::vector<FieldEntry> fieldEntries(const std::vector<TTObj>& ranked, int playersPerTeam);
 
+// One pairing of round 1 as read and scored: the two teams and the pairing's node.
+struct ScoredPairing
+{
+    LeagueTeam one, two;
+    LeagueNode node;
+};
+
+// The round's teams read, paired in tee order and scored under the options (team or player matches). Empty with
+// `error` when the database refused.
+std::optional<std::vector<ScoredPairing>> scorePairings(TDM& dm, const TournamentKey& key, const LeagueOptions& options,
+                                                        bool showHandicaps, QString* error = nullptr);
+
 // The tree's nodes for the options: the ranked entries' points against the field, or the pairings read from round
 // 1. Empty with `error` when the database refused; no nodes when nothing is chosen.
 std::optional<std::vector<LeagueNode>> buildLeagueNodes(TDM& dm, const TournamentKey& key,

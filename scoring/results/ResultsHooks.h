@@ -68,8 +68,9 @@ public:
 using CutDialogOpener = std::function<void(ResultsFormAccess& form)>;
 // The results printing dialog, given what the used control hands over.
 using PrintingDialogOpener = std::function<void(ScreenContext& context, const ReportHandOver& handOver)>;
-// "Scrolling Leader Board": opens the modeless window for the editor's tournament choice index - 1.
-using ScrollingLeaderBoardOpener = std::function<void(ScreenContext& context, int predeterminedTournamentIndex)>;
+// "Scrolling Leader Board": opens the modeless window for the editor's tournament choice index - 1; the window,
+// deleted when it closes (none when it could not be opened).
+using ScrollingLeaderBoardOpener = std::function<QWidget*(ScreenContext& context, int predeterminedTournamentIndex)>;
 
 // A page of the form filled by another part: its content, and its steps of a page change.
 struct ResultsPageHooks

@@ -23,6 +23,17 @@ QString seasonHeading(int start, int end)
     return QStringLiteral("Season Standing (Round %1 thru Round %2)").arg(start).arg(end);
 }
 
+QString seasonTeamName(const SeasonTeam& team, int playersPerTeam)
+{
+    if (playersPerTeam <= 1)
+        return team.names[0];
+    QStringList parts;
+    for (int p = 0; p < std::min(playersPerTeam, 4); ++p)
+        if (!team.names[static_cast<std::size_t>(p)].trimmed().isEmpty())
+            parts << LeadingNamePart(team.names[static_cast<std::size_t>(p)]);
+    return parts.join(u'/');
+}
+
 std::vector<SeasonNode> seasonStandings(const std::vector<SeasonTeam>& teams, int start, int end, int playersPerTeam)
 {
     start = std::max(start, 1);
@@ -37,17 +48,8 @@ std::vector<SeasonNode> seasonStandings(const std::vector<SeasonTeam>& teams, in
             node.obj.t0_score += value;
             points << TenthsToStr(value);
         }
-        QString name;
-        if (playersPerTeam <= 1) {
-            name = team.names[0];
-        } else {
-            QStringList parts;
-            for (int p = 0; p < std::min(playersPerTeam, 4); ++p)
-                if (!team.names[static_cast<std::size_t>(p)].trimmed().isEmpty())
-                    parts << LeadingNamePart(team.names[static_cast<std::size_t>(p)]);
-            name = parts.join(u'/');
-        }
-        node.text = name + QStringLiteral(" ... (") + TenthsToStr(node.obj.t0_score) + u')';
+        node.text =
+            seasonTeamName(team, playersPerTeam) + QStringLiteral(" ... (") + TenthsToStr(node.obj.t0_score) + u')';
         node.child = points.join(u'|');
         nodes.push_back(std::move(node));
     }

@@ -45,6 +45,10 @@ std::optional<QString> seasonRangeProblem(std::optional<int> start, std::optiona
 // "Season Standing (Round s thru Round e)".
 QString seasonHeading(int start, int end);
 
+// A team's name in the standings: the captain's name for one-player teams, else the last names of the players the
+// league holds, joined by "/".
+QString seasonTeamName(const SeasonTeam& team, int playersPerTeam);
+
 // The teams by total over rounds start..end, descending, equal totals by team code; a round without points counts
 // 0. Each node: name + " ... (" + total + ")", its child the round points joined by "|".
 std::vector<SeasonNode> seasonStandings(const std::vector<SeasonTeam>& teams, int start, int end, int playersPerTeam);

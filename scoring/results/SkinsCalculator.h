@@ -27,6 +27,7 @@ struct SkinsSettings
     std::array<bool, 4> groups{};                         // C1..C4
     std::array<std::array<int, kRoundCount>, 4> groupGrossPurse{}, groupNetPurse{}; // C<k>_GPURSE_R<r>, ...NPURSE
     bool withinFlights = false; // FLIGHTED_SKINS
+    int storedNet = 0;          // NETSKINS as stored: the leader board takes net skins at any value above 0
 };
 
 // What every node of a skins tree carries (a header's pay is its value per skin; a skin node's pay the same value

@@ -97,7 +97,8 @@ RowRead<SkinsSettings> SkinsRepository::readSettings(int code) const
     const QSqlRecord& row = rows->front();
     SkinsSettings s;
     s.gross = intOf(row, QStringLiteral("GRSSKINS")) == 1;
-    s.net = intOf(row, QStringLiteral("NETSKINS")) == 1;
+    s.storedNet = intOf(row, QStringLiteral("NETSKINS"));
+    s.net = s.storedNet == 1;
     s.withinFlights = intOf(row, QStringLiteral("FLIGHTED_SKINS")) == 1;
     for (std::size_t r = 0; r < kRoundCount; ++r) {
         s.rounds[r] = intOf(row, name(kRoundBox[r])) == 1;

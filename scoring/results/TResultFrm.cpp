@@ -257,6 +257,8 @@ void TResultFrm::buildOptions()
     }
     m_scrolling = m_leaderBoardMenu->addAction(QStringLiteral("Scrolling Leader Board"));
     connect(m_scrolling, &QAction::triggered, this, &TResultFrm::LB3Click);
+    // A board opened or closed from the main window meanwhile.
+    connect(m_leaderBoardMenu, &QMenu::aboutToShow, this, &TResultFrm::enableScrollingBoard);
 
     m_reportMenu = new QMenu(this);
     m_reportMenu->setObjectName(QStringLiteral("ReportMenu"));
@@ -403,7 +405,7 @@ void TResultFrm::Formshow()
         item->setEnabled(printing);
     for (QAction* item : m_roundJpgs)
         item->setEnabled(printing);
-    m_scrolling->setEnabled(scrollingLeaderBoard() && !context().switches().LBthreadStarted);
+    enableScrollingBoard();
 
     ClearRightGame();
     m_listOnlyChecked->setChecked(false);
@@ -906,7 +908,17 @@ void TResultFrm::LB3Click()
     context().switches().LBthreadStarted = true;
     m_scrolling->setEnabled(false);
     const CurrentTournament* tournament = context().currentTournament();
-    open(context(), tournament ? tournament->fields().eventIndex - 1 : -1);
+    // The board releases LBthreadStarted as it closes; the command comes back with it.
+    if (QWidget* board = open(context(), tournament ? tournament->fields().eventIndex - 1 : -1))
+        connect(board, &QObject::destroyed, this, &TResultFrm::enableScrollingBoard);
+    else
+        context().switches().LBthreadStarted = false;
+    enableScrollingBoard();
+}
+
+void TResultFrm::enableScrollingBoard()
+{
+    m_scrolling->setEnabled(scrollingLeaderBoard() && !context().switches().LBthreadStarted);
 }
 
 void TResultFrm::PbtnClick(ReportControl control, int round)

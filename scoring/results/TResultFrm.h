@@ -133,6 +133,8 @@ private:
     void Notebook1Change(int index);
     void LBButClick();
     void LB3Click();
+    // "Scrolling Leader Board" is enabled while no board runs.
+    void enableScrollingBoard();
     void reportPopup(int whichbutton, QPushButton* below);
     void PbtnClick(ReportControl control, int round = 0);
     bool postListRow();

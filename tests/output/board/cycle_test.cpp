@@ -330,6 +330,53 @@ TEST(LeaderBoardCycle, AGameTickedBetweenCyclesIsShownAfterTheWrap)
     EXPECT_EQ(ports.pages(), (QStringList{"game 1", "raise", "game 1", "game 2"}));
 }
 
+TEST(LeaderBoardCycle, ACurrencyChangeBuildsTheHeldPageAgainWhereItStands)
+{
+    FakePorts ports;
+    ports.grid = 1000;
+    LeaderBoardCycle cycle(ports);
+    CycleOptions options = everything();
+    options.splash = false;
+    cycle.setOptions(options);
+    cycle.rebuildShownPage();
+    EXPECT_TRUE(ports.pages().isEmpty()) << "nothing is held before START";
+
+    cycle.start();
+    for (int i = 0; i < 7; ++i)
+        cycle.tick();
+    cycle.rebuildShownPage();
+    EXPECT_EQ(ports.pages(), (QStringList{"game 1", "game 1"}));
+    EXPECT_EQ(ports.offset, 7);
+    EXPECT_TRUE(ports.timerOn);
+    cycle.tick();
+    EXPECT_EQ(ports.offset, 8);
+
+    // Each kind of page the cycle holds: skins pages are built again, the others keep what they show.
+    runPages(cycle, ports, 2); // game 2, individual skins
+    cycle.rebuildShownPage();
+    runPages(cycle, ports, 2); // team skins 1 and 2
+    cycle.rebuildShownPage();
+    runPages(cycle, ports, 1); // money winners
+    cycle.rebuildShownPage();
+    runPages(cycle, ports, 1); // league night
+    cycle.rebuildShownPage();
+    EXPECT_EQ(ports.pages().mid(2), (QStringList{"game 2", "skins", "skins", "team skins 1", "team skins 2",
+                                                 "team skins 2", "money", "league night"}));
+
+    // A failing build stops the board; another tournament chosen leaves nothing to build again.
+    runPages(cycle, ports, 3); // season, wrap, game 1
+    ports.failGame = 0;
+    cycle.rebuildShownPage();
+    EXPECT_FALSE(ports.timerOn);
+    ports.failGame = -1;
+    cycle.start();
+    cycle.tournamentChosen();
+    EXPECT_FALSE(ports.timerOn);
+    const int built = static_cast<int>(ports.pages().size());
+    cycle.rebuildShownPage();
+    EXPECT_EQ(ports.pages().size(), built);
+}
+
 TEST(LeaderBoardCycle, AFailedPageLeavesTheTimerOffUntilStart)
 {
     FakePorts ports;

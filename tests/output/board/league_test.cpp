@@ -32,10 +32,10 @@ TEST(LeaguePages, MedalPointsForHalfTheFieldOfNine)
     EXPECT_EQ(page.rows[4].texts[2], QStringLiteral("     0.0"));
 }
 
-TEST(LeaguePages, SeasonTiesShareAPlaceAndOnePlayerTeamsShowFullNames)
+TEST(LeaguePages, SeasonTiesShareAPlaceAndTheNextPlaceSkips)
 {
-    std::vector<SeasonTeam> teams{{1, {"Ann Able"}, 120}, {2, {"Bob Baker"}, 95}, {3, {"Cy Cole"}, 120},
-                                  {4, {"Di Dean"}, 1005}};
+    std::vector<SeasonTeam> teams{
+        {1, "Ann Able", 120}, {2, "Bob Baker", 95}, {3, "Cy Cole", 120}, {4, "Di Dean", 1005}};
     const BoardPage page = seasonPage(QStringLiteral("Tuesday"), 4, teams);
     EXPECT_EQ(page.title, QStringLiteral("Tuesday- thru Round 4"));
     ASSERT_EQ(page.rows.size(), 4u);

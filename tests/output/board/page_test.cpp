@@ -135,9 +135,11 @@ TEST(GamePage, ATeamFillsOneRowPerPlayerWithThePlaceAndMoneyOnTheFirst)
 
 TEST(MoneyWinners, EntriesCreditEachPlayerTheirShareAndSumAcrossPages)
 {
+    const MoneySource first{MoneySource::Kind::Game, 0};
+    const MoneySource second{MoneySource::Kind::Game, 1};
     MoneyWinners winners;
-    winners.addEntry(entry(1, 1, "1st", {1, 2, 3, 4}, 10001)); // a quarter each, the odd cent to nobody
-    winners.addEntry(entry(2, 1, "1st", {1}, 5000));
+    winners.addEntry(first, entry(1, 1, "1st", {1, 2, 3, 4}, 10001)); // a quarter each, the odd cent to nobody
+    winners.addEntry(second, entry(2, 1, "1st", {1}, 5000));
     winners.add(1, QStringLiteral("Player 1"), 1234); // a skin
     EXPECT_EQ(winners.centsOf(1), 2500 + 5000 + 1234);
     EXPECT_EQ(winners.centsOf(4), 2500);
@@ -145,6 +147,13 @@ TEST(MoneyWinners, EntriesCreditEachPlayerTheirShareAndSumAcrossPages)
     EXPECT_EQ(winners.lines().size(), 4u);
     winners.add(9, QStringLiteral("Junk only"), 0, true);
     EXPECT_EQ(winners.lines().size(), 5u);
+
+    // The first game built again with other amounts replaces its credit; the other pages' stay.
+    winners.withdraw(first);
+    winners.addEntry(first, entry(1, 1, "1st", {1, 2}, 6000));
+    EXPECT_EQ(winners.centsOf(1), 3000 + 5000 + 1234);
+    EXPECT_EQ(winners.centsOf(4), 0);
+    EXPECT_EQ(moneyWinnersPage(winners, QStringLiteral("Open")).rows.size(), 2u) << "players 3 and 4 no longer shown";
 }
 
 TEST(MoneyWinners, PageRanksTiesAndDropsLinesWithoutMoney)

@@ -105,6 +105,42 @@ TEST_F(BoardStandings, PaidPlacesWithSeparatorsCreditEachPlayerInFull)
     EXPECT_EQ(money.lines().size(), 3u);
 }
 
+TEST_F(BoardStandings, AGameBuiltAgainWithOtherCurrencyBoxesCountsOnceForTheMoneyWinners)
+{
+    pay(kThroughTwo, 1003, 3); // 501.50, and 250.75 each for the tie on places 2 and 3
+    const int index = choose(kThroughTwo);
+    struct Case
+    {
+        bool truncate, round;
+        QString first, tied;
+        qint64 firstCents, tiedCents;
+    };
+    const Case cases[] = {
+        {false, false, " 501.50", " 250.75", 50150, 25075},
+        {true, false, " 501.00", " 250.00", 50100, 25000},
+        {false, true, " 502.00", " 251.00", 50200, 25100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
+        choices.truncate = c.truncate;
+        choices.round = c.round;
+        QString error;
+        const auto page = session.buildGame(index, choices, &error);
+        ASSERT_TRUE(page) << error.toStdString();
+        EXPECT_EQ(rowOf(*page, 90001)->texts[2], c.first);
+        EXPECT_EQ(rowOf(*page, 90003)->texts[2], c.tied);
+        EXPECT_EQ(session.money().centsOf(90001), c.firstCents);
+        EXPECT_EQ(session.money().centsOf(90003), c.tiedCents);
+        // What the page paid and what its conversion left to nobody (negative when rounding paid more) make the
+        // purse.
+        qint64 paid = 0;
+        for (const MoneyLine& line : session.money().lines())
+            paid += line.cents;
+        EXPECT_EQ(paid, c.firstCents + 2 * c.tiedCents);
+        EXPECT_TRUE(Fraction(paid) + session.lastPayout().undistributed == Fraction(100300));
+    }
+}
+
 TEST_F(BoardStandings, AllTiesSplitsOnlyAGameThatPaysPlaces)
 {
     choices.tieRule = results::TieRule::AllTies;
@@ -213,6 +249,65 @@ TEST_F(BoardStandings, AJunkWinnersWholeJunkIsConvertedOnceAndALineAtZeroIsDropp
     EXPECT_EQ(session.money().centsOf(90001), 2500); // 3 x 25.00 / 3, where a value per junk rounded first pays 24.99
     ASSERT_EQ(session.money().lines().size(), 2u);
     EXPECT_EQ(moneyWinnersPage(session.money(), item.name).rows.size(), 1u);
+}
+
+TEST_F(BoardStandings, NetSkinsShowAtAnyStoredValueAboveZeroAsTheTournamentPlaysThem)
+{
+    struct Case
+    {
+        int stored, tournament;
+        QString heading; // empty: no net skins
+    };
+    const Case cases[] = {{2, 1, " NET Skins = "}, {2, 2, " 50% NET Skins = "}, {1, 1, " NET Skins = "}, {0, 1, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 on the settings row, %2 for the tournament")
+                         .arg(c.stored)
+                         .arg(c.tournament)
+                         .toStdString());
+        ASSERT_TRUE(
+            db.exec(QStringLiteral("UPDATE EVENT SET SKINS = 0, NETSKINS = ? WHERE TOURN_NO = 0"), {c.tournament}));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OR INSERT INTO RESULTS (PLYFLD, PLYFLDNO, TOURN_NO, GRSSKINS, "
+                                           "NETSKINS, R1, R2, R3, NPURSE_R1) VALUES (?, ?, -309, 0, ?, 1, 0, 0, 100) "
+                                           "MATCHING (PLYFLD, PLYFLDNO, TOURN_NO)"),
+                            {kPf, kPfn, c.stored}));
+        ChoiceBoxes boxes;
+        ASSERT_TRUE(session.choose(item, false, boxes, choices));
+        QString error;
+        const auto page = session.buildIndividualSkins(choices, &error);
+        ASSERT_TRUE(page) << error.toStdString();
+        if (c.heading.isEmpty()) {
+            EXPECT_TRUE(page->rows.empty());
+            continue;
+        }
+        ASSERT_FALSE(page->rows.empty());
+        EXPECT_EQ(page->rows.front().texts[0], QStringLiteral("Rnd 1 "));
+        EXPECT_TRUE(page->rows.front().texts[1].startsWith(c.heading)) << page->rows.front().texts[1].toStdString();
+    }
+}
+
+TEST_F(BoardStandings, TeamJunkInTheSkinsPoolPaysEachMemberHisShareAtTheSkinValue)
+{
+    // Round 1 of the pairs: team 1 (players 1 and 2) wins 17 hole skins; its 3 junk join the pool: 200.00 / 20.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET TM_JUNK = 1 WHERE TOURN_NO = 1")));
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("UPDATE RESULTS SET GRSSKINS = 1, NETSKINS = 0, R1 = 1, R2 = 0, GPURSE_R1 = 200, "
+                               "JUNK_SKINS = 1, J1_COUNT = 3 WHERE TOURN_NO = -411")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET JUNK = 3, DUMMY = 1 WHERE PLYERID = ? AND T1_TM = 1 "
+                                       "AND RNDNO = 1"),
+                        {TEAM_PLYERID}));
+    ChoiceBoxes boxes;
+    ASSERT_TRUE(session.choose(item, false, boxes, choices));
+    ASSERT_TRUE(session.thereIsTeamJunk());
+    QString error;
+    const auto page = session.buildTeamSkins(0, choices, &error);
+    ASSERT_TRUE(page) << error.toStdString();
+    ASSERT_FALSE(page->rows.empty());
+    EXPECT_EQ(page->rows.front().texts[1], QStringLiteral(" Pairs = 17"));
+    EXPECT_EQ(page->rows.front().texts[2], QStringLiteral(" 10.00"));
+    EXPECT_EQ(session.money().centsOf(90001), 8500); // 17 skins shared by two
+    ASSERT_TRUE(session.addJunkMoney(choices, &error)) << error.toStdString();
+    EXPECT_EQ(session.money().centsOf(90001), 8500 + 1500); // 3 junk x 10.00 / 2 members
+    EXPECT_EQ(session.money().centsOf(90002), 8500 + 1500);
 }
 
 TEST_F(BoardStandings, NoCourseGroupsCountOneAndATeamSkinsRowWithoutFinishedRoundsHasNoRounds)

@@ -5,7 +5,9 @@
 #include "output/board/BoardScreens.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsSession.h"
+#include "scoring/results/TResultFrm.h"
 #include "tests/scoring/results/ResultsField.h"
+#include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -87,6 +90,21 @@ TEST_F(BoardWindow, StartRefusesWithoutATournament)
     save(QStringLiteral("board-settings-empty"));
 }
 
+TEST_F(BoardWindow, WithoutAGameTickedStartRefusesAndTheBoardSaysWhereToTickThem)
+{
+    ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE RESULTS SET CUSTOMPAY = 0")));
+    TLBMFrm& window = open(0);
+    control<QCheckBox>(QStringLiteral("InCludeSkins"))->setChecked(false);
+    control<QCheckBox>(QStringLiteral("IncludeLeag"))->setChecked(false);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    EXPECT_EQ(harness.prompts().shown, QStringList{"Must select events to scroll under \"Results\""});
+    EXPECT_FALSE(window.cycle().timerOn());
+    const BoardPage& page = window.grid().page();
+    ASSERT_EQ(page.rows.size(), 2u);
+    EXPECT_EQ(page.rows[0].texts[1], QStringLiteral("No events checked"));
+    EXPECT_EQ(page.rows[1].texts[1], QStringLiteral("Select under Results"));
+}
+
 TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
 {
     TLBMFrm& window = open(0);
@@ -119,6 +137,31 @@ TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
     nextTitle(window);
     EXPECT_EQ(window.grid().page().kind, PageKind::Game);
     EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join(" | ").toStdString();
+}
+
+TEST_F(BoardWindow, ACurrencyBoxChangesThePageOnTheBoardAtOnceWhereItStands)
+{
+    ASSERT_TRUE(harness.database().exec(QStringLiteral("UPDATE RESULTS SET PURSE = 1003 WHERE TOURN_NO = 1")));
+    TLBMFrm& window = open(0);
+    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
+    control<QCheckBox>(QStringLiteral("dollchk"))->setChecked(false);
+    control<QCheckBox>(QStringLiteral("dollrnd"))->setChecked(false);
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    ASSERT_EQ(control<QLabel>(QStringLiteral("NM1_lab"))->text(), QStringLiteral("Club Open - Pairs"));
+    EXPECT_EQ(window.grid().page().rows.front().texts[2], QStringLiteral(" 501.50"));
+    for (int i = 0; i < 12; ++i)
+        window.cycle().tick();
+    const int offset = window.grid().offset();
+    ASSERT_GT(offset, 0);
+
+    control<QCheckBox>(QStringLiteral("dollchk"))->click();
+    EXPECT_EQ(window.grid().page().rows.front().texts[2], QStringLiteral(" 501.00"));
+    EXPECT_EQ(window.grid().offset(), offset);
+    control<QCheckBox>(QStringLiteral("dollrnd"))->click();
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("dollchk"))->isChecked());
+    EXPECT_EQ(window.grid().page().rows.front().texts[2], QStringLiteral(" 502.00"));
+    EXPECT_EQ(window.session().money().centsOf(90001), 25100) << "the page counts once, at its last amounts";
+    EXPECT_TRUE(window.cycle().timerOn());
 }
 
 TEST_F(BoardWindow, PagingShowsWholeEntriesAndHidesTheRowsBelowThePage)
@@ -188,6 +231,52 @@ TEST_F(BoardWindow, TheResultsFormsCommandMarksTheBoardOpenUntilItCloses)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(harness.switches.LBthreadStarted);
     EXPECT_EQ(refreshed, 2);
+}
+
+TEST_F(BoardWindow, TheResultsFormsCommandComesBackWhenTheBoardCloses)
+{
+    registerLeaderBoardScreens();
+    FakeCurrentTournament fake;
+    fake.state = resultsFieldTournament();
+    fake.state.eventIndex = 1;
+    harness.context().setCurrentTournament(&fake);
+    harness.open<results::TResultFrm>();
+    auto* menu = harness.host().findChild<QMenu*>(QStringLiteral("LeaderBoardMenu"));
+    ASSERT_NE(menu, nullptr);
+    QAction* command = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == QStringLiteral("Scrolling Leader Board"))
+            command = item;
+    ASSERT_NE(command, nullptr);
+    const auto runningBoard = [] {
+        TLBMFrm* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<TLBMFrm*>(top); window && window->isVisible())
+                found = window;
+        return found;
+    };
+    const auto closeRunningBoard = [&] {
+        TLBMFrm* window = runningBoard();
+        ASSERT_NE(window, nullptr);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    ASSERT_TRUE(command->isEnabled());
+    command->trigger();
+    ASSERT_NE(runningBoard(), nullptr);
+    EXPECT_EQ(runningBoard()->session().eventName(), QStringLiteral("Club Open"));
+    EXPECT_FALSE(command->isEnabled());
+    closeRunningBoard();
+    EXPECT_TRUE(command->isEnabled()) << "enabled again without showing the form again";
+
+    // A board opened from the main window meanwhile: the menu shows the command as it stands.
+    results::scrollingLeaderBoard()(harness.context(), -1);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(command->isEnabled());
+    closeRunningBoard();
+    emit menu->aboutToShow();
+    EXPECT_TRUE(command->isEnabled());
 }
 
 } // namespace
