@@ -4,6 +4,7 @@
 #include "CatalogueFake.h"
 
 #include "core/report/PreviewRunner.h"
+#include "core/report/ReportExport.h"
 #include "core/report/ReportPreview.h"
 #include "core/shell/TournamentScreens.h"
 #include "output/pictures/LeaderBoardCommands.h"
@@ -16,6 +17,7 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -87,6 +89,8 @@ protected:
         report::setCurrentPrinter(&printer);
         report::reportDialogs().runPreview = [this](report::ReportPreview& preview) {
             previewed = preview.pages();
+            if (!shots().isEmpty() && !previewed.isEmpty())
+                report::renderPageImage(previewed.pages[0], 60).save(shot(QStringLiteral("preview")));
             if (saveFromPreview)
                 preview.save();
         };
@@ -107,6 +111,11 @@ protected:
             auto* pressed = d.findChild<QPushButton*>(button);
             ASSERT_NE(pressed, nullptr);
             enabled = pressed->isEnabled();
+            if (!shots().isEmpty()) {
+                d.show();
+                QApplication::processEvents();
+                d.grab().save(shot(QStringLiteral("dialog")));
+            }
             pressed->click();
         };
         open();
@@ -126,6 +135,16 @@ protected:
             handOverOpener<scoring::HoleByHolePictures>(TournamentScreen::ResultsPrinting)(harness.context(), handOver);
         };
     }
+
+    // Pictures of the dialogs and previews, to be looked at, when $PINVALE_SCREENSHOTS names a folder.
+    static QString shots() { return qEnvironmentVariable("PINVALE_SCREENSHOTS"); }
+    QString shot(const QString& what)
+    {
+        return QDir(shots()).filePath(QStringLiteral("lb-%1-%2-%3.png")
+                                          .arg(::testing::UnitTest::GetInstance()->current_test_info()->name(), what)
+                                          .arg(++m_shots));
+    }
+    int m_shots = 0;
 
     ScreenHarness harness;
     FakeCurrentTournament tournament;
