@@ -186,18 +186,33 @@ TEST_F(LeaderBoardDialog, CreateLbMakesThePicturesOfEachOpenersMode)
 
 TEST_F(LeaderBoardDialog, ModeSevenExportsTheCheckedGamesThatHaveAFinishedRound)
 {
-    CatalogueFake catalogue;
+    // The walk passes through the message queue: the dialog takes no clicks meanwhile.
+    struct Catalogue : CatalogueFake
+    {
+        QWidget* dialog = nullptr;
+        std::vector<bool> dialogEnabled;
+        SelectedGame select(int index) override
+        {
+            dialogEnabled.push_back(dialog && dialog->isEnabled());
+            return CatalogueFake::select(index);
+        }
+    } catalogue;
     catalogue.rows = {{1, 1, 1, 0}, {0, 1, 2, 1}, {1, 1, 1, 2}};
     results::ReportHandOver h = gameHandOver(7, 2);
     h.catalogue = &catalogue;
     harness.prompts().files.push_back(folder.filePath(QStringLiteral("L-Board")));
+    bool enabledAfter = false;
     harness.prompts().onModal = [&](QDialog& d) {
+        catalogue.dialog = &d;
         d.findChild<QPushButton*>("PrintBtn")->click();
+        enabledAfter = d.isEnabled();
     };
     results::printingDialog()(harness.context(), h);
     EXPECT_EQ(jpegsIn(folder.path()),
               QStringList({QStringLiteral("L-Board001001.jpg"), QStringLiteral("L-Board002001.jpg")}));
     EXPECT_EQ(catalogue.selected, (std::vector<int>{0, 2})) << "the game without a finished round is passed over";
+    EXPECT_EQ(catalogue.dialogEnabled, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(enabledAfter);
     EXPECT_EQ(harness.prompts().saveRequests.size(), 1) << "the file is asked for once";
 }
 
