@@ -1,42 +1,14 @@
 #include "output/pictures/LeaderBoardInput.h"
 
-namespace pinvale::output {
+#include "output/printing/LeaderBoardPageHooks.h"
 
-std::vector<ResultLine> resultLines(const std::vector<results::TTObj>& entries, const QString& gameName,
-                                    const QString& eventDate)
-{
-    std::vector<ResultLine> lines;
-    for (const results::TTObj& entry : entries) {
-        for (std::size_t slot = 0; slot < entry.pn.size() && slot < 6; ++slot) {
-            if (entry.pn[slot].isEmpty())
-                continue;
-            ResultLine line;
-            line.ppt = entry.ppt;
-            line.capt = slot == 0 ? 1 : 10;
-            line.tourn_no = entry.tourn_no;
-            line.total = entry.total;
-            line.team_no = entry.team_no;
-            line.place = entry.place;
-            line.pn = entry.pn[slot];
-            line.pid = slot < entry.pid.size() ? entry.pid[slot] : 0;
-            line.rtot = entry.rtot;
-            line.tamount = entry.tamount;
-            line.pamount = entry.pamount;
-            line.game_name = gameName;
-            line.eventdate = eventDate;
-            line.placestr = entry.placestr;
-            line.rmvd = entry.rmvd;
-            lines.push_back(std::move(line));
-        }
-    }
-    return lines;
-}
+namespace pinvale::output {
 
 int LeaderBoardInput::lineCount() const
 {
     switch (whichone) {
     case 8:
-        return std::max(0, int(moneyGrid.size()) - 1);
+        return int(moneyGrid.size());
     case 9:
         return int(skins.size());
     case 10:
@@ -48,6 +20,55 @@ int LeaderBoardInput::lineCount() const
     default:
         return int(results.size());
     }
+}
+
+LeaderBoardInput leaderBoardInput(const LeaderBoardRequest& request, int tournamentRounds)
+{
+    const PrintingHandOver& handOver = *request.handOver;
+    LeaderBoardInput input;
+    input.whichone = handOver.whichone;
+    input.key = handOver.key;
+    input.tournamentName = request.tournamentName;
+    input.game_name = handOver.game_name;
+    input.tourn_no = handOver.tourn_no;
+    input.rndsfin = handOver.rndsfin;
+    input.st_rnd = handOver.st_rnd;
+    input.num_rnds = handOver.num_rnds;
+    input.evidx = handOver.evidx;
+    input.thenet = handOver.thenet;
+    input.strthole = handOver.strthole;
+    input.endhole = handOver.endhole;
+    input.shotgun = handOver.shotgun;
+    input.p_perteam = request.playersPerEntry;
+    input.tournamentRounds = tournamentRounds;
+    input.date = request.date;
+    input.options = request.options;
+    input.strokeIndexes = handOver.strokeIndexes;
+    switch (handOver.whichone) {
+    case 6:
+    case 7:
+        if (request.lines)
+            input.results = *request.lines;
+        break;
+    case 8:
+        input.moneyGrid = handOver.grid;
+        break;
+    case 9:
+        input.skins.assign(handOver.skinsWinners.begin(), handOver.skinsWinners.end());
+        break;
+    case 10:
+        input.winnings.assign(handOver.mergedDetails.begin(), handOver.mergedDetails.end());
+        break;
+    case 11:
+        input.holes.assign(handOver.holeLines.begin(), handOver.holeLines.end());
+        break;
+    case 12:
+        input.roster.assign(handOver.roster.begin(), handOver.roster.end());
+        break;
+    default:
+        break;
+    }
+    return input;
 }
 
 } // namespace pinvale::output

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/database/Domain.h"
+#include "output/printing/PrintOptions.h"
+#include "output/printing/PrintingHandOver.h"
+#include "output/printing/ResultLine.h"
 #include "scoring/entry/PictureLines.h"
+#include "scoring/results/MgRepObj.h"
 #include "scoring/results/Ranking.h"
 #include "scoring/results/SkinsCalculator.h"
 #include "teesheet/PairingTree.h"
@@ -16,51 +20,6 @@
 // What the results printing dialog hands to the large-type pages: its mode, fields, options and the lines of that
 // mode (the lists of modes 9 to 12 are copies of their owners' records).
 namespace pinvale::output {
-
-// One player line of a ranked game (modes 6 and 7).
-struct ResultLine
-{
-    int ppt = 1;
-    int capt = 1; // 1 the entry's first player, 10 every other
-    int tourn_no = 0;
-    int total = results::DNF_MARK;
-    int team_no = 0;
-    int place = 0;
-    QString pn;
-    int pid = 0;
-    std::array<int, 6> rtot{};
-    qint64 tamount = 0; // cents
-    qint64 pamount = 0; // cents
-    QString game_name;
-    QString eventdate;
-    QString placestr;
-    bool rmvd = false;
-};
-
-// One player line per named member of every ranked entry, in the entries' order.
-std::vector<ResultLine> resultLines(const std::vector<results::TTObj>& entries, const QString& gameName,
-                                    const QString& eventDate);
-
-// One line of the winnings breakdown (mode 10): `evcnt` 0 marks a detail line under its player.
-struct WinningsLine
-{
-    QString place;
-    QString name;
-    QString money;
-    int evcnt = 0;
-};
-
-struct LeaderBoardOptions
-{
-    bool smallFont = false;
-    bool forceTwoColumns = false;
-    bool showAmounts = true;       // "Display dollar amounts"
-    bool moneyWinnersOnly = false; // "List money winners only"
-    bool excludeRemoved = false;   // "Exclude removed players from report"
-    bool negateScores = false;     // "Display Scores * (-1) ..for positive points"
-    bool showHandicaps = true;     // "Display Handicaps on the report"
-    bool showIndexes = true;       // "Display Hdcp Indexes on the report"
-};
 
 struct LeaderBoardInput
 {
@@ -79,17 +38,23 @@ struct LeaderBoardInput
     int p_perteam = 1;
     int tournamentRounds = 1; // the tournament's rounds (mode 12 shows "Round r" when above 1)
     QDate date;
-    LeaderBoardOptions options;
+    PrintOptions options;
     std::array<int, 18> strokeIndexes{}; // mode 11: CAP1..CAP18 of score entry's course
 
-    std::vector<ResultLine> results;           // modes 6, 7
-    std::vector<QStringList> moneyGrid;        // mode 8: the merged money grid, heading row first
+    std::vector<mnObj> results;                // modes 6, 7: the dialog's lines (tl)
+    std::vector<GridLine> moneyGrid;           // mode 8: the merged money grid after its heading row
     std::vector<results::ZTObj> skins;         // mode 9
-    std::vector<WinningsLine> winnings;        // mode 10
+    std::vector<results::TMgRepObj> winnings;  // mode 10
     std::vector<scoring::JPGOBj> holes;        // mode 11
     std::vector<teesheet::TTObj> roster;       // mode 12
 
     int lineCount() const;
 };
+
+struct LeaderBoardRequest;
+
+// The pages' input as the printing dialog holds it when a leader-board command runs: its hand-over, its lines
+// (modes 6 .. 8), its date, title and options. `tournamentRounds` is the open tournament's round count.
+LeaderBoardInput leaderBoardInput(const LeaderBoardRequest& request, int tournamentRounds);
 
 } // namespace pinvale::output

@@ -1,5 +1,6 @@
 #include "output/pictures/LeaderBoardRun.h"
 
+#include "output/printing/ResultLines.h"
 #include "scoring/results/CatalogueWalk.h"
 
 #include <QFileInfo>
@@ -74,8 +75,8 @@ PictureRunResult createCataloguePictures(LeaderBoardInput first, int roundofInte
             pass();
         input.game_name = game.gameLabel;
         input.tourn_no = row.tourn_no;
-        input.p_perteam = game.ranked.empty() ? 0 : game.ranked.front().ppt;
-        input.results = resultLines(game.ranked, game.gameLabel, eventDate);
+        input.p_perteam = 0;
+        input.results = Fill_TList(game.ranked, game.gameLabel, eventDate, &input.p_perteam);
         state.glob_filenme = pictureBaseName(chosenFile);
         report::PageModel pages = makePages(input);
         pages.title = input.tournamentName + QStringLiteral(" -- ") + input.game_name;

@@ -134,9 +134,9 @@ void TQRLeaderBDFrm::placeLabels()
 
 void TQRLeaderBDFrm::start()
 {
-    const LeaderBoardOptions& options = m_input.options;
+    const PrintOptions& options = m_input.options;
     const int mode = m_input.whichone;
-    m_index = mode == 8 ? 1 : 0;
+    m_index = 0;
     m_row = 1;
     m_breaks = 0;
     m_lastRound = 0;
@@ -168,7 +168,7 @@ void TQRLeaderBDFrm::start()
             m_amount->font.pointSize = 12;
     }
 
-    m_amountsShown = options.showAmounts && !(mode == 7 && m_input.rndsfin < m_input.num_rnds);
+    m_amountsShown = options.showDollars && !(mode == 7 && m_input.rndsfin < m_input.num_rnds);
     m_amount->visible = m_amountsShown;
     m_score->visible = true;
     m_rule->visible = false;
@@ -180,7 +180,7 @@ void TQRLeaderBDFrm::start()
 
 void TQRLeaderBDFrm::applyModeColours()
 {
-    const LeaderBoardOptions& options = m_input.options;
+    const PrintOptions& options = m_input.options;
     report::Band& footer = m_report.pageFooter();
     m_spacer->background = QColor();
     QColor page;
@@ -275,8 +275,8 @@ bool TQRLeaderBDFrm::next()
         case 8: {
             if (m_index >= int(m_input.moneyGrid.size()))
                 return false;
-            const QStringList& row = m_input.moneyGrid[std::size_t(m_index)];
-            if (m_input.options.moneyWinnersOnly && row.value(1).isEmpty())
+            const GridLine& row = m_input.moneyGrid[std::size_t(m_index)];
+            if (m_input.options.moneyOnly && !row.cents)
                 return false;
             if (m_row > rows)
                 breakBefore();
@@ -295,7 +295,7 @@ bool TQRLeaderBDFrm::next()
         case 10: {
             if (m_index >= int(m_input.winnings.size()))
                 return false;
-            const WinningsLine& line = m_input.winnings[std::size_t(m_index)];
+            const results::TMgRepObj& line = m_input.winnings[std::size_t(m_index)];
             if (m_row + line.evcnt > rows)
                 breakBefore();
             feedWinnings(line);
@@ -318,15 +318,15 @@ bool TQRLeaderBDFrm::next()
         default: {
             if (m_index >= int(m_input.results.size()))
                 return false;
-            const ResultLine& line = m_input.results[std::size_t(m_index)];
+            const mnObj& line = m_input.results[std::size_t(m_index)];
             // Lists of games without a ranked entry count one player per entry.
             const int perEntry = std::max(1, m_input.p_perteam);
             if ((perEntry == 1 || m_row % perEntry == 1) && m_row > rows)
                 breakBefore();
-            const LeaderBoardOptions& options = m_input.options;
+            const PrintOptions& options = m_input.options;
             if (options.excludeRemoved && line.rmvd) {
                 print = false;
-            } else if (options.moneyWinnersOnly && line.pamount < 1) {
+            } else if (options.moneyOnly && line.pamount < 1) {
                 if (!line.rmvd)
                     return false;
                 print = false;
@@ -345,10 +345,10 @@ bool TQRLeaderBDFrm::next()
     }
 }
 
-bool TQRLeaderBDFrm::feedResult(const ResultLine& line)
+bool TQRLeaderBDFrm::feedResult(const mnObj& line)
 {
     resetLine();
-    const bool dollars = m_input.options.showAmounts;
+    const bool dollars = m_input.options.showDollars;
     m_name->text = line.pn;
     m_date->text = line.eventdate.isEmpty() ? m_date->text : line.eventdate;
     m_amount->text = line.tamount == 0 ? QString() : CentsToStr(line.tamount);
@@ -366,13 +366,13 @@ bool TQRLeaderBDFrm::feedResult(const ResultLine& line)
     return true;
 }
 
-void TQRLeaderBDFrm::feedMoneyRow(const QStringList& row)
+void TQRLeaderBDFrm::feedMoneyRow(const GridLine& row)
 {
     resetLine();
-    const MoneyCellParts parts = splitMoneyCell(row.value(0));
+    const MoneyCellParts parts = splitMoneyCell(row.first);
     m_place->text = parts.place;
     m_name->text = parts.name;
-    m_score->text = row.value(1);
+    m_score->text = row.cents ? CentsToStr(*row.cents) : QString();
 }
 
 void TQRLeaderBDFrm::feedSkin(const results::ZTObj& line)
@@ -397,7 +397,7 @@ void TQRLeaderBDFrm::feedSkin(const results::ZTObj& line)
     m_amount->text = line.id != 0 && line.pay != 0 ? CentsToStr(line.pay) : QString();
 }
 
-void TQRLeaderBDFrm::feedWinnings(const WinningsLine& line)
+void TQRLeaderBDFrm::feedWinnings(const results::TMgRepObj& line)
 {
     resetLine();
     const QColor ink = line.evcnt == 0 ? colours::kGreyText : QColor(Qt::black);

@@ -35,10 +35,10 @@ private:
     void applyModeColours();
     bool next();
     void breakBefore();
-    bool feedResult(const ResultLine& line);
-    void feedMoneyRow(const QStringList& row);
+    bool feedResult(const mnObj& line);
+    void feedMoneyRow(const GridLine& row);
     void feedSkin(const results::ZTObj& line);
-    void feedWinnings(const WinningsLine& line);
+    void feedWinnings(const results::TMgRepObj& line);
     void feedHoles(const scoring::JPGOBj& line);
     void feedRoster(const teesheet::TTObj& line);
     void resetLine();

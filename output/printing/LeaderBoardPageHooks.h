@@ -27,6 +27,7 @@ struct LeaderBoardRequest
     ScreenContext* context = nullptr;
     const PrintingHandOver* handOver = nullptr; // the mode (whichone) and what the opener handed over
     std::vector<mnObj>* lines = nullptr;        // tl: modes 6 .. 8 sorted by place, team and captain; else empty
+    int playersPerEntry = 1;                    // p_perteam
     QString tournamentName;
     QString title;                              // tournament name + " -- " + the game or " -- Skins" ...
     QDate date;                                 // the dialog's date picker

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -50,6 +51,8 @@ struct PrintingHandOver
     std::span<const results::TMgRepObj> mergedDetails; // mode 10 (mglist)
     std::span<const scoring::JPGOBj> holeLines;        // mode 11
     std::span<const teesheet::TTObj> roster;           // mode 12 (pList)
+    std::array<int, 18> strokeIndexes{};               // mode 11: CAP1..CAP18 of score entry's course
+    results::CatalogueWalk* catalogue = nullptr;       // mode 7: the results form's game list, walked by the pictures
 };
 
 } // namespace pinvale::output

@@ -36,6 +36,7 @@ PrintingHandOver printingHandOver(const results::ReportHandOver& in)
     out.emailShown = in.emailShown;
     out.parRelative = in.parRelative;
     out.entries = in.entries;
+    out.catalogue = in.catalogue;
     switch (in.whichone) {
     case 2:
     case 3:
@@ -72,6 +73,7 @@ PrintingHandOver printingHandOver(const scoring::HoleByHolePictures& in)
     out.st_rnd = in.st_rnd;
     out.emailShown = in.emailBoxShown;
     out.holeLines = in.lines;
+    out.strokeIndexes = in.strokeIndexes;
     return out;
 }
 

@@ -17,6 +17,7 @@ struct SkinsGridInput
     QString tournamentName; // the report title
     std::vector<QStringList> rows;
     int startColumn = 0;
+    bool useSponsor = false; // the tournament's "Use Sponsor": the sponsor's logo and lines
 };
 
 } // namespace pinvale::output

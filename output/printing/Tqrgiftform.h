@@ -44,6 +44,8 @@ private:
     int m_index = -1;
     int m_printed = 0;
     std::optional<qint64> m_next;
+    report::TextItem* m_clubFirst = nullptr;
+    report::TextItem* m_clubSecond = nullptr;
 };
 
 } // namespace pinvale::output

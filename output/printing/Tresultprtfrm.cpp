@@ -286,6 +286,7 @@ LeaderBoardRequest Tresultprtfrm::leaderBoardRequest()
     request.context = &m_context;
     request.handOver = &m_session->handOver();
     request.lines = &m_session->lines();
+    request.playersPerEntry = m_session->playersPerEntry();
     request.tournamentName = m_session->tournament().name;
     request.title = m_session->title();
     request.date = m_date->date();

@@ -264,7 +264,7 @@ void TSkin_Frm::runReport(int which, bool preview)
     if (!run)
         return;
     const SkinsWindowSession& s = *m_session;
-    SkinsGridReportInput input;
+    SkinsGridInput input;
     input.title = s.heading + QStringLiteral(" for ") + s.gameItems.value(s.gameIndex);
     if (which == TeamSkins)
         input.gameLabel = s.playersPerTeam() == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");

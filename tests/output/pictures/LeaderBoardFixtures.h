@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/pictures/LeaderBoardInput.h"
+#include "output/printing/ResultLines.h"
 
 #include <QTime>
 
@@ -37,7 +38,7 @@ inline output::LeaderBoardInput gameInput(int entries, int perEntry, int mode = 
     input.game_name = QStringLiteral("Gross");
     input.date = QDate(2024, 6, 1);
     input.p_perteam = perEntry;
-    input.results = output::resultLines(rankedEntries(entries, perEntry), input.game_name, QStringLiteral("6/1/2024"));
+    input.results = output::Fill_TList(rankedEntries(entries, perEntry), input.game_name, QStringLiteral("6/1/2024"));
     return input;
 }
 

@@ -103,7 +103,7 @@ TEST(LeaderBoardPages, MoneyOnlyAndRemovedLines)
 {
     LeaderBoardInput input = gameInput(6, 1);
     input.results[1].rmvd = true;
-    input.options.moneyWinnersOnly = true;
+    input.options.moneyOnly = true;
     TQRLeaderBDFrm form(input);
     const QStringList names = textsNamed(form.prepare().pages.at(0), QStringLiteral("PID"));
     EXPECT_EQ(names, QStringList({QStringLiteral("Entry 1 Player 1"), QStringLiteral("Entry 2 Player 1"),
@@ -172,6 +172,7 @@ TEST(LeaderBoardPages, TeeRosterTimesOncePerGroupOrStartHoles)
 {
     LeaderBoardInput input;
     input.whichone = 12;
+    input.options.showHandicaps = input.options.showIndexes = true;
     input.tournamentRounds = 2;
     input.st_rnd = 2;
     input.roster = {rosterLine(QTime(13, 5), QStringLiteral("1A"), QStringLiteral("Ann"), 4),
@@ -238,9 +239,9 @@ TEST(LeaderBoardPages, ColoursOfEachMode)
         input.game_name = c.game;
         input.evidx = c.evidx;
         input.thenet = c.thenet;
-        input.moneyGrid = {{QStringLiteral("Player"), QStringLiteral("Money")}, {QStringLiteral("1.  Ann"), QStringLiteral("12.00")}};
+        input.moneyGrid = {{QStringLiteral("1.  Ann"), 1200}};
         input.skins = {skin(1, 0, 3, 1, QStringLiteral("Ann"))};
-        input.winnings = {{QStringLiteral("1"), QStringLiteral("Ann"), QStringLiteral("12.00"), 2}};
+        input.winnings = {{2, QStringLiteral("1"), QStringLiteral("Ann"), QStringLiteral("12.00")}};
         input.holes = {{QStringLiteral("A. Able"), QStringLiteral("   4"), QStringLiteral("  4"), QStringLiteral("8")}};
         input.roster = {rosterLine(QTime(8, 0), QStringLiteral("1A"), QStringLiteral("Ann"), 40)};
         TQRLeaderBDFrm form(input);

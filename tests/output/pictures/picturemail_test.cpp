@@ -2,15 +2,23 @@
 // attached, and what the user is told when it fails.
 #include "CatalogueFake.h"
 
+#include "core/util/IniSettings.h"
+#include "output/pictures/LeaderBoardCommands.h"
 #include "output/pictures/LeaderBoardPictures.h"
 #include "output/pictures/PictureMail.h"
+#include "output/printing/LeaderBoardPageHooks.h"
+#include "output/printing/PrintingScreens.h"
+#include "scoring/results/ResultsHooks.h"
 
 #include "tests/core/database/ScoringFixture.h"
 #include "tests/support/LocalSmtpServer.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QJsonArray>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -202,4 +210,83 @@ TEST_F(PictureMail, AddressesOfRoundOnePlayersEachOnce)
     EXPECT_EQ(blindCopies({QStringLiteral("a@x.test"), QString(), QStringLiteral("b@x.test")}, true, kAccount),
               QStringLiteral("a@x.test;b@x.test;"));
     EXPECT_EQ(blindCopies({QStringLiteral("a@x.test")}, false, kAccount), kAccount + u';');
+}
+
+// The same step as the printing dialog runs it: the mail route from pinvale.ini, the dialog opened by the results
+// form, "Create LB" clicked with "Email jpegs to member participants" ticked.
+class DialogPictureMail : public PictureMail
+{
+protected:
+    void SetUp() override
+    {
+        PictureMail::SetUp();
+        if (HasFatalFailure())
+            return;
+        registerPrintingScreens();
+        registerLeaderBoardCommands();
+        const MailSettings route = settings(s_server->port());
+        const auto ini = openIniSettings();
+        ini->setValue(QStringLiteral("mail/server"), route.server);
+        ini->setValue(QStringLiteral("mail/port"), route.port);
+        ini->setValue(QStringLiteral("mail/user"), route.user);
+        ini->setValue(QStringLiteral("mail/password"), route.password);
+        ini->setValue(QStringLiteral("mail/sender"), route.sender);
+        ini->setValue(QStringLiteral("mail/recipient"), route.recipient);
+        ini->setValue(QStringLiteral("mail/test_extra_ca_file"), route.extraCaFile);
+        ini->sync();
+    }
+    void TearDown() override { registerLeaderBoardPages({}); }
+
+    void createWithEmail(const results::ReportHandOver& handOver)
+    {
+        harness.prompts().onModal = [](QDialog& d) {
+            auto* email = d.findChild<QCheckBox*>(QStringLiteral("EmailReport"));
+            ASSERT_TRUE(email && !email->isHidden());
+            email->setChecked(true);
+            d.findChild<QPushButton*>(QStringLiteral("PrintBtn"))->click();
+        };
+        results::printingDialog()(harness.context(), handOver);
+    }
+
+    results::ReportHandOver gameHandOver(int whichone) const
+    {
+        results::ReportHandOver h;
+        h.whichone = whichone;
+        h.key = key;
+        h.game_name = QStringLiteral("Gross");
+        h.rndsfin = h.st_rnd = h.num_rnds = 1;
+        h.emailShown = true;
+        h.entries = rankedEntries(2, 1);
+        return h;
+    }
+};
+
+TEST_F(DialogPictureMail, ModeSevenMailsThePicturesOfEveryExportedGameInOneMessage)
+{
+    CatalogueFake catalogue;
+    catalogue.rows = {{1, 1, 1, 0}, {0, 1, 2, 1}, {1, 1, 1, 2}}; // the second game has no finished round
+    results::ReportHandOver h = gameHandOver(7);
+    h.catalogue = &catalogue;
+    harness.prompts().files.push_back(folder.filePath(QStringLiteral("L-Board")));
+    createWithEmail(h);
+
+    const auto messages = s_server->takeMessages();
+    ASSERT_EQ(messages.size(), 1u) << harness.prompts().shown.join(u'|').toStdString();
+    QStringList attached;
+    for (const QJsonValue& part : messages[0][u"parts"].toArray())
+        if (!part.toObject()[u"filename"].toString().isEmpty())
+            attached << part.toObject()[u"filename"].toString();
+    EXPECT_EQ(attached, QStringList({QStringLiteral("L-Board001001.jpg"), QStringLiteral("L-Board002001.jpg")}));
+    EXPECT_EQ(jsonStrings(messages[0][u"rcpt_tos"]),
+              QStringList({kRecipient, QStringLiteral("ann@club.test"), QStringLiteral("bob@club.test")}));
+    ASSERT_FALSE(harness.prompts().shown.isEmpty());
+    EXPECT_TRUE(harness.prompts().shown.last().contains(QStringLiteral("and sent out to member participants with emails.")));
+}
+
+TEST_F(DialogPictureMail, CancelledSaveSendsNothing)
+{
+    createWithEmail(gameHandOver(6)); // no file queued: the save dialog is cancelled
+    EXPECT_TRUE(s_server->takeMessages().empty());
+    EXPECT_EQ(harness.prompts().shown, QStringList{QStringLiteral("No pictures were made, so nothing was e-mailed.")});
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
 }

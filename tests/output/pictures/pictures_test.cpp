@@ -34,9 +34,8 @@ LeaderBoardInput moneyInput(int rows)
     input.tournamentName = QStringLiteral("Club Open");
     input.game_name = QStringLiteral("Money Winners");
     input.evidx = 0;
-    input.moneyGrid.push_back({QStringLiteral("Player"), QStringLiteral("Money")});
     for (int k = 1; k <= rows; ++k)
-        input.moneyGrid.push_back({QStringLiteral("%1.  Player %1").arg(k), QStringLiteral("5.00")});
+        input.moneyGrid.push_back({QStringLiteral("%1.  Player %1").arg(k), 500});
     return input;
 }
 

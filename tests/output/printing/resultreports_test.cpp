@@ -4,6 +4,9 @@
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
 #include "core/report/ReportServices.h"
+#include "core/report/ReportBranding.h"
+#include "core/report/ReportExport.h"
+#include "core/report/TextMeasure.h"
 #include "output/printing/ResultsPrintingSession.h"
 #include "output/printing/TQRLeagRnd.h"
 #include "output/printing/TQRgridfrm.h"
@@ -13,6 +16,10 @@
 #include "output/printing/TqrResultsReportFrm.h"
 #include "output/printing/Tqrgiftform.h"
 #include "tests/output/printing/PrintingFixtures.h"
+
+#include <QDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -360,6 +367,66 @@ TEST(Certificates, NumbersRunFromTheBoxAndSpacersCountPrintedCertificates)
     EXPECT_EQ(textsNamed(sidePages, "Number"), QStringList(11, QString()));
     EXPECT_FALSE(side.nextNumber());
     EXPECT_EQ(textsNamed(sidePages.pages[0], "Amount").front(), "10.00");
+}
+
+// Where a text's letters land on the page: its measured width and height placed by its alignment in its box.
+QRectF inkOf(const report::PageItem& item, int designDpi)
+{
+    const report::TextMeasure measure(item.font, designDpi);
+    // Unclipped text runs on past its box.
+    const double width = item.clip ? std::min(measure.width(item.text), item.rect.width()) : measure.width(item.text);
+    double left = item.rect.left();
+    if (item.alignment & Qt::AlignHCenter)
+        left += (item.rect.width() - width) / 2;
+    else if (item.alignment & Qt::AlignRight)
+        left = item.rect.right() - width;
+    return {left, item.rect.top(), width, measure.height()};
+}
+
+TEST(Certificates, EveryTextIsWhollyShownInsideItsFrameClearOfTheOthers)
+{
+    std::vector<mnObj> tl = fixture::lines(2, 1, 2);
+    tl[0].pn = "Jeffrey Youngquist-Pemberton"; // descenders, and long
+    report::FacilityLines club;
+    club.clubName1 = "Pinewood Valley Golf and Country Club of Greater Springfield";
+    club.clubName2 = "1200 Fairway Drive, Springfield, Ohio";
+    for (const CertificateLayout layout : {CertificateLayout::Horizontal, CertificateLayout::SideBySide}) {
+        SCOPED_TRACE(layout == CertificateLayout::Horizontal ? "horizontal" : "side by side");
+        Tqrgiftform form(certificates(tl, "12345678"), layout);
+        report::bindReportBranding(form.report(), {}, club);
+        const PageModel pages = form.prepare();
+        ASSERT_FALSE(pages.isEmpty());
+        const report::Page& page = pages.pages[0];
+        if (const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !shots.isEmpty())
+            report::renderPageImage(page, 100).save(QDir(shots).filePath(
+                layout == CertificateLayout::Horizontal ? "certificate-horizontal.png" : "certificate-side.png"));
+        // The first certificate: its band (framed), and the texts placed inside it.
+        const auto band = std::find_if(page.bands.begin(), page.bands.end(),
+                                       [](const report::PlacedBand& placed) { return placed.name == "detail"; });
+        ASSERT_NE(band, page.bands.end());
+        const QRectF frame = band->rect.adjusted(2, 2, -2, -2);
+        std::vector<const report::PageItem*> texts;
+        for (const report::PageItem& item : page.items)
+            if (item.kind == report::ReportItem::Kind::Text && !item.text.isEmpty()
+                && band->rect.contains(item.rect.topLeft()))
+                texts.push_back(&item);
+        ASSERT_GE(texts.size(), 12u);
+        for (const report::PageItem* text : texts) {
+            const QRectF ink = inkOf(*text, page.designDpi);
+            EXPECT_TRUE(frame.contains(ink)) << text->name.toStdString();
+            if (text->clip) {
+                EXPECT_LE(ink.height(), text->rect.height()) << text->name.toStdString() << " is cut off";
+            }
+            for (const report::PageItem* other : texts) {
+                const bool numberOnItsLine = (other->name == "NoLabel" && text->name == "Number")
+                                             || (other->name == "Number" && text->name == "NoLabel");
+                if (other < text && !numberOnItsLine) {
+                    EXPECT_FALSE(ink.intersects(inkOf(*other, page.designDpi)))
+                        << text->name.toStdString() << " over " << other->name.toStdString();
+                }
+            }
+        }
+    }
 }
 
 struct SessionRun : ::testing::Test

@@ -1,14 +1,21 @@
 // The skins window over the small results field: its choices, the tie of three on a hole and the names a click
 // lists, the excluded teams of the main event and of a secondary game, and the editor's span box.
+#include "core/report/PreviewRunner.h"
+#include "core/report/ReportPreview.h"
+#include "output/printing/PrintingScreens.h"
 #include "output/skins/SkinsGridPlan.h"
+#include "output/skins/SkinsGridReport.h"
 #include "output/skins/SkinsWindowSession.h"
 #include "output/skins/TSkin_Frm.h"
 
+#include "tests/output/printing/PrintingFixtures.h"
 #include "tests/scoring/results/ResultsField.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -166,4 +173,36 @@ TEST_F(SkinsWindowField, FlightWithSeveralCoursesSpansTheEditorsTees)
     EXPECT_TRUE(fake.calls.contains(QStringLiteral("setSkinsSpanTees 0")));
     EXPECT_EQ(session.flightIndex, 0) << "unticking returns to the total field";
     EXPECT_EQ(session.grids.individual.size(), 58u);
+}
+
+TEST_F(SkinsWindowField, PrintAndPreviewMenusRunTheSkinsGridReport)
+{
+    registerPrintingScreens();
+    output::fixture::RecordingPrinter printer;
+    printer.setCopyCount(2);
+    report::setCurrentPrinter(&printer);
+    report::PageModel previewed;
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) { previewed = preview.pages(); };
+    harness.settings.pdf_verbose = false;
+    harness.open<TSkin_Frm>(handOver());
+
+    auto* preview = harness.control<QPushButton>(QStringLiteral("PreviewBtn"));
+    auto* print = harness.control<QPushButton>(QStringLiteral("PrintBtn"));
+    ASSERT_TRUE(preview->isEnabled() && print->isEnabled());
+    preview->menu()->actions().at(0)->trigger(); // "Individual Gross"
+    ASSERT_EQ(previewed.pageCount(), 1);
+    const report::Page& page = previewed.pages[0];
+    EXPECT_TRUE(page.findText(QStringLiteral("Skins (Rd 1) for  Club Open ")));
+    EXPECT_TRUE(page.findText(QStringLiteral("Club Open")));
+    EXPECT_TRUE(page.findText(QStringLiteral("Individual GROSS  (5 players)")));
+    EXPECT_TRUE(page.findText(QStringLiteral("Gross Skin")));
+    EXPECT_TRUE(page.findText(QStringLiteral("5......"))); // no course in the field: the hole without its par
+    EXPECT_EQ(printer.jobs, 0);
+
+    print->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(printer.jobs, 2) << "once per printer copy";
+
+    report::setCurrentPrinter(nullptr);
+    report::resetReportDialogs();
+    registerSkinsGridReport({});
 }
