@@ -24,7 +24,7 @@ const QStringList kPlayers{"Adams, Ann", "Baker, Bob",  "Clark, Cy",  "Davis, De
                            "Evans, Eve", "Fisher, Fay", "Green, Gus", "Hughes, Hal"};
 
 // Tournament 1: two rounds of two-player teams on one course, round 1 paired (teams 1-4 in tee order), round 2
-// empty. Tournament 2 on the same day plays threesomes and has no players.
+// empty, with its own back for the portrait card. Tournament 2 on the same day plays threesomes and has no players.
 QString buildField(TestDatabase& db)
 {
     for (int k = 0; k < kPlayers.size(); ++k)
@@ -46,6 +46,9 @@ QString buildField(TestDatabase& db)
     run(db,
         "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, PLYERS_PER_TM, R1_COURSE) "
         "VALUES (?, 2, 0, 'Threesomes', 'Low Net', 1, 3, 1)",
+        {kKey.plyfld});
+    run(db,
+        "INSERT INTO CARD (PLYFLD, PLYFLDNO, CARDTYPE, CARD) VALUES (?, 1, 2, 'Local rules: lift, clean and place')",
         {kKey.plyfld});
     EXPECT_TRUE(db.dm().commitRetaining());
     const QString file = db.file();
@@ -78,7 +81,8 @@ TEST(PrintCardsTool, EachCardTypePrintsTheRoundsPlayers)
     struct Case
     {
         const char* type;
-        QStringList pages; // "players on the page" of each page, in order
+        QStringList pages;         // "players on the page" of each page, in order
+        bool portraitBack = false; // the tournament's portrait back prints
     };
     const QString firstTwo = "Adams, Ann; Baker, Bob; Clark, Cy; Davis, Dee";
     const QString lastTwo = "Evans, Eve; Fisher, Fay; Green, Gus; Hughes, Hal";
@@ -88,7 +92,7 @@ TEST(PrintCardsTool, EachCardTypePrintsTheRoundsPlayers)
         {"landscape", {firstTwo, lastTwo}},
         {"portrait", {firstTwo, lastTwo}},
         {"pga", {firstTwo, lastTwo}},
-        {"portrait-duplex", {firstTwo, "", lastTwo, ""}},
+        {"portrait-duplex", {firstTwo, "", lastTwo, ""}, true},
         {"landscape-duplex", {firstTwo, "", lastTwo, ""}},
     };
     for (const Case& c : cases) {
@@ -119,6 +123,7 @@ TEST(PrintCardsTool, EachCardTypePrintsTheRoundsPlayers)
         const QString text = pdfText(pdf);
         for (const QString& player : kPlayers)
             EXPECT_TRUE(text.contains(player.section(',', 0, 0))) << player.toStdString();
+        EXPECT_EQ(text.contains("Local rules"), c.portraitBack);
     }
     EXPECT_EQ(filesIn(out.path()).size(), qsizetype(std::size(cases))) << "no partial file is left beside the PDFs";
 }
