@@ -116,29 +116,36 @@ bool PrintDispatch::run(PrintReport which, const PrintRun& run, const QString& w
     return true;
 }
 
-bool PrintDispatch::scoreCards(const PrintSnapshot& s, QString* error)
+std::optional<CardPages> scoreCardPages(const PrintSnapshot& s, QString* error)
 {
-    if (!prepare(s, error))
-        return false;
     const std::vector<PrintReport> reports = cardReports(s.options);
     if (!reportsAvailable(reports)) {
         if (error)
             *error = QStringLiteral("The score cards cannot be printed yet.");
-        return false;
+        return std::nullopt;
     }
     const CardType type = CardType(std::clamp(s.options.cardType, 0, 3));
     const CopyHandling copies = copyHandling(s.options.copies, cardRepeatsCopies(type));
-    setCopies(copies.printerCopies);
     const PrintRun run{s, kNoRounds, copies.reportRepeats};
     if (reports.size() == 1)
-        return this->run(reports.front(), run, QStringLiteral("report"), error);
+        return CardPages{(*printReport(reports.front()))(run), copies.printerCopies};
     // Duplex: front and back pages take turns in one job.
     report::CompositeJob job(s.title);
     job.add((*printReport(reports[0]))(run));
     job.add((*printReport(reports[1]))(run));
-    const report::PageModel pages = job.interleaved();
+    return CardPages{job.interleaved(), copies.printerCopies};
+}
+
+bool PrintDispatch::scoreCards(const PrintSnapshot& s, QString* error)
+{
+    if (!prepare(s, error))
+        return false;
+    const auto cards = scoreCardPages(s, error);
+    if (!cards)
+        return false;
+    setCopies(cards->printerCopies);
     if (m_seams.preview)
-        m_seams.preview(pages, QStringLiteral("report"));
+        m_seams.preview(cards->pages, QStringLiteral("report"));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "teesheet/print/PrintSnapshot.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pinvale {
@@ -37,6 +38,15 @@ std::vector<PrintReport> cardReports(const PrintOptions& options);
 PrintReport rosterReport(const PrintOptions& options, bool multiRound);
 // True when every report of the list is registered.
 bool reportsAvailable(const std::vector<PrintReport>& reports);
+
+// The pages of a score card run: the fronts (and in duplex the backs, taking turns) with the copies the reports
+// repeat themselves, and the copies left to the printer. Nothing when a report of the run is not registered.
+struct CardPages
+{
+    report::PageModel pages;
+    int printerCopies = 1;
+};
+std::optional<CardPages> scoreCardPages(const PrintSnapshot& snapshot, QString* error = nullptr);
 
 // SaveSignSettings: the round's TEETIME row gets PPCART and PPTEAM.
 bool SaveSignSettings(TDM& dm, const TournamentKey& key, int round, int ppcart, int ppteam, QString* error = nullptr);

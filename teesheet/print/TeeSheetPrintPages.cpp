@@ -15,10 +15,10 @@
 #include "core/util/WindowsColour.h"
 #include "teesheet/JpgRosterHandOver.h"
 #include "teesheet/TeeSheetSession.h"
-#include "teesheet/Xsome.h"
 #include "teesheet/print/CardOptions.h"
 #include "teesheet/print/MatchPlayRules.h"
 #include "teesheet/print/PrintDispatch.h"
+#include "teesheet/print/PrintRequest.h"
 #include "teesheet/print/RosterChoices.h"
 #include "teesheet/signs/RosterMail.h"
 
@@ -715,48 +715,20 @@ PrintOptions TeeSheetPrintPages::optionsFor(int page) const
 
 SnapshotRequest TeeSheetPrintPages::requestFor(int page) const
 {
-    const TeeSheetShape& shape = m_session.shape();
-    const TeeTimeSetup& setup = m_session.setup();
     QButtonGroup* ranges = page == CardsPage ? m_cardRanges
                            : page == SignsPage ? m_signRanges
                            : page == RosterPage ? m_rosterRanges
                                                 : m_boardRanges;
-    const RangeChoice choice = choiceOf(ranges, page == RosterPage);
-    const int groups = startGroupsUsed(setup);
-    const std::array<int, 3> teams{setup.groups[0].teams, setup.groups[1].teams, setup.groups[2].teams};
-    SnapshotRequest r;
-    r.options = optionsFor(page);
-    r.settings = m_settings;
-    r.ppcart = ppcartFor(r.options.playersPerSignChoice, setup.xsome, shape.playersPerTeam);
-    const int xsomeIndex = xsomeChoiceIndex(shape.playersPerTeam, m_session.matchBox(), setup.xsome);
-    const CardsPerSpin spin = cardsPerSpin(shape.playersPerTeam, m_session.matchBox(), setup.xsome);
-    r.realsome = realsomeFor({.xsome = setup.xsome,
-                              .playersPerTeam = shape.playersPerTeam,
-                              .xsomeChoiceIndex = xsomeIndex,
-                              .cardsPanelShown = spin.panelShown,
-                              .cardsPerSpin = r.options.cardsPer});
-    const int selected = m_session.selected();
-    int count = 1;
-    switch (page) {
-    case CardsPage: count = m_cardCount->value() * std::max(1, r.options.cardsPer); break;
-    case SignsPage: count = m_signCount->value() * std::max(1, r.ppcart); break;
-    case BoardPage: count = m_boardCount->value(); break;
-    default: break;
-    }
-    RangeInputs in{.choice = choice, .groupTeams = teams, .groupsUsed = groups, .matchBox = m_session.matchBox(),
-                   .playersPerTeam = shape.playersPerTeam, .selectedTeam = selected, .count = count};
-    if (selected >= 0) {
-        in.selectedNodePosition = m_session.tree().nodePosition(selected);
-        in.selectedMatchord = teamMatchord(m_context.dm(), shape.key, m_session.round(),
-                                           m_session.tree().teams()[std::size_t(selected)].record.team_no);
-    }
-    r.range = SetPrintRange(in);
-    const int signTeams = page == SignsPage ? m_signCount->value() : count;
-    r.span = {.choice = choice, .groupTeams = teams, .groupsUsed = groups, .selectedTeam = std::max(0, selected),
-              .teamCount = signTeams,
-              .twoPerSign = shape.playersPerTeam == 1 && r.ppcart == 2,
-              .countMaximum = 99};
-    return r;
+    const PrintTab tab = page == CardsPage    ? PrintTab::Cards
+                         : page == SignsPage  ? PrintTab::Signs
+                         : page == RosterPage ? PrintTab::Roster
+                                              : PrintTab::Board;
+    const int count = page == CardsPage   ? m_cardCount->value()
+                      : page == SignsPage ? m_signCount->value()
+                      : page == BoardPage ? m_boardCount->value()
+                                          : 1;
+    return snapshotRequest(m_context.dm(), m_session, tab, optionsFor(page), m_settings,
+                           {.choice = choiceOf(ranges, page == RosterPage), .count = count});
 }
 
 void TeeSheetPrintPages::preview(int page, bool banner)

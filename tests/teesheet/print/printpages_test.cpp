@@ -1,5 +1,7 @@
 #include "teesheet/TTTFrm.h"
+#include "teesheet/TeeSheetSession.h"
 #include "teesheet/print/PrintReports.h"
+#include "teesheet/print/PrintRequest.h"
 
 #include "core/report/ReportPreview.h"
 #include "core/report/PreviewRunner.h"
@@ -162,6 +164,84 @@ TEST_F(PrintTabs, MatchBoxTickedAndUnticked)
     EXPECT_TRUE(harness.control<QCheckBox>("CaptainsCB")->isEnabled());
     EXPECT_EQ(tree->topLevelItemCount(), 12);
     EXPECT_EQ(harness.control<QSpinBox>("CardCount")->minimum(), 1);
+}
+
+// What prints without the screen (the engine tools) starts from the same choices and snapshot as the Score Cards
+// tab does when it opens and "ALL" is chosen: each card type (and duplex) of `cases` over round 1 of `rows` rows.
+struct CardTabStart : PrintTabs
+{
+    struct Case
+    {
+        teesheet::CardType type;
+        bool duplex;
+    };
+
+    void expectWhatPrints(const std::vector<Case>& cases, std::size_t rows)
+    {
+        std::optional<teesheet::PrintSnapshot> printed;
+        for (PrintReport card :
+             {PrintReport::CustomCard, PrintReport::LandscapeCard, PrintReport::PortraitCard, PrintReport::PgaCard})
+            teesheet::registerPrintReport(card, [&](const teesheet::PrintRun& run) {
+                printed = run.snapshot;
+                report::PageModel pages;
+                pages.pages.resize(1);
+                return pages;
+            });
+        harness.open<TTTFrm>();
+        auto* type = harness.control<QComboBox>("CardTypeBox");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "type " << int(c.type) << (c.duplex ? " duplex" : ""));
+            harness.control<QTabWidget>("PageControl1")->setCurrentIndex(0);
+            harness.control<QTabWidget>("PageControl1")->setCurrentIndex(1);
+            type->setCurrentIndex(int(c.type));
+            emit type->activated(int(c.type));
+            harness.control<QCheckBox>("DuplexCB")->setChecked(c.duplex);
+            button("CardRange0")->click();
+            printed.reset();
+            button("CardPrintBtn")->click();
+            ASSERT_TRUE(printed);
+
+            SettingsFields& settings = harness.context().settings();
+            teesheet::TeeSheetSession session(harness.database().dm(), teesheet::shapeFrom(tournament.state, settings));
+            session.nineSideBox = settings.rr9 == 1;
+            ASSERT_TRUE(session.openRound(1));
+            const teesheet::TeeSheetPrintSettings stored = teesheet::loadPrintSettings(settings);
+            teesheet::PrintOptions options = teesheet::cardTabOptions(
+                stored, session, {.type = c.type, .duplex = c.duplex, .severalTees = tournament.state.multipleCourses});
+            options.bannerText = printed->options.bannerText; // the Board Labels tab's; no card prints it
+            EXPECT_EQ(options, printed->options);
+            const auto alone = teesheet::buildPrintSnapshot(
+                harness.database().dm(), session, tournament.state, settings,
+                teesheet::snapshotRequest(harness.database().dm(), session, teesheet::PrintTab::Cards, options, stored,
+                                          {.choice = teesheet::RangeChoice::All, .count = 1}));
+            ASSERT_TRUE(alone);
+            EXPECT_EQ(alone->rows.size(), rows);
+            EXPECT_TRUE(*alone == *printed);
+        }
+    }
+};
+
+TEST_F(CardTabStart, TwoPlayerTeams)
+{
+    expectWhatPrints({{teesheet::CardType::Custom, false},
+                      {teesheet::CardType::Landscape, false},
+                      {teesheet::CardType::Portrait, true},
+                      {teesheet::CardType::Pga, false},
+                      {teesheet::CardType::Pga, true}},
+                     24);
+}
+
+// Individuals: a card holds the playing group, the PGA card one player.
+TEST_F(CardTabStart, Individuals)
+{
+    pinvale::test::run(harness.database(), "DELETE FROM SCORES");
+    teesheet::test::addField(harness.database(), 1, 10);
+    tournament.state.playersPerTeam = 1;
+    expectWhatPrints({{teesheet::CardType::Custom, false},
+                      {teesheet::CardType::Portrait, false},
+                      {teesheet::CardType::Landscape, true},
+                      {teesheet::CardType::Pga, false}},
+                     10);
 }
 
 } // namespace
