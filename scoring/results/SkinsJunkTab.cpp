@@ -71,6 +71,31 @@ void SkinsJunkTab::left()
     postAndCommit();
 }
 
+void SkinsJunkTab::setConversion(CurrencyConversion conversion)
+{
+    m_session->setConversion(conversion);
+}
+
+void SkinsJunkTab::recalculate()
+{
+    switch (m_pages->currentIndex()) {
+    case IndividualSkins:
+        m_individualSkins->calculate();
+        break;
+    case IndividualJunk:
+        m_individualJunk->calculate();
+        break;
+    case EventSkins:
+        m_eventSkins->calculate();
+        break;
+    case EventJunk:
+        m_eventJunk->calculate();
+        break;
+    default:
+        break;
+    }
+}
+
 void SkinsJunkTab::postAndCommit()
 {
     QString error;
