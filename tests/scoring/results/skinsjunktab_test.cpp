@@ -180,6 +180,7 @@ TEST_F(SkinsJunkForm, ACurrencyBoxChangesTheShownSkinsAndJunkAmounts)
     ASSERT_EQ(winnings->rowCount(), 2);
     EXPECT_EQ(winnings->item(0, 1)->text(), "50.00");
     EXPECT_EQ(winnings->item(1, 1)->text(), "50.00");
+    harness.savePng("skins_currency_truncated");
 
     // Junk: 25 over one junk each for two players, 12.50 a junk in cents.
     sub->setCurrentIndex(1);
@@ -196,6 +197,7 @@ TEST_F(SkinsJunkForm, ACurrencyBoxChangesTheShownSkinsAndJunkAmounts)
     truncate->click(); // unticked: exact cents again
     EXPECT_EQ(grid->item(0, 2)->text(), "12.50");
     EXPECT_EQ(grid->item(1, 2)->text(), "12.50");
+    harness.savePng("junk_currency_cents");
     round->click(); // 12.50 rounds to the even unit
     EXPECT_EQ(grid->item(0, 2)->text(), "12.00");
 
