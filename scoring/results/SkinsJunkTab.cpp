@@ -78,22 +78,10 @@ void SkinsJunkTab::setConversion(CurrencyConversion conversion)
 
 void SkinsJunkTab::recalculate()
 {
-    switch (m_pages->currentIndex()) {
-    case IndividualSkins:
-        m_individualSkins->calculate();
-        break;
-    case IndividualJunk:
-        m_individualJunk->calculate();
-        break;
-    case EventSkins:
-        m_eventSkins->calculate();
-        break;
-    case EventJunk:
-        m_eventJunk->calculate();
-        break;
-    default:
-        break;
-    }
+    if (auto* skins = qobject_cast<SkinsPage*>(m_pages->currentWidget()))
+        skins->calculate();
+    else if (auto* junk = qobject_cast<JunkPage*>(m_pages->currentWidget()))
+        junk->calculate();
 }
 
 void SkinsJunkTab::postAndCommit()
