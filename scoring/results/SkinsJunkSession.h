@@ -49,6 +49,8 @@ public:
     SkinsJunkSession(TDM& dm, SkinsJunkSetup setup);
 
     const SkinsJunkSetup& setup() const { return m_setup; }
+    // The results form's currency boxes changed: later calculations and junk grids convert with `conversion`.
+    void setConversion(CurrencyConversion conversion) { m_setup.conversion = conversion; }
     SkinsJunkMenus menus() const { return skins_junk_menus(m_setup.options); }
 
     // Reads the individual rows and the first game's; each missing or unreadable row gives a line naming it.

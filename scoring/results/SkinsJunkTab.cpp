@@ -71,6 +71,19 @@ void SkinsJunkTab::left()
     postAndCommit();
 }
 
+void SkinsJunkTab::setConversion(CurrencyConversion conversion)
+{
+    m_session->setConversion(conversion);
+}
+
+void SkinsJunkTab::recalculate()
+{
+    if (auto* skins = qobject_cast<SkinsPage*>(m_pages->currentWidget()))
+        skins->calculate();
+    else if (auto* junk = qobject_cast<JunkPage*>(m_pages->currentWidget()))
+        junk->calculate();
+}
+
 void SkinsJunkTab::postAndCommit()
 {
     QString error;

@@ -46,6 +46,10 @@ public:
     void opened();
     // Another main page was chosen: post_skins_junk and the commit.
     void left();
+    // The form's currency boxes changed: the session converts with `conversion` from now on.
+    void setConversion(CurrencyConversion conversion);
+    // The amounts of the sub-page on top are worked out again, its choices (round, game, span tees) kept.
+    void recalculate();
 
 private:
     void PCSChange(int index);

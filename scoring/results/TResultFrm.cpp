@@ -764,6 +764,9 @@ void TResultFrm::dollchkClick(bool truncateBox)
     payOnly(true);
     payOnly(false);
     m_payBreak->ShowPayOuts();
+    skinsFollowCurrency();
+    if (m_skinsTab && m_pages->currentIndex() == SkinsJunkPage)
+        m_skinsTab->recalculate();
     // Merged pay shows its boxes and totals again.
     if (m_pages->currentIndex() == MergedPayPage)
         if (const ResultsPageHooks* hooks = resultsPageHooks(ResultsPage::MergedPay); hooks && hooks->prepare)
@@ -1142,9 +1145,17 @@ void TResultFrm::setMergedCurrency(bool truncate, bool round)
     if (m_mergedTruncate || m_mergedRound) {
         m_truncate->setChecked(false);
         m_round->setChecked(false);
+        skinsFollowCurrency();
     }
     payOnly(true);
     payOnly(false);
+}
+
+// The skins and junk money converts as game payouts do, from the moment a box changes.
+void TResultFrm::skinsFollowCurrency()
+{
+    if (m_skinsTab)
+        m_skinsTab->setConversion(conversion());
 }
 
 void TResultFrm::setExportCaption(const QString& caption)

@@ -124,6 +124,7 @@ private:
     void listFilterChanged();
     void TieGroupClick();
     void dollchkClick(bool truncateBox);
+    void skinsFollowCurrency();
     void listEdited(int row, const QString& column, const QVariant& value);
     void StringGridClick(bool left);
     void removeEntry(bool left);

@@ -50,11 +50,16 @@ BEGIN
         FROM SCORES
         WHERE PLYFLD = :plyfld AND PLYFLDNO = :plyfldno AND RNDNO = :rndno
 {{if net==1}}
-          AND NET = :n1 AND PLYERID <> -99 AND SK_N1 = 1 AND T{{k}}_TM IS NOT NULL
+          AND NET = :n1 AND (PLYERID < -99 OR PLYERID > -99) AND SK_N1 = 1 AND T{{k}}_TM IS NOT NULL
 {{else}}
-          AND NET = 0 AND PLYERID <> -99 AND SK_R1 = 1 AND T{{k}}_TM IS NOT NULL
+          AND NET = 0 AND (PLYERID < -99 OR PLYERID > -99) AND SK_R1 = 1 AND T{{k}}_TM IS NOT NULL
 {{end}}
           AND COURSE_GRP BETWEEN :cg AND :c2 AND THE_FLIGHT BETWEEN :f1 AND :f2
+        -- The round's rows of this kind and course groups, less the team rows (which share the gross kind): both
+        -- sets come from the indexes alone, so only the players' rows are read. Written as two ranges because the
+        -- key index cannot serve "<> -99"; the plan is fixed because the index statistics of a fresh database are
+        -- empty and the optimizer would otherwise read every row of the round.
+        PLAN (SCORES INDEX (SCORES_GROUP_IDX, SCORES_KEY_IDX))
         INTO :hole_score, :row_id, :row_name, :row_group
     DO
     BEGIN

@@ -37,8 +37,12 @@ BEGIN
                T{{k}}_TM
         FROM SCORES
         WHERE PLYFLD = :plyfld AND PLYFLDNO = :plyfldno AND RNDNO = :rndno
-          AND PLYERID = -99 AND T{{k}}_TM IS NOT NULL
+          AND PLYERID = -99 AND T{{k}}_TM >= -2147483648
           AND COURSE_GRP BETWEEN :cg AND :c2 AND THE_FLIGHT BETWEEN :f1 AND :f2
+        -- The round's team rows of every game meet the game's rows of every round in the indexes, so only this
+        -- game's team rows are read. "T<k>_TM >= the lowest integer" is "IS NOT NULL" in a form the game's index can
+        -- serve; the plan is fixed because the index statistics of a fresh database are empty.
+        PLAN (SCORES INDEX (SCORES_KEY_IDX, SCORES_T{{k}}_IDX))
         INTO :hole_score, :row_team
     DO
     BEGIN

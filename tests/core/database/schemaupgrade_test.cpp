@@ -54,7 +54,8 @@ void makeOldDatabase(const QString& file)
         }
         ok(dm, QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", "))));
         for (const QString& statement : tableStatements(table)) {
-            if (statement.startsWith(QStringLiteral("CREATE INDEX ")) && !statement.contains(u"SCORES_T3_IDX"))
+            if (statement.startsWith(QStringLiteral("CREATE INDEX ")) && !statement.contains(u"SCORES_T3_IDX")
+                && !statement.contains(u"SCORES_GROUP_IDX"))
                 ok(dm, statement);
         }
     }
@@ -118,6 +119,8 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
         EXPECT_FALSE(columnExists(dm, QStringLiteral("PLAYERS"), QString::fromLatin1(gone))) << gone;
     EXPECT_TRUE(columnExists(dm, QStringLiteral("ROSTER"), QStringLiteral("NAME")));
     EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'SCORES_T3_IDX'")).isValid());
+    // The skins procedures name this index in their plans: it must be there before they are installed.
+    EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'SCORES_GROUP_IDX'")).isValid());
     EXPECT_EQ(columnLength(dm, "REGISTRY", "SCORED1"), 90);
     EXPECT_EQ(columnLength(dm, "RESULTS", "NAME"), 99);
     for (const auto& object : databaseObjects())

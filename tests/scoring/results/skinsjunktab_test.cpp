@@ -151,3 +151,65 @@ TEST_F(SkinsJunkForm, APageChangePostsAndCommitsTheSettings)
 }
 
 } // namespace
+
+namespace {
+
+// The form's currency boxes reach the skins and junk at once: the amounts of the sub-page on top are worked out
+// again, and a change made on another page is what the next calculation converts with.
+TEST_F(SkinsJunkForm, ACurrencyBoxChangesTheShownSkinsAndJunkAmounts)
+{
+    auto& form = harness.open<TResultFrm>();
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    auto* truncate = harness.control<QCheckBox>("TruncCB");
+    auto* round = harness.control<QCheckBox>("RoundCB");
+    pages->setCurrentIndex(TResultFrm::SkinsJunkPage);
+    auto* sub = harness.control<QTabWidget>("PCS");
+    sub->setCurrentIndex(0);
+
+    auto* purse = harness.control<QLineEdit>("GPR1");
+    purse->setText(QStringLiteral("101"));
+    emit purse->editingFinished();
+    harness.control<QPushButton>("calcbut")->click();
+    auto* winnings = harness.control<QTableWidget>("SGS");
+    EXPECT_EQ(treeTexts("TVSk").value(0), "Round 1   (GROSS), 2 at $50.50/skin");
+    ASSERT_EQ(winnings->rowCount(), 2);
+    EXPECT_EQ(winnings->item(0, 1)->text(), "50.50");
+
+    truncate->click();
+    EXPECT_EQ(treeTexts("TVSk").value(0), "Round 1   (GROSS), 2 at $50.00/skin");
+    ASSERT_EQ(winnings->rowCount(), 2);
+    EXPECT_EQ(winnings->item(0, 1)->text(), "50.00");
+    EXPECT_EQ(winnings->item(1, 1)->text(), "50.00");
+    harness.savePng("skins_currency_truncated");
+
+    // Junk: 25 over one junk each for two players, 12.50 a junk in cents.
+    sub->setCurrentIndex(1);
+    auto* junkPurse = harness.control<QLineEdit>("J1P");
+    junkPurse->setText(QStringLiteral("25"));
+    emit junkPurse->editingFinished();
+    auto* grid = harness.control<QTableWidget>("DBGrid1");
+    ASSERT_GE(grid->rowCount(), 2);
+    for (int row : {0, 1}) {
+        grid->selectRow(row);
+        harness.control<QPushButton>("AddBut")->click();
+    }
+    EXPECT_EQ(grid->item(0, 2)->text(), "12.00");
+    truncate->click(); // unticked: exact cents again
+    EXPECT_EQ(grid->item(0, 2)->text(), "12.50");
+    EXPECT_EQ(grid->item(1, 2)->text(), "12.50");
+    harness.savePng("junk_currency_cents");
+    round->click(); // 12.50 rounds to the even unit
+    EXPECT_EQ(grid->item(0, 2)->text(), "12.00");
+
+    // Changed on the Events page: the skins convert with it when their page shows next.
+    pages->setCurrentIndex(TResultFrm::EventsPage);
+    round->click();
+    truncate->click();
+    EXPECT_EQ(form.skinsSetup()->conversion, CurrencyConversion::TruncateUnits);
+    pages->setCurrentIndex(TResultFrm::SkinsJunkPage);
+    sub->setCurrentIndex(0);
+    EXPECT_EQ(treeTexts("TVSk").value(0), "Round 1   (GROSS), 2 at $50.00/skin");
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+}
+
+} // namespace
