@@ -406,6 +406,38 @@ TEST_F(Cascade, ACutTeamKeepsItsMarkWhileItsPlayersStillPost)
     checkConsistent("cut undone");
 }
 
+// A post that fails while its teams are being scored leaves no standing held back: a team row written later in the
+// same transaction, outside any post, still reaches its players at once.
+TEST_F(Cascade, AFailedPostLeavesNoStandingHeldBack)
+{
+    postRound(1);
+    ASSERT_TRUE(run(db, QStringLiteral(
+                            "CREATE TRIGGER REFUSE_PAIRS FOR SCORES ACTIVE BEFORE UPDATE POSITION 0 AS "
+                            "DECLARE VARIABLE zero INTEGER = 0; BEGIN "
+                            "IF (NEW.PLYERID = -99 AND NEW.T2_TM IS NOT NULL "
+                            "AND RDB$GET_CONTEXT('USER_TRANSACTION', 'REFUSE_PAIRS') IS NOT NULL) THEN "
+                            "NEW.H_TOT = 1 / zero; END")));
+    db.dm().commitRetaining();
+    db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUSE_PAIRS', 1) FROM RDB$DATABASE"));
+    const Holes holes = card(90001, 2);
+    ASSERT_TRUE(setHoles(db, 90001, 2, 0, holes));
+    ASSERT_FALSE(db.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, 90001, 2, ?, 0)"), {kPf, kPfn, holes[8]}))
+        << "the pairs game's team row is refused after the main event's was scored";
+    ASSERT_TRUE(db.lastError().contains(QStringLiteral("REFUSE_PAIRS"))) << db.lastError().toStdString();
+    db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUSE_PAIRS', NULL) FROM RDB$DATABASE"));
+
+    // Player 90001's main-event team, changed by hand.
+    const std::optional<int> before = teamValue(0, 1, 1, "CX0");
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET H_TOT = H_TOT + 1, DUMMY = 1 WHERE PLYERID = -99 "
+                                       "AND T0_TM = 1 AND RNDNO = 1")));
+    const std::optional<int> standing = teamValue(0, 1, 1, "CX0");
+    ASSERT_EQ(standing, *before + 1);
+    for (int pid : {90001, 90002})
+        for (int net = 0; net <= 2; ++net)
+            EXPECT_EQ(intOf(scoreRow(db, pid, 1, net).value("CX0")), standing) << pid << " kind " << net;
+}
+
 // A one-player gross event entered as totals only.
 class TotalsOnlyRound : public ::testing::Test
 {
