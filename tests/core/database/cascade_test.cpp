@@ -438,6 +438,41 @@ TEST_F(Cascade, AFailedPostLeavesNoStandingHeldBack)
             EXPECT_EQ(intOf(scoreRow(db, pid, 1, net).value("CX0")), standing) << pid << " kind " << net;
 }
 
+// "Recalc HDCPs" writes each index changed and back. Written as an index probe (DUMMY 2) the first write recomputes
+// nothing, yet once the index is back every row, DUMMY included, is what the full cascade of both writes leaves
+// (a probe written with DUMMY 1 runs that full cascade), for an index of round 1 (every round follows it) and of a
+// later round.
+TEST_F(Cascade, AnIndexProbeEndsAsTheFullCascadeOfBothWrites)
+{
+    postRound(1);
+    postRound(2);
+    postRound(3);
+    const auto everyRow = [&] {
+        return rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T0_TM, T1_TM, T2_TM"));
+    };
+    const auto before = everyRow();
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET HDCP_PCT = 3 WHERE TOURN_NO = 0"))); // 85 %
+    for (int rnd : {1, 2}) {
+        const auto recalculated = [&](int probeDummy) {
+            EXPECT_TRUE(run(db, QStringLiteral("SAVEPOINT PROBE")));
+            for (int pid = 90001; pid <= 90004; ++pid) {
+                const double index = scoreRow(db, pid, rnd, 1).value("CAPDEX").toDouble();
+                for (const auto& [value, dummy] : {std::pair{index + 1, probeDummy}, std::pair{index, 0}})
+                    EXPECT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CAPDEX = ?, DUMMY = ? WHERE PLYERID = ? "
+                                                       "AND RNDNO = ? AND NET = 1"),
+                                    {value, dummy, pid, rnd}));
+            }
+            const auto after = everyRow();
+            EXPECT_TRUE(run(db, QStringLiteral("ROLLBACK TO SAVEPOINT PROBE")));
+            return after;
+        };
+        SCOPED_TRACE(rnd);
+        const auto full = recalculated(1);
+        EXPECT_NE(full, before) << "the new allowance changes handicaps and scores";
+        expectSameRows(full, recalculated(2), "index probe");
+    }
+}
+
 // A one-player gross event entered as totals only.
 class TotalsOnlyRound : public ::testing::Test
 {
