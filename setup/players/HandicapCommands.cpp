@@ -10,6 +10,8 @@ namespace pinvale::players {
 namespace {
 
 const QString kIndexProbe = QStringLiteral("INDEX_PROBE");
+// DUMMY of an index written only to be written back: the handicap spreads without recomputing the scores.
+constexpr int kIndexProbeWrite = 2;
 
 std::optional<std::vector<IndexedEntry>> indexesOf(TDM& dm, const QString& sql, const QVariantList& values,
                                                    QString* error)
@@ -76,7 +78,7 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
         dm,
         [&](QString* why) {
             for (const IndexedEntry& e : entries) {
-                if (!writeIndex(dm, key, round, e.plyerid, e.index + 1.0, 1, why)
+                if (!writeIndex(dm, key, round, e.plyerid, e.index + 1.0, kIndexProbeWrite, why)
                     || !writeIndex(dm, key, round, e.plyerid, e.index, 0, why))
                     return false;
                 written += 2;

@@ -31,8 +31,9 @@ struct IndexedEntry
 std::optional<std::vector<IndexedEntry>> indexedEntries(TDM& dm, const TournamentKey& key, int round,
                                                         QString* error = nullptr);
 
-// Recomputes every listed entry's playing handicap from its index: index + 1 as bookkeeping, then the index again
-// so that the triggers recompute with the event's allowance and ratings. The rows written, or nothing.
+// Recomputes every listed entry's playing handicap from its index: index + 1 as an index probe (DUMMY 2, which the
+// triggers spread as bookkeeping), then the index again (DUMMY 0) so that the triggers recompute with the event's
+// allowance and ratings. The rows written, or nothing.
 std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int round,
                                         const std::vector<IndexedEntry>& entries, QString* error = nullptr);
 

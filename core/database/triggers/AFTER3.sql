@@ -2,26 +2,39 @@
 -- its players in that round (all three kinds), with DUMMY 1. Only rows whose standing differs in any of the six
 -- columns are written, so a stroke moved between nines reaches the players and the copy ends there. Rows are
 -- written one by one: each write fires its own triggers before the next row is read.
+-- While PROC1 scores a player's teams (PINVALE_HOLD set, its teams in PINVALE_HOLD_<depth>_T<game>), the copy of
+-- one of those teams is held back: the game and round are noted (PINVALE_HOLD_<depth>_<game>_<round>) and PROC1
+-- copies every noted standing once its games are scored, one write per player row.
 CREATE OR ALTER TRIGGER AFTER3 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 3
 AS
 DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
+DECLARE VARIABLE held VARCHAR(40);
 BEGIN
     IF (NEW.PLYERID <> -99) THEN
         EXIT;
+    held = NULL;
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PINVALE_HOLD') IS NOT NULL) THEN
+        held = 'PINVALE_HOLD_' || RDB$GET_CONTEXT('USER_TRANSACTION', 'PINVALE_HOLD') || '_';
 {{for k in 0..8}}
     IF (NEW.T{{k}}_TM IS NOT NULL) THEN
-        FOR SELECT RDB$DB_KEY FROM SCORES
-            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND T{{k}}_TM = NEW.T{{k}}_TM AND RNDNO = NEW.RNDNO
-              AND PLYERID <> -99
-              AND (CX{{k}} IS DISTINCT FROM NEW.CX{{k}} OR FX{{k}} IS DISTINCT FROM NEW.FX{{k}}
-                   OR BX{{k}} IS DISTINCT FROM NEW.BX{{k}} OR RPX{{k}} IS DISTINCT FROM NEW.RPX{{k}}
-                   OR RP_FX{{k}} IS DISTINCT FROM NEW.RP_FX{{k}} OR RP_BX{{k}} IS DISTINCT FROM NEW.RP_BX{{k}})
-            INTO :k_key
-        DO
-            UPDATE SCORES SET CX{{k}} = NEW.CX{{k}}, FX{{k}} = NEW.FX{{k}}, BX{{k}} = NEW.BX{{k}},
-                              RPX{{k}} = NEW.RPX{{k}}, RP_FX{{k}} = NEW.RP_FX{{k}}, RP_BX{{k}} = NEW.RP_BX{{k}},
-                              DUMMY = 1
-            WHERE RDB$DB_KEY = :k_key;
+    BEGIN
+        IF (held IS NOT NULL
+            AND NEW.T{{k}}_TM = CAST(RDB$GET_CONTEXT('USER_TRANSACTION', held || 'T{{k}}') AS INTEGER)) THEN
+            RDB$SET_CONTEXT('USER_TRANSACTION', held || '{{k}}_' || NEW.RNDNO, 1);
+        ELSE
+            FOR SELECT RDB$DB_KEY FROM SCORES
+                WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND T{{k}}_TM = NEW.T{{k}}_TM
+                  AND RNDNO = NEW.RNDNO AND PLYERID <> -99
+                  AND (CX{{k}} IS DISTINCT FROM NEW.CX{{k}} OR FX{{k}} IS DISTINCT FROM NEW.FX{{k}}
+                       OR BX{{k}} IS DISTINCT FROM NEW.BX{{k}} OR RPX{{k}} IS DISTINCT FROM NEW.RPX{{k}}
+                       OR RP_FX{{k}} IS DISTINCT FROM NEW.RP_FX{{k}} OR RP_BX{{k}} IS DISTINCT FROM NEW.RP_BX{{k}})
+                INTO :k_key
+            DO
+                UPDATE SCORES SET CX{{k}} = NEW.CX{{k}}, FX{{k}} = NEW.FX{{k}}, BX{{k}} = NEW.BX{{k}},
+                                  RPX{{k}} = NEW.RPX{{k}}, RP_FX{{k}} = NEW.RP_FX{{k}}, RP_BX{{k}} = NEW.RP_BX{{k}},
+                                  DUMMY = 1
+                WHERE RDB$DB_KEY = :k_key;
+    END
 {{end}}
 END

@@ -11,6 +11,10 @@
 --   5. A course group change sets the main-event team's team rows to the new group, or to 5 (mixed) when another
 --      player of the team plays a different group.
 -- Only rows whose values differ are written, which ends the cascade.
+-- An index probe (the net row written with DUMMY 2: an index changed only to be written back at once, which makes
+-- the database work the handicap out again) spreads as bookkeeping: step 2 writes the gross rows with DUMMY 1 and
+-- the net rows with DUMMY 2, so nothing is recomputed from the probe's handicap. The write back, with DUMMY 0, finds
+-- every row of step 2 holding the probe's index and recomputes them all, as it would after a full cascade.
 CREATE OR ALTER TRIGGER BS2CAPDEX FOR SCORES
 ACTIVE AFTER UPDATE POSITION 5
 AS
@@ -26,6 +30,8 @@ DECLARE VARIABLE rounds INTEGER;
 DECLARE VARIABLE avg_hdcp INTEGER;
 DECLARE VARIABLE all_rounds INTEGER;
 DECLARE VARIABLE team_group INTEGER;
+DECLARE VARIABLE probe INTEGER;
+DECLARE VARIABLE kind INTEGER;
 BEGIN
     IF (NEW.NET IS DISTINCT FROM 1 OR NEW.PLYERID = -99) THEN
         EXIT;
@@ -33,6 +39,7 @@ BEGIN
     IF (cg_changed = 0 AND NEW.HDCP IS NOT DISTINCT FROM OLD.HDCP AND NEW.CAPDEX IS NOT DISTINCT FROM OLD.CAPDEX) THEN
         EXIT;
 
+    probe = IIF(NEW.DUMMY = 2, 1, 0);
     hdcp = NEW.HDCP;
     dex = NEW.CAPDEX;
     recomputed = 0;
@@ -52,15 +59,16 @@ BEGIN
     END
 
     all_rounds = IIF(NEW.RNDNO = 1 AND dex IS DISTINCT FROM OLD.CAPDEX, 1, 0);
-    FOR SELECT RDB$DB_KEY FROM SCORES
+    FOR SELECT RDB$DB_KEY, NET FROM SCORES
         WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND NET IN (0, 1)
           AND (RNDNO = NEW.RNDNO OR :all_rounds = 1)
           AND (HDCP IS DISTINCT FROM :hdcp OR COURSE_GRP IS DISTINCT FROM NEW.COURSE_GRP
                OR CAPDEX IS DISTINCT FROM :dex)
         ORDER BY RNDNO, NET
-        INTO :k_key
+        INTO :k_key, :kind
     DO
-        UPDATE SCORES SET HDCP = :hdcp, COURSE_GRP = NEW.COURSE_GRP, CAPDEX = :dex, DUMMY = 0
+        UPDATE SCORES SET HDCP = :hdcp, COURSE_GRP = NEW.COURSE_GRP, CAPDEX = :dex,
+                          DUMMY = IIF(:probe = 1, 1 + :kind, 0)
         WHERE RDB$DB_KEY = :k_key;
 
     UPDATE SCORES SET HDCP = (:hdcp + 1) / 2, COURSE_GRP = NEW.COURSE_GRP

@@ -7,6 +7,7 @@
 --   empty previous cumulative or an empty total leaves it empty.
 --   Standing of game k on a team row: its cumulative total and to par, and the nines of the round.
 -- A team row cut from the main event (CX0 9998) keeps its mark and gets no totals.
+-- A row without a total has empty cumulatives whatever the previous round holds, so it looks nothing up.
 CREATE OR ALTER TRIGGER TOTTRIG FOR SCORES
 ACTIVE BEFORE UPDATE POSITION 4
 AS
@@ -53,9 +54,10 @@ BEGIN
     BEGIN
         rounds = NULL;
         first_rnd = NULL;
-        SELECT FIRST 1 NO_ROUNDS, COALESCE(START_ROUND, 1) FROM EVENT
-        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = {{k}}
-        INTO :rounds, :first_rnd;
+        IF (NEW.H_TOT IS NOT NULL) THEN
+            SELECT FIRST 1 NO_ROUNDS, COALESCE(START_ROUND, 1) FROM EVENT
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = {{k}}
+            INTO :rounds, :first_rnd;
         IF (rounds > 1 AND NEW.RNDNO > first_rnd) THEN
         BEGIN
             prev_c = NULL;

@@ -406,6 +406,73 @@ TEST_F(Cascade, ACutTeamKeepsItsMarkWhileItsPlayersStillPost)
     checkConsistent("cut undone");
 }
 
+// A post that fails while its teams are being scored leaves no standing held back: a team row written later in the
+// same transaction, outside any post, still reaches its players at once.
+TEST_F(Cascade, AFailedPostLeavesNoStandingHeldBack)
+{
+    postRound(1);
+    ASSERT_TRUE(run(db, QStringLiteral(
+                            "CREATE TRIGGER REFUSE_PAIRS FOR SCORES ACTIVE BEFORE UPDATE POSITION 0 AS "
+                            "DECLARE VARIABLE zero INTEGER = 0; BEGIN "
+                            "IF (NEW.PLYERID = -99 AND NEW.T2_TM IS NOT NULL "
+                            "AND RDB$GET_CONTEXT('USER_TRANSACTION', 'REFUSE_PAIRS') IS NOT NULL) THEN "
+                            "NEW.H_TOT = 1 / zero; END")));
+    db.dm().commitRetaining();
+    db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUSE_PAIRS', 1) FROM RDB$DATABASE"));
+    const Holes holes = card(90001, 2);
+    ASSERT_TRUE(setHoles(db, 90001, 2, 0, holes));
+    ASSERT_FALSE(db.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, 90001, 2, ?, 0)"), {kPf, kPfn, holes[8]}))
+        << "the pairs game's team row is refused after the main event's was scored";
+    ASSERT_TRUE(db.lastError().contains(QStringLiteral("REFUSE_PAIRS"))) << db.lastError().toStdString();
+    db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'REFUSE_PAIRS', NULL) FROM RDB$DATABASE"));
+
+    // Player 90001's main-event team, changed by hand.
+    const std::optional<int> before = teamValue(0, 1, 1, "CX0");
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET H_TOT = H_TOT + 1, DUMMY = 1 WHERE PLYERID = -99 "
+                                       "AND T0_TM = 1 AND RNDNO = 1")));
+    const std::optional<int> standing = teamValue(0, 1, 1, "CX0");
+    ASSERT_EQ(standing, *before + 1);
+    for (int pid : {90001, 90002})
+        for (int net = 0; net <= 2; ++net)
+            EXPECT_EQ(intOf(scoreRow(db, pid, 1, net).value("CX0")), standing) << pid << " kind " << net;
+}
+
+// "Recalc HDCPs" writes each index changed and back. Written as an index probe (DUMMY 2) the first write recomputes
+// nothing, yet once the index is back every row, DUMMY included, is what the full cascade of both writes leaves
+// (a probe written with DUMMY 1 runs that full cascade), for an index of round 1 (every round follows it) and of a
+// later round.
+TEST_F(Cascade, AnIndexProbeEndsAsTheFullCascadeOfBothWrites)
+{
+    postRound(1);
+    postRound(2);
+    postRound(3);
+    const auto everyRow = [&] {
+        return rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T0_TM, T1_TM, T2_TM"));
+    };
+    const auto before = everyRow();
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET HDCP_PCT = 3 WHERE TOURN_NO = 0"))); // 85 %
+    for (int rnd : {1, 2}) {
+        const auto recalculated = [&](int probeDummy) {
+            EXPECT_TRUE(run(db, QStringLiteral("SAVEPOINT PROBE")));
+            for (int pid = 90001; pid <= 90004; ++pid) {
+                const double index = scoreRow(db, pid, rnd, 1).value("CAPDEX").toDouble();
+                for (const auto& [value, dummy] : {std::pair{index + 1, probeDummy}, std::pair{index, 0}})
+                    EXPECT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CAPDEX = ?, DUMMY = ? WHERE PLYERID = ? "
+                                                       "AND RNDNO = ? AND NET = 1"),
+                                    {value, dummy, pid, rnd}));
+            }
+            const auto after = everyRow();
+            EXPECT_TRUE(run(db, QStringLiteral("ROLLBACK TO SAVEPOINT PROBE")));
+            return after;
+        };
+        SCOPED_TRACE(rnd);
+        const auto full = recalculated(1);
+        EXPECT_NE(full, before) << "the new allowance changes handicaps and scores";
+        expectSameRows(full, recalculated(2), "index probe");
+    }
+}
+
 // A one-player gross event entered as totals only.
 class TotalsOnlyRound : public ::testing::Test
 {

@@ -30,13 +30,13 @@ struct EntryTournament
 
 inline bool makeEntryTournament(TestDatabase& db, const EntryTournament& spec = {})
 {
-    // Every card POSTPROC posts: its first write moves hole 9 and marks the row DUMMY 1.
+    // Every card POSTPROC posts: its write recomputes the gross row, written with DUMMY 0 (a clearing write comes
+    // with DUMMY -1, a holes write with DUMMY 1).
     if (!run(db, QStringLiteral("CREATE TABLE POST_LOG (PLYERID INTEGER, RNDNO INTEGER)")))
         return false;
     db.dm().commitRetaining();
-    if (!run(db, QStringLiteral("CREATE TRIGGER POST_PROBE FOR SCORES ACTIVE AFTER UPDATE POSITION 32000 AS "
-                                "BEGIN IF (NEW.NET = 0 AND NEW.PLYERID > 0 AND NEW.DUMMY = 1 "
-                                "AND NEW.H_9 IS DISTINCT FROM OLD.H_9 AND NEW.H_9 = COALESCE(OLD.H_9, 0) + 1) THEN "
+    if (!run(db, QStringLiteral("CREATE TRIGGER POST_PROBE FOR SCORES ACTIVE BEFORE UPDATE POSITION 0 AS "
+                                "BEGIN IF (NEW.NET = 0 AND NEW.PLYERID > 0 AND NEW.DUMMY = 0) THEN "
                                 "INSERT INTO POST_LOG VALUES (NEW.PLYERID, NEW.RNDNO); END")))
         return false;
     db.dm().commitRetaining();

@@ -102,7 +102,7 @@ TEST_F(ScoreEntry, EqualCardIsPostedByPostprocAlone)
     typeKeys(*session, cardKeys(kCard));
     postedCards(db);
     // Logs the client's own writes of player 1's gross row that store holes without moving hole 9 (the holes
-    // write; POSTPROC moves hole 9 or writes DUMMY 0): statements at nesting depth 1, not the triggers' writes.
+    // write; POSTPROC writes DUMMY 0): statements at nesting depth 1, not the triggers' writes.
     ASSERT_TRUE(run(db, QStringLiteral("CREATE TABLE HOLES_LOG (N INTEGER)")));
     db.dm().commitRetaining();
     ASSERT_TRUE(run(db, QStringLiteral(
@@ -243,8 +243,7 @@ TEST_F(ScoreEntry, PlayersCumulativeComesFromTheMainEventInASecondaryGame)
 // player and how many were re-posted.
 TEST_F(ScoreEntry, AllRepostsTheShownCardsAndStopsAtARefusal)
 {
-    refuse(QStringLiteral("NEW.PLYERID = 3 AND NEW.DUMMY = 0 AND NEW.NET = 0 AND NEW.H_9 IS NULL AND "
-                          "OLD.H_9 = 1"));
+    refuse(QStringLiteral("NEW.PLYERID = 3 AND NEW.DUMMY = 0 AND NEW.NET = 0"));
     int between = 0;
     session->between = [&] { ++between; };
     QString error;
