@@ -2,7 +2,8 @@
 -- player takes part in (t0..t8: the player's team per game, empty when not entered). Each game is scored with its
 -- own format of the round, on the course its team's captain plays in the main event (course group cg of the
 -- player when the team has no captain's row): a team whose players play different course groups thus keeps one
--- par whichever of its players posted last.
+-- par whichever of its players posted last. The captain is looked up through the game's team index (the round's
+-- index matches as many columns but holds the whole round).
 -- While the games are scored, AFTER3 holds back the copies of these teams' standings onto their players (it notes
 -- each game and round whose team row was written, in context variables of the transaction numbered by the nesting
 -- of PROC1). Once every game is scored, each noted round's player rows of these teams take the standings of every
@@ -32,6 +33,7 @@ DECLARE VARIABLE changed INTEGER;
 DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
 {{for k in 0..8}}
 DECLARE VARIABLE h{{k}} INTEGER;
+DECLARE VARIABLE ht{{k}} INTEGER;
 DECLARE VARIABLE cx{{k}} INTEGER;
 DECLARE VARIABLE fx{{k}} INTEGER;
 DECLARE VARIABLE bx{{k}} INTEGER;
@@ -62,6 +64,7 @@ BEGIN
             SELECT FIRST 1 COURSE_GRP FROM SCORES
             WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND NET = 0 AND PLYERID <> -99
               AND T{{k}}_TM = :t{{k}}
+            PLAN SORT (SCORES INDEX (SCORES_T{{k}}_IDX))
             ORDER BY T{{k}}_CP NULLS LAST, PLYERID
             INTO :captain_cg;
             course = NULL;
@@ -78,17 +81,22 @@ BEGIN
         RDB$SET_CONTEXT('USER_TRANSACTION', 'PINVALE_HOLD', IIF(depth > 1, depth - 1, NULL));
 
         -- The held standings, round by round: each noted game's team row gives its standing, and every player row
-        -- of those teams is written once with all of them, when any differs.
+        -- of those teams is written once with all of them, when any differs. The rows are found through each
+        -- noted game's team index: ht is the team of a noted game, else the least integer, which no team number
+        -- takes (an empty value would find every row without a team in that game). With the tournament and round
+        -- outside the alternatives the engine would read the whole round instead.
         r = 1;
         WHILE (r <= 6) DO
         BEGIN
             any_held = 0;
 {{for k in 0..8}}
             h{{k}} = 0;
+            ht{{k}} = -2147483648;
             IF (RDB$GET_CONTEXT('USER_TRANSACTION', held || '{{k}}_' || r) IS NOT NULL) THEN
             BEGIN
                 RDB$SET_CONTEXT('USER_TRANSACTION', held || '{{k}}_' || r, NULL);
                 h{{k}} = 1;
+                ht{{k}} = t{{k}};
                 any_held = 1;
                 cx{{k}} = NULL; fx{{k}} = NULL; bx{{k}} = NULL; rpx{{k}} = NULL; rpf{{k}} = NULL; rpb{{k}} = NULL;
                 SELECT FIRST 1 CX{{k}}, FX{{k}}, BX{{k}}, RPX{{k}}, RP_FX{{k}}, RP_BX{{k}} FROM SCORES
@@ -102,8 +110,8 @@ BEGIN
                            T{{k}}_TM, CX{{k}}, FX{{k}}, BX{{k}}, RPX{{k}}, RP_FX{{k}}, RP_BX{{k}}{{if k<8}},{{end}}
 {{end}}
                     FROM SCORES
-                    WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :r AND PLYERID <> -99
-                      AND ({{for k in 0..8 join " OR "}}(T{{k}}_TM = :t{{k}} AND :h{{k}} = 1){{end}})
+                    WHERE PLYERID <> -99
+                      AND ({{for k in 0..8 join " OR "}}(PLYFLD = :pf AND PLYFLDNO = :pfn AND T{{k}}_TM = :ht{{k}} AND RNDNO = :r AND :h{{k}} = 1){{end}})
                     INTO :k_key,
 {{for k in 0..8}}
                          :pt{{k}}, :pcx{{k}}, :pfx{{k}}, :pbx{{k}}, :prpx{{k}}, :prpf{{k}}, :prpb{{k}}{{if k<8}},{{end}}

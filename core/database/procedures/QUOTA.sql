@@ -9,6 +9,8 @@
 -- Quota handicap: the average HDCP of the team's players' gross rows of the round, in tenths, times the counting
 -- balls, times the game's team percentage (TMCAP_PCENT, 100 when empty), in whole strokes (TR_OR_RND 1 rounds a
 -- half up; a plus result gives 0). A team without player rows has quota handicap 0.
+-- The players are found through the team's index; the round's index, which matches as many columns, holds every row
+-- of the round.
 CREATE OR ALTER PROCEDURE QUOTA (
     PF DATE,
     PFN INTEGER,
@@ -86,6 +88,7 @@ BEGIN
                 SELECT COUNT(*), COALESCE(SUM(COALESCE(HDCP, 0)), 0) FROM SCORES
                 WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND PLYERID <> -99 AND NET = 0
                   AND T{{k}}_TM = :team
+                PLAN (SCORES INDEX (SCORES_T{{k}}_IDX))
                 INTO :players, :total;
 {{end}}
             q = 0;

@@ -6,6 +6,8 @@
 -- team row cut from the main event (CX0 9998) gets no carry. A player row carries game 0 only: the cumulative totals
 -- of games 1..8 live on team rows, and a player row's stay empty (NETTRIG starts them nowhere), so their carry
 -- would only look up rows to leave them as they are.
+-- The next row is found through both the person's key and the team's index: the key alone holds every team row of
+-- the round and kind under PLYERID -99, which the engine would otherwise read one by one.
 CREATE OR ALTER TRIGGER AFTER2 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 2
 AS
@@ -37,6 +39,7 @@ BEGIN
         FOR SELECT RDB$DB_KEY, H_TOT, RP_TOT, C{{k}}TOT, RP{{k}}TOT, CX{{k}}, RPX{{k}}, CX0 FROM SCORES
             WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
               AND RNDNO = NEW.RNDNO + 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM
+            PLAN (SCORES INDEX (SCORES_KEY_IDX, SCORES_T{{k}}_IDX))
             INTO :k_key, :next_tot, :next_rp, :next_c, :next_rpc, :next_cx, :next_rpx, :next_cx0
         DO
         BEGIN

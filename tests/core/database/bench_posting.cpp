@@ -60,6 +60,8 @@ struct EngineCounters
     qint64 pageReads = 0;
     qint64 pageWrites = 0;
     qint64 rowsWritten = 0;
+    qint64 seqReads = 0;
+    qint64 idxReads = 0;
 };
 
 // What one post cost.
@@ -70,6 +72,8 @@ struct PostCost
     qint64 pageReads = 0;
     qint64 pageWrites = 0;
     qint64 rowsWritten = 0;
+    qint64 seqReads = 0;
+    qint64 idxReads = 0;
 };
 
 double cpuMs()
@@ -153,6 +157,8 @@ public:
         cost.pageReads = after.pageReads - before.pageReads;
         cost.pageWrites = after.pageWrites - before.pageWrites;
         cost.rowsWritten = after.rowsWritten - before.rowsWritten;
+        cost.seqReads = after.seqReads - before.seqReads;
+        cost.idxReads = after.idxReads - before.idxReads;
         return cost;
     }
 
@@ -222,6 +228,28 @@ public:
     bool forcedWrites = false;
     int cardsPosted = 0;
 
+    // Rows read and written per table by the posting attachment so far: table -> (in table order, through an index,
+    // written).
+    std::map<QString, std::array<qint64, 3>> tableCounters()
+    {
+        QSqlQuery q(monitor().db());
+        q.prepare(QStringLiteral(
+            "SELECT TRIM(t.MON$TABLE_NAME), r.MON$RECORD_SEQ_READS, r.MON$RECORD_IDX_READS, "
+            "r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES "
+            "FROM MON$ATTACHMENTS a JOIN MON$TABLE_STATS t ON t.MON$STAT_ID = a.MON$STAT_ID "
+            "JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = t.MON$RECORD_STAT_ID WHERE a.MON$ATTACHMENT_ID = ?"));
+        q.addBindValue(m_attachment);
+        if (!q.exec())
+            throw std::runtime_error("cannot read the engine's table counters");
+        std::map<QString, std::array<qint64, 3>> tables;
+        while (q.next())
+            tables[q.value(0).toString()] = {q.value(1).toLongLong(), q.value(2).toLongLong(),
+                                             q.value(3).toLongLong()};
+        q.finish();
+        monitor().hardCommit();
+        return tables;
+    }
+
 private:
     // Page reads and writes and rows written by the posting attachment so far, read through a second connection
     // (the monitoring tables are a snapshot that holds for a whole transaction).
@@ -230,13 +258,15 @@ private:
         QSqlQuery q(monitor().db());
         q.prepare(QStringLiteral(
             "SELECT i.MON$PAGE_READS, i.MON$PAGE_WRITES, "
-            "r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES "
+            "r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES, "
+            "r.MON$RECORD_SEQ_READS, r.MON$RECORD_IDX_READS "
             "FROM MON$ATTACHMENTS a JOIN MON$IO_STATS i ON i.MON$STAT_ID = a.MON$STAT_ID "
             "JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = a.MON$STAT_ID WHERE a.MON$ATTACHMENT_ID = ?"));
         q.addBindValue(m_attachment);
         if (!q.exec() || !q.next())
             throw std::runtime_error("cannot read the engine's counters");
-        EngineCounters c{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
+        EngineCounters c{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                         q.value(3).toLongLong(), q.value(4).toLongLong()};
         q.finish();
         monitor().hardCommit();
         return c;
@@ -371,6 +401,10 @@ void reportCosts(const std::string& what, const std::string& where, const std::v
            formatSpread(spreadOf(costs, [](auto& c) { return c.pageReads; }), "pages", 1));
     report(what + ", " + where + ", rows written",
            formatSpread(spreadOf(costs, [](auto& c) { return c.rowsWritten; }), "rows", 1));
+    report(what + ", " + where + ", rows read in table order",
+           formatSpread(spreadOf(costs, [](auto& c) { return c.seqReads; }), "rows", 1));
+    report(what + ", " + where + ", rows read through an index",
+           formatSpread(spreadOf(costs, [](auto& c) { return c.idxReads; }), "rows", 1));
 }
 
 struct Location
@@ -387,11 +421,22 @@ void BM_PostCard(benchmark::State& state, Location* at)
 {
     std::vector<PostCost> costs;
     int card = 0;
+    const bool byTable = qEnvironmentVariable("BENCH_TABLES") == QStringLiteral("1");
+    const auto tablesBefore = byTable ? at->field->tableCounters() : decltype(at->field->tableCounters()){};
     for (auto _ : state) {
         const PostCost cost = at->field->post(1 + card % kPlayers, 1 + card / kPlayers);
         costs.push_back(cost);
         state.SetIterationTime(cost.ms / 1000);
         ++card;
+    }
+    // BENCH_TABLES=1: rows read and written per table, per post.
+    if (byTable && card > 0) {
+        for (const auto& [table, after] : at->field->tableCounters()) {
+            const auto before = tablesBefore.count(table) ? tablesBefore.at(table) : std::array<qint64, 3>{};
+            std::printf("table %s %-20s in table order %8.1f, through an index %8.1f, written %6.1f per post\n",
+                        at->name.c_str(), qPrintable(table), double(after[0] - before[0]) / card,
+                        double(after[1] - before[1]) / card, double(after[2] - before[2]) / card);
+        }
     }
     const Spread ms = spreadOf(costs, [](auto& c) { return c.ms; });
     state.counters["median_ms"] = ms.median;
