@@ -6,6 +6,7 @@
 #   BENCH_RETAINED  1: bench_posting also posts with commit-retaining alone (the commit before renewing), side by side
 #   BENCH_TRACE     bench_posting: post numbers (e.g. 2,577) whose row writes go to its log one by one, nested
 #   BENCH_ROWS_OUT  bench_posting: file that receives every row after the posts, to compare two builds' results
+#   BENCH_TABLES    1: bench_posting also prints the rows read and written per post, table by table
 set -euo pipefail
 cd "$(dirname "$0")/.."
 benchmarks=(bench_posting bench_member_import bench_score_entry bench_results bench_spread bench_holebyhole bench_players bench_skins bench_board bench_field_ops bench_match bench_merged bench_cards bench_pictures bench_skins_window bench_results_pdf)
