@@ -63,7 +63,9 @@ BEGIN
     INTO :pct, :tr_or_rnd;
     pct = COALESCE(pct, 100);
 
-    -- The team's players, one slot each.
+    -- The team's players, one slot each. Only the game's own branch looks for the team: the others look for the
+    -- least integer, which no team number takes, since the engine would otherwise read another game's team of the
+    -- same number before discarding it.
     slot = 0;
     counted = 0;
     total_hdcp = 0;
@@ -76,7 +78,8 @@ BEGIN
               UNION ALL
 {{end}}
               SELECT s.PLYERID, MIN(s.T{{k}}_CP) AS CP FROM SCORES s
-              WHERE :tourn_no = {{k}} AND s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.T{{k}}_TM = :tx_tm
+              WHERE :tourn_no = {{k}} AND s.PLYFLD = :pf AND s.PLYFLDNO = :pfn
+                AND s.T{{k}}_TM = IIF(:tourn_no = {{k}}, :tx_tm, -2147483648)
                 AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
               GROUP BY s.PLYERID
 {{end}}
