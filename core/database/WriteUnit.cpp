@@ -18,7 +18,7 @@ bool runWriteUnit(TDM& dm, const UnitSteps& steps, QString* error)
         return false;
     }
     if (steps(&why) && dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint, {}, &why)
-        && dm.commitRetaining(&why))
+        && dm.commitRenewing(&why))
         return true;
     // The first failure is the one reported; undoing is best effort on top of it.
     dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);

@@ -8,9 +8,12 @@ namespace pinvale {
 
 class TDM;
 
-// Runs the steps of one change as a unit: under a savepoint, committed (commit-retaining) when every step succeeds,
-// rolled back to the savepoint when one fails, so that the rows stay as they were before the change. False with the
-// first failure's text when the change did not happen.
+// Runs the steps of one change as a unit: under a savepoint, committed when every step succeeds, rolled back to the
+// savepoint when one fails, so that the rows stay as they were before the change. False with the first failure's
+// text when the change did not happen.
+// The commit renews the transaction: a context retained from one change to the next would keep every version the
+// changes replace, and a command that rewrites a field's rows (a recalculation, a draw) would then write its pages
+// several times over, waiting on each forced write.
 using UnitSteps = std::function<bool(QString* error)>;
 bool runWriteUnit(TDM& dm, const UnitSteps& steps, QString* error = nullptr);
 

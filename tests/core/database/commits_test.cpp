@@ -1,4 +1,5 @@
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,24 @@ TEST_F(Commits, RenewingCommitSavesTheWorkAndTheConnectionWritesOn)
     ASSERT_TRUE(rename(QStringLiteral("Cat"))) << db.lastError().toStdString();
     ASSERT_TRUE(db.dm().commitRetaining());
     EXPECT_EQ(seenByOther(QStringLiteral("SELECT PNAME FROM PLAYERS WHERE ID = 1")).toString(), QStringLiteral("Cat"));
+}
+
+TEST_F(Commits, AChangesUnitReleasesTheSnapshotRetainedBeforeIt)
+{
+    const qint64 first = currentTransaction();
+    for (const char* name : {"Bea", "Cat"}) {
+        ASSERT_TRUE(rename(QString::fromLatin1(name)));
+        ASSERT_TRUE(db.dm().commitRetaining());
+    }
+    QString error;
+    ASSERT_TRUE(runWriteUnit(db.dm(), [&](QString*) { return rename(QStringLiteral("Dot")); }, &error))
+        << error.toStdString();
+    EXPECT_GT(oldestSnapshot(), first) << "a unit's commit lets the versions its change replaced be cleaned up";
+    EXPECT_EQ(seenByOther(QStringLiteral("SELECT PNAME FROM PLAYERS WHERE ID = 1")).toString(), QStringLiteral("Dot"));
+
+    ASSERT_TRUE(rename(QStringLiteral("Eve"))) << db.lastError().toStdString();
+    ASSERT_TRUE(db.dm().commitRetaining());
+    EXPECT_EQ(seenByOther(QStringLiteral("SELECT PNAME FROM PLAYERS WHERE ID = 1")).toString(), QStringLiteral("Eve"));
 }
 
 } // namespace

@@ -78,6 +78,21 @@ public:
         return n;
     }
 
+    // Pages the engine wrote for the watched connection so far.
+    qint64 pagesWritten()
+    {
+        QSqlQuery q(m_monitor->db());
+        q.prepare(QStringLiteral("SELECT i.MON$PAGE_WRITES FROM MON$ATTACHMENTS a "
+                                 "JOIN MON$IO_STATS i ON i.MON$STAT_ID = a.MON$STAT_ID WHERE a.MON$ATTACHMENT_ID = ?"));
+        q.addBindValue(m_attachment);
+        if (!q.exec() || !q.next())
+            throw std::runtime_error("cannot read the engine's counters");
+        const qint64 n = q.value(0).toLongLong();
+        q.finish();
+        m_monitor->hardCommit();
+        return n;
+    }
+
 private:
     qint64 m_attachment = 0;
     std::unique_ptr<TDM> m_monitor;

@@ -143,6 +143,7 @@ struct Bench
     {
         harness.prompts().answers.push_back(true);
         const qint64 before = rowsWritten();
+        const qint64 pagesBefore = counter->pagesWritten();
         const double cpuBefore = processMs();
         QElapsedTimer timer;
         timer.start();
@@ -150,6 +151,7 @@ struct Bench
         ms.push_back(timer.nsecsElapsed() / 1e6);
         cpu.push_back(processMs() - cpuBefore);
         written.push_back(double(rowsWritten() - before));
+        pages.push_back(double(counter->pagesWritten() - pagesBefore));
         state.SetIterationTime(ms.back() / 1e3);
     }
 
@@ -160,12 +162,15 @@ struct Bench
         return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
     }
 
-    // Processor time of the runs measured since the last report.
+    // Processor time and pages written of the runs measured since the last report.
     std::vector<double> cpu;
+    std::vector<double> pages;
     void reportCpu()
     {
         figures.report("  processor time", cpu);
+        figures.report("  pages written", pages, "pages");
         cpu.clear();
+        pages.clear();
     }
 
     void emptyField()
