@@ -65,25 +65,22 @@ public:
     // Rows inserted, updated and deleted by the watched connection so far.
     qint64 rowsWritten()
     {
-        QSqlQuery q(m_monitor->db());
-        q.prepare(QStringLiteral("SELECT r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES "
-                                 "FROM MON$ATTACHMENTS a JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = a.MON$STAT_ID "
-                                 "WHERE a.MON$ATTACHMENT_ID = ?"));
-        q.addBindValue(m_attachment);
-        if (!q.exec() || !q.next())
-            throw std::runtime_error("cannot read the engine's counters");
-        const qint64 n = q.value(0).toLongLong();
-        q.finish();
-        m_monitor->hardCommit();
-        return n;
+        return counter(QStringLiteral("r.MON$RECORD_INSERTS + r.MON$RECORD_UPDATES + r.MON$RECORD_DELETES"));
     }
 
     // Pages the engine wrote for the watched connection so far.
-    qint64 pagesWritten()
+    qint64 pagesWritten() { return counter(QStringLiteral("i.MON$PAGE_WRITES")); }
+
+private:
+    // One of the watched connection's counters (r: its record counters, i: its page counters), read in a fresh
+    // transaction of the monitoring connection (the monitoring tables hold still for a whole transaction).
+    qint64 counter(const QString& expression)
     {
         QSqlQuery q(m_monitor->db());
-        q.prepare(QStringLiteral("SELECT i.MON$PAGE_WRITES FROM MON$ATTACHMENTS a "
-                                 "JOIN MON$IO_STATS i ON i.MON$STAT_ID = a.MON$STAT_ID WHERE a.MON$ATTACHMENT_ID = ?"));
+        q.prepare(QStringLiteral("SELECT %1 FROM MON$ATTACHMENTS a "
+                                 "JOIN MON$RECORD_STATS r ON r.MON$STAT_ID = a.MON$STAT_ID "
+                                 "JOIN MON$IO_STATS i ON i.MON$STAT_ID = a.MON$STAT_ID WHERE a.MON$ATTACHMENT_ID = ?")
+                      .arg(expression));
         q.addBindValue(m_attachment);
         if (!q.exec() || !q.next())
             throw std::runtime_error("cannot read the engine's counters");
@@ -93,7 +90,6 @@ public:
         return n;
     }
 
-private:
     qint64 m_attachment = 0;
     std::unique_ptr<TDM> m_monitor;
 };
