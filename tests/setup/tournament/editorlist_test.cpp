@@ -129,29 +129,29 @@ TEST_F(EditorList, CaptionNamesTournamentDateAndGame)
 // delete question names the tournament it deletes.
 TEST_F(EditorList, TheCaptionFollowsTheTournamentLoaded)
 {
-    QStringList captions;
-    QObject::connect(editor.get(), &TournamentEditor::mainCaption, [&](const QString& c) { captions << c; });
+    QString caption;
+    QObject::connect(editor.get(), &TournamentEditor::mainCaption, [&](const QString& c) { caption = c; });
     createSaved(1, "Member-Guest");
-    EXPECT_EQ(captions.last(), "VYX Pinvale  --  Member-Guest -- 7/4/2026");
+    EXPECT_EQ(caption, "VYX Pinvale  --  Member-Guest -- 7/4/2026");
     create("Tuesday Stroke", QDate(2026, 12, 15));
     makeSavable();
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
-    EXPECT_EQ(captions.last(), "VYX Pinvale  --  Tuesday Stroke -- 12/15/2026") << "a new tournament";
+    EXPECT_EQ(caption, "VYX Pinvale  --  Tuesday Stroke -- 12/15/2026") << "a new tournament";
     ASSERT_EQ(state().ED_event.items,
               (QStringList{"--------------- Add New Tournament", "12/15/2026 - Tuesday Stroke", "7/4/2026 - Member-Guest"}));
 
     editor->chooseTournament(2);
-    EXPECT_EQ(captions.last(), "VYX Pinvale  --  Member-Guest -- 7/4/2026");
+    EXPECT_EQ(caption, "VYX Pinvale  --  Member-Guest -- 7/4/2026");
     editor->chooseTournament(1);
-    EXPECT_EQ(captions.last(), "VYX Pinvale  --  Tuesday Stroke -- 12/15/2026");
+    EXPECT_EQ(caption, "VYX Pinvale  --  Tuesday Stroke -- 12/15/2026");
 
     prompts.answers = {true};
     editor->DeleteTournament1Click();
     EXPECT_EQ(prompts.questions.last(),
               "Are you sure you want to delete this tournament?\n\nTuesday Stroke -- 12/15/2026");
-    EXPECT_EQ(captions.last(), "VYX Pinvale") << "nothing is loaded after a delete";
+    EXPECT_EQ(caption, "VYX Pinvale") << "nothing is loaded after a delete";
     editor->chooseTournament(1);
-    EXPECT_EQ(captions.last(), "VYX Pinvale  --  Member-Guest -- 7/4/2026");
+    EXPECT_EQ(caption, "VYX Pinvale  --  Member-Guest -- 7/4/2026");
 }
 
 } // namespace
