@@ -119,6 +119,22 @@ void refuseTeeTimeSaves(pinvale::test::TestDatabase& db)
     ASSERT_TRUE(db.dm().commitRetaining());
 }
 
+// Rounds 1 and 2 of four players, round 1 open with player 3 moved above player 2 and not saved.
+struct MovedRound
+{
+    pinvale::test::TestDatabase db;
+    TeeSheetSession session{db.dm(), threeRounds()};
+
+    MovedRound()
+    {
+        addField(db, 1, 4);
+        addField(db, 2, 4);
+        session.openRound(1);
+        session.select(2);
+        session.moveUp();
+    }
+};
+
 // Each way of leaving the round (another round, a print page, closing) saves it first; when that save fails
 // the round, its moved order and the unsaved flag stay, and the caller is told to stay.
 TEST(TeeSheetSession, AFailedSaveOnLeavingKeepsTheRoundAndItsMoves)
@@ -138,13 +154,8 @@ TEST(TeeSheetSession, AFailedSaveOnLeavingKeepsTheRoundAndItsMoves)
     };
     for (const Leave& way : ways) {
         SCOPED_TRACE(way.name);
-        pinvale::test::TestDatabase db;
-        addField(db, 1, 4);
-        addField(db, 2, 4);
-        TeeSheetSession session(db.dm(), threeRounds());
-        ASSERT_TRUE(session.openRound(1));
-        session.select(2);
-        session.moveUp();
+        MovedRound moved;
+        auto& [db, session] = moved;
         ASSERT_EQ(treeOrder(session), (QList<int>{1, 3, 2, 4}));
         refuseTeeTimeSaves(db);
 
@@ -161,13 +172,8 @@ TEST(TeeSheetSession, AFailedSaveOnLeavingKeepsTheRoundAndItsMoves)
 
 TEST(TeeSheetSession, LeavingSavesTheMovesAndOpensWhatWasAskedFor)
 {
-    pinvale::test::TestDatabase db;
-    addField(db, 1, 4);
-    addField(db, 2, 4);
-    TeeSheetSession session(db.dm(), threeRounds());
-    ASSERT_TRUE(session.openRound(1));
-    session.select(2);
-    session.moveUp();
+    MovedRound moved;
+    auto& [db, session] = moved;
     EXPECT_EQ(session.changeRound(2, false), TeeSheetSession::RoundChange::Opened);
     EXPECT_EQ(session.round(), 2);
     EXPECT_FALSE(session.unsaved());
