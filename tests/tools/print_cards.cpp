@@ -166,12 +166,13 @@ int main(int argc, char* argv[])
     TournamentEditor editor(context);
     editor.show();
     editor.chooseTournament(listIndex + 1); // item 0 is "Add New Tournament"
-    editor.LoadFlightNames();
     const TournamentFields& fields = editor.fields();
     if (!prompts.errors.isEmpty())
         return tools::fail(prompts.errors.join(QStringLiteral("; ")), tools::kDatabaseError);
     if (round > fields.main_rnds)
         return tools::fail(QStringLiteral("the tournament has %1 rounds, not %2").arg(fields.main_rnds).arg(round));
+    if (!editor.teeSheetFields(round, &error))
+        return tools::fail(error, tools::kDatabaseError);
     if (int(choice->type) >= cardTypeChoices(fields.playersPerTeam, fields.RoundRobinEvent).size())
         return tools::fail(QStringLiteral("card type \"%1\" is not offered for %2 players per team%3")
                                .arg(args[4])
