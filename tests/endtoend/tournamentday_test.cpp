@@ -1,0 +1,307 @@
+// A club's tournament day walked through the real screens as a new secretary does it, from the first start to
+// the restart that finds everything. The steps run in order on one shared walk; a later step needs the earlier
+// ones. After every command no window may be left open but the expected ones (a stray popup swallows the next
+// click). Pictures of the steps go to $PINVALE_SCREENSHOTS when it is set.
+#include "members/TCourseFrm.h"
+#include "members/TPlayerRev.h"
+#include "setup/tournament/CourseGrid.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/FormatRows.h"
+#include "setup/tournament/TEventFrm.h"
+#include "setup/tournament/TNEW_EventFRM.h"
+#include "setup/tournament/TNewGameFRM.h"
+#include "core/shell/Tfacileditfrm.h"
+#include "tests/endtoend/Walk.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pinvale {
+namespace {
+
+struct Member
+{
+    const char* first;
+    const char* last;
+    const char* index;
+};
+
+// Ten men and two women; José Núñez's name is typed with its accents.
+const Member kMen[] = {{"Al", "Young", "10.2"},  {"José", "Núñez", "4.8"}, {"Bob", "Cole", "15.0"},
+                       {"Carl", "Diaz", "7.6"},  {"Dan", "Evans", "21.3"}, {"Ed", "Ford", "12.1"},
+                       {"Fred", "Gray", "18.4"}, {"Gus", "Hill", "2.5"},   {"Hal", "Irwin", "26.0"},
+                       {"Ike", "Jones", "9.9"}};
+const Member kWomen[] = {{"Ann", "Baker", "14.2"}, {"Eve", "Adams", "22.7"}};
+
+class TournamentDay : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { walk = new test::Walk; }
+    static void TearDownTestSuite()
+    {
+        delete walk;
+        walk = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(walk, nullptr);
+        if (failedBefore)
+            GTEST_SKIP() << "an earlier step failed";
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            failedBefore = true;
+    }
+
+    // After a command: only the main window (and `allowed`) is shown.
+    static void expectNoStrayWindow(const char* after, const std::vector<const QWidget*>& allowed = {})
+    {
+        const QStringList stray = walk->strayWindows(allowed);
+        EXPECT_TRUE(stray.isEmpty()) << "after " << after << ": " << stray.join(u'\n').toStdString();
+    }
+    template <class Control = QWidget>
+    static Control* control(QWidget* in, const QString& name)
+    {
+        Control* found = in ? in->findChild<Control*>(name) : nullptr;
+        EXPECT_NE(found, nullptr) << "no " << name.toStdString();
+        return found;
+    }
+    static QPushButton* button(const QString& name) { return control<QPushButton>(&walk->main(), name); }
+    // Types into the focused box as a user does, then presses Enter.
+    static void typeAndEnter(const QString& text)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        test::Walk::typeText(focused, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        test::Walk::typeText(box, text);
+        emit box->editingFinished();
+    }
+    static int count(const char* table)
+    {
+        return walk->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toInt();
+    }
+
+    static test::Walk* walk;
+    static bool failedBefore;
+};
+
+test::Walk* TournamentDay::walk = nullptr;
+bool TournamentDay::failedBefore = false;
+
+TEST_F(TournamentDay, Step01_FirstStartAsksForTheClubsName)
+{
+    test::StepClock clock(QStringLiteral("first start"));
+    ASSERT_TRUE(walk->start()) << walk->messages.join(u'\n').toStdString();
+    EXPECT_TRUE(walk->main().isVisible());
+    expectNoStrayWindow("the first start");
+    walk->picture(QStringLiteral("first-start"));
+
+    // The first area command asks for the facility.
+    walk->prompts().onModal = [](QDialog& dialog) {
+        if (qobject_cast<Tfacileditfrm*>(&dialog)) {
+            walk->picture(QStringLiteral("facility"), &dialog);
+            typeInto(control<QLineEdit>(&dialog, QStringLiteral("NAME1")), QStringLiteral("Pinvale Golf Club"));
+            control<QPushButton>(&dialog, QStringLiteral("OKBtn"))->click();
+        }
+    };
+    test::Walk::click(button(QStringLiteral("But2")));
+    QWidget* screen = walk->openScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Membership"));
+    expectNoStrayWindow("Membership");
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT NAME1 FROM FACILITY")).toString(), QStringLiteral("Pinvale Golf Club"));
+}
+
+TEST_F(TournamentDay, Step02_TwelveMembersByKeyboard)
+{
+    test::StepClock clock(QStringLiteral("twelve members"));
+    QWidget* screen = walk->openScreen();
+    ASSERT_NE(qobject_cast<TPlayerRev*>(screen), nullptr);
+    const auto add = [&](const Member& m) {
+        auto* first = control<QLineEdit>(screen, QStringLiteral("FNameEdit"));
+        ASSERT_EQ(QApplication::focusWidget(), first) << m.last;
+        typeAndEnter(QString::fromUtf8(m.first));
+        typeAndEnter(QString::fromUtf8(m.last));
+        typeAndEnter(QString::fromUtf8(m.index));
+        typeAndEnter({}); // member number: the program gives one
+        typeAndEnter({}); // the last box adds
+    };
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("AddBut")));
+    for (const Member& m : kMen)
+        add(m);
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("SaveBut"))); // "Finish"
+    expectNoStrayWindow("the men");
+    test::Walk::click(control<QRadioButton>(screen, QStringLiteral("WomenRB")));
+    ASSERT_TRUE(control<QRadioButton>(screen, QStringLiteral("WomenRB"))->isChecked()) << walk->prompts().shown.join(u'\n').toStdString();
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("AddBut")));
+    ASSERT_TRUE(control<QRadioButton>(screen, QStringLiteral("FemaleRB"))->isChecked());
+    for (const Member& m : kWomen)
+        add(m);
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("SaveBut")));
+    test::Walk::click(control<QRadioButton>(screen, QStringLiteral("AllRB")));
+    expectNoStrayWindow("the women");
+    walk->picture(QStringLiteral("members"));
+
+    EXPECT_EQ(count("PLAYERS"), 12);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(*) FROM PLAYERS WHERE GENDER = 'F'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT HDCP FROM PLAYERS WHERE LNAME = ?"), {QStringLiteral("Núñez")})
+                  .toDouble(),
+              4.8);
+    auto* grid = control<QTableView>(screen, QStringLiteral("DBGrid1"));
+    EXPECT_EQ(grid->model()->rowCount(), 12);
+    // The search finds him by his accented name.
+    auto* search = control<QLineEdit>(screen, QStringLiteral("SearchEdit"));
+    search->setFocus();
+    test::Walk::typeText(search, QStringLiteral("Núñ"));
+    EXPECT_EQ(grid->currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Núñez, José"));
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("ClseBut")));
+    EXPECT_EQ(walk->openScreen(), nullptr);
+    expectNoStrayWindow("Back");
+}
+
+// A course of two tee boxes: the blue tees' holes, then the white tees keep the pars and handicaps.
+TEST_F(TournamentDay, Step03_ACourseWithTwoTeeBoxes)
+{
+    test::StepClock clock(QStringLiteral("course with two tee boxes"));
+    test::Walk::click(button(QStringLiteral("But3")));
+    auto* editor = qobject_cast<TCourseFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr) << "no course yet: the course editor opens";
+    expectNoStrayWindow("Courses");
+    const int pars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4};
+    typeInto(editor->NameEdit, QStringLiteral("Lakeside - Blue"));
+    typeInto(editor->RatingEdit, QStringLiteral("71.2"));
+    typeInto(editor->SlopeEdit, QStringLiteral("128"));
+    for (int i = 0; i < 18; ++i) {
+        editor->ParEdit[i]->setText(QString::number(pars[i]));
+        editor->CapEdit[i]->setText(QString::number(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2));
+        editor->YdgEdit[i]->setText(QString::number(320 + 10 * i));
+    }
+    walk->picture(QStringLiteral("course-blue"));
+    test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveTeeBut")));
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    expectNoStrayWindow("Save & Add Another Tee Box");
+    EXPECT_TRUE(editor->NameEdit->text().isEmpty());
+    EXPECT_EQ(editor->ParEdit[3]->text(), QStringLiteral("5")) << "the next tee box keeps the pars";
+    typeInto(editor->NameEdit, QStringLiteral("Lakeside - White"));
+    typeInto(editor->RatingEdit, QStringLiteral("69.5"));
+    typeInto(editor->SlopeEdit, QStringLiteral("121"));
+    for (int i = 0; i < 18; ++i)
+        editor->YdgEdit[i]->setText(QString::number(300 + 10 * i));
+    walk->picture(QStringLiteral("course-white"));
+    test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveExtBut")));
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    expectNoStrayWindow("Save & Close");
+    walk->picture(QStringLiteral("course-list"));
+
+    EXPECT_EQ(count("COURSE"), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT SLOPE FROM COURSE WHERE NAME = 'Lakeside - White'")).toInt(), 121);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PAR4 FROM COURSE WHERE NAME = 'Lakeside - White'")).toInt(), 5);
+    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen())
+        open->close();
+    test::Walk::settle();
+}
+
+TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
+{
+    test::StepClock clock(QStringLiteral("tournament"));
+    walk->prompts().onModal = [](QDialog& dialog) {
+        if (auto* created = qobject_cast<TNEW_EventFRM*>(&dialog)) {
+            created->DateEdit->setDate(QDate(2026, 6, 13));
+            typeInto(created->ED_Title, QStringLiteral("Spring Open"));
+            created->OKBtn->click();
+        } else if (auto* game = qobject_cast<TNewGameFRM*>(&dialog)) {
+            typeInto(game->ED_Name, QStringLiteral("Best Ball"));
+            game->OKBtn->click();
+        }
+    };
+    test::Walk::click(button(QStringLiteral("But1")));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    expectNoStrayWindow("Tournaments");
+    QTest::mouseClick(editor->Label12, Qt::LeftButton);
+    test::Walk::settle();
+    ASSERT_TRUE(editor->ED_event->currentText().endsWith(QStringLiteral(" - Spring Open")))
+        << editor->ED_event->currentText().toStdString();
+    typeInto(editor->LB_Gme, QStringLiteral("Spring Open"));
+    editor->courses->MultCB->click();
+    test::Walk::settle();
+    ASSERT_TRUE(editor->courses->course[1][0]->isVisible()) << "a second tee group";
+    const auto choose = [](QComboBox* combo, const QString& text) {
+        const int index = combo->findText(text, Qt::MatchContains);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        test::Walk::settle();
+    };
+    choose(editor->courses->course[0][0], QStringLiteral("Blue"));
+    choose(editor->courses->course[1][0], QStringLiteral("White"));
+    choose(editor->formats->Format_R[0], QStringLiteral("Gross"));
+    if (!editor->NetBox->isChecked())
+        test::Walk::click(editor->NetBox);
+    if (!editor->GrsBox->isChecked())
+        test::Walk::click(editor->GrsBox);
+    expectNoStrayWindow("the main event", {});
+    walk->picture(QStringLiteral("main-event"));
+
+    // "Events": the main event is saved and the last item of the list adds the best ball.
+    test::Walk::click(editor->GmBtn1);
+    editor->ED_Gme->hidePopup();
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    choose(editor->ED_Gme, editor->ED_Gme->itemText(editor->ED_Gme->count() - 1));
+    EXPECT_EQ(editor->LB_Gme->text(), QStringLiteral("Best Ball"));
+    editor->ED_plyrs->setValue(2);
+    choose(editor->formats->Format_R[0], QStringLiteral("Net"));
+    walk->picture(QStringLiteral("best-ball"));
+    test::Walk::click(editor->GmBtn1);
+    editor->ED_Gme->hidePopup();
+    choose(editor->ED_Gme, editor->ED_Gme->itemText(0));
+    expectNoStrayWindow("the best ball");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE EV_NAME = 'Spring Open'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MULT_COURSE FROM EVENT WHERE GM_NAME = 'Spring Open'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PLYERS_PER_TM FROM EVENT WHERE GM_NAME = 'Best Ball'")).toInt(), 2);
+}
+
+// Exit, then a new start on the same folder finds the club, the members, the course and the tournament.
+TEST_F(TournamentDay, Step20_ExitAndRestartFindEverything)
+{
+    test::StepClock clock(QStringLiteral("exit and restart"));
+    walk->exit();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || walk->strayWindows().isEmpty());
+    ASSERT_TRUE(walk->start()) << walk->messages.join(u'\n').toStdString();
+    expectNoStrayWindow("the restart");
+    EXPECT_EQ(count("PLAYERS"), 12);
+    EXPECT_EQ(count("COURSE"), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PNAME FROM PLAYERS WHERE LNAME = ?"), {QStringLiteral("Núñez")})
+                  .toString(),
+              QStringLiteral("Núñez, José"));
+    test::Walk::click(button(QStringLiteral("But1")));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->ED_event->currentText().endsWith(QStringLiteral(" - Spring Open")))
+        << editor->ED_event->currentText().toStdString();
+    walk->picture(QStringLiteral("restart"));
+    expectNoStrayWindow("Tournaments after the restart");
+}
+
+} // namespace
+} // namespace pinvale
