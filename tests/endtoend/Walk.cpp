@@ -114,6 +114,15 @@ QStringList Walk::strayWindows(const std::vector<const QWidget*>& allowed) const
     return stray;
 }
 
+void Walk::closeStrayWindows(const std::vector<const QWidget*>& allowed)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != m_main.get()
+            && std::find(allowed.begin(), allowed.end(), window) == allowed.end())
+            window->hide();
+    settle();
+}
+
 void Walk::picture(const QString& name, QWidget* window)
 {
     const QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS");

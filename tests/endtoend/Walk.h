@@ -43,6 +43,7 @@ public:
     // The visible top-level windows that are not the main window nor one of `allowed`, described as xwininfo
     // would ("Class \"title\" WxH+X+Y").
     QStringList strayWindows(const std::vector<const QWidget*>& allowed = {}) const;
+    void closeStrayWindows(const std::vector<const QWidget*>& allowed = {});
     // A picture of the main window (or of `window`) into $PINVALE_SCREENSHOTS, numbered in order; nothing when
     // the variable is not set.
     void picture(const QString& name, QWidget* window = nullptr);

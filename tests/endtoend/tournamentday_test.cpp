@@ -4,6 +4,8 @@
 // click). Pictures of the steps go to $PINVALE_SCREENSHOTS when it is set.
 #include "members/TCourseFrm.h"
 #include "members/TPlayerRev.h"
+#include "setup/players/RosterPanel.h"
+#include "setup/players/Tchoofrm.h"
 #include "setup/tournament/CourseGrid.h"
 #include "setup/tournament/EditorWidgets.h"
 #include "setup/tournament/FormatRows.h"
@@ -57,11 +59,11 @@ protected:
     {
         ASSERT_NE(walk, nullptr);
         if (failedBefore)
-            GTEST_SKIP() << "an earlier step failed";
+            GTEST_SKIP() << "an earlier step could not be finished";
     }
     void TearDown() override
     {
-        if (HasFailure())
+        if (HasFatalFailure())
             failedBefore = true;
     }
 
@@ -70,6 +72,8 @@ protected:
     {
         const QStringList stray = walk->strayWindows(allowed);
         EXPECT_TRUE(stray.isEmpty()) << "after " << after << ": " << stray.join(u'\n').toStdString();
+        // As the user who presses Escape until they are gone: later steps report only windows of their own.
+        walk->closeStrayWindows(allowed);
     }
     template <class Control = QWidget>
     static Control* control(QWidget* in, const QString& name)
@@ -279,6 +283,63 @@ TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE EV_NAME = 'Spring Open'")).toInt(), 2);
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MULT_COURSE FROM EVENT WHERE GM_NAME = 'Spring Open'")).toInt(), 2);
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PLYERS_PER_TM FROM EVENT WHERE GM_NAME = 'Best Ball'")).toInt(), 2);
+}
+
+// The field: the twelve members as players of the main event, the first four moved to the white tee group through
+// their rows' group lists.
+TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
+{
+    test::StepClock clock(QStringLiteral("players"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->PlayBut);
+    auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+    ASSERT_NE(players, nullptr);
+    ASSERT_TRUE(players->shown());
+    expectNoStrayWindow("Players");
+    // The member list starts on the men; the women come from its "Women" choice.
+    EXPECT_EQ(players->session().memberList().rowCount(), 10);
+    auto* add = control<QPushButton>(players, QStringLiteral("NewTeamBtn"));
+    const auto addAll = [&] {
+        while (players->session().memberList().rowCount() > 0 && add->isEnabled()) {
+            test::Walk::click(add);
+            expectNoStrayWindow("< Add Player");
+        }
+    };
+    addAll();
+    QRadioButton* women = nullptr;
+    for (auto* choice : control<QWidget>(players, QStringLiteral("GenderGR"))->findChildren<QRadioButton*>())
+        if (choice->text() == QStringLiteral("Women"))
+            women = choice;
+    ASSERT_NE(women, nullptr);
+    test::Walk::click(women);
+    expectNoStrayWindow("List: Women");
+    EXPECT_EQ(players->session().memberList().rowCount(), 2);
+    addAll();
+    EXPECT_EQ(players->session().roster().rowCount(), 12);
+    EXPECT_EQ(players->session().memberList().rowCount(), 0);
+    EXPECT_EQ(control<QLabel>(players, QStringLiteral("CntLab"))->text(), QStringLiteral("12"));
+    walk->picture(QStringLiteral("players"));
+
+    for (int slot = 0; slot < 4; ++slot) {
+        auto* panel = control<players::RosterPanel>(players, QStringLiteral("Panel%1").arg(slot));
+        ASSERT_NE(panel, nullptr);
+        QComboBox* group = panel->DBComboBox1;
+        ASSERT_TRUE(group->isVisible()) << "two tee groups: each row names its group";
+        ASSERT_EQ(group->count(), 2);
+        group->setCurrentIndex(1);
+        emit group->activated(1);
+        test::Walk::settle();
+        expectNoStrayWindow("the row's group list");
+    }
+    walk->picture(QStringLiteral("players-two-groups"));
+    test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
+    expectNoStrayWindow("Back from Players");
+    EXPECT_EQ(qobject_cast<TEventFrm*>(walk->openScreen()), editor);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT PLYERID) FROM SCORES WHERE PLYERID > 0")).toInt(), 12);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT PLYERID) FROM SCORES WHERE PLYERID > 0 AND "
+                                          "COURSE_GRP = 2")).toInt(),
+              4);
 }
 
 // Exit, then a new start on the same folder finds the club, the members, the course and the tournament.
