@@ -13,6 +13,9 @@
 #include "setup/tournament/TNEW_EventFRM.h"
 #include "setup/tournament/TNewGameFRM.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "teesheet/TTTFrm.h"
+#include "core/report/PreviewRunner.h"
+#include "core/report/ReportPreview.h"
 #include "tests/endtoend/Walk.h"
 
 #include <QApplication>
@@ -25,7 +28,15 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
+#include <QFile>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +56,14 @@ const Member kMen[] = {{"Al", "Young", "10.2"},  {"José", "Núñez", "4.8"}, {"
                        {"Fred", "Gray", "18.4"}, {"Gus", "Hill", "2.5"},   {"Hal", "Irwin", "26.0"},
                        {"Ike", "Jones", "9.9"}};
 const Member kWomen[] = {{"Ann", "Baker", "14.2"}, {"Eve", "Adams", "22.7"}};
+
+QString pdfText(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 class TournamentDay : public ::testing::Test
 {
@@ -340,6 +359,86 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT PLYERID) FROM SCORES WHERE PLYERID > 0 AND "
                                           "COURSE_GRP = 2")).toInt(),
               4);
+}
+
+// The tee sheet in fours from 8:00, ten minutes apart.
+TEST_F(TournamentDay, Step06_TheTeeSheetInFoursFromEightEveryTenMinutes)
+{
+    test::StepClock clock(QStringLiteral("tee sheet"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->TeeBut);
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr) << "one round: the tee sheet opens at once";
+    expectNoStrayWindow("Tee Box");
+    auto* fours = control<QComboBox>(sheet, QStringLiteral("XsomeBox"));
+    const int four = fours->findText(QStringLiteral("Four"));
+    ASSERT_GE(four, 0);
+    fours->setCurrentIndex(four);
+    emit fours->activated(four);
+    auto* first = control<QTimeEdit>(sheet, QStringLiteral("DateTimePicker1"));
+    first->setTime(QTime(8, 0));
+    auto* gap = control<QSpinBox>(sheet, QStringLiteral("GapEd1"));
+    gap->setValue(10);
+    test::Walk::settle();
+    expectNoStrayWindow("the tee times");
+
+    auto* tree = control<QTreeWidget>(sheet, QStringLiteral("TreeView1"));
+    std::map<QString, int> atTime;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        ++atTime[tree->topLevelItem(i)->text(0).section(QStringLiteral(" - "), 0, 0)];
+    EXPECT_EQ(atTime, (std::map<QString, int>{{"8:00", 4}, {"8:10", 4}, {"8:20", 4}}))
+        << tree->topLevelItem(0)->text(0).toStdString();
+    walk->picture(QStringLiteral("tee-sheet"));
+}
+
+// Score cards and cart signs previewed from the print tabs and saved as PDF from the preview.
+TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
+{
+    test::StepClock clock(QStringLiteral("cards and cart signs"));
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr);
+    QTemporaryDir folder;
+    int previews = 0;
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        ++previews;
+        preview.resize(1000, 800);
+        preview.show();
+        test::Walk::settle();
+        walk->picture(QStringLiteral("preview-%1").arg(previews), &preview);
+        expectNoStrayWindow("the preview", {&preview});
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
+    };
+    auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
+    const struct
+    {
+        int tab;
+        const char* prefix;
+        const char* file;
+    } runs[] = {{1, "Card", "cards.pdf"}, {2, "Sign", "signs.pdf"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.file);
+        pages->setCurrentIndex(run.tab);
+        test::Walk::settle();
+        test::Walk::click(control<QRadioButton>(sheet, QStringLiteral("%1Range0").arg(run.prefix)));
+        const QString file = folder.filePath(QString::fromLatin1(run.file));
+        walk->prompts().files = {file};
+        walk->prompts().questions.clear();
+        test::Walk::click(control<QPushButton>(sheet, QStringLiteral("%1PrintBtn").arg(run.prefix)));
+        expectNoStrayWindow("Preview/Print");
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_FALSE(walk->prompts().questions.contains(QStringLiteral("Would you like to save report as a PDF?")))
+            << "the preview's own Save has saved it";
+        const QString text = pdfText(file);
+        for (const Member& m : kMen)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(m.last))) << m.last << " not in:\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("8:20"))) << text.toStdString();
+    }
+    report::resetReportDialogs();
+    EXPECT_EQ(previews, 2);
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    expectNoStrayWindow("Back from the tee sheet");
 }
 
 // Exit, then a new start on the same folder finds the club, the members, the course and the tournament.
