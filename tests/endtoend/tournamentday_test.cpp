@@ -13,6 +13,9 @@
 #include "setup/tournament/TNEW_EventFRM.h"
 #include "setup/tournament/TNewGameFRM.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/ScoreEntrySession.h"
+#include "scoring/entry/TScorefrm.h"
 #include "teesheet/TTTFrm.h"
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
@@ -37,6 +40,7 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,7 @@ const Member kMen[] = {{"Al", "Young", "10.2"},  {"José", "Núñez", "4.8"}, {"
                        {"Carl", "Diaz", "7.6"},  {"Dan", "Evans", "21.3"}, {"Ed", "Ford", "12.1"},
                        {"Fred", "Gray", "18.4"}, {"Gus", "Hill", "2.5"},   {"Hal", "Irwin", "26.0"},
                        {"Ike", "Jones", "9.9"}};
+const int kPars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4};
 const Member kWomen[] = {{"Ann", "Baker", "14.2"}, {"Eve", "Adams", "22.7"}};
 
 QString pdfText(const QString& file)
@@ -208,12 +213,11 @@ TEST_F(TournamentDay, Step03_ACourseWithTwoTeeBoxes)
     auto* editor = qobject_cast<TCourseFrm*>(walk->openScreen());
     ASSERT_NE(editor, nullptr) << "no course yet: the course editor opens";
     expectNoStrayWindow("Courses");
-    const int pars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4};
     typeInto(editor->NameEdit, QStringLiteral("Lakeside - Blue"));
     typeInto(editor->RatingEdit, QStringLiteral("71.2"));
     typeInto(editor->SlopeEdit, QStringLiteral("128"));
     for (int i = 0; i < 18; ++i) {
-        editor->ParEdit[i]->setText(QString::number(pars[i]));
+        editor->ParEdit[i]->setText(QString::number(kPars[i]));
         editor->CapEdit[i]->setText(QString::number(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2));
         editor->YdgEdit[i]->setText(QString::number(320 + 10 * i));
     }
@@ -428,8 +432,9 @@ TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
         test::Walk::click(control<QPushButton>(sheet, QStringLiteral("%1PrintBtn").arg(run.prefix)));
         expectNoStrayWindow("Preview/Print");
         ASSERT_TRUE(QFile::exists(file));
-        EXPECT_FALSE(walk->prompts().questions.contains(QStringLiteral("Would you like to save report as a PDF?")))
-            << "the preview's own Save has saved it";
+        for (const QString& asked : walk->prompts().questions)
+            EXPECT_FALSE(asked.startsWith(QStringLiteral("Would you like to save report as a PDF?")))
+                << "the preview's own Save has saved it already";
         const QString text = pdfText(file);
         for (const Member& m : kMen)
             EXPECT_TRUE(text.contains(QString::fromUtf8(m.last))) << m.last << " not in:\n" << text.toStdString();
@@ -437,8 +442,58 @@ TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
     }
     report::resetReportDialogs();
     EXPECT_EQ(previews, 2);
+    // Back leaves the print tabs first, then the tee sheet.
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    EXPECT_EQ(pages->currentIndex(), 0);
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
     expectNoStrayWindow("Back from the tee sheet");
+    EXPECT_NE(walk->openScreen(), sheet);
+}
+
+// Twelve cards typed hole by hole: every player one over par on his first holes, by fewer holes the lower his id,
+// so that players 1 and 2 tie for first at level par.
+int overPar(int player)
+{
+    return player <= 2 ? 0 : player - 1;
+}
+
+TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
+{
+    test::StepClock clock(QStringLiteral("twelve cards"));
+    QWidget* shown = walk->openScreen();
+    auto* editor = qobject_cast<TEventFrm*>(shown);
+    ASSERT_NE(editor, nullptr) << "the tournament editor is back; shown: "
+                               << (shown ? shown->metaObject()->className() : "nothing");
+    test::Walk::click(editor->ScrBut);
+    auto* scores = qobject_cast<scoring::TScorefrm*>(walk->openScreen());
+    ASSERT_NE(scores, nullptr) << "one round: score entry opens at once";
+    ASSERT_NE(scores->session(), nullptr);
+    expectNoStrayWindow("Score");
+    auto* entry = control<scoring::EntryGrid>(scores, QStringLiteral("EntryGrid"));
+    entry->setFocus();
+    scoring::ScoreEntrySession& session = *scores->session();
+    std::set<int> typed;
+    for (int card = 0; card < 12; ++card) {
+        const int player = session.value(session.currentRow(), "PLYERID").toInt();
+        ASSERT_GT(player, 0) << "card " << card;
+        ASSERT_TRUE(typed.insert(player).second) << "card " << card << " shows player " << player << " again";
+        QString holes;
+        for (int h = 0; h < 18; ++h)
+            holes += QString::number(kPars[h] + (h < overPar(player) ? 1 : 0));
+        QTest::keyClicks(entry, holes);
+        QTest::keyClick(entry, Qt::Key_Down);
+        test::Walk::settle();
+    }
+    expectNoStrayWindow("the cards");
+    walk->picture(QStringLiteral("scores"));
+    for (int player = 1; player <= 12; ++player)
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(H_TOT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
+                      .toInt(),
+                  72 + overPar(player))
+            << "player " << player;
+    scores->close();
+    test::Walk::settle();
+    expectNoStrayWindow("Back from Score");
 }
 
 // Exit, then a new start on the same folder finds the club, the members, the course and the tournament.
