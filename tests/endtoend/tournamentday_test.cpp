@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -494,6 +495,35 @@ TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
     scores->close();
     test::Walk::settle();
     expectNoStrayWindow("Back from Score");
+}
+
+// The results open on the main event ranked by gross: Al Young and José Núñez tie for first at 72, Bob Cole is third
+// at 74, Eve Adams last at 83.
+TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
+{
+    test::StepClock clock(QStringLiteral("results"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->ResBut);
+    QWidget* results = walk->openScreen();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->objectName(), QStringLiteral("ResultFrm"));
+    expectNoStrayWindow("Results");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    auto* left = control<QTableView>(results, QStringLiteral("SG1"));
+    QStringList cells;
+    for (int r = 0; r < left->model()->rowCount(); ++r)
+        cells << left->model()->index(r, 0).data().toString().trimmed();
+    const QString shown = cells.join(u'|');
+    // Each place heads its entries; tied entries each carry the shared place, in name order.
+    const QStringList expected = {"T1  (72)",  "Núñez, José", "T1  (72)",   "Young, Al",  "3rd  (74)",
+                                  "Cole, Bob", "4th  (75)",    "Diaz, Carl"};
+    ASSERT_EQ(cells.size(), 24) << shown.toStdString();
+    EXPECT_EQ(cells.mid(0, expected.size()), expected) << shown.toStdString();
+    EXPECT_EQ(cells.mid(22), (QStringList{"12th  (83)", "Adams, Eve"})) << shown.toStdString();
+    walk->picture(QStringLiteral("results"));
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
+    expectNoStrayWindow("Back from Results");
 }
 
 // Exit, then a new start on the same folder finds the club, the members, the course and the tournament.
