@@ -27,6 +27,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
@@ -522,6 +523,48 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     EXPECT_EQ(cells.mid(0, expected.size()), expected) << shown.toStdString();
     EXPECT_EQ(cells.mid(22), (QStringList{"12th  (83)", "Adams, Eve"})) << shown.toStdString();
     walk->picture(QStringLiteral("results"));
+
+    // The results listing as PDF, with no printer here: Report, "PDF Report", Preview, then the preview's Save.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("results.pdf"));
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        preview.show();
+        test::Walk::settle();
+        walk->picture(QStringLiteral("results-preview"), &preview);
+        walk->prompts().files = {file};
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
+    };
+    bool previewed = false;
+    walk->prompts().onModal = [&](QDialog& dialog) {
+        if (dialog.windowTitle() == QStringLiteral("Results Printing")) {
+            walk->picture(QStringLiteral("results-printing"), &dialog);
+            test::Walk::click(control<QPushButton>(&dialog, QStringLiteral("PreviewBtn")));
+            previewed = true;
+        }
+    };
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("ReportPbtn1")));
+    auto* menu = control<QMenu>(results, QStringLiteral("ReportMenu"));
+    ASSERT_TRUE(menu->isVisible());
+    expectNoStrayWindow("Report", {menu});
+    QAction* pdf = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("PDF Report"))
+            pdf = action;
+    ASSERT_NE(pdf, nullptr);
+    menu->hide();
+    pdf->trigger();
+    test::Walk::settle();
+    report::resetReportDialogs();
+    EXPECT_TRUE(previewed) << "with no printer the report still previews and saves as PDF; shown: "
+                           << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("PDF Report");
+    EXPECT_TRUE(QFile::exists(file));
+    const QString text = QFile::exists(file) ? pdfText(file) : QString();
+    for (const QString& line : {QStringLiteral("Núñez, José"), QStringLiteral("Young, Al"), QStringLiteral("Adams, Eve"),
+                                QStringLiteral("Spring Open")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << " not in:\n" << text.toStdString();
+
     test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
     expectNoStrayWindow("Back from Results");
 }
