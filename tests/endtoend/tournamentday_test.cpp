@@ -13,6 +13,8 @@
 #include "setup/tournament/TNEW_EventFRM.h"
 #include "setup/tournament/TNewGameFRM.h"
 #include "core/shell/Tfacileditfrm.h"
+#include "output/board/BoardGrid.h"
+#include "output/board/TLBMFrm.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/ScoreEntrySession.h"
 #include "scoring/entry/TScorefrm.h"
@@ -522,6 +524,45 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     ASSERT_EQ(cells.size(), 24) << shown.toStdString();
     EXPECT_EQ(cells.mid(0, expected.size()), expected) << shown.toStdString();
     EXPECT_EQ(cells.mid(22), (QStringList{"12th  (83)", "Adams, Eve"})) << shown.toStdString();
+
+    // Three places paid from a purse of 101.00 by the default break (50 / 30 / 20 %): the tie pools first and
+    // second, (50.50 + 30.30) / 2 = 40.40 each, and Bob Cole's third place pays 20.20. The game is ticked for the
+    // leader board too.
+    auto* list = control<QTableView>(results, QStringLiteral("GameList"));
+    ASSERT_GT(list->model()->rowCount(), 0);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString().trimmed(), QStringLiteral("Spring Open"));
+    const auto typeCell = [&](int column, const QString& text) {
+        const QModelIndex cell = list->model()->index(0, column);
+        // A click on the cell makes it current, which opens its editor.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        test::Walk::settle();
+        QLineEdit* box = nullptr;
+        for (auto* editor : list->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible() && editor->geometry().intersects(list->visualRect(cell)))
+                box = editor;
+        ASSERT_NE(box, nullptr) << "no editor for column " << column;
+        box->setFocus();
+        box->selectAll();
+        test::Walk::typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        test::Walk::settle();
+    };
+    typeCell(1, QStringLiteral("3"));
+    typeCell(2, QStringLiteral("101"));
+    const QRect select = list->visualRect(list->model()->index(0, 3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(select.left() + 10, select.center().y()));
+    test::Walk::settle();
+    expectNoStrayWindow("Pay, Purse and Select");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    EXPECT_EQ(list->model()->index(0, 3).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QStringList money;
+    for (int r = 0; r < left->model()->rowCount(); ++r)
+        money << left->model()->index(r, 1).data().toString().trimmed();
+    const QString paid = money.join(u'|');
+    EXPECT_TRUE(money.value(1).contains(QStringLiteral("40.40"))) << paid.toStdString();
+    EXPECT_TRUE(money.value(3).contains(QStringLiteral("40.40"))) << paid.toStdString();
+    EXPECT_TRUE(money.value(5).contains(QStringLiteral("20.20"))) << paid.toStdString();
+    EXPECT_FALSE(money.value(7).contains(QStringLiteral("."))) << "fourth is not paid: " << paid.toStdString();
     walk->picture(QStringLiteral("results"));
 
     // The results listing as PDF, with no printer here: Report, "PDF Report", Preview, then the preview's Save.
@@ -562,15 +603,51 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     EXPECT_TRUE(QFile::exists(file));
     const QString text = QFile::exists(file) ? pdfText(file) : QString();
     for (const QString& line : {QStringLiteral("Núñez, José"), QStringLiteral("Young, Al"), QStringLiteral("Adams, Eve"),
-                                QStringLiteral("Spring Open")})
+                                QStringLiteral("Spring Open"), QStringLiteral("40.40"), QStringLiteral("20.20")})
         EXPECT_TRUE(text.contains(line)) << line.toStdString() << " not in:\n" << text.toStdString();
 
     test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
     expectNoStrayWindow("Back from Results");
 }
 
+// The leader board started from the main window: its first frame and a later one pictured, then closed.
+TEST_F(TournamentDay, Step10_TheLeaderBoardRuns)
+{
+    test::StepClock clock(QStringLiteral("leader board"));
+    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen()) {
+        open->close();
+        test::Walk::settle();
+    }
+    test::Walk::click(button(QStringLiteral("Button8")));
+    board::TLBMFrm* board = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<board::TLBMFrm*>(window); found && found->isVisible())
+            board = found;
+    ASSERT_NE(board, nullptr);
+    expectNoStrayWindow("Leader Board", {board});
+    EXPECT_FALSE(button(QStringLiteral("Button8"))->isEnabled()) << "one board at a time";
+    EXPECT_EQ(control<QLineEdit>(board, QStringLiteral("LB_Event"))->text(), QStringLiteral("Spring Open"));
+    walk->prompts().shown.clear();
+    test::Walk::click(control<QPushButton>(board, QStringLiteral("Button4"))); // Start
+    EXPECT_TRUE(walk->prompts().shown.isEmpty()) << walk->prompts().shown.join(u'|').toStdString();
+    ASSERT_TRUE(board->cycle().timerOn());
+    EXPECT_TRUE(control<QLabel>(board, QStringLiteral("NM1_lab"))->text().startsWith(QStringLiteral("Spring Open")));
+    EXPECT_EQ(board->grid().page().kind, board::PageKind::Game);
+    walk->picture(QStringLiteral("board-frame-1"), board);
+    for (int i = 0; i < 40; ++i)
+        board->cycle().tick();
+    test::Walk::settle();
+    walk->picture(QStringLiteral("board-frame-2"), board);
+    expectNoStrayWindow("the board running", {board});
+    board->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::Walk::settle();
+    EXPECT_TRUE(button(QStringLiteral("Button8"))->isEnabled());
+    expectNoStrayWindow("closing the board");
+}
+
 // Exit, then a new start on the same folder finds the club, the members, the course and the tournament.
-TEST_F(TournamentDay, Step20_ExitAndRestartFindEverything)
+TEST_F(TournamentDay, Step11_ExitAndRestartFindEverything)
 {
     test::StepClock clock(QStringLiteral("exit and restart"));
     walk->exit();
@@ -589,6 +666,18 @@ TEST_F(TournamentDay, Step20_ExitAndRestartFindEverything)
         << editor->ED_event->currentText().toStdString();
     walk->picture(QStringLiteral("restart"));
     expectNoStrayWindow("Tournaments after the restart");
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PLACES || '/' || PURSE || '/' || CUSTOMPAY FROM RESULTS "
+                                          "WHERE TOURN_NO = 0")).toString(),
+              QStringLiteral("3/101/1"))
+        << "places paid, purse and the board's tick stay";
+    for (int player = 1; player <= 12; ++player)
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(H_TOT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
+                      .toInt(),
+                  72 + overPar(player))
+            << "player " << player;
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT PLYERID) FROM SCORES WHERE PLYERID > 0 AND "
+                                          "COURSE_GRP = 2")).toInt(),
+              4);
 }
 
 } // namespace
