@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace pinvale {
 namespace {
 
@@ -60,6 +62,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(g_queue, nullptr);
+        // The cups-pdf backend runs only as root (as the test machines do); elsewhere the tests say why they wait.
+        if (::geteuid() != 0)
+            GTEST_SKIP() << g_queue->error().toStdString();
         ASSERT_TRUE(g_queue->error().isEmpty()) << g_queue->error().toStdString();
         g_queue->takeFiles();
         m_jobsBefore = int(g_queue->finishedJobs().size());
