@@ -173,8 +173,9 @@ TEST_F(TournamentDay, Step02_TwelveMembersByKeyboard)
         typeAndEnter(QString::fromUtf8(m.first));
         typeAndEnter(QString::fromUtf8(m.last));
         typeAndEnter(QString::fromUtf8(m.index));
-        typeAndEnter({}); // member number: the program gives one
-        typeAndEnter({}); // the last box adds
+        // The boxes left empty (member number: the program gives one); Enter in the panel's last box adds.
+        for (int box = 0; box < 6 && QApplication::focusWidget() != first; ++box)
+            typeAndEnter({});
     };
     test::Walk::click(control<QPushButton>(screen, QStringLiteral("AddBut")));
     for (const Member& m : kMen)
