@@ -1,11 +1,12 @@
 // bench_shared_start: one machine posts score cards while another starts and closes on the same server database.
 //
-// A Firebird server of its own (as the server tests run) holds a database whose stamp is older than this version's,
-// so that every start would want the schema upgrade. One data module posts 200 cards in a loop (holes into the gross
-// row, POSTPROC, commit) in a thread of its own; meanwhile a second data module runs the whole start-up sequence
-// and closes, 5 times. At the end every card's rows must be those of the same cards posted on a database nobody else
-// used, the gross row must hold the card and its totals the sums, and no statement may have failed. Prints one
-// "figure" line per result and exits with 1 when any card is inconsistent or any statement failed.
+// A Firebird server of its own (as the server tests run) holds a database whose stamp is first older than this
+// version's, so that every start would want the schema upgrade. One data module posts 200 cards in a loop (holes
+// into the gross row, POSTPROC, commit) in a thread of its own; meanwhile a second data module runs the whole start-up sequence
+// and closes, 5 times; then all again with the current stamp, where the starts run to their end and close as the
+// program does. After each round every card's rows must be those of the same cards posted on a database nobody
+// else used, the gross row must hold the card and its totals the sums, and no statement may have failed. Prints
+// "figure" lines and exits with 1 when any card is inconsistent, any statement failed or a start upgraded.
 #include "tests/core/database/FirebirdServer.h"
 #include "tests/core/database/ScoringFixture.h"
 
@@ -114,6 +115,59 @@ int grossRowsOff(TestDatabase& db)
     return off;
 }
 
+struct Round
+{
+    int overlapping = 0; // starts made while cards were still being posted
+    int waited = 0;
+    int upgraded = 0;
+    int completed = 0;
+    QStringList postErrors;
+    QStringList startErrors;
+};
+
+// Posts every card in a thread of its own while a second data module starts and closes kStarts times.
+Round runRound(const QString& location, const LoginConfig& config)
+{
+    Round round;
+    // The poster's connection is made and used in its own thread only.
+    std::atomic<int> cardsPosted{0};
+    std::thread poster([&] {
+        TDM desk(QStringLiteral("desk"));
+        QString error;
+        if (!desk.open(location, config.admin.user, config.admin.password, &error)) {
+            round.postErrors << error;
+            cardsPosted = kCards;
+            return;
+        }
+        postCards(desk, round.postErrors, cardsPosted);
+    });
+    for (int start = 0; start < kStarts; ++start) {
+        // The starts spread over the posts, the first once the poster is attached and has posted: start n waits for
+        // n fifths of the cards.
+        while (cardsPosted < std::max(1, start * kCards / kStarts))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        round.overlapping += cardsPosted < kCards ? 1 : 0;
+        SettingsFields fields;
+        StartupHooks hooks;
+        hooks.showMessage = [&round](const QString& text) { round.startErrors << text; };
+        TDM clubhouse(QStringLiteral("clubhouse-%1").arg(start));
+        const StartupResult result = runDatabaseStartup(clubhouse, config, fields, hooks);
+        round.waited += result.stamp.waitsForOthers ? 1 : 0;
+        round.upgraded += result.stamp.upgraded ? 1 : 0;
+        round.completed += result.databaseIsGood ? 1 : 0;
+        if (!result.connected || (!result.databaseIsGood && !result.stamp.waitsForOthers))
+            round.startErrors << result.error;
+        QString error;
+        SettingsFields asRead = fields;
+        if (result.databaseIsGood && !saveSettings(clubhouse, fields, asRead, &error))
+            round.startErrors << error;
+        if (!clubhouse.close(&error))
+            round.startErrors << error;
+    }
+    poster.join();
+    return round;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -135,88 +189,79 @@ int main(int argc, char** argv)
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString location = server->location(file);
 
-    // The reference: the same cards posted where nobody else is attached.
-    QList<QVariantMap> expected;
+    // The reference: the same cards posted, once and again, where nobody else is attached.
+    std::array<QList<QVariantMap>, 2> expectedAfter;
     {
         TestDatabase calm;
-        QStringList errors;
-        std::atomic<int> done{0};
         if (!prepareField(calm))
             return 1;
-        postCards(calm.dm(), errors, done);
-        if (!errors.isEmpty()) {
-            std::fprintf(stderr, "bench_shared_start: the calm posts failed: %s\n", qPrintable(errors.join(u'\n')));
-            return 1;
+        for (QList<QVariantMap>& expected : expectedAfter) {
+            QStringList errors;
+            std::atomic<int> done{0};
+            postCards(calm.dm(), errors, done);
+            if (!errors.isEmpty()) {
+                std::fprintf(stderr, "bench_shared_start: the calm posts failed: %s\n",
+                             qPrintable(errors.join(u'\n')));
+                return 1;
+            }
+            expected = scoreRows(calm);
         }
-        expected = scoreRows(calm);
     }
 
     {
         TestDatabase setup(location, server->admin());
-        if (!prepareField(setup) || !setup.exec(QStringLiteral("UPDATE REGISTRY SET D18 = 799")) ||
-            !setup.dm().hardCommit())
+        if (!prepareField(setup) || !setup.dm().hardCommit())
             return 1;
     }
-
-    // The poster's connection is made and used in its own thread only.
-    QStringList postErrors;
-    std::atomic<int> cardsPosted{0};
-    std::thread poster([&] {
-        TDM desk(QStringLiteral("desk"));
-        QString error;
-        if (!desk.open(location, server->admin().user, server->admin().password, &error)) {
-            postErrors << error;
-            cardsPosted = kCards;
-            return;
-        }
-        postCards(desk, postErrors, cardsPosted);
-    });
-
     LoginConfig config;
     config.database = location;
     config.admin = server->admin();
     config.program = server->plainUser();
-    int starts = 0, waited = 0, upgraded = 0;
-    QStringList startErrors;
-    int overlapping = 0;
-    for (; starts < kStarts; ++starts) {
-        // The starts spread over the posts: start n waits for n fifths of the cards.
-        while (cardsPosted < starts * kCards / kStarts)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        overlapping += cardsPosted < kCards ? 1 : 0;
-        SettingsFields fields;
-        StartupHooks hooks;
-        hooks.showMessage = [&startErrors](const QString& text) { startErrors << text; };
-        TDM clubhouse(QStringLiteral("clubhouse-%1").arg(starts));
-        const StartupResult result = runDatabaseStartup(clubhouse, config, fields, hooks);
-        waited += result.stamp.waitsForOthers ? 1 : 0;
-        upgraded += result.stamp.upgraded ? 1 : 0;
-        if (!result.connected || (!result.databaseIsGood && !result.stamp.waitsForOthers))
-            startErrors << result.error;
-        clubhouse.afterDisconnect = nullptr;
-        QString error;
-        if (!clubhouse.close(&error))
-            startErrors << error;
-    }
-    poster.join();
 
-    TestDatabase after(location, server->admin());
-    const QList<QVariantMap> posted = scoreRows(after);
-    int differing = 0;
-    for (qsizetype i = 0; i < std::max(posted.size(), expected.size()); ++i)
-        if (i >= posted.size() || i >= expected.size() || posted[i] != expected[i])
+    // First under an older stamp, where every start would want the upgrade; then under the current one, where the
+    // starts run to their end and close as the program does (settings, backup through the server).
+    bool good = true;
+    for (const int stamp : {kStampNewInstall, kStampCurrent}) {
+        const QList<QVariantMap>& expected = expectedAfter[stamp == kStampCurrent ? 1 : 0];
+        {
+            TestDatabase setup(location, server->admin());
+            if (!setup.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {stamp}) || !setup.dm().hardCommit())
+                return 1;
+        }
+        const Round round = runRound(location, config);
+        TestDatabase after(location, server->admin());
+        const QList<QVariantMap> posted = scoreRows(after);
+        int differing = 0;
+        for (qsizetype i = 0; i < std::max(posted.size(), expected.size()); ++i) {
+            if (i < posted.size() && i < expected.size() && posted[i] == expected[i])
+                continue;
             ++differing;
-    const int grossOff = grossRowsOff(after);
-    const int stamp = after.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt();
+            const QVariantMap got = i < posted.size() ? posted[i] : QVariantMap{};
+            const QVariantMap want = i < expected.size() ? expected[i] : QVariantMap{};
+            QStringList columns;
+            for (auto it = want.cbegin(); it != want.cend(); ++it)
+                if (got.value(it.key()) != it.value())
+                    columns << QStringLiteral("%1 %2 instead of %3")
+                                   .arg(it.key(), got.value(it.key()).toString(), it.value().toString());
+            std::printf("differs: player %s net %s: %s\n", qPrintable(want.value(QStringLiteral("PLYERID")).toString()),
+                        qPrintable(want.value(QStringLiteral("NET")).toString()), qPrintable(columns.join(u',')));
+        }
+        const int grossOff = grossRowsOff(after);
+        const int storedStamp = after.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt();
 
-    std::printf("figure: cards posted %d, starts %d (%d while cards were being posted; %d waited for the upgrade, "
-                "%d upgraded)\n",
-                kCards, starts, overlapping, waited, upgraded);
-    std::printf("figure: score rows unlike the calm posts %d, gross rows off the card or its sums %d\n", differing,
-                grossOff);
-    std::printf("figure: statement errors %lld (posts) %lld (starts); stamp %d\n",
-                static_cast<long long>(postErrors.size()), static_cast<long long>(startErrors.size()), stamp);
-    for (const QString& error : postErrors + startErrors)
-        std::printf("error: %s\n", qPrintable(error));
-    return differing == 0 && grossOff == 0 && postErrors.isEmpty() && startErrors.isEmpty() && upgraded == 0 ? 0 : 1;
+        std::printf("figure: stamp %d: cards posted %d, starts %d (%d while cards were being posted; %d waited for "
+                    "the upgrade, %d upgraded, %d ran to their end)\n",
+                    stamp, kCards, kStarts, round.overlapping, round.waited, round.upgraded, round.completed);
+        std::printf("figure: stamp %d: score rows unlike the calm posts %d, gross rows off the card or its sums %d\n",
+                    stamp, differing, grossOff);
+        std::printf("figure: stamp %d: statement errors %lld (posts) %lld (starts); stamp after %d\n", stamp,
+                    static_cast<long long>(round.postErrors.size()), static_cast<long long>(round.startErrors.size()),
+                    storedStamp);
+        for (const QString& error : round.postErrors + round.startErrors)
+            std::printf("error: %s\n", qPrintable(error));
+        const bool expectedStarts = stamp == kStampCurrent ? round.completed == kStarts : round.waited == kStarts;
+        good = good && differing == 0 && grossOff == 0 && round.postErrors.isEmpty() && round.startErrors.isEmpty() &&
+               round.upgraded == 0 && expectedStarts && storedStamp == stamp;
+    }
+    return good ? 0 : 1;
 }
