@@ -132,6 +132,7 @@ QString tabText(const Case& c, const QString& folder)
         harness.control<QAbstractButton>("DuplexCB")->click();
     harness.control<QAbstractButton>("CardRange0")->click();
     harness.control<QPushButton>("CardPrintBtn")->click();
+    harness.savePng(QString("print-cards-tab-round%1-%2").arg(c.round).arg(c.type));
 
     const QString pdf = QDir(folder).filePath(QString("tab-%1-%2.pdf").arg(c.round).arg(c.type));
     QString error;
