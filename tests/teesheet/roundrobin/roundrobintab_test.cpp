@@ -211,6 +211,9 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     ASSERT_FALSE(harness.prompts().shown.isEmpty());
     EXPECT_EQ(harness.prompts().shown.last(), "League round 3 has no matches for this division set-up.");
     EXPECT_EQ(harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES"), before);
+    EXPECT_FALSE(tournament.calls.contains("setLeagueRound 3")) << "a refused round is not handed over";
+    EXPECT_EQ(spin->currentIndex(), 1) << "the box shows the round still applied";
+    EXPECT_EQ(harness.control<QTabBar>("TabC1")->tabText(0), "Round 2");
 
     auto* pages = harness.control<QTabWidget>("PageControl1");
     EXPECT_EQ(pages->tabText(kRoundRobinPage), "League Schd.");
@@ -232,9 +235,10 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
               QFontInfo(harness.control<QComboBox>("SpinL")->font()).pixelSize() - 3)
         << "the pairing tree's text is as large as the controls beside it";
     screen.resize(AreaScreen::designSize());
-    // Closing hands the chosen league round back to the tournament once more.
+    // Closing hands the applied league round back to the tournament once more.
     screen.close();
-    EXPECT_EQ(tournament.calls.count("setLeagueRound 3"), 2);
+    EXPECT_EQ(tournament.calls.count("setLeagueRound 2"), 2);
+    EXPECT_FALSE(tournament.calls.contains("setLeagueRound 3"));
 }
 
 } // namespace
