@@ -36,6 +36,17 @@ protected:
     }
 
     int storedGames() { return db.scalar("SELECT COUNT(*) FROM EVENT").toInt(); }
+
+    // A savable main event of two-player teams, not yet saved.
+    void createPairs()
+    {
+        create();
+        makeSavable();
+        state().PlyrSpin.set(2);
+        editor->ED_plyrsChange();
+        state().formatRows[0].format.index = 0;
+        editor->formatChange(1);
+    }
 };
 
 TEST_F(SecondaryEvents, TheAddItemFollowsUpToSevenSecondariesAndNeverARoundRobin)
@@ -157,12 +168,7 @@ TEST_F(SecondaryEvents, ASecondaryEventsRoundsStayWithinTheMainEvent)
 
 TEST_F(SecondaryEvents, TheTeamSkinsBoxFollowsTheTeamSizeOfTheGameShown)
 {
-    create();
-    makeSavable();
-    state().PlyrSpin.set(2);
-    editor->ED_plyrsChange();
-    state().formatRows[0].format.index = 0;
-    editor->formatChange(1);
+    createPairs();
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     EXPECT_EQ(state().teamSkinsCaption(), "Team Skins");
 
@@ -178,12 +184,7 @@ TEST_F(SecondaryEvents, TheTeamSkinsBoxFollowsTheTeamSizeOfTheGameShown)
 
 TEST_F(SecondaryEvents, AFlightedSecondaryKeepsTheMainEventsTeamSize)
 {
-    create();
-    makeSavable();
-    state().PlyrSpin.set(2);
-    editor->ED_plyrsChange();
-    state().formatRows[0].format.index = 0;
-    editor->formatChange(1);
+    createPairs();
     state().FlightSpin.set(2);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     addSecondary("Flighted");
