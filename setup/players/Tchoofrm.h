@@ -95,7 +95,7 @@ private:
     void showPanel(RosterPanel* panel, int row);
     void fitHeading();
     void fitMemberList();
-    void panelEdited(RosterPanel* panel, QWidget* box);
+    void panelEdited(RosterPanel* panel, RosterBox box, const QVariant& shown);
     void moveFrom(RosterPanel* panel, int step, bool toNameEnd);
 
     PlayersSession m_session;

@@ -129,9 +129,25 @@ TEST_F(TchoofrmTest, ARowEditKeepsFemaleAndRestoresAMemberName)
     harness.control<QPushButton>("NewTeamBtn")->click();
     RosterPanel* row = panel(0);
     ASSERT_TRUE(row->FEM->isVisible());
+    // "round/kind:FEMALE/HDCP" of every row of the entry. Index 9 on 70.24 / 120 and 71.36 / 125 (par 72).
+    const auto entry = [&] {
+        QStringList out;
+        for (const QVariantMap& r : rows(harness.database(), "SELECT RNDNO, NET, FEMALE, HDCP FROM SCORES "
+                                                             "WHERE PLYERID = 1 ORDER BY RNDNO, NET"))
+            out << QString("%1/%2:%3/%4")
+                       .arg(r.value("RNDNO").toInt())
+                       .arg(r.value("NET").toInt())
+                       .arg(r.value("FEMALE").toInt())
+                       .arg(r.value("HDCP").toInt());
+        return out.join(' ');
+    };
+    ASSERT_EQ(entry(), "1/0:0/8 1/1:0/8 1/2:0/4 2/0:0/8 2/1:0/8 2/2:0/4");
+    ASSERT_EQ(row->Hdcp->text(), "8");
     row->FEM->click();
-    EXPECT_EQ(harness.database().scalar("SELECT FEMALE FROM SCORES WHERE PLYERID = 1 AND NET = 1").toInt(), 1);
+    EXPECT_EQ(entry(), "1/0:1/7 1/1:1/7 1/2:1/4 2/0:1/7 2/1:1/7 2/2:1/4")
+        << "the women's 90 % on every row of every round";
     EXPECT_TRUE(panel(0)->FEM->isChecked());
+    EXPECT_EQ(panel(0)->Hdcp->text(), "7");
 
     row->pnme->setFocus();
     row->pnme->setText("Somebody, Else");
