@@ -81,7 +81,8 @@ MemberEdit::Outcome MemberEdit::save(const MemberEntry& typed)
             m_stored = member;
         return outcome;
     }
-    m_stored = member;
+    // What is stored now (another computer's change of other fields included) is what the next save compares with.
+    m_stored = m_repository.read(rowId).value_or(member);
     outcome.kind = Outcome::Saved;
     outcome.id = rowId;
     return outcome;
