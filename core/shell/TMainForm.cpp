@@ -709,7 +709,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
     if (m_dm->isOpen() && !m_dm->connectionLost()) {
         QString error;
         // A connection found lost on the way gets the one message below, not one per step.
-        if (!saveSettings(*m_dm, settings, &error) && !m_dm->connectionLost())
+        if (!saveSettings(*m_dm, settings, settingsAsRead, &error) && !m_dm->connectionLost())
             showMessage(QStringLiteral("The settings could not be saved: ") + error);
         if (!m_dm->connectionLost() && !m_dm->commitRetaining(&error) && !m_dm->connectionLost())
             showMessage(QStringLiteral("The last changes could not be committed: ") + error);
