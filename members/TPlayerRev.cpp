@@ -346,7 +346,10 @@ bool TPlayerRev::saveCurrent()
     const MemberEdit::Outcome outcome = m_edit.save(typedEntry());
     if (!outcome.refused())
         return true;
-    if (outcome.problem) {
+    if (outcome.kind == MemberEdit::Outcome::ChangedElsewhere) {
+        const bool loadStored = context().askYesNo(MemberEdit::changedElsewhereQuestion(outcome));
+        showEntry(m_edit.settleChangedElsewhere(loadStored, typedEntry()));
+    } else if (outcome.problem) {
         context().showError(outcome.problem->message);
         if (QLineEdit* fault = boxOf(outcome.problem->box))
             fault->setFocus();

@@ -109,6 +109,35 @@ TEST_F(MembershipScreen, ViewsHideDeletedMembersAndShowThoseWithAnEmptyDeleted)
     EXPECT_EQ(grid()->model()->rowCount(), 1);
 }
 
+TEST_F(MembershipScreen, ASaveOverAnotherComputersChangeAsksAndKeepsTheTypingOnNo)
+{
+    addMembers();
+    TPlayerRev& screen = open();
+    grid()->setCurrentIndex(grid()->model()->index(2, 1));
+    ASSERT_EQ(box("FNameEdit")->text(), QStringLiteral("Al"));
+    // Another computer stores a cell phone number for the member shown.
+    ASSERT_TRUE(test::run(harness.database(),
+                          QStringLiteral("UPDATE PLAYERS SET CELLPHONE = '555-0100' WHERE ID = 1")));
+    ASSERT_TRUE(harness.database().dm().commitRetaining());
+
+    type("CellEdit", QStringLiteral("555-0199"));
+    harness.prompts().answers = {false};
+    screen.SaveButClick();
+    ASSERT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_TRUE(harness.prompts().questions.front().startsWith(
+        QStringLiteral("Another computer changed this member since you opened it: Cell phone.")))
+        << harness.prompts().questions.front().toStdString();
+    EXPECT_EQ(box("CellEdit")->text(), QStringLiteral("555-0199")) << "No keeps the typing";
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT CELLPHONE FROM PLAYERS WHERE ID = 1")).toString(),
+              QStringLiteral("555-0100"));
+
+    // Saving again writes the typing over the other computer's number.
+    screen.SaveButClick();
+    EXPECT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT CELLPHONE FROM PLAYERS WHERE ID = 1")).toString(),
+              QStringLiteral("555-0199"));
+}
+
 TEST_F(MembershipScreen, DeletingTheLastRowLeavesTheGridOnTheNewLastRow)
 {
     addMembers();
