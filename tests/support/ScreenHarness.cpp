@@ -41,6 +41,8 @@ ScreenHarness::~ScreenHarness()
 {
     // Screens go before the context and the database they work on.
     m_host.reset();
+    // Areas a test registered must not open screens in the next test of the same process.
+    clearAreas();
 }
 
 QWidget* ScreenHarness::openArea(Area area)
