@@ -80,7 +80,7 @@ TEST(FieldOfPlayers, ExportLines)
 // What is exported comes back through the shared reader exactly.
 TEST(FieldOfPlayers, ExportReadsBackThroughTheSharedReader)
 {
-    const QStringList names{"Smith, John", "=cmd, Al", "O\"Brien, Pat", "+x, -y", "Cher"};
+    const QStringList names{"Smith, John", "=cmd, Al", "O\"Brien, Pat", "+x, -y", "Cher", "Evans, Jr., William"};
     QByteArray file;
     for (int i = 0; i < names.size(); ++i)
         file += fieldExportLine(i + 1, names[i], 1.5, "");
