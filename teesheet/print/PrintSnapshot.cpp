@@ -43,6 +43,11 @@ std::optional<CourseOfGroup> dwcourse(TDM& dm, const TournamentKey& key, int gro
     return found;
 }
 
+QString yardageText(int yards)
+{
+    return yards > 0 ? QString::number(yards) : QString();
+}
+
 SnapshotCourse snapshotCourse(int group, const CourseRow& row)
 {
     SnapshotCourse c;
