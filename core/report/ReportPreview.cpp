@@ -39,7 +39,6 @@ ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(m_pages.title.isEmpty() ? QStringLiteral("Preview") : m_pages.title);
     buildWindow();
-    m_print->setEnabled(PrintersAvailable() > 0);
     resize(900, 700);
     renderCurrent();
     updateControls();

@@ -12,7 +12,6 @@
 #include "scoring/results/GameCode.h"
 #include "scoring/results/GameListEdits.h"
 #include "scoring/results/ResultGridModel.h"
-#include "core/report/ReportPrinting.h"
 #include "core/util/BusyIndicator.h"
 #include "scoring/results/CutSession.h"
 #include "scoring/results/SkinsJunkSession.h"
@@ -963,10 +962,6 @@ void TResultFrm::handOver(const HandOverInput& input)
     const PrintingDialogOpener& open = printingDialog();
     if (!open)
         return;
-    if (report::PrintersAvailable() == 0) {
-        context().showError(QStringLiteral("There is no printer available"));
-        return;
-    }
     ReportHandOver handOver = reportHandOver(input);
     handOver.catalogue = static_cast<CatalogueWalk*>(this);
     open(context(), handOver);

@@ -2,7 +2,6 @@
 // entries, One-way, Order by name and the cut dialog's view of the ranked order.
 #include "ResultsFormFixture.h"
 
-#include "core/report/ReportPrinting.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/TResultFrm.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -351,14 +350,11 @@ TEST_F(PaidResults, JpegsOfAllCheckedGamesTickListOnlyCheckedUntilThePageChanges
     EXPECT_TRUE(listOnly->isChecked());
     EXPECT_EQ(list()->model()->rowCount(), 1);
     EXPECT_EQ(harness.control<QLabel>("GameName1")->text(), "Pairs") << "the first checked game is chosen";
-    if (report::PrintersAvailable() == 0) {
-        EXPECT_EQ(harness.prompts().errors, QStringList{"There is no printer available"});
-        EXPECT_TRUE(handed.empty());
-    } else {
-        ASSERT_EQ(handed.size(), 1u);
-        EXPECT_EQ(handed.front().whichone, 7);
-        EXPECT_EQ(handed.front().game_name, "Pairs");
-    }
+    // Pictures, previews and PDF files need no printer: the hand-over happens whatever printers there are.
+    EXPECT_TRUE(harness.prompts().errors.isEmpty());
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed.front().whichone, 7);
+    EXPECT_EQ(handed.front().game_name, "Pairs");
 
     auto* pages = harness.control<QTabWidget>("Notebook1");
     pages->setCurrentIndex(TResultFrm::PayBreakPage);
