@@ -43,11 +43,6 @@ std::optional<CourseOfGroup> dwcourse(TDM& dm, const TournamentKey& key, int gro
     return found;
 }
 
-QString yardageText(int yards)
-{
-    return yards > 0 ? QString::number(yards) : QString();
-}
-
 SnapshotCourse snapshotCourse(int group, const CourseRow& row)
 {
     SnapshotCourse c;
@@ -221,6 +216,11 @@ std::optional<PrintSnapshot> buildRoundSnapshot(TDM& dm, const TeeSheetSession& 
     forRound.span = {.choice = RangeChoice::All};
     forRound.range.reset();
     return buildPrintSnapshot(dm, other, tournament, settings, forRound, error);
+}
+
+QString yardageText(int yards)
+{
+    return yards > 0 ? QString::number(yards) : QString();
 }
 
 } // namespace pinvale::teesheet
