@@ -292,10 +292,11 @@ bool TMainForm::runStartup(const LoginConfig& config)
 
     for (const QString& problem : result.problems)
         showMessage(problem);
-    if (!result.connected) {
+    if (!result.connected || result.stamp.waitsForOthers) {
         showMessage(result.error);
         return false;
     }
+    settingsAsRead = settings;
 
     fillBackground(this, windowColour());
     selectColourTheme(settings.democount);
@@ -348,7 +349,7 @@ bool TMainForm::runStartTasks(const QDateTime& now)
 void TMainForm::do_param_table()
 {
     QString error;
-    if (!saveSettings(*m_dm, settings, &error))
+    if (!saveSettings(*m_dm, settings, settingsAsRead, &error))
         showMessage(QStringLiteral("The settings could not be saved: ") + error);
 }
 
