@@ -1,24 +1,12 @@
 #include "core/shell/OrderlyEnd.h"
 #include "core/shell/PinvaleApplication.h"
+#include "core/shell/ProgramScreens.h"
 #include "core/shell/SingleInstance.h"
 #include "core/shell/SplashForm.h"
 #include "core/shell/TMainForm.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/util/TerminationSignals.h"
-#include "members/CourseAreas.h"
-#include "members/HandicapReviewArea.h"
-#include "members/MemberImportArea.h"
-#include "members/MembershipArea.h"
-#include "output/OutputScreens.h"
-#include "scoring/entry/ScoreEntryScreens.h"
-#include "scoring/results/ResultsScreens.h"
 #include "setup/TFlgtFrm.h"
-#include "setup/flights/FlightScreens.h"
-#include "setup/formats/PerHoleScreens.h"
-#include "setup/league/LeagueScreens.h"
-#include "setup/players/PlayersScreens.h"
-#include "setup/tournament/TournamentEditorArea.h"
-#include "teesheet/TTTFrm.h"
 
 using namespace pinvale;
 
@@ -26,19 +14,7 @@ int main(int argc, char** argv)
 {
     PinvaleApplication app(argc, argv);
 
-    registerMembershipArea();
-    registerCourseAreas();
-    registerHandicapReviewArea();
-    registerMemberImportArea();
-    registerLeagueScreens();
-    registerFlightScreens();
-    registerPerHoleScreens();
-    scoring::registerScoreEntryScreens();
-    registerResultsScreens();
-    registerTeeSheetScreens();
-    registerTournamentEditorArea();
-    registerPlayersScreens();
-    registerOutputScreens();
+    registerProgramScreens();
 
     SingleInstance instance;
     if (!instance.claim()) {
