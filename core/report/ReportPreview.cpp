@@ -40,7 +40,6 @@ ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(m_pages.title.isEmpty() ? QStringLiteral("Preview") : m_pages.title);
     buildWindow();
-    m_print->setEnabled(PrintersAvailable() > 0);
     renderCurrent();
     updateControls();
     // Opens wide enough for the whole page at the starting zoom (a landscape card at 100 %) when the screen allows.

@@ -51,7 +51,7 @@ bool SystemPrinter::print(const PageModel& pages, QString* error)
 {
     if (PrintersAvailable() <= 0) {
         if (error)
-            *error = QStringLiteral("No printer is installed.");
+            *error = QStringLiteral("There is no printer available");
         return false;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -19,7 +19,7 @@ NameParts partsAtLastBlank(const QString& name)
 {
     const QString text = name.trimmed();
     NameParts parts;
-    const qsizetype comma = text.indexOf(u',');
+    const qsizetype comma = NameComma(text);
     if (comma >= 0) {
         parts.commaForm = true;
         parts.last = text.left(comma).trimmed();
@@ -44,7 +44,7 @@ NameParts partsAtFirstBlank(const QString& name)
     NameParts parts;
     if (text.contains(u',')) {
         text.replace(blanksBeforeComma, QStringLiteral(","));
-        const qsizetype comma = text.indexOf(u',');
+        const qsizetype comma = NameComma(text);
         parts.commaForm = true;
         parts.last = text.left(comma);
         parts.first = text.mid(comma + 1).trimmed();
@@ -78,10 +78,15 @@ QString restLower(const QString& text)
 
 } // namespace
 
+qsizetype NameComma(const QString& name)
+{
+    return name.lastIndexOf(u',');
+}
+
 QString LeadingNamePart(const QString& name)
 {
     const QString text = name.trimmed();
-    const qsizetype comma = text.indexOf(u',');
+    const qsizetype comma = NameComma(text);
     if (comma >= 0)
         return text.left(comma).trimmed();
     const qsizetype blank = text.lastIndexOf(u' ');

@@ -5,6 +5,10 @@
 // Player names arrive as "last, first" or as "first last"; these routines read both forms (after trimming).
 namespace pinvale {
 
+// The comma the program puts between last and first name: the last comma of the name, since a last name may hold
+// one itself ("Evans, Jr., William"); -1 when there is none.
+qsizetype NameComma(const QString& name);
+
 // With a comma the part before it, else the part before the last blank, else the whole name.
 QString LeadingNamePart(const QString& name);
 

@@ -10,6 +10,15 @@ bool sameCard(const Card& a, const Card& b)
     return true;
 }
 
+std::optional<UnplayedNine> unplayedNine(const CardRules& rules)
+{
+    if (!rules.nineHoleRounds)
+        return std::nullopt;
+    if (rules.backNine)
+        return UnplayedNine{1, 9, "Back Nine Scoring Only .............................."};
+    return UnplayedNine{10, 18, "Front Nine Scoring Only ..........................."};
+}
+
 void CardEntry::setRules(const CardRules& rules)
 {
     m_rules = rules;

@@ -25,6 +25,17 @@ struct CardRules
     int lastHole() const { return nineHoleRounds && !backNine ? 9 : 18; }
 };
 
+// The panel over the nine a nine-hole round does not play, and what it says of the nine that is played.
+struct UnplayedNine
+{
+    int firstHole = 0;
+    int lastHole = 0;
+    const char* text = "";
+};
+
+// Nothing for an 18-hole round.
+std::optional<UnplayedNine> unplayedNine(const CardRules& rules);
+
 // What a key asks of the card.
 enum class CardKey
 {

@@ -5,6 +5,7 @@
 #include "scoring/entry/ScoreEntrySession.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,7 +29,38 @@ EntryGrid::EntryGrid(ScoreEntrySession& session, QWidget* parent) : QWidget(pare
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    connect(&session, &ScoreEntrySession::cardLoaded, this, qOverload<>(&QWidget::update));
+    m_ninePanel = new QLabel(this);
+    m_ninePanel->setObjectName(QStringLiteral("NineHolePanel"));
+    m_ninePanel->setAlignment(Qt::AlignCenter);
+    m_ninePanel->setFrameShape(QFrame::Panel);
+    m_ninePanel->setFrameShadow(QFrame::Raised);
+    m_ninePanel->setAutoFillBackground(true);
+    m_ninePanel->setAttribute(Qt::WA_TransparentForMouseEvents); // a click on it goes to the grid's first hole
+    m_ninePanel->hide();
+    connect(&session, &ScoreEntrySession::cardLoaded, this, [this] {
+        placeNinePanel();
+        update();
+    });
+    placeNinePanel();
+}
+
+void EntryGrid::placeNinePanel()
+{
+    const auto nine = unplayedNine(m_session.card().rules());
+    m_ninePanel->setVisible(nine.has_value());
+    if (!nine)
+        return;
+    m_ninePanel->setText(QString::fromLatin1(nine->text));
+    const int left = cellRect(nine->firstHole).left();
+    const int right = cellRect(nine->lastHole).right();
+    m_ninePanel->setGeometry(left, 0, right - left + 1, height());
+    m_ninePanel->raise();
+}
+
+void EntryGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeNinePanel();
 }
 
 QRect EntryGrid::cellRect(int column) const

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace pinvale::scoring {
 
 class ScoreEntrySession;
@@ -31,12 +33,16 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QRect cellRect(int column) const; // 0 the name, 1..18 the holes
     void input(const CardInput& input);
+    // Covers the nine a nine-hole round does not play, or hides the panel.
+    void placeNinePanel();
 
     ScoreEntrySession& m_session;
+    QLabel* m_ninePanel = nullptr;
 };
 
 } // namespace pinvale::scoring

@@ -1,12 +1,14 @@
 #include "scoring/entry/PictureLines.h"
 
+#include "core/util/NameFormat.h"
+
 namespace pinvale::scoring {
 QString create_initials(const QString& fullname)
 {
     const QString name = fullname.trimmed();
     QString last;
     QString first;
-    if (const int comma = name.indexOf(u','); comma >= 0) {
+    if (const qsizetype comma = NameComma(name); comma >= 0) {
         last = name.left(comma);
         // Blanks after the comma are skipped, so that "Smith,John" keeps its first letter.
         first = name.mid(comma + 1).trimmed();

@@ -1,5 +1,7 @@
 #include "scoring/results/GameListEdits.h"
 
+#include <array>
+
 namespace pinvale::results {
 
 Qt::ItemFlags GameListEdits::flags(const QModelIndex& index) const
@@ -21,6 +23,15 @@ QVariant GameListEdits::data(const QModelIndex& index, int role) const
     if ((index.column() == PayColumn || index.column() == PurseColumn) && role == Qt::EditRole)
         return QIdentityProxyModel::data(index, Qt::DisplayRole);
     return QIdentityProxyModel::data(index, role);
+}
+
+QVariant GameListEdits::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    static const std::array<QString, 4> captions{QStringLiteral("Event"), QStringLiteral("Pay"),
+                                                 QStringLiteral("Purse"), QStringLiteral("Select")};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(captions.size()))
+        return captions[std::size_t(section)];
+    return QIdentityProxyModel::headerData(section, orientation, role);
 }
 
 bool GameListEdits::setData(const QModelIndex& index, const QVariant& value, int role)

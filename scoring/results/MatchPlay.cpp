@@ -112,7 +112,7 @@ QString PlayerInitials(const QString& name)
 {
     const QString text = name.trimmed();
     QString first, last;
-    if (const qsizetype comma = text.indexOf(u','); comma >= 0) {
+    if (const qsizetype comma = NameComma(text); comma >= 0) {
         last = text.left(comma);
         first = text.mid(comma + 1);
     } else if (const qsizetype blank = text.indexOf(u' '); blank >= 0) {

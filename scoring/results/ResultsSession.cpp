@@ -6,6 +6,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
 #include "scoring/results/GameCode.h"
+#include "scoring/results/GamePayRow.h"
 #include "scoring/results/ScoreRowSource.h"
 
 #include <algorithm>
@@ -89,6 +90,51 @@ std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, co
     options.singleBlank = choices.leaderBoard;
     options.allTiesOnlyWithPaidPlaces = choices.leaderBoard;
     return rank(*input, options);
+}
+
+ListEditOutcome saveListEdit(GamePayRow& row, const ListEdit& edit, int leftCode)
+{
+    ListEditOutcome outcome;
+    if (row.code() != edit.code && !row.load(edit.code, &outcome.error)) {
+        outcome.error = QStringLiteral("The game could not be read: ") + outcome.error;
+        return outcome;
+    }
+    const QByteArray column = edit.column.toLatin1();
+    const bool typedEmpty = edit.value.toString().trimmed().isEmpty();
+    row.setValue(column.constData(), typedEmpty ? QVariant(0) : edit.value);
+    if (edit.column == QLatin1String("PLACES"))
+        row.setPercentages({});
+    QStringList problems;
+    if (!row.save(&problems)) {
+        row.revert();
+        outcome.error = problems.join(u'\n');
+        return outcome;
+    }
+    outcome.saved = true;
+    const bool paying = edit.column != QLatin1String("CUSTOMPAY");
+    outcome.showPayBreak = paying;
+    outcome.payLeft = paying && edit.code == leftCode;
+    return outcome;
+}
+
+CurrencyBoxes currencyBoxClicked(CurrencyBoxes boxes, bool truncateBox)
+{
+    bool& clicked = truncateBox ? boxes.truncate : boxes.round;
+    bool& other = truncateBox ? boxes.round : boxes.truncate;
+    if (clicked)
+        other = false;
+    if (boxes.truncate || boxes.round)
+        boxes.mergedTruncate = boxes.mergedRound = false;
+    return boxes;
+}
+
+GridsOnEvents gridsOnEvents(int listCode, int leftCode, int rightCode)
+{
+    GridsOnEvents grids;
+    grids.moveLeftToRight = listCode != kNoGameShown && leftCode != kNoGameShown && listCode != leftCode;
+    grids.rankLeft = listCode != kNoGameShown || leftCode != kNoGameShown;
+    grids.rankRight = grids.moveLeftToRight || rightCode != kNoGameShown;
+    return grids;
 }
 
 bool closeResults(TDM& dm, const ResultsCloseChoices& choices, RunSwitches& switches, SettingsFields& settings,

@@ -2,9 +2,11 @@
 
 #include "core/database/Domain.h"
 #include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/GameCode.h"
 #include "scoring/results/Ranking.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -20,6 +22,8 @@ class CurrentTournament;
 // What the results form decides, without its window: bringing the catalogue up to date when it shows, ranking the
 // chosen game, and handing its options back when it closes.
 namespace pinvale::results {
+
+class GamePayRow;
 
 // The span of a show: the results form is open (LBInResults) from the start, and ResultsReady is false until the
 // show ends, however it ends.
@@ -66,6 +70,55 @@ struct RankingChoices
 std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, const GameRow& game,
                                           const MainEventSettings& main, const RankingChoices& choices,
                                           QString* error = nullptr);
+
+// A box of the game list typed into or ticked: the game's code, the column ("PLACES", "PURSE" or "CUSTOMPAY")
+// and the value as the list hands it over.
+struct ListEdit
+{
+    int code = kNoGameShown;
+    QString column;
+    QVariant value;
+};
+
+struct ListEditOutcome
+{
+    bool saved = false;
+    QString error;            // the refused box and why; the stored row is unchanged
+    bool showPayBreak = false; // the Pay Break fields are laid out again
+    bool payLeft = false;      // grid 1 is paid again, without ranking it again
+};
+
+// Saves one box of the game list into `row` (loaded for the game first when it holds another): an empty box counts
+// as 0, and new places wipe the percentages so that the default break takes their place. A refused value is
+// reverted. Pay and Purse lay out the Pay Break again and pay grid 1 again when it shows that game (`leftCode`);
+// Select pays nothing.
+ListEditOutcome saveListEdit(GamePayRow& row, const ListEdit& edit, int leftCode);
+
+// "Truncate currency", "Round currency" and their merged-pay twins.
+struct CurrencyBoxes
+{
+    bool truncate = false;
+    bool round = false;
+    bool mergedTruncate = false;
+    bool mergedRound = false;
+    bool operator==(const CurrencyBoxes&) const = default;
+};
+
+// The boxes after a click on "Truncate currency" (`truncateBox`) or "Round currency": the two exclude each other,
+// and either one ticked clears the merged-pay boxes.
+CurrencyBoxes currencyBoxClicked(CurrencyBoxes boxes, bool truncateBox);
+
+// What the Events page's grids hold once a page change brings it back: the list's current game on the left and
+// the game shown on the left before it on the right, both ranked and paid again, since the page in between may
+// have paid, removed or cut. A grid never keeps a game's name over no entries.
+struct GridsOnEvents
+{
+    bool moveLeftToRight = false; // the list's game is another than the left one: the left one moves right
+    bool rankLeft = false;        // the list's game (or the left one, with no list row) ranked into grid 1
+    bool rankRight = false;
+};
+
+GridsOnEvents gridsOnEvents(int listCode, int leftCode, int rightCode);
 
 // The form's options as they stand at close.
 struct ResultsCloseChoices

@@ -12,7 +12,6 @@
 #include "scoring/results/GameCode.h"
 #include "scoring/results/GameListEdits.h"
 #include "scoring/results/ResultGridModel.h"
-#include "core/report/ReportPrinting.h"
 #include "core/util/BusyIndicator.h"
 #include "scoring/results/CutSession.h"
 #include "scoring/results/SkinsJunkSession.h"
@@ -140,12 +139,6 @@ void TResultFrm::buildGameList()
     panel->setGeometry(0, 0, 308, 660);
     fillBackground(panel, palette().color(QPalette::Window));
 
-    const QFont header = arial(13, true);
-    makeLabel(this, {}, QStringLiteral("               Event"), {4, 4, 170, 22}, header);
-    makeLabel(this, {}, QStringLiteral("Pay"), {176, 4, 34, 22}, header);
-    makeLabel(this, {}, QStringLiteral("Purse"), {212, 4, 50, 22}, header);
-    makeLabel(this, {}, QStringLiteral("Select"), {262, 4, 44, 22}, header);
-
     m_gameList = new RowModel(context().dm(),
                               {{QStringLiteral("NAME")},
                                {QStringLiteral("PLACES"), {}, {}, Qt::AlignRight | Qt::AlignVCenter},
@@ -157,9 +150,14 @@ void TResultFrm::buildGameList()
                               {QStringLiteral("TOURN_NO")}, this);
     m_listEdits = new GameListEdits(this);
     m_listEdits->setSourceModel(m_gameList);
-    m_gameView = makeGridView(this, QStringLiteral("GameList"), m_listEdits, {4, 28, 300, 326});
-    m_gameView->horizontalHeader()->hide();
-    m_gameView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The list's own header names the columns, so each heading stays over its column whatever the widths.
+    m_gameView = makeGridView(this, QStringLiteral("GameList"), m_listEdits, {4, 4, 300, 350});
+    QHeaderView* headings = m_gameView->horizontalHeader();
+    headings->setFont(arial(13, true));
+    headings->setFixedHeight(24);
+    headings->setSectionsClickable(false);
+    headings->setSectionResizeMode(QHeaderView::Fixed);
+    headings->setSectionResizeMode(0, QHeaderView::Stretch);
     for (const auto& [column, width] : {std::pair{1, 34}, std::pair{2, 64}, std::pair{3, 32}})
         m_gameView->setColumnWidth(column, width);
     // One press both selects the game and opens the box pressed.
@@ -755,12 +753,12 @@ void TResultFrm::dollchkClick(bool truncateBox)
 {
     if (!context().switches().ResultsReady)
         return;
-    QCheckBox* clicked = truncateBox ? m_truncate : m_round;
-    QCheckBox* other = truncateBox ? m_round : m_truncate;
-    if (clicked->isChecked())
-        other->setChecked(false);
-    if (m_truncate->isChecked() || m_round->isChecked())
-        m_mergedTruncate = m_mergedRound = false;
+    const CurrencyBoxes boxes = currencyBoxClicked(
+        {m_truncate->isChecked(), m_round->isChecked(), m_mergedTruncate, m_mergedRound}, truncateBox);
+    m_truncate->setChecked(boxes.truncate);
+    m_round->setChecked(boxes.round);
+    m_mergedTruncate = boxes.mergedTruncate;
+    m_mergedRound = boxes.mergedRound;
     payOnly(true);
     payOnly(false);
     m_payBreak->ShowPayOuts();
@@ -773,34 +771,18 @@ void TResultFrm::dollchkClick(bool truncateBox)
             hooks->prepare(*this);
 }
 
-// An edit of Pay, Purse or Select in the list: checked and saved, the break laid out again for new places (whose
-// percentages give way to the default break), and grid 1 paid again without ranking it again.
-void TResultFrm::listEdited(int row, const QString& columnName, const QVariant& value)
+// An edit of Pay, Purse or Select in the list: saved by the session, then the list, the break and grid 1 shown
+// again as it says.
+void TResultFrm::listEdited(int row, const QString& column, const QVariant& value)
 {
-    const QByteArray name = columnName.toLatin1();
-    const char* column = name.constData();
     const int code = m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt();
-    QString error;
-    if (m_payRow->code() != code && !m_payRow->load(code, &error)) {
-        context().showError(QStringLiteral("The game could not be read: ") + error);
-        return;
-    }
-    const bool places = qstrcmp(column, "PLACES") == 0;
-    m_payRow->setValue(column, value.toString().trimmed().isEmpty() ? QVariant(0) : value);
-    if (places)
-        m_payRow->setPercentages({});
-    QStringList problems;
-    if (!m_payRow->save(&problems)) {
-        m_payRow->revert();
-        context().showError(problems.join(u'\n'));
-        reloadListKeepingRow();
-        return;
-    }
+    const ListEditOutcome outcome = saveListEdit(*m_payRow, {code, column, value}, m_left.code);
+    if (!outcome.error.isEmpty())
+        context().showError(outcome.error);
     reloadListKeepingRow();
-    if (qstrcmp(column, "CUSTOMPAY") == 0)
-        return;
-    m_payBreak->ShowPayBreak();
-    if (code == m_left.code)
+    if (outcome.showPayBreak)
+        m_payBreak->ShowPayBreak();
+    if (outcome.payLeft)
         payOnly(true);
 }
 
@@ -864,13 +846,17 @@ void TResultFrm::Notebook1Change(int index)
     setPaletteColour(m_gameView, QPalette::Highlight,
                      plan.listGrey ? QColor(Qt::gray) : palette().color(QPalette::Highlight));
     if (plan.selectCurrentGame) {
-        if (m_right.code >= 0) {
-            m_rightSide.ranked.clear();
-            m_rightSide.model->clear();
-        }
+        const GridsOnEvents grids = gridsOnEvents(currentCode(), m_left.code, m_right.code);
         m_selection = {};
-        m_selection.lastSelected = currentCode(); // the same game: paid again, not moved
-        Grid1Click();
+        if (grids.rankLeft) {
+            if (currentCode() == kNoGameShown)
+                rankAndPay(true);
+            else
+                Grid1Click(); // moves the left game right when the list's game is another
+        }
+        if (grids.rankRight)
+            rankAndPay(false);
+        m_selection.lastSelected = currentCode();
         m_leftSide.view->setFocus();
     }
     if (const ResultsPageHooks* hooks = resultsPageHooks(change.to); hooks && hooks->prepare)
@@ -963,10 +949,6 @@ void TResultFrm::handOver(const HandOverInput& input)
     const PrintingDialogOpener& open = printingDialog();
     if (!open)
         return;
-    if (report::PrintersAvailable() == 0) {
-        context().showError(QStringLiteral("There is no printer available"));
-        return;
-    }
     ReportHandOver handOver = reportHandOver(input);
     handOver.catalogue = static_cast<CatalogueWalk*>(this);
     open(context(), handOver);

@@ -1,5 +1,7 @@
 #include "setup/players/FieldOfPlayers.h"
 
+#include "core/util/NameFormat.h"
+
 #include <algorithm>
 
 namespace pinvale::players {
@@ -68,7 +70,7 @@ std::vector<std::size_t> fieldColumnStarts(const std::vector<FieldRow>& rows, in
 
 SplitName splitPlayerName(const QString& name)
 {
-    const qsizetype comma = name.indexOf(u',');
+    const qsizetype comma = NameComma(name);
     if (comma < 0)
         return {QString(), name.trimmed()};
     return {name.left(comma).trimmed(), name.mid(comma + 1).trimmed()};

@@ -1,5 +1,6 @@
 #include "teesheet/cards/CardRules.h"
 
+#include "core/util/NameFormat.h"
 #include "core/util/TimeOfDay.h"
 #include "core/util/WindowsColour.h"
 #include "teesheet/PrintServices.h"
@@ -150,7 +151,7 @@ NameLines nameLines(const QString& zname)
     const QString name = zname.trimmed();
     NameLines lines;
     QString firstNames, lastName;
-    const int comma = name.indexOf(u',');
+    const qsizetype comma = NameComma(name);
     if (comma >= 0) {
         lines.first = name.left(comma + 1);
         lines.second = name.mid(comma + 1).trimmed();

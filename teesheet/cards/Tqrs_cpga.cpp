@@ -140,20 +140,22 @@ void Tqrs_cpga::fill()
     m_startText->text = c.startText;
     for (int hole = 1; hole <= 18; ++hole) {
         const std::size_t k = std::size_t(holeColumn(hole));
-        m_yards[k]->text = c.course ? QString::number(c.course->ydg[std::size_t(hole - 1)]) : QString();
+        m_yards[k]->text = c.course ? yardageText(c.course->ydg[std::size_t(hole - 1)]) : QString();
         m_pars[k]->text = c.course ? QString::number(c.course->par[std::size_t(hole - 1)]) : QString();
     }
-    const auto sums = [&](std::array<report::TextItem*, 21>& row, int out, int in, int total) {
-        row[9]->text = c.course ? QString::number(out) : QString();
-        row[19]->text = c.course ? QString::number(in) : QString();
-        row[20]->text = c.course ? QString::number(total) : QString();
+    const auto sums = [&](std::array<report::TextItem*, 21>& row, int out, int in, int total,
+                          QString (*text)(int)) {
+        row[9]->text = c.course ? text(out) : QString();
+        row[19]->text = c.course ? text(in) : QString();
+        row[20]->text = c.course ? text(total) : QString();
     };
+    const auto number = [](int value) { return QString::number(value); };
     if (c.course) {
-        sums(m_yards, c.course->front9, c.course->back9, c.course->total18);
-        sums(m_pars, c.course->parFront, c.course->parBack, c.course->parTotal);
+        sums(m_yards, c.course->front9, c.course->back9, c.course->total18, &yardageText);
+        sums(m_pars, c.course->parFront, c.course->parBack, c.course->parTotal, number);
     } else {
-        sums(m_yards, 0, 0, 0);
-        sums(m_pars, 0, 0, 0);
+        sums(m_yards, 0, 0, 0, &yardageText);
+        sums(m_pars, 0, 0, 0, number);
     }
 }
 

@@ -271,10 +271,12 @@ void TwoPerPageCard::buildGrid(double gridTop, double gridBottom)
 }
 
 void TwoPerPageCard::fillCourseRow(CourseItems& items, const SnapshotCourse* course,
-                                   const std::array<int, 18> SnapshotCourse::*values)
+                                   const std::array<int, 18> SnapshotCourse::*values, QString (*text)(int))
 {
     for (std::size_t h = 0; h < 18; ++h)
-        items.holes[h]->text = course ? QString::number((course->*values)[h]) : QString();
+        items.holes[h]->text = !course ? QString()
+                               : text     ? text((course->*values)[h])
+                                          : QString::number((course->*values)[h]);
 }
 
 void TwoPerPageCard::fillPlayer(RowItems& r, const CardLine* line)
@@ -316,12 +318,12 @@ void TwoPerPageCard::fill()
         fillCourseRow(m_teeRows[t], course, &SnapshotCourse::cap);
     }
     fillCourseRow(m_par, c.course, &SnapshotCourse::par);
-    fillCourseRow(m_yards, c.course, &SnapshotCourse::ydg);
+    fillCourseRow(m_yards, c.course, &SnapshotCourse::ydg, &yardageText);
     m_yards.caption->text = c.yardageCaption.text;
     m_yards.caption->background = c.yardageCaption.found ? kLightYellow : QColor();
-    m_yards.out->text = c.course ? QString::number(c.course->front9) : QString();
-    m_yards.in->text = c.course ? QString::number(c.course->back9) : QString();
-    m_yards.total->text = c.course ? QString::number(c.course->total18) : QString();
+    m_yards.out->text = c.course ? yardageText(c.course->front9) : QString();
+    m_yards.in->text = c.course ? yardageText(c.course->back9) : QString();
+    m_yards.total->text = c.course ? yardageText(c.course->total18) : QString();
 
     for (std::size_t slot = 0; slot < m_rows.size(); ++slot)
         fillPlayer(m_rows[slot], slot < c.lines.size() ? &c.lines[slot] : nullptr);

@@ -66,7 +66,9 @@ private:
     void buildFoot(double y);
     void buildGrid(double gridTop, double gridBottom);
     void fill();
-    void fillCourseRow(CourseItems& items, const SnapshotCourse* course, const std::array<int, 18> SnapshotCourse::*values);
+    // Each hole's value as `text` gives it (the plain number without one).
+    void fillCourseRow(CourseItems& items, const SnapshotCourse* course, const std::array<int, 18> SnapshotCourse::*values,
+                       QString (*text)(int) = nullptr);
     void fillPlayer(RowItems& items, const CardLine* line);
 
     const PrintSnapshot& m_snapshot;

@@ -218,4 +218,9 @@ std::optional<PrintSnapshot> buildRoundSnapshot(TDM& dm, const TeeSheetSession& 
     return buildPrintSnapshot(dm, other, tournament, settings, forRound, error);
 }
 
+QString yardageText(int yards)
+{
+    return yards > 0 ? QString::number(yards) : QString();
+}
+
 } // namespace pinvale::teesheet

@@ -68,6 +68,10 @@ struct SnapshotCourse
     bool operator==(const SnapshotCourse&) const = default;
 };
 
+// A yardage as the cards print it: yardages are not required, so one left blank (read as 0) prints empty, and so
+// does a nine or a total with none given.
+QString yardageText(int yards);
+
 // Everything one print run reads, taken once from the screen and the database. Reports take it by const
 // reference and read nothing else.
 struct PrintSnapshot

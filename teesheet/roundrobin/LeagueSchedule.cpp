@@ -1,6 +1,7 @@
 #include "teesheet/roundrobin/LeagueSchedule.h"
 
 #include "core/database/Domain.h"
+#include "core/util/NameFormat.h"
 #include "teesheet/roundrobin/RoundRobinObject.h"
 
 namespace pinvale::teesheet {
@@ -129,7 +130,7 @@ QString seasonName(const QString& name, int playersPerTeam)
     if (trimmed.isEmpty())
         return QStringLiteral("Dummy");
     if (playersPerTeam > 2) {
-        const qsizetype comma = trimmed.indexOf(QLatin1Char(','));
+        const qsizetype comma = NameComma(trimmed);
         if (comma >= 0)
             return trimmed.left(comma).trimmed();
         return trimmed.mid(trimmed.lastIndexOf(QLatin1Char(' ')) + 1);

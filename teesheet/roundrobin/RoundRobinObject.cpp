@@ -1,5 +1,6 @@
 #include "teesheet/roundrobin/RoundRobinObject.h"
 
+#include "core/util/NameFormat.h"
 #include "core/util/TimeOfDay.h"
 #include "teesheet/PairingTree.h"
 
@@ -106,7 +107,7 @@ RRSlotLists BuildRRSlots(int round, const TeeTimeSetup& setup, const SlotRules& 
 QString Fixname(const QString& name)
 {
     QString fixed = name.trimmed();
-    const qsizetype comma = fixed.indexOf(QLatin1Char(','));
+    const qsizetype comma = NameComma(fixed);
     if (comma >= 0 && comma + 1 < fixed.size() && fixed[comma + 1] == QLatin1Char(' '))
         fixed.remove(comma + 1, 1);
     return fixed;

@@ -52,7 +52,7 @@ struct RRSlotLists
 };
 RRSlotLists BuildRRSlots(int round, const TeeTimeSetup& setup, const SlotRules& rules);
 
-// Names as the schedule prints them: trimmed, the blank after the first comma dropped ("Smith, John" reads
+// Names as the schedule prints them: trimmed, the blank after the comma before the first name dropped ("Smith, John" reads
 // "Smith,John"; "Smith,John" keeps its J).
 QString Fixname(const QString& name);
 QString get_team1(const RRTeam& team);

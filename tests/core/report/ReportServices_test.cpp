@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using namespace pinvale::report;
@@ -73,6 +74,12 @@ protected:
             previewTitles << preview.windowTitle();
             if (clickSaveInPreview)
                 preview.save();
+            if (clickPrintInPreview) {
+                auto* print = preview.findChild<QPushButton*>(QStringLiteral("printButton"));
+                printEnabled << (print && print->isEnabled());
+                if (print)
+                    print->click();
+            }
         };
         env.reportDir = folder.filePath(QStringLiteral("VYX_Reports"));
         QDir().mkpath(env.reportDir);
@@ -85,6 +92,8 @@ protected:
     ReportEnvironment env;
     CountingPrinter printer;
     bool clickSaveInPreview = false;
+    bool clickPrintInPreview = false;
+    QList<bool> printEnabled;
     QList<int> previewedPages;
     QStringList previewTitles;
 };
@@ -144,6 +153,23 @@ TEST_F(ReportServicesTest, ThePreviewsSaveButtonMovesTheReportFolderForTheCaller
     EXPECT_TRUE(QFileInfo::exists(saveAs));
     EXPECT_EQ(env.reportDir, other);
     EXPECT_TRUE(script.questions.isEmpty()) << "saved once already: no second PDF question";
+}
+
+// The preview's Print button is there whatever printers this machine has: the pages go to the printer in use,
+// and a printer that cannot take them says why.
+TEST_F(ReportServicesTest, ThePreviewsPrintButtonSendsToThePrinterAndSaysWhyItFailed)
+{
+    env.pdfVerbose = false;
+    clickPrintInPreview = true;
+    HeaderedReport r;
+    ReportServices(env, printer).preview(r.report, QStringLiteral("League"));
+    EXPECT_EQ(printEnabled, QList<bool>{true});
+    EXPECT_EQ(printer.jobs, QList<int>{2});
+    EXPECT_TRUE(script.errors.isEmpty());
+
+    printer.fail = true;
+    ReportServices(env, printer).preview(r.report, QStringLiteral("League"));
+    EXPECT_EQ(script.errors, QStringList{"paper jam"});
 }
 
 TEST_F(ReportServicesTest, PrintingPrintsThePreparedReportOncePerCopyAsSingleCopies)
@@ -211,7 +237,7 @@ TEST(ReportPrinting, ThePrinterCheckPassesAndPrintersAreCountedForReal)
         SystemPrinter system;
         QString error;
         EXPECT_FALSE(system.print(PageModel{QString(), {Page{}}}, &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, "There is no printer available");
     }
     CountingPrinter counting;
     setCurrentPrinter(&counting);

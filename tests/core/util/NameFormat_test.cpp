@@ -20,7 +20,7 @@ struct NameCase
 TEST(LeadingNamePart, BeforeCommaElseBeforeLastBlank)
 {
     const NameCase cases[] = {
-        {"Smith, John", "Smith"}, {"Smith , John", "Smith"}, {"John Smith", "John"},
+        {"Smith, John", "Smith"}, {"Smith , John", "Smith"}, {"John Smith", "John"}, {"Evans, Jr., William", "Evans, Jr."},
         {"Mary Ann Smith", "Mary Ann"}, {"  Smith  ", "Smith"}, {"", ""},
     };
     for (const auto& c : cases)
@@ -44,6 +44,7 @@ TEST(ReorderName, LastNameFirst)
         {"Smith,  Mary  Ann", "Smith, Mary Ann"},
         {"Smith", "Smith"},
         {"Smith,", "Smith"},
+        {"Evans, Jr., William", "Evans, Jr., William"},
         {"", ""},
     };
     for (const auto& c : cases)
@@ -56,6 +57,7 @@ TEST(ReorderName, FirstNameFirst)
         {"Smith, John", "John Smith"},
         {"Smith ,John", "John Smith"},
         {"Smith,John", "John Smith"},
+        {"Evans, Jr., William", "William Evans, Jr."},
         {"John Smith", "John Smith"},
         {"Smith", "Smith"},
     };
@@ -84,6 +86,7 @@ TEST(FormatNameStyle, Styles)
         {3, "SMITH,   JOHN", "Smith, J"},
         // the last name follows the last blank
         {2, "MARY ANN SMITH", "M. SMITH"},
+        {2, "EVANS, JR., WILLIAM", "EVANS, JR., W"},
         {1, "SMITH", "Smith"},
         {2, "SMITH", "SMITH"},
         {1, "", ""},
@@ -106,6 +109,7 @@ TEST(SplitName, FirstNameInitialsShortName)
         {"John Smith", "John", "J.S.", "J.Smith"},
         {"Smith, John", "John", "J.S.", "J.Smith"},
         {"Smith,John", "John", "J.S.", "J.Smith"},
+        {"Evans, Jr., William", "William", "W.E.", "W.Evans, Jr."},
         {"Smith", "", "S.", "Smith"},
         {"", "", "", ""},
     };

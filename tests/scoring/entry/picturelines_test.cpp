@@ -12,7 +12,7 @@ TEST(PictureLines, ShortNames)
     const std::vector<std::pair<QString, QString>> cases{
         {"Smith, John", "J. Smith"}, {"John Smith", "J. Smith"},       {"Smith,John", "J. Smith"},
         {"Cher", "Cher"},            {"  Smith ,  John ", "J. Smith"}, {"Smith,", "Smith"},
-        {"", ""},                    {"Mary Ann Smith", "M. Smith"},
+        {"", ""},                    {"Mary Ann Smith", "M. Smith"}, {"Evans, Jr., William", "W. Evans, Jr."},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(create_initials(name), expected) << name.toStdString();

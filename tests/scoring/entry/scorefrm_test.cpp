@@ -202,6 +202,61 @@ TEST_F(ScoreScreen, ThreeCardsHighlightsAndATotal)
     harness.savePng("score-entry-totals");
 }
 
+// A nine-hole round covers the nine it does not play with a panel naming the nine that is scored; totals-only
+// entry hides it with the grid, and an 18-hole round has none.
+struct NinePanelCase
+{
+    const char* name;
+    int niner;
+    int tab;
+    const char* text; // empty: no panel
+    bool coversBack;
+};
+
+class NineHolePanel : public ScoreScreen, public ::testing::WithParamInterface<NinePanelCase>
+{
+};
+
+TEST_P(NineHolePanel, CoversTheUnplayedNine)
+{
+    const NinePanelCase& c = GetParam();
+    EntryTournament spec;
+    spec.main.rounds = 2;
+    spec.main.niner = c.niner;
+    spec.main.frontOrBack = {0, 1, 0, 0, 0, 0};
+    open(spec, c.tab);
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    auto* panel = harness.control<QLabel>("NineHolePanel");
+    if (!*c.text) {
+        EXPECT_FALSE(panel->isVisible());
+        return;
+    }
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->text(), c.text);
+    const QRect covered = panel->geometry();
+    const int middle = entry->width() * (178 + 9 * 28) / 682; // between holes 9 and 10
+    if (c.coversBack) {
+        EXPECT_NEAR(covered.left(), middle, 1);
+        EXPECT_EQ(covered.right(), entry->width() - 1);
+    } else {
+        EXPECT_GT(covered.left(), entry->width() / 5) << "the name stays in sight";
+        EXPECT_NEAR(covered.right(), middle, 1);
+    }
+    harness.savePng(QStringLiteral("score-entry-") + c.name);
+    auto* totalsOnly = harness.control<QCheckBox>("TotalsOnlyBox");
+    totalsOnly->setChecked(true);
+    EXPECT_FALSE(panel->isVisible());
+    totalsOnly->setChecked(false);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, NineHolePanel,
+    ::testing::Values(NinePanelCase{"front_nine", 1, 0, "Front Nine Scoring Only ...........................", true},
+                      NinePanelCase{"back_nine", 1, 1, "Back Nine Scoring Only ..............................", false},
+                      NinePanelCase{"eighteen_holes", 0, 0, "", false}),
+    [](const ::testing::TestParamInfo<NinePanelCase>& info) { return std::string(info.param.name); });
+
 TEST(ScoreEntryRegistration, OpensForARound)
 {
     registerScoreEntryScreens();

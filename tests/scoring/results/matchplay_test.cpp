@@ -112,6 +112,7 @@ TEST(MatchNames, InitialsAndEntryNames)
     EXPECT_EQ(PlayerInitials(QStringLiteral("  Smith, John")), QStringLiteral("J.S."));
     EXPECT_EQ(PlayerInitials(QStringLiteral("John Smith")), QStringLiteral("J.S."));
     EXPECT_EQ(PlayerInitials(QStringLiteral("Smith")), QStringLiteral("S."));
+    EXPECT_EQ(PlayerInitials(QStringLiteral("Evans, Jr., William")), QStringLiteral("W.E."));
     EXPECT_EQ(TeamInitials(QStringLiteral("  Smith-Jones-Brown")), QStringLiteral("SJB"));
     EXPECT_EQ(matchEntryName({QStringLiteral("   Smith, John.4"), QStringLiteral("   Jones, Al")}, 2),
               QStringLiteral("Smith-Jones"));

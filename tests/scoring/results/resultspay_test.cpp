@@ -2,7 +2,6 @@
 // entries, One-way, Order by name and the cut dialog's view of the ranked order.
 #include "ResultsFormFixture.h"
 
-#include "core/report/ReportPrinting.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/TResultFrm.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -10,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +145,82 @@ TEST_F(PaidResults, TwoGamesPaidAnEntryRemovedAndRestored)
     EXPECT_EQ(removedRows(1), 0);
     EXPECT_FALSE(refresh->isEnabled());
     EXPECT_EQ(cell(left(), 0, 1), "420.00");
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+}
+
+// The list names its own columns: the value under "Purse" is the purse, and typing it with the keyboard (a
+// double-click, the amount, Tab, Enter) pays the left game while the right one keeps its entries.
+TEST_F(PaidResults, ThePurseTypedUnderItsHeadingKeepsTheRightGrid)
+{
+    open();
+    type("Club Open", kPay, "3");
+    type("Club Open", kPurse, "1000");
+    choose("Pairs");
+    type("Pairs", kPay, "2");
+    const int rightRows = right()->model()->rowCount();
+    ASSERT_GT(rightRows, 2);
+
+    QHeaderView* headings = list()->horizontalHeader();
+    ASSERT_TRUE(headings->isVisible());
+    const QStringList expected{"Event", "Pay", "Purse", "Select"};
+    for (int column = 0; column < expected.size(); ++column)
+        EXPECT_EQ(list()->model()->headerData(column, Qt::Horizontal).toString(), expected[column]);
+    const int purse = headings->logicalIndexAt(headings->sectionViewportPosition(kPurse) + 2);
+    EXPECT_EQ(purse, kPurse);
+
+    const QRect box = list()->visualRect(list()->model()->index(rowOf("Pairs"), purse));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, box.center());
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, box.center());
+    QCoreApplication::processEvents();
+    const QModelIndex purseBox = list()->model()->index(rowOf("Pairs"), purse);
+    list()->edit(purseBox); // open already when the double-click opened it
+    QLineEdit* editor = nullptr;
+    for (auto* open : list()->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    ASSERT_NE(editor, nullptr) << "the box is open for typing";
+    editor->selectAll();
+    QTest::keyClicks(editor, "800");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    EXPECT_EQ(stored(1).value("PURSE").toInt(), 800);
+    EXPECT_EQ(cell(left(), 0, 1), "560.00") << "70 % of 800";
+    EXPECT_EQ(harness.control<QLabel>("GameName2")->text(), "Club Open");
+    EXPECT_EQ(right()->model()->rowCount(), rightRows);
+    EXPECT_EQ(cell(right(), 1, 1), "500.00");
+    harness.savePng("results_purse_typed");
+}
+
+// Coming back to the Events page, the left grid shows the list's game and the right one the game shown before it,
+// each with its entries under its name.
+TEST_F(PaidResults, BackOnTheEventsPageBothGridsHoldTheirGames)
+{
+    open();
+    type("Club Open", kPay, "3");
+    type("Club Open", kPurse, "1000");
+    choose("Pairs");
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    pages->setCurrentIndex(TResultFrm::PayBreakPage);
+    pages->setCurrentIndex(TResultFrm::EventsPage);
+    EXPECT_EQ(harness.control<QLabel>("GameName1")->text(), "Pairs");
+    EXPECT_EQ(harness.control<QLabel>("GameName2")->text(), "Club Open");
+    ASSERT_GT(right()->model()->rowCount(), 2) << "the right grid keeps its entries";
+    EXPECT_EQ(cell(right(), 0), "1st  (142)");
+    EXPECT_EQ(cell(right(), 1, 1), "500.00");
+
+    // The cursor moved to another game on the Pay Break page: that game is shown on the left on the way back.
+    pages->setCurrentIndex(TResultFrm::PayBreakPage);
+    list()->setCurrentIndex(list()->model()->index(rowOf(kFlightA), 0));
+    pages->setCurrentIndex(TResultFrm::EventsPage);
+    EXPECT_EQ(list()->currentIndex().row(), rowOf(kFlightA));
+    EXPECT_EQ(harness.control<QLabel>("GameName1")->text(), kFlightA);
+    EXPECT_EQ(harness.control<QLabel>("GameName2")->text(), "Pairs");
+    EXPECT_GT(right()->model()->rowCount(), 2);
+    EXPECT_GT(left()->model()->rowCount(), 2);
     EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
 }
 
@@ -351,14 +427,11 @@ TEST_F(PaidResults, JpegsOfAllCheckedGamesTickListOnlyCheckedUntilThePageChanges
     EXPECT_TRUE(listOnly->isChecked());
     EXPECT_EQ(list()->model()->rowCount(), 1);
     EXPECT_EQ(harness.control<QLabel>("GameName1")->text(), "Pairs") << "the first checked game is chosen";
-    if (report::PrintersAvailable() == 0) {
-        EXPECT_EQ(harness.prompts().errors, QStringList{"There is no printer available"});
-        EXPECT_TRUE(handed.empty());
-    } else {
-        ASSERT_EQ(handed.size(), 1u);
-        EXPECT_EQ(handed.front().whichone, 7);
-        EXPECT_EQ(handed.front().game_name, "Pairs");
-    }
+    // Pictures, previews and PDF files need no printer: the hand-over happens whatever printers there are.
+    EXPECT_TRUE(harness.prompts().errors.isEmpty());
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed.front().whichone, 7);
+    EXPECT_EQ(handed.front().game_name, "Pairs");
 
     auto* pages = harness.control<QTabWidget>("Notebook1");
     pages->setCurrentIndex(TResultFrm::PayBreakPage);

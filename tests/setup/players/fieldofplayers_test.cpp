@@ -71,7 +71,8 @@ TEST(FieldOfPlayers, ExportLines)
         {4, "Cher", std::nullopt, "", "\"4\",\"\",\"Cher\",\"\",\"\"\r\n"},
         {5, "O\"Brien, Pat", 0, "12", "\"5\",\"O\"\"Brien\",\"Pat\",\"    0.00\",\"12\"\r\n"},
         {6, "=cmd, Al", 9.1, "-7", "\"6\",\"'=cmd\",\"Al\",\"    9.10\",\"'-7\"\r\n"},
-        {7, "Doe, Jane, Jr.", 5, "", "\"7\",\"Doe\",\"Jane, Jr.\",\"    5.00\",\"\"\r\n"},
+        // the last name of the import's "Evans, Jr." goes back as it came
+        {7, "Evans, Jr., William", 5, "", "\"7\",\"Evans, Jr.\",\"William\",\"    5.00\",\"\"\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fieldExportLine(c.team, c.name, c.index, c.member), QByteArray(c.line)) << c.name;
@@ -80,7 +81,7 @@ TEST(FieldOfPlayers, ExportLines)
 // What is exported comes back through the shared reader exactly.
 TEST(FieldOfPlayers, ExportReadsBackThroughTheSharedReader)
 {
-    const QStringList names{"Smith, John", "=cmd, Al", "O\"Brien, Pat", "+x, -y", "Cher"};
+    const QStringList names{"Smith, John", "=cmd, Al", "O\"Brien, Pat", "+x, -y", "Cher", "Evans, Jr., William"};
     QByteArray file;
     for (int i = 0; i < names.size(); ++i)
         file += fieldExportLine(i + 1, names[i], 1.5, "");

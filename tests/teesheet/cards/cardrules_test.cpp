@@ -42,6 +42,8 @@ TEST(CardRules, NamesSplitIntoTwoLinesWithInitials)
     } cases[] = {
         {"Smith, John", "Smith,", "John", true, "J.S."},
         {"  Smith,John ", "Smith,", "John", true, "J.S."}, // no blank after the comma keeps the first letter
+        // a last name with a comma of its own splits at the comma put between last and first name
+        {"Evans, Jr., William", "Evans, Jr.,", "William", true, "W.E."},
         {"John Smith", "John", "Smith", false, "J.S."},
         {"Mary Ann Smith", "Mary Ann", "Smith", false, "M.S."},
         {"Madonna", "Madonna", "", false, "M."},

@@ -285,6 +285,40 @@ TEST(PgaCard, StarredBackNineKeepsItsYardsAndPar)
     EXPECT_TRUE(page.findText("Marker's Signature"));
 }
 
+// Yardages are not required: blank ones print empty on every card that shows yards, and so do the sums of a
+// nine without any.
+TEST(ScoreCards, BlankYardagesPrintEmpty)
+{
+    PrintSnapshot s = cardSnapshot(individuals(1), 1, 1);
+    SnapshotCourse& course = s.courses[0];
+    course.ydg.fill(0);
+    course.ydg[9] = 310;
+    course.front9 = 0;
+    course.back9 = course.total18 = 310;
+
+    struct Form
+    {
+        const char* what;
+        report::PageModel pages;
+        QString hole1, hole10, out, in, total;
+    };
+    const Form forms[] = {
+        {"PGA card", print<Tqrs_cpga>(s), "Yards0", "Yards10", "Yards9", "Yards19", "Yards20"},
+        {"two a page", print<Tqrs_c2>(s), "Yards1", "Yards10", "YardsOut", "YardsIn", "YardsTotal"},
+        {"two a page, landscape", print<Tqrs_c2land>(s), "Yards1", "Yards10", "YardsOut", "YardsIn", "YardsTotal"},
+    };
+    for (const Form& f : forms) {
+        const report::Page& page = f.pages.pages.front();
+        for (const QString& name : {f.hole1, f.out}) {
+            ASSERT_TRUE(page.findItem(name)) << f.what << " " << name.toStdString();
+            EXPECT_EQ(page.findItem(name)->text, "") << f.what << " " << name.toStdString();
+        }
+        EXPECT_EQ(page.findItem(f.hole10)->text, "310") << f.what;
+        EXPECT_EQ(page.findItem(f.in)->text, "310") << f.what;
+        EXPECT_EQ(page.findItem(f.total)->text, "310") << f.what;
+    }
+}
+
 TEST(CardBacks, EachBackCoversTheTeamsOfItsFront)
 {
     const std::vector<EntryRow> rows = teamsOf(3, 2);

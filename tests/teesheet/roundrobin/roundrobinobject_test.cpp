@@ -103,11 +103,11 @@ TEST(RoundRobinEngine, LookupsNameTheTeamsAndTheirSlots)
     EXPECT_TRUE(rr.findteam(1, 6).isEmpty());
 }
 
-TEST(RoundRobinEngine, NamesDropOnlyTheBlankAfterTheFirstComma)
+TEST(RoundRobinEngine, NamesDropOnlyTheBlankAfterTheCommaBeforeTheFirstName)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         {"Smith, John", "Smith,John"}, {"Smith,John", "Smith,John"}, {"  Ann Lee ", "Ann Lee"},
-        {"Lee, Ann, Jr", "Lee,Ann, Jr"}, {"Smith,", "Smith,"}, {"", ""},
+        {"Evans, Jr., William", "Evans, Jr.,William"}, {"Smith,", "Smith,"}, {"", ""},
     };
     for (const auto& [name, fixed] : cases)
         EXPECT_EQ(Fixname(name), fixed) << name.toStdString();
