@@ -101,7 +101,7 @@ TEST(OrderlyEnd, RequestDismissesTheOpenQuestionThenClosesScreensAndSavesTheSett
     ASSERT_NE(main.showWithHelpPage(), nullptr);
     main->settings.eventidx = 7;
 
-    OrderlyEnd ending(*main);
+    OrderlyEnd ending(main.form.get());
     ending.allowClose();
     // The request comes while a question waits for an answer that no one will give.
     QTimer::singleShot(0, &ending, &OrderlyEnd::request);

@@ -72,3 +72,50 @@ TEST(TerminationSignals, ReinstallTakesTheSignalBackFromAHandlerSetLater)
     ASSERT_EQ(::sigaction(SIGTERM, nullptr, &after), 0);
     EXPECT_EQ(after.sa_handler, before.sa_handler) << "the handling found first comes back";
 }
+
+TEST(TerminationSignals, ASignalBeforeTheEventLoopIsRememberedAndArrivesLater)
+{
+    struct sigaction before = {};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &before), 0);
+    // The program installs the handlers before anything else; the Qt side comes later.
+    ASSERT_TRUE(TerminationSignals::installEarly());
+    EXPECT_EQ(TerminationSignals::pending(), 0);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_EQ(TerminationSignals::pending(), SIGTERM);
+    {
+        TerminationSignals termination;
+        QList<int> received;
+        QObject::connect(&termination, &TerminationSignals::received, [&](int n) { received << n; });
+        waitFor(received);
+        EXPECT_EQ(received, QList<int>{SIGTERM});
+    }
+    EXPECT_EQ(TerminationSignals::pending(), 0);
+    struct sigaction after = {};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST(TerminationSignals, ASignalWhileTheClientSetsItsOwnHandlerReachesOnlyOurs)
+{
+    TerminationSignals termination;
+    QList<int> received;
+    QObject::connect(&termination, &TerminationSignals::received, [&](int n) { received << n; });
+    foreignCalls = 0;
+    {
+        const TerminationSignalsHeld held;
+        // Inside the call the client sets its handler, and the signal comes before the call returns.
+        struct sigaction foreign = {};
+        foreign.sa_handler = foreignHandler;
+        sigemptyset(&foreign.sa_mask);
+        ASSERT_EQ(::sigaction(SIGTERM, &foreign, nullptr), 0);
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        EXPECT_EQ(TerminationSignals::pending(), 0) << "held back while the call runs";
+    }
+    EXPECT_EQ(TerminationSignals::pending(), SIGTERM);
+    waitFor(received);
+    EXPECT_EQ(received, QList<int>{SIGTERM});
+    EXPECT_EQ(foreignCalls, 0);
+    struct sigaction now = {};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &now), 0);
+    EXPECT_NE(now.sa_handler, foreignHandler) << "our handler is the one left in place";
+}

@@ -1,0 +1,36 @@
+#include "app/AreaRegistration.h"
+
+#include "members/CourseAreas.h"
+#include "members/HandicapReviewArea.h"
+#include "members/MemberImportArea.h"
+#include "members/MembershipArea.h"
+#include "output/OutputScreens.h"
+#include "scoring/entry/ScoreEntryScreens.h"
+#include "scoring/results/ResultsScreens.h"
+#include "setup/flights/FlightScreens.h"
+#include "setup/formats/PerHoleScreens.h"
+#include "setup/league/LeagueScreens.h"
+#include "setup/players/PlayersScreens.h"
+#include "setup/tournament/TournamentEditorArea.h"
+#include "teesheet/TTTFrm.h"
+
+namespace pinvale {
+
+void registerAreas()
+{
+    registerMembershipArea();
+    registerCourseAreas();
+    registerHandicapReviewArea();
+    registerMemberImportArea();
+    registerLeagueScreens();
+    registerFlightScreens();
+    registerPerHoleScreens();
+    scoring::registerScoreEntryScreens();
+    registerResultsScreens();
+    registerTeeSheetScreens();
+    registerTournamentEditorArea();
+    registerPlayersScreens();
+    registerOutputScreens();
+}
+
+} // namespace pinvale
