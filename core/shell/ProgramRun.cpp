@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace pinvale {
 
@@ -22,12 +23,19 @@ void printLine(const QString& text)
     std::fflush(stderr);
 }
 
+bool announcing()
+{
+    return std::getenv(ProgramRun::kAnnounceVariable) != nullptr;
+}
+
 } // namespace
 
 ProgramRun::EarlySignals::EarlySignals()
 {
     TerminationSignals::installEarly();
     TerminationSignals::startWatchdog(kWatchdog);
+    if (announcing())
+        printLine(QStringLiteral("pinvale: signals taken"));
 }
 
 ProgramRun::ProgramRun(int& argc, char** argv) : m_app(argc, argv)
@@ -96,7 +104,7 @@ int ProgramRun::exec()
         m_ending.request();
     if (!m_ending.requested()) {
         m_mainForm->show();
-        if (qEnvironmentVariableIsSet(kAnnounceShownVariable))
+        if (announcing())
             QTimer::singleShot(0, m_mainForm.get(), [] { printLine(QStringLiteral("pinvale: main window shown")); });
     }
     m_ending.allowClose();

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <pthread.h>
@@ -22,6 +23,9 @@ struct sigaction previous[std::size(TerminationSignals::kSignals)] = {};
 bool installed = false;
 bool handlersSet = false;
 bool watchdogStarted = false; // its thread then owns the read end of the watchdog's pipe
+sigset_t maskBefore;           // the installing thread's mask before the signals were blocked
+std::thread receiver;          // takes the signals with sigwait
+std::atomic<bool> receiverStops{false};
 
 extern "C" void onTerminationSignal(int number)
 {
@@ -65,6 +69,29 @@ sigset_t terminationSet()
     return set;
 }
 
+// The signals stay blocked in every thread (threads inherit the mask of the one that starts them, and this runs
+// before any other thread exists); this one thread takes them with sigwait. So no handler a library sets can ever
+// run for them, wherever the signal lands, and the program's own handling does the same work as the handler.
+void receive()
+{
+    const sigset_t set = terminationSet();
+    while (true) {
+        int number = 0;
+        if (::sigwait(&set, &number) != 0)
+            continue;
+        if (receiverStops)
+            return;
+        onTerminationSignal(number);
+    }
+}
+
+extern "C" void unblockInChild()
+{
+    // A program started from here must not inherit signals it cannot receive.
+    const sigset_t set = terminationSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 } // namespace
 
 bool TerminationSignals::installEarly()
@@ -83,6 +110,12 @@ bool TerminationSignals::installEarly()
     firstSignal = 0;
     installed = true;
     handlersSet = setHandlers(true);
+    const sigset_t set = terminationSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, &maskBefore);
+    static const bool childHandled = ::pthread_atfork(nullptr, nullptr, unblockInChild) == 0;
+    (void)childHandled;
+    receiverStops = false;
+    receiver = std::thread(receive);
     return handlersSet;
 }
 
@@ -137,6 +170,12 @@ TerminationSignals::~TerminationSignals()
 {
     if (!installed)
         return;
+    if (receiver.joinable()) {
+        receiverStops = true;
+        ::pthread_kill(receiver.native_handle(), SIGTERM);
+        receiver.join();
+    }
+    ::pthread_sigmask(SIG_SETMASK, &maskBefore, nullptr);
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &previous[i], nullptr);
     eventWriteEnd = -1;

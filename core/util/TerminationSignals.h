@@ -14,7 +14,9 @@ namespace pinvale {
 // writes the signal number into a pipe, the one thing it may safely do; a socket notifier reads the pipe from the
 // event loop. The handlers may be installed before any Qt object exists (installEarly(), the first thing the
 // program does), so that a signal during the start is remembered instead of ending the process on the spot; the
-// object made later reads what arrived. One object at a time; its destruction puts back the handling found first.
+// object made later reads what arrived. The signals are blocked in every thread but one of this class's own, which
+// takes them (sigwait), so a handler that a library sets for them never runs; programs started from the process
+// get them unblocked. One object at a time; its destruction puts back the handling found first.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

@@ -35,7 +35,7 @@ std::optional<qint64> timeToMainWindow(const QString& base)
     environment.insert(QStringLiteral("PINVALE_HOME"), base + QStringLiteral("/home"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(base + QStringLiteral("/run")));
     environment.insert(QStringLiteral("TMPDIR"), privateFolder(base + QStringLiteral("/tmp")));
-    environment.insert(QStringLiteral("PINVALE_ANNOUNCE_SHOWN"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PINVALE_ANNOUNCE"), QStringLiteral("1"));
     QProcess program;
     program.setProcessEnvironment(environment);
     QElapsedTimer clock;

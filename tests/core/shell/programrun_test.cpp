@@ -36,6 +36,7 @@ constexpr int kEndWaitMs = 15000;
 // How long a start may take to show its main window on a loaded machine.
 constexpr int kShowWaitMs = 90000;
 const QString kShownLine = QStringLiteral("pinvale: main window shown");
+const QString kSignalsTakenLine = QStringLiteral("pinvale: signals taken");
 
 QString privateFolder(const QString& path)
 {
@@ -57,7 +58,7 @@ struct ProgramFolders
         environment.insert(QStringLiteral("PINVALE_HOME"), home);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
         environment.insert(QStringLiteral("TMPDIR"), tmp);
-        environment.insert(QString::fromLatin1(ProgramRun::kAnnounceShownVariable), QStringLiteral("1"));
+        environment.insert(QString::fromLatin1(ProgramRun::kAnnounceVariable), QStringLiteral("1"));
         environment.remove(QStringLiteral("FIREBIRD_LOCK"));
         environment.remove(QStringLiteral("FIREBIRD_TMP"));
     }
@@ -76,10 +77,10 @@ struct ProgramFolders
 };
 
 // One run of a program, its standard error collected.
-class Run
+class ProgramProcess
 {
 public:
-    Run(const ProgramFolders& folders, const QString& program = QStringLiteral(PINVALE_VORL),
+    ProgramProcess(const ProgramFolders& folders, const QString& program = QStringLiteral(PINVALE_VORL),
         const QStringList& arguments = {})
     {
         m_process.setProcessEnvironment(folders.environment);
@@ -87,7 +88,7 @@ public:
         m_started = m_process.waitForStarted(30000);
         m_clock.start();
     }
-    ~Run()
+    ~ProgramProcess()
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
@@ -156,13 +157,13 @@ QString validationErrors(const ProgramFolders& folders)
 template <typename Work>
 void runSideBySide(int count, int parallel, Work work)
 {
-    std::counting_semaphore<64> slots(parallel);
+    std::counting_semaphore<64> places(parallel);
     std::vector<std::unique_ptr<QThread>> threads;
     for (int i = 0; i < count; ++i) {
-        threads.emplace_back(QThread::create([&slots, &work, i] {
-            slots.acquire();
+        threads.emplace_back(QThread::create([&places, work, i] {
+            places.acquire();
             work(i);
-            slots.release();
+            places.release();
         }));
         threads.back()->start();
     }
@@ -203,19 +204,22 @@ TEST(ProgramRun, ATerminationSignalAtAnyMomentOfTheStartEndsItCleanly)
         if (c.later)
             folders.placeDatabase();
         {
-            Run first(folders);
-            outcome.started = first.started();
+            ProgramProcess first(folders);
+            // Until the system has loaded the program and run its first instruction, nothing of it can take a
+            // signal; on a loaded machine that alone may take longer than the first delays.
+            outcome.started = first.started() && first.waitForLine(kSignalsTakenLine, kShowWaitMs);
+            outcome.log = QStringLiteral("signals taken %1 ms after the launch\n").arg(first.sinceLaunch());
             if (!outcome.started)
                 return;
             QThread::msleep(std::max<qint64>(0, c.delayMs - first.sinceLaunch()));
             first.terminate();
             outcome.ended = first.waitForEnd();
             outcome.exitCode = first.exitCode();
-            outcome.log = first.standardError();
+            outcome.log += first.standardError();
         }
         if (QFileInfo::exists(folders.database()))
             outcome.validation = validationErrors(folders);
-        Run following(folders);
+        ProgramProcess following(folders);
         outcome.followingShown = following.waitForLine(kShownLine, kShowWaitMs);
         following.terminate();
         outcome.followingEnded = following.waitForEnd();
@@ -244,10 +248,10 @@ TEST(ProgramRun, ASecondStartTellsWhichCopyRunsAndEnds)
     test::templateDatabase();
     ProgramFolders folders;
     folders.placeDatabase();
-    Run first(folders);
+    ProgramProcess first(folders);
     ASSERT_TRUE(first.waitForLine(kShownLine, kShowWaitMs)) << first.standardError().toStdString();
 
-    Run second(folders);
+    ProgramProcess second(folders);
     ASSERT_TRUE(second.waitForEnd());
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.standardError().contains(
@@ -269,7 +273,7 @@ TEST(ProgramRun, ASecondStartWhoseFirstCopyDoesNotAnswerSaysSoNamingIt)
     QLocalServer server;
     ASSERT_TRUE(server.listen(folders.tmp + u'/' + SingleInstance::defaultKey())) << server.errorString().toStdString();
 
-    Run second(folders);
+    ProgramProcess second(folders);
     // The message comes after the 2 s the second start waits for an answer; 3 s from its launch, as a user sees
     // it, with the rest for a loaded machine.
     ASSERT_TRUE(second.waitForLine(QStringLiteral("does not answer"), 30000)) << second.standardError().toStdString();
@@ -307,7 +311,7 @@ TEST(ProgramRun, AnUnusablePinvaleIniStopsTheStartNamingTheLineAndMakesNothing)
         file.open(QIODevice::WriteOnly);
         file.write(cases[i].bytes);
         file.close();
-        Run run(folders);
+        ProgramProcess run(folders);
         if (run.waitForLine(QString::fromUtf8(cases[i].says), kShowWaitMs))
             run.terminate(); // the message box waits for its OK
         run.waitForEnd();
@@ -344,7 +348,7 @@ TEST(ProgramRun, PromptsRaisedWhileClosingOnASignalDoNotHoldTheEndUp)
     runSideBySide(2, 2, [&](int i) {
         ProgramFolders folders;
         folders.placeDatabase();
-        Run run(folders, QStringLiteral(PINVALE_CLOSE_PROMPT_VORL), {QString::fromLatin1(modes[i])});
+        ProgramProcess run(folders, QStringLiteral(PINVALE_CLOSE_PROMPT_VORL), {QString::fromLatin1(modes[i])});
         outcomes[i].shown = run.waitForLine(kShownLine, kShowWaitMs);
         run.terminate();
         outcomes[i].ended = run.waitForEnd();

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,16 @@ volatile sig_atomic_t foreignCalls = 0;
 extern "C" void foreignHandler(int)
 {
     foreignCalls = foreignCalls + 1;
+}
+
+// Waits until the signal sent to the process has been taken (by a thread of its own, so not at once).
+bool taken()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (TerminationSignals::pending() == 0 && waited.elapsed() < 5000)
+        QThread::msleep(5);
+    return TerminationSignals::pending() != 0;
 }
 
 // Lets the event loop run until `received` holds something or five seconds have passed.
@@ -37,8 +50,8 @@ TEST(TerminationSignals, EachSignalArrivesOnTheEventLoopAndTheOldHandlingComesBa
             QList<int> received;
             QObject::connect(&termination, &TerminationSignals::received, [&](int n) { received << n; });
             // Without the handler the test program would end here.
-            ASSERT_EQ(::raise(number), 0);
-            EXPECT_TRUE(received.isEmpty()) << "the handler only writes to the pipe";
+            ASSERT_EQ(::kill(::getpid(), number), 0);
+            EXPECT_TRUE(received.isEmpty()) << "it arrives through the pipe, on the event loop";
             waitFor(received);
             EXPECT_EQ(received, QList<int>{number});
         }
@@ -63,7 +76,7 @@ TEST(TerminationSignals, ReinstallTakesTheSignalBackFromAHandlerSetLater)
         ASSERT_EQ(::sigaction(SIGTERM, &foreign, nullptr), 0);
         termination.reinstall();
         foreignCalls = 0;
-        ASSERT_EQ(::raise(SIGTERM), 0);
+        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
         waitFor(received);
         EXPECT_EQ(received, QList<int>{SIGTERM});
         EXPECT_EQ(foreignCalls, 0);
@@ -80,7 +93,8 @@ TEST(TerminationSignals, ASignalBeforeTheEventLoopIsRememberedAndArrivesLater)
     // The program installs the handlers before anything else; the Qt side comes later.
     ASSERT_TRUE(TerminationSignals::installEarly());
     EXPECT_EQ(TerminationSignals::pending(), 0);
-    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    ASSERT_TRUE(taken());
     EXPECT_EQ(TerminationSignals::pending(), SIGTERM);
     {
         TerminationSignals termination;
@@ -108,8 +122,8 @@ TEST(TerminationSignals, ASignalWhileTheClientSetsItsOwnHandlerReachesOnlyOurs)
         foreign.sa_handler = foreignHandler;
         sigemptyset(&foreign.sa_mask);
         ASSERT_EQ(::sigaction(SIGTERM, &foreign, nullptr), 0);
-        ASSERT_EQ(::raise(SIGTERM), 0);
-        EXPECT_EQ(TerminationSignals::pending(), 0) << "held back while the call runs";
+        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+        EXPECT_TRUE(taken());
     }
     EXPECT_EQ(TerminationSignals::pending(), SIGTERM);
     waitFor(received);
