@@ -39,9 +39,10 @@ QString memberKey(const QString& fname, const QString& lname, const QString& mem
            member.trimmed().toLower();
 }
 
+// The columns count characters, so a character outside the Basic Multilingual Plane (two UTF-16 units) is one.
 std::optional<QString> tooLong(const QString& text, int limit, const QString& caption)
 {
-    if (text.size() <= limit)
+    if (text.toUcs4().size() <= limit)
         return std::nullopt;
     return QStringLiteral("the %1 \"%2\" is longer than %3 characters").arg(caption, text).arg(limit);
 }

@@ -681,13 +681,22 @@ bool TTTFrm::saveRound()
 
 void TTTFrm::TabC1Change(int tab)
 {
-    if (m_onceactive)
-        saveRound();
-    QString error;
     const int round = tab + 1;
+    QString error;
+    const auto change = m_onceactive ? m_session->changeRound(round, m_priorSettings->isChecked(), &error)
+                        : m_session->openRound(round, &error, m_priorSettings->isChecked())
+                            ? TeeSheetSession::RoundChange::Opened
+                            : TeeSheetSession::RoundChange::ReadFailed;
+    if (change == TeeSheetSession::RoundChange::SaveFailed) {
+        showError(QStringLiteral("Round %1 could not be saved").arg(m_session->round()), error);
+        m_loading = true;
+        m_rounds->setCurrentIndex(m_session->round() - 1);
+        m_loading = false;
+        return;
+    }
     if (m_session->shape().courses[std::size_t(std::clamp(round, 1, kRoundCount) - 1)] < 0)
         context().inform(QStringLiteral("Round %1 has no course chosen: choose it on the tournament screen.").arg(round));
-    if (!m_session->openRound(round, &error, m_priorSettings->isChecked()))
+    if (change == TeeSheetSession::RoundChange::ReadFailed)
         showError(QStringLiteral("The pairings of round %1 could not be read").arg(round), error);
     showRound();
 }
@@ -776,13 +785,14 @@ void TTTFrm::back()
 
 void TTTFrm::pageChanged(int page)
 {
-    const int left = m_page;
+    QString error;
+    const int from = m_onceactive ? m_page : page; // nothing is saved while the screen is being built
+    if (!m_session->changePage(from, page, &error)) {
+        showError(QStringLiteral("Round %1 could not be saved").arg(m_session->round()), error);
+        m_pages->setCurrentIndex(m_page); // back to Set Up, where the moves still are
+        return;
+    }
     m_page = page;
-    // The set-up is locked while the print tabs are used, and while a round-robin round is applied; leaving it
-    // saves the round.
-    if (left == 0 && page != 0 && m_onceactive)
-        saveRound();
-    m_session->locked = page != 0 || m_session->setup().roundRobinApplied;
     if (page != 0 && m_printPages)
         m_printPages->pageOpened(page);
     refreshButtons();
@@ -802,13 +812,16 @@ void TTTFrm::refillXsomes()
 
 void TTTFrm::closeEvent(QCloseEvent* event)
 {
+    QString error;
+    if (m_onceactive && !m_session->saveAtClose(&error)) {
+        showError(QStringLiteral("Round %1 could not be saved").arg(m_session->round()), error);
+        event->ignore();
+        return;
+    }
     if (m_printPages) {
         m_printPages->storeSettings();
-        const StartGroupSetup& first = m_session->setup().groups[0];
-        context().settings().gaptime = packGap(first.gap, first.addOn);
+        context().settings().gaptime = m_session->gaptimeAtClose();
     }
-    if (m_session && m_onceactive)
-        saveRound();
     if (m_roundRobinTab && m_onceactive)
         m_roundRobinTab->closing();
     event->accept();

@@ -379,6 +379,32 @@ bool TeeSheetSession::saveOrders(OrderSave how, QString* error)
     return true;
 }
 
+TeeSheetSession::RoundChange TeeSheetSession::changeRound(int round, bool priorSettings, QString* error)
+{
+    if (!save(OrderSave::TeeOrder, error))
+        return RoundChange::SaveFailed;
+    return openRound(round, error, priorSettings) ? RoundChange::Opened : RoundChange::ReadFailed;
+}
+
+bool TeeSheetSession::changePage(int from, int to, QString* error)
+{
+    if (from == 0 && to != 0 && !save(OrderSave::TeeOrder, error))
+        return false;
+    locked = to != 0 || m_setup.roundRobinApplied;
+    return true;
+}
+
+bool TeeSheetSession::saveAtClose(QString* error)
+{
+    return m_shape.roundRobin ? saveRoundRobinAtClose(error) : save(OrderSave::TeeOrder, error);
+}
+
+int TeeSheetSession::gaptimeAtClose() const
+{
+    const StartGroupSetup& first = m_setup.groups[0];
+    return packGap(first.gap, first.addOn);
+}
+
 bool TeeSheetSession::switchRounds(int x, int y, QString* error)
 {
     TeeSheetStore store(m_dm, m_shape.key);
@@ -509,7 +535,7 @@ bool TeeSheetSession::applyRoundRobinRound(int a, QString* error)
     TeeSheetStore store(m_dm, m_shape.key);
     const std::vector<int> order = m_rr.roundOrder(m_rrRound - 1);
     for (std::size_t k = 0; k < order.size(); ++k)
-        if (!store.saveOrder(m_round, m_rr.teams()[std::size_t(order[k])].team_no, int(k), OrderSave::TeeOrder,
+        if (!store.saveOrder(m_round, m_rr.teams()[std::size_t(order[k])].team_no, int(k) + 1, OrderSave::TeeOrder,
                              error))
             return false;
     if (!store.saveTeeTime(m_round, teeTimeRow(), error) || !store.commit(error))
@@ -537,7 +563,7 @@ bool TeeSheetSession::saveRoundRobinAtClose(QString* error)
 
 bool TeeSheetSession::applyLeagueRound(int n, QString* error)
 {
-    m_leagueRound = std::clamp(n, 1, kLeagueRoundCount);
+    const int round = std::clamp(n, 1, kLeagueRoundCount);
     std::vector<std::pair<int, int>> orders; // (team, tee order)
     if (m_shape.leagueHasDivisions) {
         const auto types = leagueRoundTypes(m_dm, m_shape.leagueId, error);
@@ -547,9 +573,9 @@ bool TeeSheetSession::applyLeagueRound(int n, QString* error)
         if (!order)
             return false;
         for (std::size_t k = 0; k < order->size(); ++k)
-            orders.emplace_back((*order)[k], int(k));
+            orders.emplace_back((*order)[k], int(k) + 1);
     } else {
-        auto stored = storedLeagueOrders(m_dm, m_shape.leagueId, m_leagueRound, error);
+        auto stored = storedLeagueOrders(m_dm, m_shape.leagueId, round, error);
         if (!stored)
             return false;
         orders = std::move(*stored);
@@ -560,7 +586,20 @@ bool TeeSheetSession::applyLeagueRound(int n, QString* error)
             return false;
     if (!store.commit(error))
         return false;
+    m_leagueRound = round;
     return rebuild({EntryOrder::TeeOrder}, error);
+}
+
+bool TeeSheetSession::chooseRound(int value, QString* error)
+{
+    if (m_shape.leagueNight) {
+        if (!applyLeagueRound(value, error))
+            return false;
+        if (leagueRoundChosen)
+            leagueRoundChosen(m_leagueRound);
+        return true;
+    }
+    return roundRobinServed() && applyRoundRobinRound(value, error);
 }
 
 std::optional<std::vector<TeeSheetSession::SeasonRound>> TeeSheetSession::seasonSchedule(QString* error) const

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -126,6 +127,24 @@ public:
     bool undo(QString* error = nullptr);
     // savethett: the TEETIME row, and the orders when changed. Failures leave the changed flag set.
     bool save(OrderSave how, QString* error = nullptr);
+    // Leaving the round shown saves it first. When that save fails the round, its moves and the unsaved flag
+    // stay, and the screen stays where it is with `error`.
+    enum class RoundChange
+    {
+        Opened,
+        SaveFailed, // the round shown stays
+        ReadFailed, // the round was saved and changed, but its pairings could not be read
+    };
+    RoundChange changeRound(int round, bool priorSettings, QString* error = nullptr);
+    // Moving from page `from` to page `to` of the screen (0 is Set Up, the others print): leaving Set Up saves
+    // the round; false (stay on Set Up) when that fails. The set-up is locked while a print page is open, and
+    // while a round-robin round is applied.
+    bool changePage(int from, int to, QString* error = nullptr);
+    // Closing the screen: a round robin puts every tee order back to the original order, any other round is
+    // saved. False when that fails: the close is refused and nothing is lost.
+    bool saveAtClose(QString* error = nullptr);
+    // The settings' `gaptime` the screen hands back at close: group 1's gap and add-on packed.
+    int gaptimeAtClose() const;
     // Exchanges the pairings of rounds x < y and rebuilds the round shown.
     bool switchRounds(int x, int y, QString* error = nullptr);
 
@@ -156,8 +175,8 @@ public:
     // The "Round Robin" tab's first visit: the tree's order becomes the round's original order and the schedule
     // is worked out on it (round 1, whose pairs follow the tree, counts as applied).
     bool showRoundRobin(QString* error = nullptr);
-    // Applies round-robin round a: its matches get tee orders from 0, pair by pair, then the teams with a bye; the
-    // set-up is locked and the marker stored.
+    // Applies round-robin round a: its matches get tee orders from 1, pair by pair, then the teams with a bye (the
+    // print ranges count tee orders from 1); the set-up is locked and the marker stored.
     bool applyRoundRobinRound(int a, QString* error = nullptr);
     // "Unlock": the marker cleared, every tee order back to the original order and the round shown again.
     bool unlockRoundRobin(QString* error = nullptr);
@@ -165,10 +184,14 @@ public:
     // the next show applies round 1 again).
     bool saveRoundRobinAtClose(QString* error = nullptr);
 
-    // League nights: applies league round n (with divisions the computed order, without them the stored ORDn).
-    // False with the message when the round places no team; the order then stays.
+    // League nights: applies league round n (with divisions the computed order from 1, without them the stored
+    // ORDn). False with the message when the round places no team; the order and the league round then stay.
     int leagueRound() const { return m_leagueRound; }
     bool applyLeagueRound(int n, QString* error = nullptr);
+    // The round box (SpinL): applies round-robin round or league round `value`. A league round is handed to the
+    // tournament (`leagueRoundChosen`) only once it is applied. False with `error` when it could not be.
+    bool chooseRound(int value, QString* error = nullptr);
+    std::function<void(int round)> leagueRoundChosen;
     struct SeasonRound
     {
         int round = 0;

@@ -15,6 +15,13 @@ namespace {
 
 const QString kAddTournamentItem = QStringLiteral("--------------- Add New Tournament");
 const QString kAddGameItem = QStringLiteral("---Add a New Secondary Event---");
+
+// The delete question names what it deletes, as the caption does, so that no other tournament is taken for it.
+QString deleteTournamentQuestion(const QString& name, const QString& date)
+{
+    return QStringLiteral("Are you sure you want to delete this tournament?\n\n") + name + QStringLiteral(" -- ")
+           + date;
+}
 constexpr int kMaxGameRows = 9; // the main event and eight secondary events
 constexpr int kNameInListLength = 37;
 
@@ -388,20 +395,17 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
     // Step 6: league round or not.
     m_fields.league_event = answers.leagueRound;
     if (!answers.leagueRound) {
-        m_state.leagueChkCaption = QStringLiteral("League Round");
-        m_state.LeagRndSpin.visible = false;
-        m_state.leagueNote = false;
+        m_state.LeagueChk.checked = false;
+        showLeagueRoundBox();
         m_state.LeagRndSpin.value = 1;
         m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
     } else {
         m_state.LeagueChk.checked = true;
-        m_state.leagueChkCaption = QStringLiteral("League Round #");
+        showLeagueRoundBox(); // a new round has no entries: its spin stays free and the note hidden
         m_state.LeagRndSpin.enabled = true;
         m_state.LeagRndSpin.maximum = NewTournamentForm::kMaxLeagueRound;
         m_state.LeagRndSpin.set(answers.leagueRoundNo);
         m_fields.leagrnd = m_state.LeagRndSpin.value;
-        m_state.LeagRndSpin.visible = true;
-        m_state.leagueNote = true;
         m_state.LeagueChk.enabled = false;
         m_state.ED_League.enabled = false;
         m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament"), QStringLiteral("League")};
@@ -470,7 +474,7 @@ void TournamentEditor::DeleteTournament1Click()
 {
     if (!tournamentChosen())
         return;
-    if (!m_context.askYesNo(QStringLiteral("Are you sure you want to delete this tournament?")))
+    if (!m_context.askYesNo(deleteTournamentQuestion(m_state.LB_Event, m_state.LB_Date)))
         return;
     QString error;
     if (!m_repository.deleteTournament(key(), &error)) {
@@ -520,6 +524,9 @@ void TournamentEditor::leaveGameName()
 
 QString TournamentEditor::mainCaptionText(bool withEvent) const
 {
+    // The caption names only what is loaded: with no tournament chosen the program alone.
+    if (!tournamentChosen())
+        return QStringLiteral("VYX Pinvale");
     QString caption = QStringLiteral("VYX Pinvale  --  ") + m_state.LB_Event + QStringLiteral(" -- ") + m_state.LB_Date;
     if (withEvent)
         caption += QStringLiteral(" : ") + m_state.LB_Gme + QStringLiteral(" -- ") + m_state.LB_Date;

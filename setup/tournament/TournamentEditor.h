@@ -172,6 +172,8 @@ private:
     bool leagueRoundActive() const;
     void LoadLeagueRoundParams();
     void nameClosedLeagueRound();
+    // The "League Round" box as it stands: its caption and the round spin follow it; the note is decided later.
+    void showLeagueRoundBox();
     void takeClosedLeagueSettings(const TLeagueObj& league);
     bool saveBeforeSwitching();
     // Copies the controls into the current tournament's fields.

@@ -147,19 +147,23 @@ void TournamentEditor::LoadLeagueRoundParams()
         m_context.showError(error);
 }
 
+void TournamentEditor::showLeagueRoundBox()
+{
+    EditorState& s = m_state;
+    const bool ticked = s.LeagueChk.checked;
+    s.leagueChkCaption = ticked ? QStringLiteral("League Round #") : QStringLiteral("League Round");
+    s.LeagRndSpin.visible = ticked;
+    s.leagueNote = false;
+}
+
 void TournamentEditor::LeagueChkClick()
 {
     EditorState& s = m_state;
+    showLeagueRoundBox();
     if (s.LeagueChk.checked) {
-        s.leagueChkCaption = QStringLiteral("League Round #");
-        s.LeagRndSpin.visible = true;
-        s.leagueNote = false;
         s.ED_League.visible = true;
     } else {
         m_fields.mainclosedleague = false;
-        s.leagueChkCaption = QStringLiteral("League Round");
-        s.leagueNote = false;
-        s.LeagRndSpin.visible = false;
         DecideWhatsEnabled();
         if (m_repository.mainEventEntries(key()) == 0)
             s.PlyrSpin.enabled = true;

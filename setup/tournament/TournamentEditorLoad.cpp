@@ -85,7 +85,8 @@ void TournamentEditor::ResetEditor()
                 combo.index = -1;
     s.ED_League.index = -1;
     s.LeagueChk.checked = false;
-    s.ED_League.visible = s.LeagRndSpin.visible = s.leagueNote = false;
+    showLeagueRoundBox();
+    s.ED_League.visible = false;
     s.teamHdcpPanel = false;
     s.HdcpBox.enabled = s.CapCombo.enabled = s.CapWCombo.enabled = s.PlyrSpin.enabled = s.NOR_Main.enabled = true;
     s.CheckBox1 = {.checked = false, .enabled = true, .visible = s.CheckBox1.visible};
@@ -151,6 +152,7 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
             DecideWhatsEnabled();
         }
         m_eventLoading = false;
+        SetMainCaption(false);
         mirrorControls();
         return;
     }
@@ -165,6 +167,7 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
         ShowRoundRows();
         s.page = 0;
         m_eventLoading = false;
+        SetMainCaption(false);
         mirrorControls();
         return;
     }
@@ -299,7 +302,7 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
         s.ED_League.index = -1;
         m_fields.leagrnd = 1;
         s.LeagRndSpin.value = 1;
-        s.leagueNote = false;
+        showLeagueRoundBox();
     } else {
         s.ED_League.visible = true;
         s.LeagueChk.checked = true;
@@ -307,7 +310,7 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
         s.LeagRndSpin.maximum = EditorState{}.LeagRndSpin.maximum; // the league's own limit follows below
         s.LeagRndSpin.set(row.leagRnd.value_or(0));
         m_fields.leagrnd = s.LeagRndSpin.value;
-        s.leagueNote = true;
+        showLeagueRoundBox(); // the note follows the entries below
         m_fields.leagopen = league < int(m_leagues.size()) && m_leagues[league].openleag;
         LeagRndSpinChange();
     }
@@ -335,6 +338,7 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
     s.LeagRndSpin.enabled = !lockRound;
     s.leagueNote = lockRound;
     m_eventLoading = false;
+    SetMainCaption(false);
     mirrorControls();
 }
 

@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace pinvale::teesheet {
 
 RoundRobinTab::RoundRobinTab(ScreenContext& context, TeeSheetSession& session, QWidget* screen, QTabWidget* pages,
@@ -43,10 +45,17 @@ RoundRobinTab::RoundRobinTab(ScreenContext& context, TeeSheetSession& session, Q
                              QStringLiteral("Flight # must equal # of groups to use flight names"), {4, 478, 400, 22});
     m_print = makeButton(tab, QStringLiteral("RRPrintBtn"), QStringLiteral("Preview/Print"), {4, 504, 130, 30});
     connect(m_print, &QPushButton::clicked, this, &RoundRobinTab::printSchedule);
+    // The screen may turn back to Set Up before this hears of the change (a failed save): the page shown decides.
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == m_page && !m_loading)
+        if (index == m_page && m_pages->currentIndex() == m_page && !m_loading)
             showSchedule();
     });
+    m_session.leagueRoundChosen = [this](int round) {
+        if (CurrentTournament* tournament = m_context.currentTournament()) {
+            tournament->fields().leagsave = true;
+            tournament->setLeagueRound(round);
+        }
+    };
 
     QWidget* setup = pages->widget(0);
     m_customPanel = new QWidget(setup);
@@ -145,6 +154,8 @@ void RoundRobinTab::followSession()
     m_customHoles->setChecked(m_session.customHoles);
     if (m_session.roundRobinServed() && m_session.rrRoundNo() > 0)
         m_spinL->setCurrentIndex(m_session.rrRoundNo() - 1);
+    if (m_session.shape().leagueNight) // a refused choice shows the round still applied
+        m_spinL->setCurrentIndex(std::clamp(m_session.leagueRound(), 1, std::max(1, m_spinL->count())) - 1);
     m_loading = false;
 }
 
@@ -156,25 +167,19 @@ void RoundRobinTab::leaveFullView()
 
 void RoundRobinTab::roundChosen(int value)
 {
-    if (m_loading)
+    const bool leagueNight = m_session.shape().leagueNight;
+    if (m_loading || !(leagueNight || m_session.roundRobinServed()))
         return;
+    leaveFullView();
     QString error;
-    if (m_session.shape().leagueNight) {
-        if (CurrentTournament* tournament = m_context.currentTournament()) {
-            tournament->fields().leagsave = true;
-            tournament->setLeagueRound(value);
-        }
-        leaveFullView();
-        if (!m_session.applyLeagueRound(value, &error))
+    if (!m_session.chooseRound(value, &error)) {
+        if (leagueNight)
             m_context.inform(error);
-    } else if (m_session.roundRobinServed()) {
-        leaveFullView();
-        if (!m_session.applyRoundRobinRound(value, &error))
+        else
             m_context.showError(QStringLiteral("Round-robin round %1 could not be applied:\n").arg(value) + error);
     } else {
-        return;
+        m_hooks.roundTitle(QStringLiteral("Round %1").arg(value));
     }
-    m_hooks.roundTitle(QStringLiteral("Round %1").arg(value));
     m_hooks.refresh();
     if (m_pages->currentIndex() == m_page)
         showSchedule();
@@ -183,13 +188,10 @@ void RoundRobinTab::roundChosen(int value)
 
 void RoundRobinTab::closing()
 {
-    QString error;
-    if (m_session.shape().roundRobin && !m_session.saveRoundRobinAtClose(&error))
-        m_context.showError(QStringLiteral("The tee orders could not be put back to the original order:\n") + error);
     if (!m_session.shape().leagueNight)
         return;
     if (CurrentTournament* tournament = m_context.currentTournament())
-        tournament->setLeagueRound(m_spinL->currentIndex() + 1);
+        tournament->setLeagueRound(m_session.leagueRound());
 }
 
 void RoundRobinTab::showSchedule()

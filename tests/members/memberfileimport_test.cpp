@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "ERROR Adding: Al Abcdefghijklmnop - the last name \"Abcdefghijklmnop\" is longer than 15 "
                  "characters",
                  false},
+        LineCase{"name_of_fifteen_characters_outside_the_basic_plane", "5,😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀,Al,M,3", "Added: Al 😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", true},
+        LineCase{"name_of_sixteen_characters_outside_the_basic_plane", "5,😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀,Al,M,3",
+                 "ERROR Adding: Al 😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀 - the last name \"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀\" is longer than 15 characters", false},
         LineCase{"member_number_too_long", "1234567890123456,Smith,Al,M,3",
                  "ERROR Adding: Al Smith - the member number \"1234567890123456\" is longer than 15 characters",
                  false},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace pinvale::teesheet {
 namespace {
 
@@ -100,6 +102,97 @@ TEST(TeeSheetSession, SaveFailureKeepsTheChangedFlag)
     EXPECT_FALSE(session.save(OrderSave::TeeOrder, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(session.unsaved());
+}
+
+// Team numbers of the tree, top to bottom.
+QList<int> treeOrder(const TeeSheetSession& session)
+{
+    QList<int> teams;
+    for (const PairingTeam& team : session.tree().teams())
+        teams << team.record.team_no;
+    return teams;
+}
+
+void refuseTeeTimeSaves(pinvale::test::TestDatabase& db)
+{
+    run(db, "CREATE TRIGGER TEETIME_REFUSED FOR TEETIME BEFORE INSERT OR UPDATE AS BEGIN NEW.XSOME = 1 / 0; END");
+    ASSERT_TRUE(db.dm().commitRetaining());
+}
+
+// Rounds 1 and 2 of four players, round 1 open with player 3 moved above player 2 and not saved.
+struct MovedRound
+{
+    pinvale::test::TestDatabase db;
+    TeeSheetSession session{db.dm(), threeRounds()};
+
+    MovedRound()
+    {
+        addField(db, 1, 4);
+        addField(db, 2, 4);
+        session.openRound(1);
+        session.select(2);
+        session.moveUp();
+    }
+};
+
+// Each way of leaving the round (another round, a print page, closing) saves it first; when that save fails
+// the round, its moved order and the unsaved flag stay, and the caller is told to stay.
+TEST(TeeSheetSession, AFailedSaveOnLeavingKeepsTheRoundAndItsMoves)
+{
+    struct Leave
+    {
+        const char* name;
+        std::function<bool(TeeSheetSession&, QString*)> leave;
+    };
+    const std::vector<Leave> ways = {
+        {"another round",
+         [](TeeSheetSession& s, QString* e) {
+             return s.changeRound(2, false, e) != TeeSheetSession::RoundChange::SaveFailed;
+         }},
+        {"a print page", [](TeeSheetSession& s, QString* e) { return s.changePage(0, 1, e); }},
+        {"closing", [](TeeSheetSession& s, QString* e) { return s.saveAtClose(e); }},
+    };
+    for (const Leave& way : ways) {
+        SCOPED_TRACE(way.name);
+        MovedRound moved;
+        auto& [db, session] = moved;
+        ASSERT_EQ(treeOrder(session), (QList<int>{1, 3, 2, 4}));
+        refuseTeeTimeSaves(db);
+
+        QString error;
+        EXPECT_FALSE(way.leave(session, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(session.round(), 1);
+        EXPECT_TRUE(session.unsaved());
+        EXPECT_EQ(treeOrder(session), (QList<int>{1, 3, 2, 4}));
+        EXPECT_FALSE(session.locked) << "Set Up stays open";
+        EXPECT_EQ(orders(db, "TEEORDER", 1), (QList<int>{1, 2, 3, 4})) << "nothing half written";
+    }
+}
+
+TEST(TeeSheetSession, LeavingSavesTheMovesAndOpensWhatWasAskedFor)
+{
+    MovedRound moved;
+    auto& [db, session] = moved;
+    EXPECT_EQ(session.changeRound(2, false), TeeSheetSession::RoundChange::Opened);
+    EXPECT_EQ(session.round(), 2);
+    EXPECT_FALSE(session.unsaved());
+    EXPECT_EQ(orders(db, "TEEORDER", 1), (QList<int>{1, 3, 2, 4}));
+
+    session.select(0);
+    session.moveDown();
+    EXPECT_TRUE(session.changePage(0, 1));
+    EXPECT_TRUE(session.locked) << "the set-up is locked while a print page is open";
+    EXPECT_EQ(orders(db, "TEEORDER", 2), (QList<int>{2, 1, 3, 4}));
+    EXPECT_TRUE(session.changePage(1, 0));
+    EXPECT_FALSE(session.locked);
+
+    session.changeSetup([](TeeTimeSetup& s) {
+        s.groups[0].gap = 9;
+        s.groups[0].addOn = 1;
+    });
+    EXPECT_EQ(session.gaptimeAtClose(), packGap(9, 1));
+    EXPECT_TRUE(session.saveAtClose());
 }
 
 TEST(TeeSheetSession, PriorRoundSettingsAndCaptainsOnly)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -77,6 +78,41 @@ TEST_F(TeeSheetScreen, BuildMoveUndoSaveAndReopen)
     EXPECT_EQ(treeTexts(harness.control<QTreeWidget>("TreeView1")), moved);
     EXPECT_EQ(harness.database().scalar("SELECT TEEORDER FROM SCORES WHERE T0_TM = 6").toInt(), 4);
     harness.savePng("teesheet-reopened");
+}
+
+// A failed save keeps the user where he was: on the round and page he had, with his moves, and the screen open.
+TEST_F(TeeSheetScreen, AFailedSaveKeepsTheRoundThePageAndTheScreen)
+{
+    addField(harness.database(), 1, 4);
+    addField(harness.database(), 2, 4);
+    auto& screen = harness.open<TTTFrm>();
+    auto* tree = harness.control<QTreeWidget>("TreeView1");
+    tree->setCurrentItem(tree->topLevelItem(2));
+    harness.control<QPushButton>("UpButton")->click();
+    const QStringList moved = treeTexts(tree);
+    test::run(harness.database(),
+              "CREATE TRIGGER TEETIME_REFUSED FOR TEETIME BEFORE INSERT OR UPDATE AS BEGIN NEW.XSOME = 1 / 0; END");
+    ASSERT_TRUE(harness.database().dm().commitRetaining());
+
+    auto* rounds = harness.control<QTabBar>("TabC1");
+    rounds->setCurrentIndex(1);
+    screen.TabC1Change(1);
+    EXPECT_EQ(rounds->currentIndex(), 0);
+    EXPECT_EQ(screen.session()->round(), 1);
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(1);
+    EXPECT_EQ(pages->currentIndex(), 0) << "no print tab over the old order";
+    EXPECT_FALSE(screen.close());
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(treeTexts(tree), moved);
+    EXPECT_TRUE(screen.session()->unsaved());
+    EXPECT_EQ(harness.prompts().errors.size(), 3);
+
+    test::run(harness.database(), "DROP TRIGGER TEETIME_REFUSED");
+    ASSERT_TRUE(harness.database().dm().commitRetaining());
+    EXPECT_TRUE(screen.close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(harness.database().scalar("SELECT TEEORDER FROM SCORES WHERE RNDNO = 1 AND T0_TM = 3").toInt(), 2);
 }
 
 TEST_F(TeeSheetScreen, ShotgunSetUpReTimesTheTree)

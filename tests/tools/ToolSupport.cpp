@@ -9,10 +9,15 @@
 
 namespace pinvale::tools {
 
-int fail(const QString& message, int code)
+void warn(const QString& message)
 {
     const QByteArray text = (QCoreApplication::applicationName() + QStringLiteral(": ") + message + u'\n').toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+}
+
+int fail(const QString& message, int code)
+{
+    warn(message);
     return code;
 }
 

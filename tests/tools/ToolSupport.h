@@ -15,6 +15,9 @@ namespace pinvale::tools {
 inline constexpr int kBadInput = 1;
 inline constexpr int kDatabaseError = 2;
 
+// Writes "tool: message" to standard error.
+void warn(const QString& message);
+
 // Writes "tool: message" to standard error and returns `code`.
 int fail(const QString& message, int code = kBadInput);
 

@@ -1,5 +1,6 @@
 // calloway-dump FILE: each line of FILE holds 18 hole scores then the 18 pars, separated by commas (an empty score
-// is a hole not played); prints the Calloway handicap and the adjusted score (gross less the handicap) of each.
+// is a hole not played, an empty or 0 par a par not known); prints the Calloway handicap and the adjusted score
+// (gross less the handicap) of each. A card with a hole not played or a par not known has no handicap.
 #include "scoring/entry/Calloway.h"
 #include "tests/tools/ToolSupport.h"
 
@@ -45,10 +46,11 @@ int main(int argc, char* argv[])
                                            .arg(number).arg(hole + 1).arg(score));
                 line.card[std::size_t(hole)] = *value;
             }
-            const auto par = tools::wholeNumber(fields[hole + 18]);
-            if (!par || *par < 3 || *par > 6)
+            const QString parText = fields[hole + 18].trimmed();
+            const auto par = parText.isEmpty() ? std::optional<int>(0) : tools::wholeNumber(parText);
+            if (!par || (*par != 0 && (*par < 3 || *par > 6)))
                 return tools::fail(QStringLiteral("line %1: par of hole %2 \"%3\" is not 3 to 6")
-                                       .arg(number).arg(hole + 1).arg(fields[hole + 18].trimmed()));
+                                       .arg(number).arg(hole + 1).arg(parText));
             line.pars[std::size_t(hole)] = *par;
         }
         lines.push_back(line);

@@ -1,9 +1,13 @@
 // results-dump DB DATE NUMBER GAME [--round R]: the ranking and payouts of one game of a tournament as the results
 // form computes them with the stored settings (the tie rule and base pay choice of the settings row, the main
 // event's currency and par-relative options, the game's purse, places, base pay and pay break, removed entries and
-// the cut): one line per entry, then a line with the purse, the cents paid and the cents unpaid.
+// the cut): one line per entry with the flight the game ranks (empty for the whole field), then a line with the
+// payout engine's own figures: the purse, the money of the paid places, the base pay paid, the cents paid to
+// entries, and the cents nobody was paid (cut off by the currency conversion, or held by places of MC or DNF
+// entries or of nobody). Amounts that are not whole cents print as exact decimals or as a fraction of cents.
 #include "core/database/SettingsRow.h"
 #include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/GameCode.h"
 #include "scoring/results/Payout.h"
 #include "scoring/results/ResultsSession.h"
 #include "tests/tools/ToolSupport.h"
@@ -23,6 +27,30 @@ const QString kUsage = QStringLiteral("usage: results-dump DB DATE(yyyy-mm-dd) N
 QString totalText(int total)
 {
     return total >= DNF_MARK ? QString() : QString::number(total);
+}
+
+// Cents as exact text: "1500", "1666.5", or "5000/3" when no finite decimal holds it.
+QString centsText(const Fraction& cents)
+{
+    const auto whole = [](__int128 v) { return QString::number(static_cast<qlonglong>(v)); };
+    __int128 scale = 1;
+    int decimals = 0;
+    while (scale % cents.denominator() != 0 && decimals < 18) {
+        scale *= 10;
+        ++decimals;
+    }
+    if (scale % cents.denominator() != 0)
+        return whole(cents.numerator()) + u'/' + whole(cents.denominator());
+    const __int128 scaled = cents.numerator() * (scale / cents.denominator());
+    const __int128 magnitude = scaled < 0 ? -scaled : scaled;
+    QString text = (scaled < 0 ? QStringLiteral("-") : QString()) + whole(magnitude / scale);
+    if (decimals > 0) {
+        QString fraction = whole(magnitude % scale).rightJustified(decimals, u'0');
+        while (fraction.endsWith(u'0'))
+            fraction.chop(1);
+        text += u'.' + fraction;
+    }
+    return text;
 }
 
 } // namespace
@@ -78,11 +106,16 @@ int main(int argc, char* argv[])
     auto entries = rankGame(dm, key, *game, source->main, choices, &error);
     if (!entries)
         return tools::fail(error, tools::kDatabaseError);
-    pay(*entries, {game->purse, game->places, game->basePay, game->percent},
-                                settings.basepay == 1 ? BasePayChoice::OnlyThoseNotPlacing : BasePayChoice::AllFinishers,
-                                currencyConversion(source->main.truncateCurrency == 1, source->main.roundCurrency == 1));
+    const PayOutcome paid = pay(*entries, {game->purse, game->places, game->basePay, game->percent},
+                                settings.basepay == 1 ? BasePayChoice::OnlyThoseNotPlacing
+                                                      : BasePayChoice::AllFinishers,
+                                currencyConversion(source->main.truncateCurrency == 1,
+                                                   source->main.roundCurrency == 1));
+    const auto letter = decodeGameCode(game->code).flightLetter();
+    const QString flight = letter ? QString(*letter) : QString();
 
-    tools::printLine({QStringLiteral("place"), QStringLiteral("ids"), QStringLiteral("names"), QStringLiteral("total"),
+    tools::printLine({QStringLiteral("place"), QStringLiteral("ids"), QStringLiteral("names"), QStringLiteral("flight"),
+                      QStringLiteral("total"),
                       QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3"), QStringLiteral("r4"),
                       QStringLiteral("r5"), QStringLiteral("r6"), QStringLiteral("cents"),
                       QStringLiteral("cents each")});
@@ -93,7 +126,8 @@ int main(int argc, char* argv[])
             ids << QString::number(id);
         for (const QString& name : e.pn)
             names << name.trimmed();
-        QStringList line{e.placestr.trimmed(), ids.join(u' '), names.join(QStringLiteral(" / ")), totalText(e.total)};
+        QStringList line{e.placestr.trimmed(), ids.join(u' '), names.join(QStringLiteral(" / ")), flight,
+                          totalText(e.total)};
         for (int r : e.rtot)
             line << totalText(r);
         line << QString::number(e.tamount) << QString::number(e.pamount);
@@ -101,7 +135,9 @@ int main(int argc, char* argv[])
         sum += e.tamount;
     }
     const qint64 purse = qint64(game->purse) * 100;
-    tools::printLine({QStringLiteral("purse"), QString::number(purse), QStringLiteral("paid"), QString::number(sum),
-                      QStringLiteral("unpaid"), QString::number(purse - sum)});
+    tools::printLine({QStringLiteral("purse"), QString::number(purse), QStringLiteral("places"),
+                      centsText(paid.placesMoney), QStringLiteral("base pay"), centsText(paid.basePayPaid),
+                      QStringLiteral("paid"), QString::number(sum), QStringLiteral("undistributed"),
+                      centsText(paid.undistributed)});
     return 0;
 }

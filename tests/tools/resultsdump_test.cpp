@@ -22,13 +22,33 @@ TEST(ResultsDumpTool, RanksAndPaysAGameAsTheFormDoes)
 
     const ToolRun main = runTool(PINVALE_TOOL_results_dump, {dbFile, day, "1", "0"});
     ASSERT_EQ(main.exitCode, 0) << main.errors.toStdString();
-    EXPECT_EQ(main.lines, (QStringList{"place,ids,names,total,r1,r2,r3,r4,r5,r6,cents,cents each",
-                                       "1st  (142),90001,Player 1,142,71,71,,,,,7000,7000",
-                                       "T2  (160),90002,Player 2,160,89,71,,,,,1500,1500",
-                                       "T2  (160),90003,Player 3,160,71,89,,,,,1500,1500",
-                                       "(MC),90004,Player 4,,107,71,,,,,0,0",
-                                       "(MC),90005,Player 5,,,,,,,,0,0",
-                                       "purse,10000,paid,10000,unpaid,0"}));
+    EXPECT_EQ(main.lines, (QStringList{"place,ids,names,flight,total,r1,r2,r3,r4,r5,r6,cents,cents each",
+                                       "1st  (142),90001,Player 1,,142,71,71,,,,,7000,7000",
+                                       "T2  (160),90002,Player 2,,160,89,71,,,,,1500,1500",
+                                       "T2  (160),90003,Player 3,,160,71,89,,,,,1500,1500",
+                                       "(MC),90004,Player 4,,,107,71,,,,,0,0",
+                                       "(MC),90005,Player 5,,,,,,,,,0,0",
+                                       "purse,10000,places,10000,base pay,0,paid,10000,undistributed,0"}));
+
+    // A typed break over four places of 50, 20, 10 and 10 % (90 % in all) and $5 of base pay to every finisher:
+    // the paid places hold $90, the tie for second pools places 2 and 3, base pay is $15 for the three finishers,
+    // and the $10 of place 4, which only a cut entry holds, is paid to nobody.
+    {
+        TDM again;
+        ASSERT_TRUE(again.open(dbFile, "SYSDBA", QString()));
+        ASSERT_TRUE(again.exec("UPDATE RESULTS SET PLACES = 4, P1 = 50, P2 = 20, P3 = 10, P4 = 10, BASEPAY = 5, "
+                               "CUSTOMPAY = 1 WHERE TOURN_NO = 0"));
+        ASSERT_TRUE(again.commitRetaining());
+    }
+    const ToolRun based = runTool(PINVALE_TOOL_results_dump, {dbFile, day, "1", "0"});
+    ASSERT_EQ(based.exitCode, 0) << based.errors.toStdString();
+    EXPECT_EQ(based.lines.mid(1), (QStringList{"1st  (142),90001,Player 1,,142,71,71,,,,,5500,5500",
+                                               "T2  (160),90002,Player 2,,160,89,71,,,,,2000,2000",
+                                               "T2  (160),90003,Player 3,,160,71,89,,,,,2000,2000",
+                                               "(MC),90004,Player 4,,,107,71,,,,,0,0",
+                                               "(MC),90005,Player 5,,,,,,,,,0,0",
+                                               "purse,10000,places,9000,base pay,1500,paid,9500,undistributed,1000"}))
+        << based.lines.join('\n').toStdString();
 
     struct Case
     {

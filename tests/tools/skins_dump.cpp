@@ -1,5 +1,5 @@
 // skins-dump DB DATE NUMBER GAME ROUND: the skins of a round as the results form pays them (hole, kind, winner
-// ids, cents each) and the junk payouts of the round. Game 0 gives the main event's individual skins and junk, and
+// ids, cents per winner: the player, or the whole team of a team line) and the junk payouts of the round. Game 0 gives the main event's individual skins and junk, and
 // its team skins when it has them; games 1 to 8 their team skins and team junk. The junk grids write the round's
 // junk count as the form does; the tool rolls that back, leaving the database as it was.
 #include "scoring/results/CatalogueRepository.h"
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
     const bool span = setup.options.spanTees;
 
     tools::printLine({QStringLiteral("kind"), QStringLiteral("round"), QStringLiteral("hole"), QStringLiteral("ids"),
-                      QStringLiteral("name"), QStringLiteral("score or count"), QStringLiteral("cents each")});
+                      QStringLiteral("name"), QStringLiteral("score or count"), QStringLiteral("cents per winner")});
     bool ok = true;
     if (individual) {
         if (const auto failed = session.calculateIndividual(span, only))

@@ -37,7 +37,7 @@ TEST(SkinsDumpTool, PaysTheRoundsSkinsAndJunk)
     const ToolRun run = runTool(PINVALE_TOOL_skins_dump, {dbFile, day, "1", "0", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     // $120 over three skins; $30 of junk over three junk.
-    EXPECT_EQ(run.lines, (QStringList{"kind,round,hole,ids,name,score or count,cents each",
+    EXPECT_EQ(run.lines, (QStringList{"kind,round,hole,ids,name,score or count,cents per winner",
                                       "gross,1,5,90002,Player 2,2,4000", "gross,1,17,90001,Player 1,4,4000",
                                       "gross,1,18,90003,Player 3,3,4000", "junk,1,,90001,Player 1,2,2000",
                                       "junk,1,,90003,Player 3,1,1000"}));

@@ -91,7 +91,7 @@ TEST_F(EditorList, DeletingAfterYesRemovesTheTournamentAndChoosesNothing)
 
     prompts.answers = {true};
     editor->DeleteTournament1Click();
-    EXPECT_EQ(prompts.questions.last(), "Are you sure you want to delete this tournament?");
+    EXPECT_EQ(prompts.questions.last(), "Are you sure you want to delete this tournament?\n\nDrop Me -- 7/4/2026");
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EVENT").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM SCORES").toInt(), 0);
     EXPECT_EQ(state().ED_event.items.size(), 2);
@@ -123,6 +123,35 @@ TEST_F(EditorList, CaptionNamesTournamentDateAndGame)
     editor->SetMainCaption(true);
     EXPECT_EQ(captions, (QStringList{"VYX Pinvale  --  Members Cup -- 7/4/2026",
                                      "VYX Pinvale  --  Members Cup -- 7/4/2026 : Low Net -- 7/4/2026"}));
+}
+
+// The main window's caption names the tournament loaded at every load, new tournament and delete, and the
+// delete question names the tournament it deletes.
+TEST_F(EditorList, TheCaptionFollowsTheTournamentLoaded)
+{
+    QString caption;
+    QObject::connect(editor.get(), &TournamentEditor::mainCaption, [&](const QString& c) { caption = c; });
+    createSaved(1, "Member-Guest");
+    EXPECT_EQ(caption, "VYX Pinvale  --  Member-Guest -- 7/4/2026");
+    create("Tuesday Stroke", QDate(2026, 12, 15));
+    makeSavable();
+    ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
+    EXPECT_EQ(caption, "VYX Pinvale  --  Tuesday Stroke -- 12/15/2026") << "a new tournament";
+    ASSERT_EQ(state().ED_event.items,
+              (QStringList{"--------------- Add New Tournament", "12/15/2026 - Tuesday Stroke", "7/4/2026 - Member-Guest"}));
+
+    editor->chooseTournament(2);
+    EXPECT_EQ(caption, "VYX Pinvale  --  Member-Guest -- 7/4/2026");
+    editor->chooseTournament(1);
+    EXPECT_EQ(caption, "VYX Pinvale  --  Tuesday Stroke -- 12/15/2026");
+
+    prompts.answers = {true};
+    editor->DeleteTournament1Click();
+    EXPECT_EQ(prompts.questions.last(),
+              "Are you sure you want to delete this tournament?\n\nTuesday Stroke -- 12/15/2026");
+    EXPECT_EQ(caption, "VYX Pinvale") << "nothing is loaded after a delete";
+    editor->chooseTournament(1);
+    EXPECT_EQ(caption, "VYX Pinvale  --  Member-Guest -- 7/4/2026");
 }
 
 } // namespace

@@ -68,6 +68,41 @@ TEST_F(LeagueRounds, ClosedLeagueSetsTeamSizeRoundCourseFormatAndPointsAndALater
     EXPECT_EQ(state().ED_League.index, kClosed);
 }
 
+// A ticked "League Round" reads "League Round #" with its round spin, on a new tournament and on every load; the
+// note sending the round change to the tee sheet shows only once the round has entries (the spin is then locked).
+TEST_F(LeagueRounds, TheLeagueRoundBoxShowsItsRoundOnANewTournamentAndOnEveryLoad)
+{
+    auto expectBox = [this](bool entries) {
+        EXPECT_TRUE(state().LeagueChk.checked);
+        EXPECT_EQ(state().leagueChkCaption, "League Round #");
+        EXPECT_TRUE(state().LeagRndSpin.visible);
+        EXPECT_EQ(state().LeagRndSpin.value, 7);
+        EXPECT_EQ(state().LeagRndSpin.enabled, !entries);
+        EXPECT_EQ(state().leagueNote, entries);
+    };
+    createSavedRound(kClosed, 7);
+    {
+        SCOPED_TRACE("new");
+        expectBox(false);
+    }
+    reopen();
+    {
+        SCOPED_TRACE("loaded without entries");
+        expectBox(false);
+    }
+    addEntry(0, 1);
+    reopen();
+    {
+        SCOPED_TRACE("loaded with entries");
+        expectBox(true);
+    }
+    create("Plain Stroke");
+    EXPECT_FALSE(state().LeagueChk.checked);
+    EXPECT_EQ(state().leagueChkCaption, "League Round") << "a tournament that is no league round";
+    EXPECT_FALSE(state().LeagRndSpin.visible);
+    EXPECT_FALSE(state().leagueNote);
+}
+
 TEST_F(LeagueRounds, AMissingRoundRowIsCreatedOnceFromTheLeaguesSettingsAndAStoredOneIsRead)
 {
     createRound(kClosed, 7);

@@ -69,7 +69,7 @@ TEST(RoundRobinRounds, ApplyingRoundTwoWritesItsOrdersAndTheMarkerAndUnlockPutsT
     const std::vector<int> round2 = {2, 5, 4, 6, 1, 3, 8, 11, 10, 12, 7, 9};
     std::map<int, int> expected;
     for (std::size_t k = 0; k < round2.size(); ++k)
-        expected[round2[k]] = int(k);
+        expected[round2[k]] = int(k) + 1; // tee orders count from 1, as the print ranges do
     EXPECT_EQ(teeOrders(db), expected);
     EXPECT_EQ(treeTeams(session), round2);
     EXPECT_EQ(gap(db, "GAP4"), gap(db, "GAP3") - 1);
@@ -106,8 +106,8 @@ TEST(RoundRobinRounds, ShowingARoundWithTheMarkerAppliesRoundOneAgain)
     ASSERT_TRUE(session.finishShow());
     EXPECT_EQ(session.rrRoundNo(), 1);
     EXPECT_TRUE(session.locked);
-    EXPECT_EQ(teeOrders(db)[1], 0);
-    EXPECT_EQ(teeOrders(db)[12], 11);
+    EXPECT_EQ(teeOrders(db)[1], 1);
+    EXPECT_EQ(teeOrders(db)[12], 12);
 }
 
 TEST(RoundRobinRounds, TeamsWithAByeFollowTheMatchesAndKeepTheirPlace)
@@ -120,7 +120,7 @@ TEST(RoundRobinRounds, TeamsWithAByeFollowTheMatchesAndKeepTheirPlace)
     // Round 2 pairs 1-4, 3-5, 0-2 of each group: the second group only has its 0-2 match (teams 7 and 9).
     EXPECT_EQ(treeTeams(session), (std::vector<int>{2, 5, 4, 6, 1, 3, 7, 9, 8}));
     const auto orders = teeOrders(db);
-    EXPECT_EQ(orders.at(8), 8);
+    EXPECT_EQ(orders.at(8), 9);
     EXPECT_TRUE(session.tree().teams().back().record.hole.isEmpty());
 }
 
@@ -232,8 +232,60 @@ TEST(RoundRobinRounds, ALeagueNightWithoutTeeOrdersTakesItsLeagueRoundWhenShown)
     TeeSheetSession session(db.dm(), shape);
     ASSERT_TRUE(session.openRound(1));
     ASSERT_TRUE(session.finishShow());
-    EXPECT_EQ(teeOrders(db)[11], 1);
-    EXPECT_EQ(teeOrders(db)[5], 11);
+    EXPECT_EQ(teeOrders(db)[0], 1);
+    EXPECT_EQ(teeOrders(db)[11], 2);
+    EXPECT_EQ(teeOrders(db)[5], 12);
+}
+
+// The round box hands a league round to the tournament only once the round is applied.
+TEST(RoundRobinRounds, AChosenLeagueRoundReachesTheTournamentOnlyWhenApplied)
+{
+    pinvale::test::TestDatabase db;
+    addLeagueField(db);
+    run(db, "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, R1, R2, R3) VALUES (4, 'Tuesday', 2, 6, 3, 1, 0, 2)");
+    TeeSheetSession session(db.dm(), leagueShape(true));
+    std::vector<int> handed;
+    session.leagueRoundChosen = [&](int round) { handed.push_back(round); };
+    ASSERT_TRUE(session.openRound(1));
+    QString error;
+    ASSERT_TRUE(session.chooseRound(2, &error)) << error.toStdString();
+    EXPECT_EQ(handed, (std::vector<int>{2}));
+    EXPECT_EQ(session.leagueRound(), 2);
+
+    EXPECT_FALSE(session.chooseRound(3, &error)) << "type 2 has no matches for two divisions";
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(handed, (std::vector<int>{2}));
+    EXPECT_EQ(session.leagueRound(), 2) << "the round applied stays the league round";
+}
+
+// Closing a round robin puts every tee order back to the original order; when that fails the close is refused
+// and the applied round stays as it was.
+TEST(RoundRobinRounds, ClosingPutsTheOriginalOrderBackOrIsRefusedWithNothingLost)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "saved");
+        pinvale::test::TestDatabase db;
+        addPairs(db, 12);
+        TeeSheetSession session(db.dm(), roundRobinShape(12, 6));
+        ASSERT_TRUE(session.openRound(1));
+        ASSERT_TRUE(session.applyRoundRobinRound(2));
+        const auto applied = teeOrders(db);
+        if (refused) {
+            run(db, "CREATE TRIGGER TEETIME_REFUSED FOR TEETIME BEFORE INSERT OR UPDATE AS BEGIN "
+                    "NEW.XSOME = 1 / 0; END");
+            ASSERT_TRUE(db.dm().commitRetaining());
+        }
+        QString error;
+        EXPECT_EQ(session.saveAtClose(&error), !refused) << error.toStdString();
+        if (refused) {
+            EXPECT_FALSE(error.isEmpty());
+            EXPECT_EQ(teeOrders(db), applied);
+            EXPECT_EQ(session.rrRoundNo(), 2);
+        } else {
+            for (int t = 1; t <= 12; ++t)
+                EXPECT_EQ(teeOrders(db)[t], t);
+        }
+    }
 }
 
 } // namespace

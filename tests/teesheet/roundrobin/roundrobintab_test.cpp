@@ -207,6 +207,9 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     ASSERT_FALSE(harness.prompts().shown.isEmpty());
     EXPECT_EQ(harness.prompts().shown.last(), "League round 3 has no matches for this division set-up.");
     EXPECT_EQ(harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES"), before);
+    EXPECT_FALSE(tournament.calls.contains("setLeagueRound 3")) << "a refused round is not handed over";
+    EXPECT_EQ(spin->currentIndex(), 1) << "the box shows the round still applied";
+    EXPECT_EQ(harness.control<QTabBar>("TabC1")->tabText(0), "Round 2");
 
     auto* pages = harness.control<QTabWidget>("PageControl1");
     EXPECT_EQ(pages->tabText(kRoundRobinPage), "League Schd.");
@@ -216,9 +219,10 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     EXPECT_EQ(schedule->topLevelItem(0)->child(0)->text(0), "Cap0,Al-Mate0,Bo VS Cap11,Al-Mate11,Bo");
     EXPECT_EQ(harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES"), before);
     harness.savePng("league_schedule");
-    // Closing hands the chosen league round back to the tournament once more.
+    // Closing hands the applied league round back to the tournament once more.
     screen.close();
-    EXPECT_EQ(tournament.calls.count("setLeagueRound 3"), 2);
+    EXPECT_EQ(tournament.calls.count("setLeagueRound 2"), 2);
+    EXPECT_FALSE(tournament.calls.contains("setLeagueRound 3"));
 }
 
 } // namespace
