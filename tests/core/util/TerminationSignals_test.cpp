@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;
@@ -109,27 +112,33 @@ TEST(TerminationSignals, ASignalBeforeTheEventLoopIsRememberedAndArrivesLater)
     EXPECT_EQ(after.sa_handler, before.sa_handler);
 }
 
-TEST(TerminationSignals, ASignalWhileTheClientSetsItsOwnHandlerReachesOnlyOurs)
+TEST(TerminationSignals, ASignalNeverReachesAHandlerTheClientSetsWhicheverThreadItLandsOn)
 {
-    TerminationSignals termination;
-    QList<int> received;
-    QObject::connect(&termination, &TerminationSignals::received, [&](int n) { received << n; });
-    foreignCalls = 0;
-    {
-        const TerminationSignalsHeld held;
-        // Inside the call the client sets its handler, and the signal comes before the call returns.
-        struct sigaction foreign = {};
-        foreign.sa_handler = foreignHandler;
-        sigemptyset(&foreign.sa_mask);
-        ASSERT_EQ(::sigaction(SIGTERM, &foreign, nullptr), 0);
-        ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
-        EXPECT_TRUE(taken());
-    }
-    EXPECT_EQ(TerminationSignals::pending(), SIGTERM);
-    waitFor(received);
-    EXPECT_EQ(received, QList<int>{SIGTERM});
-    EXPECT_EQ(foreignCalls, 0);
-    struct sigaction now = {};
-    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &now), 0);
-    EXPECT_NE(now.sa_handler, foreignHandler) << "our handler is the one left in place";
+    // In a process of its own with one thread, as the program is at its first instruction; the threads the
+    // database client starts come later.
+    EXPECT_EXIT(
+        {
+            TerminationSignals::installEarly();
+            std::thread clientThread([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+            struct sigaction foreign = {};
+            foreign.sa_handler = foreignHandler;
+            sigemptyset(&foreign.sa_mask);
+            {
+                // A connection: the client sets its handler inside the call.
+                const TerminationSignalsHeld held;
+                ::sigaction(SIGTERM, &foreign, nullptr);
+            }
+            struct sigaction now = {};
+            ::sigaction(SIGTERM, nullptr, &now);
+            if (now.sa_handler == foreignHandler)
+                ::_exit(2); // the client's handler was left in place
+            // Even with the client's handler in place (before it is taken back), the signal is ours alone.
+            ::sigaction(SIGTERM, &foreign, nullptr);
+            foreignCalls = 0;
+            ::kill(::getpid(), SIGTERM);
+            const bool ours = taken();
+            clientThread.join();
+            ::_exit(ours && foreignCalls == 0 && TerminationSignals::pending() == SIGTERM ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
