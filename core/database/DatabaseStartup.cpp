@@ -7,6 +7,7 @@
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 
@@ -30,10 +31,21 @@ static QString createMissingDatabase(const LoginConfig& config, const StartupHoo
             return {};
         if (hooks.showStatus)
             hooks.showStatus(kCreatingDatabaseStatus);
-        // The copy goes through a file beside the database, so no half copy is ever taken for the database.
-        const bool made = hooks.templateDatabase.isEmpty()
-                              ? createNewDatabase(file, {QStringLiteral("SYSDBA"), QString()}, &why)
-                              : writeBackupCopy(hooks.templateDatabase, file, &why);
+        // Both ways go through a file beside the database, so that a start ended half way (by the watchdog, say)
+        // never leaves half a database for the next start to take as made.
+        bool made = false;
+        if (hooks.templateDatabase.isEmpty()) {
+            const QString making = file + QStringLiteral(".making");
+            QFile::remove(making);
+            made = createNewDatabase(making, {QStringLiteral("SYSDBA"), QString()}, &why);
+            if (made && !QFile::rename(making, file)) {
+                why = QStringLiteral("Cannot rename %1 to %2.").arg(making, file);
+                QFile::remove(making);
+                made = false;
+            }
+        } else {
+            made = writeBackupCopy(hooks.templateDatabase, file, &why);
+        }
         if (!made)
             return QStringLiteral("Cannot create the database %1: %2").arg(file, why);
     } else {

@@ -7,7 +7,10 @@
 #include "core/util/AppPaths.h"
 #include "core/util/Prompt.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <QWindow>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,6 +25,9 @@ void printLine(const QString& text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
 }
+
+// How long the start waits at most for the window system to show the splash.
+constexpr int kSplashWaitMs = 500;
 
 bool announcing()
 {
@@ -79,7 +85,15 @@ std::optional<int> ProgramRun::start()
     m_splash = std::make_unique<SplashForm>();
     if (!local.isEmpty() && !QFileInfo::exists(local))
         m_splash->setStatus(kCreatingDatabaseStatus);
+    // Shown for real before the long work: the window system maps it and asks for its paint in a round trip the
+    // event loop must serve (the start runs without it until the main window shows).
     m_splash->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(m_splash->windowHandle() && m_splash->windowHandle()->isExposed()) && waited.elapsed() < kSplashWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
     m_splash->repaint();
     QCoreApplication::processEvents();
 
