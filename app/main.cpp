@@ -1,4 +1,4 @@
-#include "app/AreaRegistration.h"
+#include "app/ProgramScreens.h"
 #include "core/shell/ProgramRun.h"
 #include "core/shell/TMainForm.h"
 #include "core/shell/TWarnFrm.h"
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     // First: the termination signals are the program's from here on.
     ProgramRun run(argc, argv);
-    registerAreas();
+    registerProgramScreens();
     if (const std::optional<int> ended = run.start())
         return *ended;
 

@@ -64,10 +64,9 @@ int main(int argc, char** argv)
     }
     dm.afterDisconnect = nullptr; // no backup copy of a template
     QString error;
-    if (!saveSettings(dm, fields, &error)) {
+    if (!dm.close(&error)) {
         err << "makedb: " << error << '\n';
         return 1;
     }
-    dm.close();
     return 0;
 }

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-aiosmtpd openssl poppler-utils xvfb xauth
+  cups cups-client printer-driver-cups-pdf ghostscript
 )
 
 missing=()

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace pinvale {
 
 static constexpr int kKeptCopies = 5;
@@ -60,7 +62,8 @@ bool writeBackupCopy(const QString& databaseFile, const QString& copy, QString* 
     const QString partial = copy + QStringLiteral(".part");
     QFile::remove(partial);
     // Copy beside the target first, so that a failed copy never destroys the previous one.
-    if (!QFile::copy(databaseFile, partial)) {
+    // A copy shorter than its source (a disk that filled up) is no copy.
+    if (!QFile::copy(databaseFile, partial) || QFileInfo(partial).size() != QFileInfo(databaseFile).size()) {
         if (error)
             *error = QStringLiteral("Cannot copy %1 to %2.").arg(databaseFile, copy);
         QFile::remove(partial);
@@ -72,8 +75,11 @@ bool writeBackupCopy(const QString& databaseFile, const QString& copy, QString* 
 
 bool replaceBackup(const QString& partial, const QString& target, QString* error)
 {
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
+    // One rename that replaces the target: the previous backup stays until the new one is in its place.
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(target).toStdString(), failure);
+    if (failure) {
+        QFile::remove(partial);
         if (error)
             *error = QStringLiteral("Cannot replace the backup copy %1.").arg(target);
         return false;

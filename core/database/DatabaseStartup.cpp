@@ -168,6 +168,11 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
     result.stamp = runSchemaStampSteps(dm, fields, upgrade);
     if (stopNow())
         return result;
+    if (result.stamp.waitsForOthers) {
+        // The older database stays as other machines use it; this start goes no further.
+        result.error = result.stamp.error;
+        return result;
+    }
     if (result.stamp.failed && hooks.showMessage)
         hooks.showMessage(QStringLiteral("rolled back: %1").arg(result.stamp.progress));
 

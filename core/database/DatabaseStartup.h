@@ -42,7 +42,8 @@ struct StartupResult
 
 // The start-up sequence on the database: backup clean-up, creation of a missing database (on a server too, when
 // the first login may create one), the three logins, the settings row with its stamp steps, and the removal of
-// orphan score rows. The day's backup copy (of a server database, the backup service's file) is written when `dm`
+// orphan score rows. An upgrade that is due while other machines are attached ends the sequence (stamp outcome
+// waitsForOthers, the message in error), with nothing written. The day's backup copy (of a server database, the backup service's file) is written when `dm`
 // closes, provided the sequence ran to its end.
 // Between its steps the sequence asks `stopRequested`; when it says stop, the connection is closed at once (the
 // backup copy of a database that was there already is written), and a database this start created is removed, so

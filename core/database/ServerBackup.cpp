@@ -56,8 +56,9 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// Reads the service's output to its end into `file`. The output of a backup to "stdout" is the backup itself.
-bool receiveBackup(ServiceAttachment& service, QFile& file, QString* error)
+// Reads the service's output to its end into `file`, counting the bytes in `received`. The output of a backup to
+// "stdout" is the backup itself; it has ended when the service answers with nothing more and no truncation mark.
+bool receiveBackup(ServiceAttachment& service, QFile& file, qint64& received, QString* error)
 {
     const char request[] = {isc_info_svc_to_eof};
     std::vector<char> buffer(32 * 1024);
@@ -73,6 +74,7 @@ bool receiveBackup(ServiceAttachment& service, QFile& file, QString* error)
         item += 2;
         if (length > 0 && file.write(item, length) != length)
             return fail(error, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        received += length;
         item += length;
         // The service marks a full buffer as truncated; an empty answer without the mark is the end.
         if (*item != isc_info_truncated && length == 0)
@@ -98,6 +100,7 @@ bool backupServerDatabase(const QString& location, const Credentials& login, con
 
     ServiceAttachment service(where.serviceManager(), login);
     bool received = false;
+    qint64 length = 0;
     QString why;
     if (service.failed()) {
         why = service.errorText();
@@ -108,13 +111,26 @@ bool backupServerDatabase(const QString& location, const Credentials& login, con
         if (service.failed())
             why = service.errorText();
         else
-            received = receiveBackup(service, file, &why);
+            received = receiveBackup(service, file, length, &why);
+    }
+    // The last bytes reach the disk only now: a full disk or a size limit shows here, and a backup cut short
+    // there would not restore.
+    if (!file.flush() && received) {
+        received = false;
+        why = QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString());
     }
     file.close();
-    // A backup that stops early leaves a file too short to restore; one with no bytes at all is no backup.
-    if (received && QFileInfo(partial).size() == 0) {
+    if (received && file.error() != QFileDevice::NoError) {
+        received = false;
+        why = QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString());
+    }
+    const qint64 written = QFileInfo(partial).size();
+    if (received && length == 0) {
         received = false;
         why = QStringLiteral("The server sent no backup.");
+    } else if (received && written != length) {
+        received = false;
+        why = QStringLiteral("%1 holds %2 bytes of the %3 the server sent.").arg(partial).arg(written).arg(length);
     }
     if (!received) {
         QFile::remove(partial);

@@ -2,6 +2,8 @@
 
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
+#include "core/util/AppPaths.h"
+#include "core/util/IniSettings.h"
 
 #include <QSqlRecord>
 
@@ -55,6 +57,36 @@ const std::vector<Column>& optionalColumns()
         {"REPORTDIR", &F::reportdir},    {"LBOARDDIR", &F::lboarddir},
     };
     return columns;
+}
+
+// Columns that are one machine's own choice: its printer's offsets and its own folders. pinvale.ini holds them,
+// so that machines sharing the database keep theirs; the row's value serves until this machine has one.
+const std::vector<Column>& machineColumns()
+{
+    using F = SettingsFields;
+    static const std::vector<Column> columns = {
+        {"LMARGIN", &F::lmargin},
+        {"TMARGIN", &F::tmargin},
+        {"REPORTDIR", &F::reportdir},
+        {"LBOARDDIR", &F::lboarddir},
+    };
+    return columns;
+}
+
+bool isMachineColumn(const char* name)
+{
+    for (const auto& column : machineColumns())
+        if (qstrcmp(column.name, name) == 0)
+            return true;
+    return false;
+}
+
+const QString kMachineGroup = QStringLiteral("ThisMachine");
+
+// The value as this machine keeps it, or an invalid one when pinvale.ini has none.
+QVariant machineValue(const QSettings& ini, const char* column)
+{
+    return ini.value(kMachineGroup + u'/' + QString::fromLatin1(column));
 }
 
 // The values of a new row beyond the mirrored fields' own defaults.
@@ -119,8 +151,27 @@ bool updateRow(TDM& dm, const QStringList& columns, const QVariantList& values, 
     QStringList assignments;
     for (const QString& column : columns)
         assignments << column + QStringLiteral(" = ?");
-    return dm.exec(QStringLiteral("UPDATE REGISTRY SET %1").arg(assignments.join(QStringLiteral(", "))), values,
-                   error);
+    return dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 WHERE FACILID = 1")
+                       .arg(assignments.join(QStringLiteral(", "))),
+                   values, error);
+}
+
+// The row's columns as the fields hold them, FACILID and the stamp left out: every column a save may write.
+SettingsColumnValues rowValues(TDM& dm, const SettingsFields& fields)
+{
+    SettingsColumnValues values{
+        {QStringLiteral("AUTODELETE"), packAutodelete(fields.autodelete, fields.pdf_verbose)}};
+    for (const auto& column : plainColumns())
+        if (qstrcmp(column.name, "D18") != 0 && !isMachineColumn(column.name))
+            values.append({QString::fromLatin1(column.name), fieldValue(fields, column.field)});
+    for (const auto& column : optionalColumns()) {
+        const QString name = QString::fromLatin1(column.name);
+        if (!isMachineColumn(column.name) && columnExists(dm, QStringLiteral("REGISTRY"), name))
+            values.append({name, fieldValue(fields, column.field)});
+    }
+    if (columnExists(dm, QStringLiteral("REGISTRY"), QStringLiteral("TEECOLOR")))
+        values.append({QStringLiteral("TEECOLOR"), fields.dispteecolor ? 1 : 0});
+    return values;
 }
 
 } // namespace
@@ -167,12 +218,21 @@ bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
                      values, error))
             return false;
     } else {
+        // Only a row that needs a repair is written: other machines may be saving theirs meanwhile.
         QStringList assignments{QStringLiteral("FACILID = 1")};
-        for (const auto& [repair, newValue] : formulaColumns())
-            assignments << QStringLiteral("%1 = COALESCE(%1, %2)").arg(QLatin1String(repair.column)).arg(repair.value);
-        if (columnExists(dm, QStringLiteral("REGISTRY"), QStringLiteral("SPONSOR_IDX")))
+        QStringList needed{QStringLiteral("FACILID IS DISTINCT FROM 1")};
+        for (const auto& [repair, newValue] : formulaColumns()) {
+            const QLatin1String column(repair.column);
+            assignments << QStringLiteral("%1 = COALESCE(%1, %2)").arg(column).arg(repair.value);
+            needed << QStringLiteral("%1 IS NULL").arg(column);
+        }
+        if (columnExists(dm, QStringLiteral("REGISTRY"), QStringLiteral("SPONSOR_IDX"))) {
             assignments << QStringLiteral("SPONSOR_IDX = COALESCE(SPONSOR_IDX, 0)");
-        if (!dm.exec(QStringLiteral("UPDATE REGISTRY SET %1").arg(assignments.join(QStringLiteral(", "))), {}, error))
+            needed << QStringLiteral("SPONSOR_IDX IS NULL");
+        }
+        if (!dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 WHERE %2")
+                         .arg(assignments.join(QStringLiteral(", ")), needed.join(QStringLiteral(" OR "))),
+                     {}, error))
             return false;
     }
     return dm.commitRetaining(error);
@@ -210,32 +270,36 @@ bool loadSettings(TDM& dm, SettingsFields& fields, QString* error)
         fields.dispteecolor = row.value(QStringLiteral("TEECOLOR")).toInt() == 1;
     if (row.indexOf(QStringLiteral("LBSSPEED")) >= 0 && row.value(QStringLiteral("LBSSPEED")).isNull())
         fields.finmin = 20;
+    // Read only: a machine without pinvale.ini keeps the row's values until its first save.
+    const QSettings ini(paths::iniFile(), QSettings::IniFormat);
+    for (const auto& column : machineColumns()) {
+        const QVariant own = machineValue(ini, column.name);
+        if (own.isValid())
+            setField(fields, column.field, own);
+    }
     fields.dispblows = fields.disptmno = fields.dispfin = true;
     return true;
 }
 
-bool saveSettings(TDM& dm, const SettingsFields& fields, QString* error)
+bool writeChangedSettings(TDM& dm, const SettingsColumnValues& before, const SettingsColumnValues& now,
+                          QString* error)
+{
+    QStringList columns;
+    QVariantList values;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (i < before.size() && now[i] == before[i])
+            continue;
+        columns << now[i].first;
+        values << now[i].second;
+    }
+    return columns.isEmpty() || updateRow(dm, columns, values, error);
+}
+
+bool saveSettings(TDM& dm, const SettingsFields& fields, SettingsFields& asRead, QString* error)
 {
     if (!dm.isOpen())
         return true;
-    QStringList columns{QStringLiteral("FACILID"), QStringLiteral("AUTODELETE")};
-    QVariantList values{1, packAutodelete(fields.autodelete, fields.pdf_verbose)};
-    for (const auto& column : plainColumns()) {
-        columns << QString::fromLatin1(column.name);
-        values << fieldValue(fields, column.field);
-    }
-    for (const auto& column : optionalColumns()) {
-        const QString name = QString::fromLatin1(column.name);
-        if (!columnExists(dm, QStringLiteral("REGISTRY"), name))
-            continue;
-        columns << name;
-        values << fieldValue(fields, column.field);
-    }
-    if (columnExists(dm, QStringLiteral("REGISTRY"), QStringLiteral("TEECOLOR"))) {
-        columns << QStringLiteral("TEECOLOR");
-        values << (fields.dispteecolor ? 1 : 0);
-    }
-    if (!updateRow(dm, columns, values, error))
+    if (!writeChangedSettings(dm, rowValues(dm, asRead), rowValues(dm, fields), error))
         return false;
 
     static const std::pair<const char*, int> leaderBoardColours[] = {
@@ -246,22 +310,68 @@ bool saveSettings(TDM& dm, const SettingsFields& fields, QString* error)
             !dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 = ? WHERE %1 IS NULL").arg(name), {colour}, error))
             return false;
     }
-    return dm.commitRetaining(error);
+    if (!dm.commitRetaining(error))
+        return false;
+
+    const auto ini = openIniSettings();
+    for (const auto& column : machineColumns()) {
+        const QVariant value = fieldValue(fields, column.field);
+        if (value != fieldValue(asRead, column.field) || !machineValue(*ini, column.name).isValid())
+            ini->setValue(kMachineGroup + u'/' + QString::fromLatin1(column.name), value);
+    }
+    ini->sync();
+    protectIniFile();
+    asRead = fields;
+    return true;
+}
+
+std::optional<int> otherAttachments(TDM& dm, QString* error)
+{
+    // System attachments (garbage collector, cache writer) are the server's own, no other machine's.
+    const QVariant count = dm.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS "
+                                                    "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                                                    "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"),
+                                     {}, error);
+    if (!count.isValid())
+        return std::nullopt;
+    return count.toInt();
+}
+
+// Moves the stored stamp up to `stamp`; a stamp already higher stays.
+static bool raiseStamp(TDM& dm, int stamp, QString* error = nullptr)
+{
+    return dm.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ? WHERE D18 < ? OR D18 IS NULL"), {stamp, stamp}, error);
 }
 
 StampOutcome runSchemaStampSteps(TDM& dm, SettingsFields& fields, const SchemaUpgradeFn& upgrade)
 {
     StampOutcome outcome;
+    if (fields.d18 >= kStampCurrent)
+        return outcome;
+    // The upgrade replaces procedures and triggers that another machine may be running this moment: it waits
+    // for a start with no other machine attached.
+    // The engine keeps one picture of the attachments per transaction: a fresh transaction sees who is attached now.
+    QString why;
+    std::optional<int> others;
+    if (dm.commitRenewing(&why))
+        others = otherAttachments(dm, &why);
+    if (!others || *others > 0) {
+        outcome.waitsForOthers = true;
+        outcome.error = others ? kUpgradeWaitsMessage : why;
+        return outcome;
+    }
     if (fields.d18 < kStampLeagueParams) {
         // An older database without LEAGPARAMS; the table may exist already, so errors are of no account.
         for (const QString& statement : tableStatements(QStringLiteral("LEAGPARAMS")))
             dm.exec(statement);
+        raiseStamp(dm, kStampLeagueParams);
         dm.commitRetaining();
         fields.d18 = kStampLeagueParams;
     }
     if (fields.d18 < kStampCurrent) {
         QString error;
-        if (upgrade(dm, outcome.progress, &error) && dm.commitRetaining(&error)) {
+        if (upgrade(dm, outcome.progress, &error) && raiseStamp(dm, kStampCurrent, &error) &&
+            dm.commitRetaining(&error)) {
             fields.d18 = kStampCurrent;
             outcome.upgraded = true;
         } else {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace pinvale {
 
@@ -66,12 +69,27 @@ inline constexpr int kStampCurrent = 826;
 // empty formula, points, name-order and sponsor columns of an existing row; then commits.
 bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error = nullptr);
 
-// Copies the row into the fields with the load rules (0 or empty values that load as a default).
+// Copies the row into the fields with the load rules (0 or empty values that load as a default). The columns that
+// are this machine's own choice (print offsets, report and leader-board folders) come from pinvale.ini once it
+// holds them.
 bool loadSettings(TDM& dm, SettingsFields& fields, QString* error = nullptr);
 
-// do_param_table: writes every mirrored field back into the row, gives the leader-board colours their defaults
-// where empty, and commits. Does nothing when the connection is not open.
-bool saveSettings(TDM& dm, const SettingsFields& fields, QString* error = nullptr);
+// do_param_table: writes the fields this machine changed since it read them (those differing from `asRead`) into
+// the row, and no other: several machines share the row, and a field another one changed meanwhile keeps its
+// value. The stamp is never written here. This machine's own columns go to pinvale.ini. Gives the leader-board
+// colours their defaults where empty, commits, and then takes `fields` as the values read. Does nothing when the
+// connection is not open.
+bool saveSettings(TDM& dm, const SettingsFields& fields, SettingsFields& asRead, QString* error = nullptr);
+
+// Columns of the settings row with their values.
+using SettingsColumnValues = QList<std::pair<QString, QVariant>>;
+// Writes the columns whose value in `now` differs from the one in `before` (the same columns in the same order),
+// and no other: a column this machine did not change keeps what another machine may have stored meanwhile.
+bool writeChangedSettings(TDM& dm, const SettingsColumnValues& before, const SettingsColumnValues& now,
+                          QString* error = nullptr);
+
+// The attachments to the database other than this one (other machines, tools); nothing when they cannot be read.
+std::optional<int> otherAttachments(TDM& dm, QString* error = nullptr);
 
 // The AUTODELETE packing: units digit 1 = delete old tournaments at start, tens digit 1 = ask for PDF saves.
 int packAutodelete(bool autodelete, bool pdfVerbose);
@@ -80,16 +98,23 @@ void unpackAutodelete(int value, bool& autodelete, bool& pdfVerbose);
 // Runs the schema upgrade; counts the steps it completed in `progress`; false with the error text on failure.
 using SchemaUpgradeFn = std::function<bool(TDM&, int& progress, QString* error)>;
 
+inline const QString kUpgradeWaitsMessage = QStringLiteral(
+    "Another computer is using this database, which is of an older version. The upgrade to this version runs when "
+    "this program starts while no other computer is using the database.");
+
 struct StampOutcome
 {
     bool upgraded = false;
     bool failed = false;
+    bool waitsForOthers = false; // the upgrade is due, but other machines are attached
     int progress = 0;
     QString error;
 };
 
-// The schema stamp steps of the start: LEAGPARAMS below 727, the upgrade below 826 (committed on success; on
-// failure the uncommitted work is rolled back and the stamp stays, so the next start tries again).
+// The schema stamp steps of the start: LEAGPARAMS below 727, the upgrade below 826, each moving the stored stamp
+// up with its commit (never down). They run only while no other machine is attached; otherwise nothing is done and
+// the outcome waits for others. On failure the uncommitted work is rolled back and the stamp stays, so the next
+// start tries again.
 StampOutcome runSchemaStampSteps(TDM& dm, SettingsFields& fields, const SchemaUpgradeFn& upgrade);
 
 } // namespace pinvale

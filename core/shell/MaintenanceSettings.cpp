@@ -2,6 +2,7 @@
 
 #include "core/database/Domain.h"
 #include "core/database/RowModel.h"
+#include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
 
 #include <QSqlRecord>
@@ -89,15 +90,22 @@ bool loadMaintenanceValues(TDM& dm, MaintenanceValues& values, QString* error)
     return true;
 }
 
-bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& values, QString* error)
+// The formula and points columns with their values.
+static SettingsColumnValues maintenanceColumns(const MaintenanceValues& values)
 {
-    QString assignments = QStringLiteral("GAMEIDX = 1, KEEP_LAST = ?, HI_THROW = ?, LO_THROW = ?");
-    QVariantList bound = {values.formula.keepLast, values.formula.highsRemoved, values.formula.lowsRemoved};
-    for (std::size_t i = 0; i < kPointColumns.size(); ++i) {
-        assignments += QStringLiteral(", %1 = ?").arg(QString::fromLatin1(kPointColumns[i]));
-        bound << values.points[i];
-    }
-    return dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 WHERE FACILID = 1").arg(assignments), bound, error)
+    SettingsColumnValues columns{{QStringLiteral("KEEP_LAST"), values.formula.keepLast},
+                                 {QStringLiteral("HI_THROW"), values.formula.highsRemoved},
+                                 {QStringLiteral("LO_THROW"), values.formula.lowsRemoved}};
+    for (std::size_t i = 0; i < kPointColumns.size(); ++i)
+        columns.append({QString::fromLatin1(kPointColumns[i]), values.points[i]});
+    return columns;
+}
+
+bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& opened, const MaintenanceValues& values, QString* error)
+{
+    return writeChangedSettings(dm, maintenanceColumns(opened), maintenanceColumns(values), error)
+        && dm.exec(QStringLiteral("UPDATE REGISTRY SET GAMEIDX = 1 WHERE FACILID = 1 AND GAMEIDX IS DISTINCT FROM 1"),
+                   {}, error)
         && dm.commitRetaining(error);
 }
 

@@ -47,8 +47,10 @@ MaintenanceValues valuesToStore(const MaintenanceValues& opened, const Maintenan
                                 QStringList* messages);
 
 bool loadMaintenanceValues(TDM& dm, MaintenanceValues& values, QString* error = nullptr);
-// Writes the formula and points columns and GAMEIDX 1 into the settings row, then commits.
-bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& values, QString* error = nullptr);
+// Writes the formula and points columns that differ from those the screen opened with, and GAMEIDX 1, into the
+// settings row, then commits.
+bool saveMaintenanceValues(TDM& dm, const MaintenanceValues& opened, const MaintenanceValues& values,
+                           QString* error = nullptr);
 
 // A main event as the tournament list shows it.
 struct TournamentListRow

@@ -302,12 +302,13 @@ bool TMainForm::runStartup(const LoginConfig& config)
     // The splash stays up under the messages of the start.
     for (const QString& problem : result.problems)
         showMessage(problem);
-    if (!result.connected) {
+    if (!result.connected || result.stamp.waitsForOthers) {
         showMessage(result.error);
         hideStatus();
         return false;
     }
     hideStatus();
+    settingsAsRead = settings;
 
     fillBackground(this, windowColour());
     selectColourTheme(settings.democount);
@@ -360,7 +361,7 @@ bool TMainForm::runStartTasks(const QDateTime& now)
 void TMainForm::do_param_table()
 {
     QString error;
-    if (!saveSettings(*m_dm, settings, &error))
+    if (!saveSettings(*m_dm, settings, settingsAsRead, &error))
         showMessage(QStringLiteral("The settings could not be saved: ") + error);
 }
 

@@ -61,6 +61,8 @@ public:
     // The settings row's fields and the switches of this run.
     SettingsFields settings;
     RunSwitches switches;
+    // The fields as last read or saved: a save writes only what this machine changed since.
+    SettingsFields settingsAsRead;
 
     // Saves the settings row and commits (the orderly close).
     void do_param_table();

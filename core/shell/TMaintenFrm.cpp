@@ -507,7 +507,7 @@ void TMaintenFrm::closeEvent(QCloseEvent* event)
         inform(this, message);
     showValues(stored);
     QString error;
-    if (!saveMaintenanceValues(m_dm, stored, &error))
+    if (!saveMaintenanceValues(m_dm, m_opened, stored, &error))
         showError(this, QStringLiteral("The maintenance settings could not be stored: ") + error);
     event->accept();
 }

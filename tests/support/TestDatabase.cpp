@@ -64,7 +64,6 @@ static QString makeOwnTemplate()
     if (!result.databaseIsGood || result.stamp.failed)
         throw std::runtime_error(("cannot make the template database: " + result.error + result.stamp.error).toStdString());
     dm.afterDisconnect = nullptr;
-    saveSettings(dm, fields);
     dm.close();
     return file;
 }

@@ -145,8 +145,7 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
     EXPECT_EQ(dm.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = 'SCORES' "
                                        "AND RDB$TRIGGER_INACTIVE = 1")).toInt(), 0);
 
-    ASSERT_TRUE(saveSettings(dm, fields));
-    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826) << "stored with the upgrade";
     dm.afterDisconnect = nullptr;
 }
 
@@ -260,7 +259,7 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
         EXPECT_EQ(fields.d18, 727) << "the league table step ran, the upgrade did not complete";
         EXPECT_TRUE(columnExists(dm, QStringLiteral("SCORES"), QStringLiteral("XINDEX"))) << "earlier work stays";
         EXPECT_NE(dm.scalar(QStringLiteral("SELECT GAMEIDX FROM REGISTRY")).toInt(), 42) << "the failed step is undone";
-        ASSERT_TRUE(saveSettings(dm, fields));
+        EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 727);
         dm.afterDisconnect = nullptr;
     }
     SettingsFields fields;

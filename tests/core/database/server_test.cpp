@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 using namespace pinvale;
 using namespace pinvale::test;
@@ -53,6 +56,32 @@ QString contextValue(TestDatabase& db, const char* name)
     return db.scalar(QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM', ?) FROM RDB$DATABASE"), {QLatin1String(name)})
         .toString();
 }
+
+// Files this process writes may grow to `bytes` while the object lives; a write beyond fails (EFBIG) instead of
+// ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_previous;
+        limited.rlim_cur = static_cast<rlim_t>(bytes);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousSignal)(int) = SIG_DFL;
+};
 
 class ServerDatabase : public ::testing::Test
 {
@@ -107,7 +136,7 @@ TEST_F(ServerDatabase, StartupCreatesAndUpgradesItAndACardPostsAsOnAnEmbeddedFil
         EXPECT_TRUE(result.createdDatabase);
         EXPECT_TRUE(result.stamp.upgraded);
         EXPECT_EQ(fields.d18, 826);
-        ASSERT_TRUE(saveSettings(dm, fields));
+        EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826);
     }
     // The close backed the database up through the server; there is no file copy of it.
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -225,6 +254,109 @@ TEST_F(ServerDatabase, AFailedBackupSaysWhyAndKeepsThePreviousOne)
     ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
     EXPECT_EQ(previous.readAll(), QByteArray("yesterday"));
     EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral(".part")));
+}
+
+TEST_F(ServerDatabase, AStartWhileAnotherMachineIsAttachedLeavesTheUpgradeForAStartAlone)
+{
+    const QString location = databaseOnServer(QStringLiteral("older.gdb"));
+    {
+        TestDatabase older(location, server->admin());
+        ASSERT_TRUE(older.exec(QStringLiteral("UPDATE REGISTRY SET D18 = 799")));
+        ASSERT_TRUE(older.dm().hardCommit());
+    }
+    int upgrades = 0;
+    StartupHooks hooks;
+    hooks.upgrade = [&upgrades](TDM&, int&, QString*) { return ++upgrades > 0; };
+    {
+        TestDatabase clubhouse(location, server->admin());
+        SettingsFields fields;
+        TDM dm(QStringLiteral("second-start"));
+        const StartupResult result = runDatabaseStartup(dm, serverLogin(location), fields, hooks);
+        EXPECT_TRUE(result.connected);
+        EXPECT_TRUE(result.stamp.waitsForOthers);
+        EXPECT_FALSE(result.databaseIsGood);
+        EXPECT_EQ(result.error, kUpgradeWaitsMessage);
+        EXPECT_EQ(upgrades, 0);
+        EXPECT_EQ(clubhouse.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 799);
+    }
+    SettingsFields fields;
+    TDM dm(QStringLiteral("start-alone"));
+    const StartupResult result = runDatabaseStartup(dm, serverLogin(location), fields, hooks);
+    EXPECT_TRUE(result.databaseIsGood) << result.error.toStdString();
+    EXPECT_TRUE(result.stamp.upgraded);
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826);
+    dm.afterDisconnect = nullptr;
+}
+
+TEST_F(ServerDatabase, TwoMachinesClosingInEitherOrderKeepEachOthersSettingsAndTheStamp)
+{
+    for (const bool deskClosesFirst : {true, false}) {
+        SCOPED_TRACE(deskClosesFirst ? "desk closes first" : "pro shop closes first");
+        const QString location = databaseOnServer(deskClosesFirst ? QStringLiteral("closing-1.gdb")
+                                                                   : QStringLiteral("closing-2.gdb"));
+        struct Machine
+        {
+            SettingsFields fields;
+            SettingsFields asRead;
+            std::unique_ptr<TDM> dm;
+        };
+        Machine desk, proShop;
+        for (Machine* machine : {&desk, &proShop}) {
+            machine->dm = std::make_unique<TDM>(machine == &desk ? QStringLiteral("desk") : QStringLiteral("pro-shop"));
+            const StartupResult result = runDatabaseStartup(*machine->dm, serverLogin(location), machine->fields, {});
+            ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
+            machine->dm->afterDisconnect = nullptr;
+            machine->asRead = machine->fields;
+        }
+        desk.fields.democount = 4;
+        proShop.fields.scored1 = QStringLiteral("Pro shop line");
+        // A run that read an older stamp holds it in memory until it closes.
+        proShop.fields.d18 = desk.fields.d18 = 799;
+
+        for (Machine* machine : deskClosesFirst ? std::array{&desk, &proShop} : std::array{&proShop, &desk}) {
+            QString error;
+            ASSERT_TRUE(saveSettings(*machine->dm, machine->fields, machine->asRead, &error)) << error.toStdString();
+            ASSERT_TRUE(machine->dm->close(&error)) << error.toStdString();
+        }
+        TestDatabase after(location, server->admin());
+        EXPECT_EQ(after.scalar(QStringLiteral("SELECT DEMOCOUNT FROM REGISTRY")).toInt(), 4);
+        EXPECT_EQ(after.scalar(QStringLiteral("SELECT SCORED1 FROM REGISTRY")).toString(),
+                  QStringLiteral("Pro shop line"));
+        EXPECT_EQ(after.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
+    }
+}
+
+TEST_F(ServerDatabase, ABackupTooLargeForWhatMayBeWrittenKeepsThePreviousOneByteForByte)
+{
+    const QString location = databaseOnServer(QStringLiteral("limited.gdb"));
+    {
+        TestDatabase onServer(location, server->admin());
+        postCard(onServer);
+        ASSERT_TRUE(onServer.dm().hardCommit());
+    }
+    const QString backup = home.path() + QStringLiteral("/BMP/AF5VORL.fbk");
+    QString error;
+    ASSERT_TRUE(backupServerDatabase(location, server->admin(), backup, &error)) << error.toStdString();
+    QFile previousFile(backup);
+    ASSERT_TRUE(previousFile.open(QIODevice::ReadOnly));
+    const QByteArray previous = previousFile.readAll();
+    previousFile.close();
+
+    // A limit on the size of files this process writes stands for a disk that fills up: cut in the middle of the
+    // stream, and a few bytes short, where only the last write at the close meets it.
+    for (const qint64 limit : {qint64(previous.size() / 2), qint64(previous.size() - 10)}) {
+        SCOPED_TRACE(limit);
+        {
+            FileSizeLimit limited(limit);
+            EXPECT_FALSE(backupServerDatabase(location, server->admin(), backup, &error));
+        }
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot back up ") + location)) << error.toStdString();
+        ASSERT_TRUE(previousFile.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(previousFile.readAll() == previous);
+        previousFile.close();
+        EXPECT_FALSE(QFileInfo::exists(backup + QStringLiteral(".part")));
+    }
 }
 
 TEST_F(ServerDatabase, AMissingDatabaseNeedsAFirstLoginThatMayCreateOne)

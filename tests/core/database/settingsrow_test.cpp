@@ -109,31 +109,84 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"reportdir", "REPORTDIR = '/tmp/r'", [](const SettingsFields& f) { EXPECT_EQ(f.reportdir, "/tmp/r"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SettingsRow, SaveWritesTheFieldsBackWithTheirEncoding)
+TEST(SettingsRow, SaveWritesOnlyWhatThisMachineChangedWithTheirEncoding)
 {
     test::TestDatabase db;
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET LBP1COLOR = NULL, LBFONT2COLOR = 5")));
+    ASSERT_TRUE(db.dm().commitRetaining());
     SettingsFields fields;
     ASSERT_TRUE(loadSettings(db.dm(), fields));
+    SettingsFields asRead = fields;
+
+    // Another machine changes the theme and the first board line meanwhile.
+    TDM other(QStringLiteral("other-machine"));
+    ASSERT_TRUE(other.open(db.file(), QStringLiteral("SYSDBA"), QString()));
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE REGISTRY SET DEMOCOUNT = 4, SCORED1 = 'theirs', D18 = 900")));
+    ASSERT_TRUE(other.commitRetaining());
+    ASSERT_TRUE(db.dm().commitRenewing()); // one machine alone works in one snapshot; the next one sees the change
+
     fields.autodelete = true;
     fields.pdf_verbose = false;
     fields.eventidx = 4;
     fields.scored2 = QStringLiteral("O'Brien's club"); // quotes travel as bound values
     fields.dispteecolor = false;
-    fields.reportdir = QStringLiteral("/srv/reports");
+    fields.d18 = 799; // the stamp in memory is never written
     QString error;
-    ASSERT_TRUE(saveSettings(db.dm(), fields, &error)) << error.toStdString();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT AUTODELETE FROM REGISTRY")).toInt(), 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT EVENTIDX FROM REGISTRY")).toInt(), 4);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SCORED2 FROM REGISTRY")).toString(), fields.scored2);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT TEECOLOR FROM REGISTRY")).toInt(), 0);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(), fields.reportdir);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBP1COLOR FROM REGISTRY")).toInt(), 15793151);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBFONT2COLOR FROM REGISTRY")).toInt(), 5);
+    ASSERT_TRUE(saveSettings(db.dm(), fields, asRead, &error)) << error.toStdString();
+    const auto stored = [&db](const char* column) {
+        return db.scalar(QStringLiteral("SELECT %1 FROM REGISTRY").arg(QLatin1String(column)));
+    };
+    EXPECT_EQ(stored("AUTODELETE").toInt(), 1);
+    EXPECT_EQ(stored("EVENTIDX").toInt(), 4);
+    EXPECT_EQ(stored("SCORED2").toString(), fields.scored2);
+    EXPECT_EQ(stored("TEECOLOR").toInt(), 0);
+    EXPECT_EQ(stored("LBP1COLOR").toInt(), 15793151);
+    EXPECT_EQ(stored("LBFONT2COLOR").toInt(), 5);
+    EXPECT_EQ(stored("DEMOCOUNT").toInt(), 4) << "another machine's change stays";
+    EXPECT_EQ(stored("SCORED1").toString(), QStringLiteral("theirs"));
+    EXPECT_EQ(stored("D18").toInt(), 900);
+
+    // What was saved counts as read: a later save without changes leaves the other machine's new value.
+    ASSERT_TRUE(other.commitRenewing());
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE REGISTRY SET EVENTIDX = 9")));
+    ASSERT_TRUE(other.commitRetaining());
+    ASSERT_TRUE(db.dm().commitRenewing());
+    ASSERT_TRUE(saveSettings(db.dm(), fields, asRead, &error)) << error.toStdString();
+    EXPECT_EQ(stored("EVENTIDX").toInt(), 9);
+
     SettingsFields again;
     ASSERT_TRUE(loadSettings(db.dm(), again));
     EXPECT_TRUE(again.autodelete);
     EXPECT_FALSE(again.pdf_verbose);
+}
+
+TEST(SettingsRow, ThisMachinesOwnChoicesLiveInItsIniFile)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET LMARGIN = 30, REPORTDIR = '/shared/reports'")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    SettingsFields fields;
+    ASSERT_TRUE(loadSettings(db.dm(), fields));
+    EXPECT_EQ(fields.lmargin, 30) << "the row's value serves until this machine has its own";
+    EXPECT_EQ(fields.reportdir, QStringLiteral("/shared/reports"));
+
+    SettingsFields asRead = fields;
+    fields.lmargin = 40;
+    fields.reportdir = QStringLiteral("/home/desk/reports");
+    fields.lboarddir = QStringLiteral("/home/desk/boards");
+    QString error;
+    ASSERT_TRUE(saveSettings(db.dm(), fields, asRead, &error)) << error.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LMARGIN FROM REGISTRY")).toInt(), 30);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(), QStringLiteral("/shared/reports"));
+
+    // Another machine changing the row's values does not move this machine's.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET LMARGIN = 10, TMARGIN = 11")));
+    SettingsFields again;
+    ASSERT_TRUE(loadSettings(db.dm(), again));
+    EXPECT_EQ(again.lmargin, 40);
+    EXPECT_EQ(again.tmargin, 50) << "an unchanged value is kept as this machine read it";
+    EXPECT_EQ(again.reportdir, fields.reportdir);
+    EXPECT_EQ(again.lboarddir, fields.lboarddir);
 }
 
 TEST(SettingsRow, OlderRowWithoutOptionalColumnsLoadsAndSaves)
@@ -148,8 +201,14 @@ TEST(SettingsRow, OlderRowWithoutOptionalColumnsLoadsAndSaves)
     EXPECT_EQ(fields.sponsor_id, 0);
     EXPECT_TRUE(fields.reportdir.isEmpty());
     EXPECT_TRUE(fields.dispteecolor) << "without the column the option keeps its start value";
+    SettingsFields asRead = fields;
+    fields.sponsor_id = 3;
+    fields.finmin = 30;
+    fields.dispteecolor = false;
+    fields.gaptime = 90;
     QString error;
-    EXPECT_TRUE(saveSettings(db.dm(), fields, &error)) << error.toStdString();
+    EXPECT_TRUE(saveSettings(db.dm(), fields, asRead, &error)) << error.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT GAPTIME FROM REGISTRY")).toInt(), 90);
 }
 
 TEST(SchemaStamp, UpgradeRunsBelowTheCurrentStampAndMovesIt)
@@ -187,6 +246,38 @@ TEST(SchemaStamp, FailedUpgradeRollsBackItsStepAndKeepsTheStamp)
     EXPECT_EQ(outcome.progress, 2);
     EXPECT_EQ(fields.d18, 800);
     EXPECT_NE(db.scalar(QStringLiteral("SELECT GAMEIDX FROM REGISTRY")).toInt(), 42);
+}
+
+TEST(SchemaStamp, TheUpgradeWaitsWhileAnotherAttachmentIsOpenAndTheStoredStampOnlyRises)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = 799")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    int calls = 0;
+    const SchemaUpgradeFn upgrade = [&calls](TDM&, int&, QString*) { return ++calls > 0; };
+    {
+        TDM other(QStringLiteral("other-machine"));
+        ASSERT_TRUE(other.open(db.file(), QStringLiteral("SYSDBA"), QString()));
+        SettingsFields fields;
+        fields.d18 = 799;
+        const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, upgrade);
+        EXPECT_TRUE(outcome.waitsForOthers);
+        EXPECT_EQ(outcome.error, kUpgradeWaitsMessage);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(fields.d18, 799);
+    }
+    SettingsFields alone;
+    alone.d18 = 799;
+    EXPECT_TRUE(runSchemaStampSteps(db.dm(), alone, upgrade).upgraded);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826) << "stored with the upgrade's commit";
+
+    // A stamp above this version's (a newer program's) is never set back.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = 900")));
+    SettingsFields behind;
+    behind.d18 = 700;
+    runSchemaStampSteps(db.dm(), behind, upgrade);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 900);
 }
 
 TEST(SchemaStamp, OldDatabaseGetsLeagueParams)

@@ -39,12 +39,11 @@ TEST(DatabaseStartup, FirstStartCreatesTheDatabaseAndCloseWritesTheDaysCopy)
         EXPECT_TRUE(statuses.contains(QStringLiteral("....... Loading .......")));
         for (const auto& object : databaseObjects())
             EXPECT_TRUE(objectExists(dm, object.kind, object.name)) << object.name.toStdString();
-        ASSERT_TRUE(saveSettings(dm, fields));
     }
     const QString copy = paths::backupFolder() + QStringLiteral("/AF9VORL.gdb");
     EXPECT_TRUE(QFileInfo::exists(copy));
 
-    // The next start finds the stamp current and the row in place.
+    // The next start finds the stamp current and the row in place: the upgrade stored it, no save at close did.
     SettingsFields again;
     TDM dm(QStringLiteral("second-start"));
     const StartupResult second = runDatabaseStartup(dm, test::embeddedLogin(), again, hooks);

@@ -1,3 +1,4 @@
+#include "core/database/TDM.h"
 #include "core/shell/SplashForm.h"
 #include "core/shell/TMainForm.h"
 #include "core/util/AppPaths.h"
@@ -30,6 +31,8 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
         EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Version ") + form.version);
         EXPECT_EQ(form.afterdb, paths::backupFolder() + QStringLiteral("/AF%1VORL.gdb").arg(QDate::currentDate().day()));
         form.settings.eventidx = 3;
+        // A setting this machine did not change is not written back over what another machine stored meanwhile.
+        ASSERT_TRUE(form.dm().exec(QStringLiteral("UPDATE REGISTRY SET DEMOCOUNT = 4")));
         form.close();
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -39,7 +42,32 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
     again.showMessage = [&](const QString& text) { messages << text; };
     ASSERT_TRUE(again.runStartup(test::embeddedLogin()));
     EXPECT_EQ(again.settings.eventidx, 3) << "settings saved at close come back at the next start";
+    EXPECT_EQ(again.settings.democount, 4);
     EXPECT_FALSE(again.settings.this_is_new_install);
+}
+
+TEST(TMainForm, AStartOnAnOlderDatabaseAnotherMachineUsesSaysSoAndGoesNoFurther)
+{
+    test::TestHome home;
+    {
+        TMainForm first;
+        ASSERT_TRUE(first.runStartup(test::embeddedLogin()));
+        first.close();
+    }
+    TDM other(QStringLiteral("other-machine"));
+    ASSERT_TRUE(other.open(paths::databaseFile(), QStringLiteral("SYSDBA"), QString()));
+    ASSERT_TRUE(other.exec(QStringLiteral("UPDATE REGISTRY SET D18 = 799")) && other.commitRetaining());
+
+    QStringList messages;
+    {
+        TMainForm form;
+        form.showMessage = [&](const QString& text) { messages << text; };
+        EXPECT_FALSE(form.runStartup(test::embeddedLogin()));
+        EXPECT_FALSE(form.databaseIsGood);
+    }
+    EXPECT_EQ(messages, QStringList{kUpgradeWaitsMessage});
+    ASSERT_TRUE(other.commitRenewing());
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 799);
 }
 
 TEST(TMainForm, UnreachableDatabaseEndsTheStartWithOneMessage)

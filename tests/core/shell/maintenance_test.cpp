@@ -174,6 +174,18 @@ TEST_F(MaintenanceScreen, ClosingStoresTheFormulaPointsAndTheMainWindowsSettings
     EXPECT_EQ(registryInt("LBSSPEED"), 40);
 }
 
+TEST_F(MaintenanceScreen, ClosingWritesOnlyTheValuesChangedOnTheScreen)
+{
+    // Another machine stored a points value after this screen opened.
+    ASSERT_TRUE(main.exec(QStringLiteral("UPDATE REGISTRY SET PAR = 0, HI_THROW = 5")));
+    screen->KeepLast->setValue(15);
+    PromptScript script;
+    screen->close();
+    EXPECT_EQ(registryInt("KEEP_LAST"), 15);
+    EXPECT_EQ(registryInt("PAR"), 0);
+    EXPECT_EQ(registryInt("HI_THROW"), 5);
+}
+
 TEST_F(MaintenanceScreen, RefusedFormulaIsExplainedAndTheOpeningValuesStay)
 {
     screen->KeepLast->setValue(20);

@@ -2,6 +2,7 @@
 #include "core/shell/THELPFrm.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/shell/FacilityRows.h"
+#include "core/util/IniSettings.h"
 #include "core/util/Prompt.h"
 #include "tests/core/shell/ShellFixture.h"
 
@@ -243,8 +244,9 @@ TEST(MainWindow, ReportRunsTakeTheCurrentSponsorPromptAndFolder)
     environment.reportDir = QStringLiteral("/reports/after");
     main->context().rememberReportFolder(environment);
     main->do_param_table();
-    EXPECT_EQ(main.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(),
-              QStringLiteral("/reports/after"));
+    EXPECT_EQ(openIniSettings()->value(QStringLiteral("ThisMachine/REPORTDIR")).toString(),
+              QStringLiteral("/reports/after"))
+        << "this machine's own folder";
 }
 
 TEST(HelpPage, HoldsTheNumberedFeatureSummary)

@@ -2,6 +2,7 @@
 #include "core/shell/OrderlyEnd.h"
 #include "core/shell/SingleInstance.h"
 #include "core/util/AppPaths.h"
+#include "core/util/IniSettings.h"
 #include "tests/core/shell/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
@@ -52,6 +53,13 @@ TEST(OrderlyEnd, TerminationSignalEndsTheRunningProgramAsExitDoes)
     ASSERT_TRUE(QFile::copy(test::templateDatabase(), paths::databaseFile()));
     QFile::setPermissions(paths::databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QString copy = paths::backupFolder() + QStringLiteral("/AF%1VORL.gdb").arg(QDate::currentDate().day());
+    {
+        // A current sponsor that is gone: the start tasks clear it, and the close saves that.
+        TDM before(QStringLiteral("before-start"));
+        ASSERT_TRUE(before.open(paths::databaseFile(), QStringLiteral("SYSDBA"), QString()));
+        ASSERT_TRUE(before.exec(QStringLiteral("UPDATE REGISTRY SET SPONSOR_IDX = 7")));
+        ASSERT_TRUE(before.close());
+    }
 
     // Its own runtime and temporary folders: the lock and the socket of this run are nobody else's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -84,13 +92,14 @@ TEST(OrderlyEnd, TerminationSignalEndsTheRunningProgramAsExitDoes)
     EXPECT_EQ(vorl.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(vorl.exitCode(), 0) << vorl.readAllStandardError().toStdString();
 
-    // The day's copy holds the settings saved at close (the report folder the start tasks filled in), so they
-    // were saved and committed before the copy was taken.
+    // The day's copy holds the settings saved at close (the sponsor the start tasks cleared), so they were saved
+    // and committed before the copy was taken; this machine's report folder went to its pinvale.ini.
     ASSERT_TRUE(QFileInfo::exists(copy));
     TDM dm(QStringLiteral("backup-copy"));
     QString error;
     ASSERT_TRUE(dm.open(copy, QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
-    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT REPORTDIR FROM REGISTRY")).toString(), paths::reportFolder());
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT SPONSOR_IDX FROM REGISTRY")).toInt(), 0);
+    EXPECT_EQ(openIniSettings()->value(QStringLiteral("ThisMachine/REPORTDIR")).toString(), paths::reportFolder());
     dm.afterDisconnect = nullptr;
 }
 

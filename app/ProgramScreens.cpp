@@ -1,4 +1,4 @@
-#include "app/AreaRegistration.h"
+#include "app/ProgramScreens.h"
 
 #include "members/CourseAreas.h"
 #include "members/HandicapReviewArea.h"
@@ -16,7 +16,7 @@
 
 namespace pinvale {
 
-void registerAreas()
+void registerProgramScreens()
 {
     registerMembershipArea();
     registerCourseAreas();

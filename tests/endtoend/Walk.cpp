@@ -1,0 +1,149 @@
+#include "tests/endtoend/Walk.h"
+
+#include "app/ProgramScreens.h"
+#include "core/shell/TWarnFrm.h"
+#include "setup/TFlgtFrm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace pinvale::test {
+
+Walk::Walk()
+{
+    registerProgramScreens();
+    m_db.close();
+}
+
+Walk::~Walk()
+{
+    if (m_main)
+        exit();
+}
+
+bool Walk::start()
+{
+    m_main = std::make_unique<TMainForm>();
+    m_main->showMessage = [this](const QString& text) { messages << text; };
+    if (!m_main->runStartup(embeddedLogin()))
+        return false;
+    auto* warn = new TWarnFrm(m_main.get());
+    WarnFrm = warn;
+    auto* flights = new TFlgtFrm(m_main.get());
+    FlgtFrm = flights;
+    m_main->resize(1600, 1000);
+    m_main->show();
+    QApplication::setActiveWindow(m_main.get());
+    settle();
+    return true;
+}
+
+void Walk::exit()
+{
+    if (!m_main)
+        return;
+    auto* exitButton = m_main->findChild<QPushButton*>(QStringLiteral("ExitBtn"));
+    if (exitButton && exitButton->isVisible())
+        click(exitButton);
+    else
+        m_main->close();
+    WarnFrm = nullptr;
+    FlgtFrm = nullptr;
+    m_main.reset();
+    settle();
+}
+
+QWidget* Walk::openScreen() const
+{
+    const QList<QWidget*> screens = m_main->areaScreens();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+void Walk::click(QAbstractButton* button)
+{
+    if (!button)
+        return;
+    // A tick box or round choice takes clicks on its mark and its words only, not on the empty rest of its width.
+    const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, marked ? QPoint(8, button->height() / 2) : button->rect().center());
+    settle();
+}
+
+void Walk::typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(widget, char(ch.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+void Walk::settle()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+QStringList Walk::strayWindows(const std::vector<const QWidget*>& allowed) const
+{
+    QStringList stray;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window == m_main.get())
+            continue;
+        if (std::find(allowed.begin(), allowed.end(), window) != allowed.end())
+            continue;
+        const QRect g = window->frameGeometry();
+        stray << QStringLiteral("%1 \"%2\" %3x%4+%5+%6")
+                     .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(g.x())
+                     .arg(g.y());
+    }
+    return stray;
+}
+
+void Walk::closeStrayWindows(const std::vector<const QWidget*>& allowed)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != m_main.get()
+            && std::find(allowed.begin(), allowed.end(), window) == allowed.end())
+            window->hide();
+    settle();
+}
+
+void Walk::picture(const QString& name, QWidget* window)
+{
+    const QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QWidget* shown = window ? window : m_main.get();
+    if (!shown)
+        return;
+    shown->grab().save(QDir(folder).filePath(QStringLiteral("endtoend-%1-%2.png").arg(++m_pictures, 2, 10, QLatin1Char('0')).arg(name)));
+}
+
+StepClock::StepClock(QString step) : m_step(std::move(step))
+{
+    m_timer.start();
+}
+
+StepClock::~StepClock()
+{
+    std::printf("[ step     ] %-40s %6lld ms\n", qPrintable(m_step), static_cast<long long>(m_timer.elapsed()));
+    std::fflush(stdout);
+}
+
+} // namespace pinvale::test

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/shell/TMainForm.h"
+#include "core/util/Prompt.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace pinvale::test {
+
+// The program as a user meets it: every screen registered, the main window started on a fresh database in its
+// own base folder, questions and modal dialogs answered through the prompt script. The window can be closed with
+// Exit and started again on the same folder.
+class Walk
+{
+public:
+    Walk();
+    ~Walk();
+
+    TMainForm& main() { return *m_main; }
+    TDM& dm() { return m_main->dm(); }
+    PromptScript& prompts() { return m_prompts; }
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) { return dm().scalar(sql, values); }
+
+    // Starts the main window (again) and shows it; false when the start-up failed.
+    bool start();
+    // Exit as the user clicks it: the window closes and is gone.
+    void exit();
+
+    // The area screen open over the main window (the last one opened); null when none is.
+    QWidget* openScreen() const;
+    // Clicks the button as a user does (the mouse over its middle) and lets the events run.
+    static void click(QAbstractButton* button);
+    static void settle();
+    // Types the text into the widget key by key as a keyboard does (letters outside ASCII too).
+    static void typeText(QWidget* widget, const QString& text);
+
+    // The visible top-level windows that are not the main window nor one of `allowed`, described as xwininfo
+    // would ("Class \"title\" WxH+X+Y").
+    QStringList strayWindows(const std::vector<const QWidget*>& allowed = {}) const;
+    void closeStrayWindows(const std::vector<const QWidget*>& allowed = {});
+    // A picture of the main window (or of `window`) into $PINVALE_SCREENSHOTS, numbered in order; nothing when
+    // the variable is not set.
+    void picture(const QString& name, QWidget* window = nullptr);
+
+    QStringList messages; // the main window's messages
+
+private:
+    TestDatabase m_db;
+    PromptScript m_prompts;
+    std::unique_ptr<TMainForm> m_main;
+    std::unique_ptr<QWidget> m_warn, m_flights;
+    int m_pictures = 0;
+};
+
+// Times the steps of a walk and prints each one's duration, so that slow first openings show in the test log.
+class StepClock
+{
+public:
+    explicit StepClock(QString step);
+    ~StepClock();
+
+private:
+    QString m_step;
+    QElapsedTimer m_timer;
+};
+
+} // namespace pinvale::test

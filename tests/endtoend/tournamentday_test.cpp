@@ -1,0 +1,685 @@
+// A club's tournament day walked through the real screens as a new secretary does it, from the first start to
+// the restart that finds everything. The steps run in order on one shared walk; a later step needs the earlier
+// ones. After every command no window may be left open but the expected ones (a stray popup swallows the next
+// click). Pictures of the steps go to $PINVALE_SCREENSHOTS when it is set.
+#include "members/TCourseFrm.h"
+#include "members/TPlayerRev.h"
+#include "setup/players/RosterPanel.h"
+#include "setup/players/Tchoofrm.h"
+#include "setup/tournament/CourseGrid.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/FormatRows.h"
+#include "setup/tournament/TEventFrm.h"
+#include "setup/tournament/TNEW_EventFRM.h"
+#include "setup/tournament/TNewGameFRM.h"
+#include "core/shell/Tfacileditfrm.h"
+#include "output/board/BoardGrid.h"
+#include "output/board/TLBMFrm.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/ScoreEntrySession.h"
+#include "scoring/entry/TScorefrm.h"
+#include "teesheet/TTTFrm.h"
+#include "core/report/PreviewRunner.h"
+#include "core/report/ReportPreview.h"
+#include "tests/endtoend/Walk.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QFile>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace pinvale {
+namespace {
+
+struct Member
+{
+    const char* first;
+    const char* last;
+    const char* index;
+};
+
+// Ten men and two women; José Núñez's name is typed with its accents.
+const Member kMen[] = {{"Al", "Young", "10.2"},  {"José", "Núñez", "4.8"}, {"Bob", "Cole", "15.0"},
+                       {"Carl", "Diaz", "7.6"},  {"Dan", "Evans", "21.3"}, {"Ed", "Ford", "12.1"},
+                       {"Fred", "Gray", "18.4"}, {"Gus", "Hill", "2.5"},   {"Hal", "Irwin", "26.0"},
+                       {"Ike", "Jones", "9.9"}};
+const int kPars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4};
+const Member kWomen[] = {{"Ann", "Baker", "14.2"}, {"Eve", "Adams", "22.7"}};
+
+QString pdfText(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class TournamentDay : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { walk = new test::Walk; }
+    static void TearDownTestSuite()
+    {
+        delete walk;
+        walk = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(walk, nullptr);
+        if (failedBefore)
+            GTEST_SKIP() << "an earlier step could not be finished";
+    }
+    void TearDown() override
+    {
+        if (HasFatalFailure())
+            failedBefore = true;
+    }
+
+    // After a command: only the main window (and `allowed`) is shown.
+    static void expectNoStrayWindow(const char* after, const std::vector<const QWidget*>& allowed = {})
+    {
+        const QStringList stray = walk->strayWindows(allowed);
+        EXPECT_TRUE(stray.isEmpty()) << "after " << after << ": " << stray.join(u'\n').toStdString();
+        // As the user who presses Escape until they are gone: later steps report only windows of their own.
+        walk->closeStrayWindows(allowed);
+    }
+    template <class Control = QWidget>
+    static Control* control(QWidget* in, const QString& name)
+    {
+        Control* found = in ? in->findChild<Control*>(name) : nullptr;
+        EXPECT_NE(found, nullptr) << "no " << name.toStdString();
+        return found;
+    }
+    static QPushButton* button(const QString& name) { return control<QPushButton>(&walk->main(), name); }
+    // Types into the focused box as a user does, then presses Enter.
+    static void typeAndEnter(const QString& text)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        test::Walk::typeText(focused, text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static void typeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        test::Walk::typeText(box, text);
+        emit box->editingFinished();
+    }
+    static int count(const char* table)
+    {
+        return walk->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toInt();
+    }
+
+    static test::Walk* walk;
+    static bool failedBefore;
+};
+
+test::Walk* TournamentDay::walk = nullptr;
+bool TournamentDay::failedBefore = false;
+
+TEST_F(TournamentDay, Step01_FirstStartAsksForTheClubsName)
+{
+    test::StepClock clock(QStringLiteral("first start"));
+    ASSERT_TRUE(walk->start()) << walk->messages.join(u'\n').toStdString();
+    EXPECT_TRUE(walk->main().isVisible());
+    expectNoStrayWindow("the first start");
+    walk->picture(QStringLiteral("first-start"));
+
+    // The first area command asks for the facility.
+    walk->prompts().onModal = [](QDialog& dialog) {
+        if (qobject_cast<Tfacileditfrm*>(&dialog)) {
+            walk->picture(QStringLiteral("facility"), &dialog);
+            typeInto(control<QLineEdit>(&dialog, QStringLiteral("NAME1")), QStringLiteral("Pinvale Golf Club"));
+            control<QPushButton>(&dialog, QStringLiteral("OKBtn"))->click();
+        }
+    };
+    test::Walk::click(button(QStringLiteral("But2")));
+    QWidget* screen = walk->openScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Membership"));
+    expectNoStrayWindow("Membership");
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT NAME1 FROM FACILITY")).toString(), QStringLiteral("Pinvale Golf Club"));
+}
+
+TEST_F(TournamentDay, Step02_TwelveMembersByKeyboard)
+{
+    test::StepClock clock(QStringLiteral("twelve members"));
+    QWidget* screen = walk->openScreen();
+    ASSERT_NE(qobject_cast<TPlayerRev*>(screen), nullptr);
+    const auto add = [&](const Member& m) {
+        auto* first = control<QLineEdit>(screen, QStringLiteral("FNameEdit"));
+        ASSERT_EQ(QApplication::focusWidget(), first) << m.last;
+        typeAndEnter(QString::fromUtf8(m.first));
+        typeAndEnter(QString::fromUtf8(m.last));
+        typeAndEnter(QString::fromUtf8(m.index));
+        // The boxes left empty (member number: the program gives one); Enter in the panel's last box adds.
+        for (int box = 0; box < 6 && QApplication::focusWidget() != first; ++box)
+            typeAndEnter({});
+    };
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("AddBut")));
+    for (const Member& m : kMen)
+        add(m);
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("SaveBut"))); // "Finish"
+    expectNoStrayWindow("the men");
+    test::Walk::click(control<QRadioButton>(screen, QStringLiteral("WomenRB")));
+    ASSERT_TRUE(control<QRadioButton>(screen, QStringLiteral("WomenRB"))->isChecked()) << walk->prompts().shown.join(u'\n').toStdString();
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("AddBut")));
+    ASSERT_TRUE(control<QRadioButton>(screen, QStringLiteral("FemaleRB"))->isChecked());
+    for (const Member& m : kWomen)
+        add(m);
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("SaveBut")));
+    test::Walk::click(control<QRadioButton>(screen, QStringLiteral("AllRB")));
+    expectNoStrayWindow("the women");
+    walk->picture(QStringLiteral("members"));
+
+    EXPECT_EQ(count("PLAYERS"), 12);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(*) FROM PLAYERS WHERE GENDER = 'F'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT HDCP FROM PLAYERS WHERE LNAME = ?"), {QStringLiteral("Núñez")})
+                  .toDouble(),
+              4.8);
+    auto* grid = control<QTableView>(screen, QStringLiteral("DBGrid1"));
+    EXPECT_EQ(grid->model()->rowCount(), 12);
+    // The search finds him by his accented name.
+    auto* search = control<QLineEdit>(screen, QStringLiteral("SearchEdit"));
+    search->setFocus();
+    test::Walk::typeText(search, QStringLiteral("Núñ"));
+    EXPECT_EQ(grid->currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Núñez, José"));
+    test::Walk::click(control<QPushButton>(screen, QStringLiteral("ClseBut")));
+    EXPECT_EQ(walk->openScreen(), nullptr);
+    expectNoStrayWindow("Back");
+}
+
+// A course of two tee boxes: the blue tees' holes, then the white tees keep the pars and handicaps.
+TEST_F(TournamentDay, Step03_ACourseWithTwoTeeBoxes)
+{
+    test::StepClock clock(QStringLiteral("course with two tee boxes"));
+    test::Walk::click(button(QStringLiteral("But3")));
+    auto* editor = qobject_cast<TCourseFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr) << "no course yet: the course editor opens";
+    expectNoStrayWindow("Courses");
+    typeInto(editor->NameEdit, QStringLiteral("Lakeside - Blue"));
+    typeInto(editor->RatingEdit, QStringLiteral("71.2"));
+    typeInto(editor->SlopeEdit, QStringLiteral("128"));
+    for (int i = 0; i < 18; ++i) {
+        editor->ParEdit[i]->setText(QString::number(kPars[i]));
+        editor->CapEdit[i]->setText(QString::number(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2));
+        editor->YdgEdit[i]->setText(QString::number(320 + 10 * i));
+    }
+    walk->picture(QStringLiteral("course-blue"));
+    test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveTeeBut")));
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    expectNoStrayWindow("Save & Add Another Tee Box");
+    EXPECT_TRUE(editor->NameEdit->text().isEmpty());
+    EXPECT_EQ(editor->ParEdit[3]->text(), QStringLiteral("5")) << "the next tee box keeps the pars";
+    typeInto(editor->NameEdit, QStringLiteral("Lakeside - White"));
+    typeInto(editor->RatingEdit, QStringLiteral("69.5"));
+    typeInto(editor->SlopeEdit, QStringLiteral("121"));
+    for (int i = 0; i < 18; ++i)
+        editor->YdgEdit[i]->setText(QString::number(300 + 10 * i));
+    walk->picture(QStringLiteral("course-white"));
+    test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveExtBut")));
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    expectNoStrayWindow("Save & Close");
+    walk->picture(QStringLiteral("course-list"));
+
+    EXPECT_EQ(count("COURSE"), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT SLOPE FROM COURSE WHERE NAME = 'Lakeside - White'")).toInt(), 121);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PAR4 FROM COURSE WHERE NAME = 'Lakeside - White'")).toInt(), 5);
+    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen())
+        open->close();
+    test::Walk::settle();
+}
+
+TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
+{
+    test::StepClock clock(QStringLiteral("tournament"));
+    walk->prompts().onModal = [](QDialog& dialog) {
+        if (auto* created = qobject_cast<TNEW_EventFRM*>(&dialog)) {
+            created->DateEdit->setDate(QDate(2026, 6, 13));
+            typeInto(created->ED_Title, QStringLiteral("Spring Open"));
+            created->OKBtn->click();
+        } else if (auto* game = qobject_cast<TNewGameFRM*>(&dialog)) {
+            typeInto(game->ED_Name, QStringLiteral("Best Ball"));
+            game->OKBtn->click();
+        }
+    };
+    test::Walk::click(button(QStringLiteral("But1")));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    expectNoStrayWindow("Tournaments");
+    QTest::mouseClick(editor->Label12, Qt::LeftButton);
+    test::Walk::settle();
+    ASSERT_TRUE(editor->ED_event->currentText().endsWith(QStringLiteral(" - Spring Open")))
+        << editor->ED_event->currentText().toStdString();
+    typeInto(editor->LB_Gme, QStringLiteral("Spring Open"));
+    editor->courses->MultCB->click();
+    test::Walk::settle();
+    ASSERT_TRUE(editor->courses->course[1][0]->isVisible()) << "a second tee group";
+    const auto choose = [](QComboBox* combo, const QString& text) {
+        const int index = combo->findText(text, Qt::MatchContains);
+        ASSERT_GE(index, 0) << text.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        test::Walk::settle();
+    };
+    choose(editor->courses->course[0][0], QStringLiteral("Blue"));
+    choose(editor->courses->course[1][0], QStringLiteral("White"));
+    choose(editor->formats->Format_R[0], QStringLiteral("Gross"));
+    if (!editor->NetBox->isChecked())
+        test::Walk::click(editor->NetBox);
+    if (!editor->GrsBox->isChecked())
+        test::Walk::click(editor->GrsBox);
+    expectNoStrayWindow("the main event", {});
+    walk->picture(QStringLiteral("main-event"));
+
+    // "Events": the main event is saved and the last item of the list adds the best ball.
+    test::Walk::click(editor->GmBtn1);
+    editor->ED_Gme->hidePopup();
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    choose(editor->ED_Gme, editor->ED_Gme->itemText(editor->ED_Gme->count() - 1));
+    EXPECT_EQ(editor->LB_Gme->text(), QStringLiteral("Best Ball"));
+    editor->ED_plyrs->setValue(2);
+    choose(editor->formats->Format_R[0], QStringLiteral("Net"));
+    walk->picture(QStringLiteral("best-ball"));
+    test::Walk::click(editor->GmBtn1);
+    editor->ED_Gme->hidePopup();
+    choose(editor->ED_Gme, editor->ED_Gme->itemText(0));
+    expectNoStrayWindow("the best ball");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE EV_NAME = 'Spring Open'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MULT_COURSE FROM EVENT WHERE GM_NAME = 'Spring Open'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PLYERS_PER_TM FROM EVENT WHERE GM_NAME = 'Best Ball'")).toInt(), 2);
+}
+
+// The field: the twelve members as players of the main event, the first four moved to the white tee group through
+// their rows' group lists.
+TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
+{
+    test::StepClock clock(QStringLiteral("players"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->PlayBut);
+    auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+    ASSERT_NE(players, nullptr);
+    ASSERT_TRUE(players->shown());
+    expectNoStrayWindow("Players");
+    // The member list starts on the men; the women come from its "Women" choice.
+    EXPECT_EQ(players->session().memberList().rowCount(), 10);
+    auto* add = control<QPushButton>(players, QStringLiteral("NewTeamBtn"));
+    const auto addAll = [&] {
+        while (players->session().memberList().rowCount() > 0 && add->isEnabled()) {
+            test::Walk::click(add);
+            expectNoStrayWindow("< Add Player");
+        }
+    };
+    addAll();
+    QRadioButton* women = nullptr;
+    for (auto* choice : control<QWidget>(players, QStringLiteral("GenderGR"))->findChildren<QRadioButton*>())
+        if (choice->text() == QStringLiteral("Women"))
+            women = choice;
+    ASSERT_NE(women, nullptr);
+    test::Walk::click(women);
+    expectNoStrayWindow("List: Women");
+    EXPECT_EQ(players->session().memberList().rowCount(), 2);
+    addAll();
+    EXPECT_EQ(players->session().roster().rowCount(), 12);
+    EXPECT_EQ(players->session().memberList().rowCount(), 0);
+    EXPECT_EQ(control<QLabel>(players, QStringLiteral("CntLab"))->text(), QStringLiteral("12"));
+    walk->picture(QStringLiteral("players"));
+
+    for (int slot = 0; slot < 4; ++slot) {
+        auto* panel = control<players::RosterPanel>(players, QStringLiteral("Panel%1").arg(slot));
+        ASSERT_NE(panel, nullptr);
+        QComboBox* group = panel->DBComboBox1;
+        ASSERT_TRUE(group->isVisible()) << "two tee groups: each row names its group";
+        ASSERT_EQ(group->count(), 2);
+        group->setCurrentIndex(1);
+        emit group->activated(1);
+        test::Walk::settle();
+        expectNoStrayWindow("the row's group list");
+    }
+    walk->picture(QStringLiteral("players-two-groups"));
+    test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
+    expectNoStrayWindow("Back from Players");
+    EXPECT_EQ(qobject_cast<TEventFrm*>(walk->openScreen()), editor);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT PLYERID) FROM SCORES WHERE PLYERID > 0")).toInt(), 12);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT PLYERID) FROM SCORES WHERE PLYERID > 0 AND "
+                                          "COURSE_GRP = 2")).toInt(),
+              4);
+}
+
+// The tee sheet in fours from 8:00, ten minutes apart.
+TEST_F(TournamentDay, Step06_TheTeeSheetInFoursFromEightEveryTenMinutes)
+{
+    test::StepClock clock(QStringLiteral("tee sheet"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->TeeBut);
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr) << "one round: the tee sheet opens at once";
+    expectNoStrayWindow("Tee Box");
+    auto* fours = control<QComboBox>(sheet, QStringLiteral("XsomeBox"));
+    const int four = fours->findText(QStringLiteral("Four"));
+    ASSERT_GE(four, 0);
+    fours->setCurrentIndex(four);
+    emit fours->activated(four);
+    auto* first = control<QTimeEdit>(sheet, QStringLiteral("DateTimePicker1"));
+    first->setTime(QTime(8, 0));
+    auto* gap = control<QSpinBox>(sheet, QStringLiteral("GapEd1"));
+    gap->setValue(10);
+    test::Walk::settle();
+    expectNoStrayWindow("the tee times");
+
+    auto* tree = control<QTreeWidget>(sheet, QStringLiteral("TreeView1"));
+    std::map<QString, int> atTime;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        ++atTime[tree->topLevelItem(i)->text(0).section(QStringLiteral(" - "), 0, 0)];
+    EXPECT_EQ(atTime, (std::map<QString, int>{{"8:00", 4}, {"8:10", 4}, {"8:20", 4}}))
+        << tree->topLevelItem(0)->text(0).toStdString();
+    walk->picture(QStringLiteral("tee-sheet"));
+}
+
+// Score cards and cart signs previewed from the print tabs and saved as PDF from the preview.
+TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
+{
+    test::StepClock clock(QStringLiteral("cards and cart signs"));
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr);
+    QTemporaryDir folder;
+    int previews = 0;
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        ++previews;
+        preview.resize(1000, 800);
+        preview.show();
+        test::Walk::settle();
+        walk->picture(QStringLiteral("preview-%1").arg(previews), &preview);
+        expectNoStrayWindow("the preview", {&preview});
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
+    };
+    auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
+    const struct
+    {
+        int tab;
+        const char* prefix;
+        const char* file;
+    } runs[] = {{1, "Card", "cards.pdf"}, {2, "Sign", "signs.pdf"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.file);
+        pages->setCurrentIndex(run.tab);
+        test::Walk::settle();
+        test::Walk::click(control<QRadioButton>(sheet, QStringLiteral("%1Range0").arg(run.prefix)));
+        const QString file = folder.filePath(QString::fromLatin1(run.file));
+        walk->prompts().files = {file};
+        walk->prompts().questions.clear();
+        test::Walk::click(control<QPushButton>(sheet, QStringLiteral("%1PrintBtn").arg(run.prefix)));
+        expectNoStrayWindow("Preview/Print");
+        ASSERT_TRUE(QFile::exists(file));
+        for (const QString& asked : walk->prompts().questions)
+            EXPECT_FALSE(asked.startsWith(QStringLiteral("Would you like to save report as a PDF?")))
+                << "the preview's own Save has saved it already";
+        const QString text = pdfText(file);
+        for (const Member& m : kMen)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(m.last))) << m.last << " not in:\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("8:20"))) << text.toStdString();
+    }
+    report::resetReportDialogs();
+    EXPECT_EQ(previews, 2);
+    // Back leaves the print tabs first, then the tee sheet.
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    expectNoStrayWindow("Back from the tee sheet");
+    EXPECT_NE(walk->openScreen(), sheet);
+}
+
+// Twelve cards typed hole by hole: every player one over par on his first holes, by fewer holes the lower his id,
+// so that players 1 and 2 tie for first at level par.
+int overPar(int player)
+{
+    return player <= 2 ? 0 : player - 1;
+}
+
+TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
+{
+    test::StepClock clock(QStringLiteral("twelve cards"));
+    QWidget* shown = walk->openScreen();
+    auto* editor = qobject_cast<TEventFrm*>(shown);
+    ASSERT_NE(editor, nullptr) << "the tournament editor is back; shown: "
+                               << (shown ? shown->metaObject()->className() : "nothing");
+    test::Walk::click(editor->ScrBut);
+    auto* scores = qobject_cast<scoring::TScorefrm*>(walk->openScreen());
+    ASSERT_NE(scores, nullptr) << "one round: score entry opens at once";
+    ASSERT_NE(scores->session(), nullptr);
+    expectNoStrayWindow("Score");
+    auto* entry = control<scoring::EntryGrid>(scores, QStringLiteral("EntryGrid"));
+    entry->setFocus();
+    scoring::ScoreEntrySession& session = *scores->session();
+    std::set<int> typed;
+    for (int card = 0; card < 12; ++card) {
+        const int player = session.value(session.currentRow(), "PLYERID").toInt();
+        ASSERT_GT(player, 0) << "card " << card;
+        ASSERT_TRUE(typed.insert(player).second) << "card " << card << " shows player " << player << " again";
+        QString holes;
+        for (int h = 0; h < 18; ++h)
+            holes += QString::number(kPars[h] + (h < overPar(player) ? 1 : 0));
+        QTest::keyClicks(entry, holes);
+        QTest::keyClick(entry, Qt::Key_Down);
+        test::Walk::settle();
+    }
+    expectNoStrayWindow("the cards");
+    walk->picture(QStringLiteral("scores"));
+    for (int player = 1; player <= 12; ++player)
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(H_TOT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
+                      .toInt(),
+                  72 + overPar(player))
+            << "player " << player;
+    scores->close();
+    test::Walk::settle();
+    expectNoStrayWindow("Back from Score");
+}
+
+// The results open on the main event ranked by gross: Al Young and José Núñez tie for first at 72, Bob Cole is third
+// at 74, Eve Adams last at 83.
+TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
+{
+    test::StepClock clock(QStringLiteral("results"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->ResBut);
+    QWidget* results = walk->openScreen();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->objectName(), QStringLiteral("ResultFrm"));
+    expectNoStrayWindow("Results");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    auto* left = control<QTableView>(results, QStringLiteral("SG1"));
+    QStringList cells;
+    for (int r = 0; r < left->model()->rowCount(); ++r)
+        cells << left->model()->index(r, 0).data().toString().trimmed();
+    const QString shown = cells.join(u'|');
+    // Each place heads its entries; tied entries each carry the shared place, in name order.
+    const QStringList expected = {"T1  (72)",  "Núñez, José", "T1  (72)",   "Young, Al",  "3rd  (74)",
+                                  "Cole, Bob", "4th  (75)",    "Diaz, Carl"};
+    ASSERT_EQ(cells.size(), 24) << shown.toStdString();
+    EXPECT_EQ(cells.mid(0, expected.size()), expected) << shown.toStdString();
+    EXPECT_EQ(cells.mid(22), (QStringList{"12th  (83)", "Adams, Eve"})) << shown.toStdString();
+
+    // Three places paid from a purse of 101.00 by the default break (50 / 30 / 20 %): the tie pools first and
+    // second, (50.50 + 30.30) / 2 = 40.40 each, and Bob Cole's third place pays 20.20. The game is ticked for the
+    // leader board too.
+    auto* list = control<QTableView>(results, QStringLiteral("GameList"));
+    ASSERT_GT(list->model()->rowCount(), 0);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString().trimmed(), QStringLiteral("Spring Open"));
+    const auto typeCell = [&](int column, const QString& text) {
+        const QModelIndex cell = list->model()->index(0, column);
+        // A click on the cell makes it current, which opens its editor.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        test::Walk::settle();
+        QLineEdit* box = nullptr;
+        for (auto* editor : list->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible() && editor->geometry().intersects(list->visualRect(cell)))
+                box = editor;
+        ASSERT_NE(box, nullptr) << "no editor for column " << column;
+        box->setFocus();
+        box->selectAll();
+        test::Walk::typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+        test::Walk::settle();
+    };
+    typeCell(1, QStringLiteral("3"));
+    typeCell(2, QStringLiteral("101"));
+    const QRect select = list->visualRect(list->model()->index(0, 3));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(select.left() + 10, select.center().y()));
+    test::Walk::settle();
+    expectNoStrayWindow("Pay, Purse and Select");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    EXPECT_EQ(list->model()->index(0, 3).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QStringList money;
+    for (int r = 0; r < left->model()->rowCount(); ++r)
+        money << left->model()->index(r, 1).data().toString().trimmed();
+    const QString paid = money.join(u'|');
+    EXPECT_TRUE(money.value(1).contains(QStringLiteral("40.40"))) << paid.toStdString();
+    EXPECT_TRUE(money.value(3).contains(QStringLiteral("40.40"))) << paid.toStdString();
+    EXPECT_TRUE(money.value(5).contains(QStringLiteral("20.20"))) << paid.toStdString();
+    EXPECT_FALSE(money.value(7).contains(QStringLiteral("."))) << "fourth is not paid: " << paid.toStdString();
+    walk->picture(QStringLiteral("results"));
+
+    // The results listing as PDF, with no printer here: Report, "PDF Report", Preview, then the preview's Save.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("results.pdf"));
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        preview.show();
+        test::Walk::settle();
+        walk->picture(QStringLiteral("results-preview"), &preview);
+        walk->prompts().files = {file};
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
+    };
+    bool previewed = false;
+    walk->prompts().onModal = [&](QDialog& dialog) {
+        if (dialog.windowTitle() == QStringLiteral("Results Printing")) {
+            walk->picture(QStringLiteral("results-printing"), &dialog);
+            test::Walk::click(control<QPushButton>(&dialog, QStringLiteral("PreviewBtn")));
+            previewed = true;
+        }
+    };
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("ReportPbtn1")));
+    auto* menu = control<QMenu>(results, QStringLiteral("ReportMenu"));
+    ASSERT_TRUE(menu->isVisible());
+    expectNoStrayWindow("Report", {menu});
+    QAction* pdf = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("PDF Report"))
+            pdf = action;
+    ASSERT_NE(pdf, nullptr);
+    menu->hide();
+    pdf->trigger();
+    test::Walk::settle();
+    report::resetReportDialogs();
+    EXPECT_TRUE(previewed) << "with no printer the report still previews and saves as PDF; shown: "
+                           << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("PDF Report");
+    EXPECT_TRUE(QFile::exists(file));
+    const QString text = QFile::exists(file) ? pdfText(file) : QString();
+    for (const QString& line : {QStringLiteral("Núñez, José"), QStringLiteral("Young, Al"), QStringLiteral("Adams, Eve"),
+                                QStringLiteral("Spring Open"), QStringLiteral("40.40"), QStringLiteral("20.20")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << " not in:\n" << text.toStdString();
+
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
+    expectNoStrayWindow("Back from Results");
+}
+
+// The leader board started from the main window: its first frame and a later one pictured, then closed.
+TEST_F(TournamentDay, Step10_TheLeaderBoardRuns)
+{
+    test::StepClock clock(QStringLiteral("leader board"));
+    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen()) {
+        open->close();
+        test::Walk::settle();
+    }
+    test::Walk::click(button(QStringLiteral("Button8")));
+    board::TLBMFrm* board = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<board::TLBMFrm*>(window); found && found->isVisible())
+            board = found;
+    ASSERT_NE(board, nullptr);
+    expectNoStrayWindow("Leader Board", {board});
+    EXPECT_FALSE(button(QStringLiteral("Button8"))->isEnabled()) << "one board at a time";
+    EXPECT_EQ(control<QLineEdit>(board, QStringLiteral("LB_Event"))->text(), QStringLiteral("Spring Open"));
+    walk->prompts().shown.clear();
+    test::Walk::click(control<QPushButton>(board, QStringLiteral("Button4"))); // Start
+    EXPECT_TRUE(walk->prompts().shown.isEmpty()) << walk->prompts().shown.join(u'|').toStdString();
+    ASSERT_TRUE(board->cycle().timerOn());
+    EXPECT_TRUE(control<QLabel>(board, QStringLiteral("NM1_lab"))->text().startsWith(QStringLiteral("Spring Open")));
+    EXPECT_EQ(board->grid().page().kind, board::PageKind::Game);
+    walk->picture(QStringLiteral("board-frame-1"), board);
+    for (int i = 0; i < 40; ++i)
+        board->cycle().tick();
+    test::Walk::settle();
+    walk->picture(QStringLiteral("board-frame-2"), board);
+    expectNoStrayWindow("the board running", {board});
+    board->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::Walk::settle();
+    EXPECT_TRUE(button(QStringLiteral("Button8"))->isEnabled());
+    expectNoStrayWindow("closing the board");
+}
+
+// Exit, then a new start on the same folder finds the club, the members, the course and the tournament.
+TEST_F(TournamentDay, Step11_ExitAndRestartFindEverything)
+{
+    test::StepClock clock(QStringLiteral("exit and restart"));
+    walk->exit();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || walk->strayWindows().isEmpty());
+    ASSERT_TRUE(walk->start()) << walk->messages.join(u'\n').toStdString();
+    expectNoStrayWindow("the restart");
+    EXPECT_EQ(count("PLAYERS"), 12);
+    EXPECT_EQ(count("COURSE"), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PNAME FROM PLAYERS WHERE LNAME = ?"), {QStringLiteral("Núñez")})
+                  .toString(),
+              QStringLiteral("Núñez, José"));
+    test::Walk::click(button(QStringLiteral("But1")));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->ED_event->currentText().endsWith(QStringLiteral(" - Spring Open")))
+        << editor->ED_event->currentText().toStdString();
+    walk->picture(QStringLiteral("restart"));
+    expectNoStrayWindow("Tournaments after the restart");
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PLACES || '/' || PURSE || '/' || CUSTOMPAY FROM RESULTS "
+                                          "WHERE TOURN_NO = 0")).toString(),
+              QStringLiteral("3/101/1"))
+        << "places paid, purse and the board's tick stay";
+    for (int player = 1; player <= 12; ++player)
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(H_TOT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
+                      .toInt(),
+                  72 + overPar(player))
+            << "player " << player;
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT PLYERID) FROM SCORES WHERE PLYERID > 0 AND "
+                                          "COURSE_GRP = 2")).toInt(),
+              4);
+}
+
+} // namespace
+} // namespace pinvale
