@@ -594,7 +594,9 @@ bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
                                                       {m_lname, MemberBox::LastName},
                                                       {m_index, MemberBox::Index},
                                                       {m_member, MemberBox::MemberNo},
-                                                      {m_usgatag, MemberBox::HcpSysNo}};
+                                                      {m_usgatag, MemberBox::HcpSysNo},
+                                                      {m_cell, MemberBox::CellPhone},
+                                                      {m_email, MemberBox::Email}};
     for (const auto& [edit, which] : chain) {
         if (watched != edit)
             continue;
@@ -605,10 +607,6 @@ bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
-    }
-    if (enter && (watched == m_cell || watched == m_email)) {
-        focusNextChild();
-        return true;
     }
     return AreaScreen::eventFilter(watched, event);
 }

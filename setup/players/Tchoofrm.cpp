@@ -4,6 +4,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/util/DesignFonts.h"
+#include "core/util/GridFitting.h"
 #include "core/util/HoverStyle.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
@@ -444,11 +445,10 @@ void Tchoofrm::applyGame()
                 if (!m_showing)
                     m_session.setMemberRow(now.row());
             });
-    MemGrid->setColumnWidth(0, main ? 200 : 165);
-    MemGrid->setColumnWidth(1, 35);
     const bool score = m_session.scoreColumnShown();
     if (!main)
         MemGrid->setColumnHidden(2, !score);
+    fitMemberList();
     GenderGR->setVisible(main);
     RadioGroup1->setVisible(!main);
     const QStringList orders = m_session.memberOrderCaptions();
@@ -598,7 +598,8 @@ void Tchoofrm::showPanel(RosterPanel* panel, int row)
     const bool filled = row < m_session.roster().rowCount();
     const Heading& h = m_session.heading();
     const bool main = m_session.mainShown();
-    for (QWidget* w : panel->findChildren<QWidget*>())
+    // The row's own controls only: a deeper search would also show the course box's popup as a window of its own.
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->setVisible(filled);
     if (!filled) {
         panel->setPalette(GGrid->palette());
@@ -647,6 +648,22 @@ void Tchoofrm::showPanel(RosterPanel* panel, int row)
     }
     p.setColor(QPalette::Window, fill);
     panel->setPalette(p);
+}
+
+void Tchoofrm::fitMemberList()
+{
+    // The index and score columns take what their texts need at the present (scaled) font; the name the rest.
+    QAbstractItemModel* list = MemGrid->model();
+    if (!list)
+        return;
+    int rest = GridColumnSpace(*MemGrid);
+    for (int c = 1; c < list->columnCount(); ++c) {
+        if (MemGrid->isColumnHidden(c))
+            continue;
+        MemGrid->resizeColumnToContents(c);
+        rest -= MemGrid->columnWidth(c);
+    }
+    MemGrid->setColumnWidth(0, std::max(0, rest));
 }
 
 void Tchoofrm::fitHeading()
@@ -792,6 +809,8 @@ void Tchoofrm::resizeEvent(QResizeEvent* event)
     AreaScreen::resizeEvent(event);
     if (!m_panels.empty())
         fitHeading();
+    if (MemGrid)
+        fitMemberList();
 }
 
 void Tchoofrm::closeEvent(QCloseEvent* event)

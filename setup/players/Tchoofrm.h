@@ -94,6 +94,7 @@ private:
     void showPanels();
     void showPanel(RosterPanel* panel, int row);
     void fitHeading();
+    void fitMemberList();
     void panelEdited(RosterPanel* panel, QWidget* box);
     void moveFrom(RosterPanel* panel, int step, bool toNameEnd);
 

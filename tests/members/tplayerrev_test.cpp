@@ -165,7 +165,7 @@ TEST_F(MembershipScreen, TheSearchBoxFindsALowerCaseNameWhileTyping)
     EXPECT_EQ(search->text(), QStringLiteral("Baker, Ann"));
 }
 
-TEST_F(MembershipScreen, EnterWithEveryOptionBoxUntickedSavesAndStartsTheNextMember)
+TEST_F(MembershipScreen, EnterWithEveryOptionBoxUntickedRunsToTheEmailWhichSavesAndStartsTheNextMember)
 {
     open();
     for (const char* tick : {"HdcpCB", "MemberCB", "UsgaCB"})
@@ -176,7 +176,14 @@ TEST_F(MembershipScreen, EnterWithEveryOptionBoxUntickedSavesAndStartsTheNextMem
     EXPECT_EQ(QApplication::focusWidget(), box("LNameEdit"));
     QTest::keyClicks(box("LNameEdit"), QStringLiteral("Young"));
     QTest::keyClick(box("LNameEdit"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box("CellEdit"));
+    QTest::keyClick(box("CellEdit"), Qt::Key_Return);
+    EXPECT_EQ(count(), 0);
+    QTest::keyClicks(box("EmailEdit"), QStringLiteral("al@club.test"));
+    QTest::keyClick(box("EmailEdit"), Qt::Key_Return);
     EXPECT_EQ(count(), 1);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT EMAILADDRESS FROM PLAYERS")).toString(),
+              QStringLiteral("al@club.test"));
     EXPECT_TRUE(harness.control<TPlayerRev>(QStringLiteral("PlayerRev"))->adding());
     EXPECT_TRUE(box("FNameEdit")->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), box("FNameEdit"));
@@ -340,7 +347,12 @@ TEST_F(MembershipScreen, TenMembersByKeyboardOneEditedOneDeletedAndTheListPrevie
         QTest::keyClicks(QApplication::focusWidget(), QString::number(10 + i));  // index
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // member number left empty
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // the last box adds
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return); // system number empty
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("555-01%1").arg(i, 2, 10, QChar(u'0')));
+        ASSERT_EQ(QApplication::focusWidget(), box("CellEdit")) << "Tab out of the system number keeps adding";
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return);
+        ASSERT_EQ(count(), i) << "not saved before the email box";
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return); // the panel's last box adds
     }
     EXPECT_EQ(count(), 10);
     button("SaveBut")->click(); // "Finish" with an untouched new row

@@ -1,4 +1,6 @@
+#include "core/shell/AreaScreen.h"
 #include "core/shell/TWarnFrm.h"
+#include "core/util/GridFitting.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -9,12 +11,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QFile>
@@ -184,6 +189,42 @@ TEST_F(TchoofrmTest, SecondaryEventsHideTheMainEventColumnsAndLockNames)
     EXPECT_TRUE(panel(0)->pnme->isReadOnly());
     EXPECT_TRUE(panel(0)->Cap->isReadOnly());
     EXPECT_FALSE(harness.control<QGroupBox>("NonMemBox")->isVisible());
+}
+
+TEST_F(TchoofrmTest, RowsOfATwoTeeFieldOpenNoWindowOfTheirOwn)
+{
+    mainEvent(1, 2);
+    Tchoofrm& screen = open();
+    for (int added = 0; added < 6; ++added)
+        harness.control<QPushButton>("NewTeamBtn")->click();
+    ASSERT_EQ(screen.session().roster().rowCount(), 6);
+    ASSERT_TRUE(panel(0)->DBComboBox1->isVisible());
+    EXPECT_EQ(harness.strayWindows(), QStringList());
+
+    screen.session().loadGame(0); // a redraw of every row
+    panel(1)->DBComboBox1->setCurrentIndex(1);
+    harness.control<QPushButton>("NewTeamBtn")->click();
+    EXPECT_EQ(harness.strayWindows(), QStringList());
+}
+
+TEST_F(TchoofrmTest, TheMemberListShowsWholeHeadingsAndIndexesAtEveryWindowSize)
+{
+    mainEvent(1);
+    Tchoofrm& screen = open();
+    auto* list = harness.control<QTableView>("MemGrid");
+    for (const QSize size : {AreaScreen::designSize(), QSize(1600, 1000), QSize(1024, 768)}) {
+        screen.resize(size);
+        QApplication::processEvents();
+        const int index = list->columnWidth(1);
+        EXPECT_GE(index, list->horizontalHeader()->sectionSizeHint(1)) << "\"Hdcp\" is cut at " << size.width();
+        int widest = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            widest = std::max(widest, QFontMetrics(list->font())
+                                          .horizontalAdvance(list->model()->index(row, 1).data().toString()));
+        EXPECT_GT(index, widest + 6) << "two-digit indexes are cut at " << size.width();
+        EXPECT_LE(list->columnWidth(0) + index, GridColumnSpace(*list)) << "no sideways scrolling at " << size.width();
+        EXPECT_GE(list->columnWidth(0), list->width() / 2) << "the names keep the room at " << size.width();
+    }
 }
 
 TEST_F(TchoofrmTest, AnsweringNoSilencesBothCourseQuestions)
