@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the speed benchmarks (Google Benchmark programs, not part of the tests) and prints one line per
-# figure. The full output of each program goes to build/bench/<program>.log.
+# figure. The full output of each program goes to build/bench/<program>.log. bench_start times the program's first
+# start and a later start to the main window (median of 5 each).
 #   BENCH_DISK_DIR  folder on disk for the on-disk database (default: $TMPDIR or /tmp)
 #   BENCH_SHM_DIR   folder in memory for the second database (default: /dev/shm)
 #   BENCH_RETAINED  1: bench_posting also posts with commit-retaining alone (the commit before renewing), side by side
@@ -9,7 +10,7 @@
 #   BENCH_TABLES    1: bench_posting also prints the rows read and written per post, table by table
 set -euo pipefail
 cd "$(dirname "$0")/.."
-benchmarks=(bench_posting bench_member_import bench_score_entry bench_results bench_spread bench_holebyhole bench_players bench_skins bench_board bench_field_ops bench_match bench_merged bench_cards bench_pictures bench_skins_window bench_results_pdf bench_shared_start)
+benchmarks=(bench_posting bench_member_import bench_score_entry bench_results bench_spread bench_holebyhole bench_players bench_skins bench_board bench_field_ops bench_match bench_merged bench_cards bench_pictures bench_skins_window bench_results_pdf bench_shared_start bench_start)
 BUILD_JOBS="${BENCH_JOBS:-4}" ./scripts/build.sh "${benchmarks[@]}" >/dev/null
 mkdir -p build/bench
 # The benchmarks make their own template database from the objects built into them, not the one of the last test run.

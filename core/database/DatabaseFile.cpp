@@ -5,6 +5,7 @@
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
+#include "core/util/TerminationSignals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,7 @@ static bool createEmptyDatabase(const QString& location, const Credentials& logi
     const QByteArray name = QFile::encodeName(location);
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
+    const TerminationSignalsHeld held;
     isc_create_database(status, 0, name.constData(), &database, parameters.size(), parameters.data(), 0);
     if (clientFailed(status)) {
         if (error)
@@ -51,9 +53,18 @@ static void dropDatabase(const QString& location, const Credentials& login)
     const QByteArray name = QFile::encodeName(location);
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
+    const TerminationSignalsHeld held;
     isc_attach_database(status, 0, name.constData(), &database, parameters.size(), parameters.data());
     if (!clientFailed(status))
         isc_drop_database(status, &database);
+}
+
+void removeDatabase(const QString& location, const Credentials& login)
+{
+    if (parseDatabaseLocation(location).onServer())
+        dropDatabase(location, login);
+    else
+        QFile::remove(location);
 }
 
 bool createDatabaseFile(const QString& path, QString* error)
@@ -101,6 +112,7 @@ ServerDatabaseState probeServerDatabase(const QString& location, const Credentia
     const QByteArray name = QFile::encodeName(location);
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
+    const TerminationSignalsHeld held;
     isc_attach_database(status, 0, name.constData(), &database, parameters.size(), parameters.data());
     if (!clientFailed(status)) {
         isc_detach_database(status, &database);

@@ -18,6 +18,9 @@ bool createDatabaseFile(const QString& path, QString* error = nullptr);
 // and triggers follow at the first start.
 bool createNewDatabase(const QString& location, const Credentials& login, QString* error = nullptr);
 
+// Removes a database made by this run (a file on this machine, or a server database dropped as `login`).
+void removeDatabase(const QString& location, const Credentials& login);
+
 // Whether a server database can be opened with `login`.
 enum class ServerDatabaseState { Opens, Missing, Refused };
 ServerDatabaseState probeServerDatabase(const QString& location, const Credentials& login, QString* error = nullptr);

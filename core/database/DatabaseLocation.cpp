@@ -19,4 +19,17 @@ DatabaseLocation parseDatabaseLocation(const QString& location)
     return {match.captured(1), match.captured(2)};
 }
 
+bool isKnownDatabaseLocation(const QString& location)
+{
+    for (const QChar c : location)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    const DatabaseLocation parsed = parseDatabaseLocation(location);
+    if (!parsed.onServer())
+        return parsed.path.startsWith(u'/');
+    static const QRegularExpression host(QStringLiteral(R"(^[A-Za-z0-9._-]+(/\d+)?$)"));
+    const QString path = parsed.path.trimmed();
+    return host.match(parsed.server).hasMatch() && !path.isEmpty() && !path.startsWith(QStringLiteral("//"));
+}
+
 } // namespace pinvale

@@ -17,4 +17,9 @@ struct DatabaseLocation
 
 DatabaseLocation parseDatabaseLocation(const QString& location);
 
+// Whether `location` is of a form the program can open: an absolute file path on this machine, or a server
+// location with a non-empty path (a server alias counts). A relative path, a drive letter of Windows, a URL form
+// and an empty value do not.
+bool isKnownDatabaseLocation(const QString& location);
+
 } // namespace pinvale

@@ -1,5 +1,6 @@
 #include "core/database/DatabaseLogin.h"
 
+#include "core/database/DatabaseLocation.h"
 #include "core/util/AppPaths.h"
 #include "core/util/IniSettings.h"
 
@@ -15,6 +16,24 @@ LoginConfig loginConfigFromIni()
     config.program.user = ini->value(QStringLiteral("database/program_user"), QStringLiteral("vyx")).toString();
     config.program.password = ini->value(QStringLiteral("database/program_password")).toString();
     return config;
+}
+
+QString iniFileProblem(const QString& path)
+{
+    const IniFileCheck check = checkIniFile(path);
+    if (!check.problem.isEmpty())
+        return check.problem;
+    const QString locationKey = QStringLiteral("database/location");
+    if (!check.lines.contains(locationKey))
+        return {};
+    const QSettings ini(path, QSettings::IniFormat);
+    const QString location = ini.value(locationKey).toString();
+    if (isKnownDatabaseLocation(location))
+        return {};
+    return iniLineProblem(path, check.lines.value(locationKey),
+                          QStringLiteral("the database location \"%1\" is of no known form (a file such as "
+                                         "/home/club/VORL.gdb, or host:/path, or host/port:/path on a server).")
+                              .arg(location));
 }
 
 LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& attempt, const LoginDialogFn& dialog)

@@ -24,6 +24,11 @@ struct LoginConfig
 
 LoginConfig loginConfigFromIni();
 
+// What in pinvale.ini stops the start, naming the file and the line: a file that cannot be read or is not text, a
+// line that is not key=value in a section, a database location of no known form. Empty when the file is usable or
+// missing (the defaults hold). Reads only; nothing is created.
+QString iniFileProblem(const QString& path);
+
 struct AttemptResult
 {
     bool connected = false;

@@ -7,6 +7,7 @@
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 
@@ -18,21 +19,41 @@ QString localDatabaseFile(const LoginConfig& config)
     return location.onServer() ? QString() : location.path;
 }
 
-// A missing database is created as the first login, at a server location as on this machine. Empty when the
-// database is there or was made; the message naming the location otherwise.
-static QString createMissingDatabase(const LoginConfig& config, bool* created)
+// A missing database is created as the first login, at a server location as on this machine: a local one as a
+// copy of the template when there is one. Empty when the database is there or was made; the message naming the
+// location otherwise.
+static QString createMissingDatabase(const LoginConfig& config, const StartupHooks& hooks, bool* created)
 {
     const QString file = localDatabaseFile(config);
     QString why;
     if (!file.isEmpty()) {
         if (QFileInfo::exists(file))
             return {};
-        if (!createNewDatabase(file, {QStringLiteral("SYSDBA"), QString()}, &why))
+        if (hooks.showStatus)
+            hooks.showStatus(kCreatingDatabaseStatus);
+        // Both ways go through a file beside the database, so that a start ended half way (by the watchdog, say)
+        // never leaves half a database for the next start to take as made.
+        bool made = false;
+        if (hooks.templateDatabase.isEmpty()) {
+            const QString making = file + QStringLiteral(".making");
+            QFile::remove(making);
+            made = createNewDatabase(making, {QStringLiteral("SYSDBA"), QString()}, &why);
+            if (made && !QFile::rename(making, file)) {
+                why = QStringLiteral("Cannot rename %1 to %2.").arg(making, file);
+                QFile::remove(making);
+                made = false;
+            }
+        } else {
+            made = writeBackupCopy(hooks.templateDatabase, file, &why);
+        }
+        if (!made)
             return QStringLiteral("Cannot create the database %1: %2").arg(file, why);
     } else {
         // A server database that is there, or that the first login cannot reach, goes on to the logins.
         if (probeServerDatabase(config.database, config.admin) != ServerDatabaseState::Missing)
             return {};
+        if (hooks.showStatus)
+            hooks.showStatus(kCreatingDatabaseStatus);
         if (!createNewDatabase(config.database, config.admin, &why))
             return QStringLiteral("Cannot create the database %1: %2").arg(config.database, why);
     }
@@ -59,8 +80,40 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
     for (const QString& file : cleanup.failed)
         result.problems << QStringLiteral("Could not delete the old backup copy %1.").arg(file);
 
-    result.error = createMissingDatabase(config, &result.createdDatabase);
-    if (!result.error.isEmpty())
+    // A local file is copied once closed; a server database is backed up by the server's backup service, since a
+    // copy of the file the server holds open would be no safe backup.
+    const auto backUpAtClose = [&dm, &config, &hooks, backup = result.backup] {
+        const QString dbfile = localDatabaseFile(config);
+        const auto showMessage = hooks.showMessage;
+        dm.afterDisconnect = [dbfile, backup, location = config.database, login = config.admin, showMessage] {
+            QString error;
+            const bool written = dbfile.isEmpty() ? backupServerDatabase(location, login, backup.afterfbk, &error)
+                                                  : writeBackupCopy(dbfile, backup.afterdb, &error);
+            if (!written && showMessage)
+                showMessage(error);
+        };
+    };
+    // A stop between steps: a database this start created goes again; one that was there is closed with its copy.
+    const auto stopNow = [&] {
+        if (!hooks.stopRequested || !hooks.stopRequested())
+            return false;
+        result.stopped = true;
+        if (result.createdDatabase) {
+            dm.afterDisconnect = nullptr;
+            dm.closeFailed = nullptr;
+            dm.close();
+            removeDatabase(config.database, config.admin);
+        } else if (dm.isOpen()) {
+            backUpAtClose();
+            dm.close();
+        }
+        return true;
+    };
+
+    if (stopNow())
+        return result;
+    result.error = createMissingDatabase(config, hooks, &result.createdDatabase);
+    if (!result.error.isEmpty() || stopNow())
         return result;
 
     const LoginOutcome login = runLoginSequence(
@@ -81,6 +134,8 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         return result;
     }
     result.connected = true;
+    if (stopNow())
+        return result;
     // The last commit happens when the program ends; a refused one loses work and must be seen.
     if (hooks.showMessage) {
         const auto showMessage = hooks.showMessage;
@@ -97,6 +152,8 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         result.error = why;
         return result;
     }
+    if (stopNow())
+        return result;
 
     status(QStringLiteral("....... Loading ......."));
     SchemaUpgradeFn upgrade = hooks.upgrade;
@@ -109,6 +166,8 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         };
     }
     result.stamp = runSchemaStampSteps(dm, fields, upgrade);
+    if (stopNow())
+        return result;
     if (result.stamp.waitsForOthers) {
         // The older database stays as other machines use it; this start goes no further.
         result.error = result.stamp.error;
@@ -121,19 +180,10 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
     if (!removeOrphanScoreRows(dm, &why))
         result.problems << QStringLiteral("Could not remove orphan score rows: %1").arg(why);
 
+    if (stopNow())
+        return result;
     result.databaseIsGood = true;
-    // A local file is copied once closed; a server database is backed up by the server's backup service, since a
-    // copy of the file the server holds open would be no safe backup.
-    const QString dbfile = localDatabaseFile(config);
-    const BackupNames backup = result.backup;
-    const auto showMessage = hooks.showMessage;
-    dm.afterDisconnect = [dbfile, backup, location = config.database, login = config.admin, showMessage] {
-        QString error;
-        const bool written = dbfile.isEmpty() ? backupServerDatabase(location, login, backup.afterfbk, &error)
-                                              : writeBackupCopy(dbfile, backup.afterdb, &error);
-        if (!written && showMessage)
-            showMessage(error);
-    };
+    backUpAtClose();
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "core/database/DatabaseLocation.h"
 #include "core/database/FirebirdClient.h"
 #include "core/util/AppPaths.h"
+#include "core/util/TerminationSignals.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,7 @@ public:
         if (!login.password.isEmpty())
             parameters.text(isc_spb_password, login.password);
         QByteArray serviceName = name.toUtf8();
+        const TerminationSignalsHeld held;
         isc_service_attach(m_status, 0, serviceName.data(), &m_handle, parameters.size(), parameters.data());
     }
     ~ServiceAttachment()

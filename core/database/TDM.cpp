@@ -4,6 +4,7 @@
 #include "core/database/DatabaseFile.h"
 #include "core/database/DatabaseLocation.h"
 #include "core/database/SharedTransaction.h"
+#include "core/util/TerminationSignals.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -88,6 +89,8 @@ bool TDM::open(const QString& path, const QString& user, const QString& password
     prepareFirebirdEnvironment();
     close();
     {
+        // The client sets handlers of its own as it connects; the program takes the signals back after.
+        const TerminationSignalsHeld held;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
         db.setDatabaseName(path);
         db.setUserName(user);

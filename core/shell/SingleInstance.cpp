@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QFile>
@@ -54,22 +55,65 @@ void SingleInstance::readRequest()
             if (!socket->canReadLine())
                 return;
             const QString path = QString::fromUtf8(socket->readLine()).trimmed();
-            if (path == QCoreApplication::applicationFilePath())
+            const bool same = path == QCoreApplication::applicationFilePath();
+            if (same)
                 emit raiseRequested();
+            socket->write(QStringLiteral("%1 %2\n")
+                              .arg(same ? QStringLiteral("raised") : QStringLiteral("elsewhere"))
+                              .arg(QCoreApplication::applicationPid())
+                              .toUtf8());
+            socket->flush();
             socket->disconnectFromServer();
         });
     }
 }
 
-void SingleInstance::notifyRunning(const QString& programPath, int timeoutMs)
+qint64 SingleInstance::lockHolder() const
 {
+    qint64 pid = 0;
+    QString host, application;
+    QLockFile lock(lockPath(m_key));
+    return lock.getLockInfo(&pid, &host, &application) ? pid : 0;
+}
+
+SingleInstance::Answer SingleInstance::notifyRunning(const QString& programPath, int timeoutMs)
+{
+    Answer answer;
+    QElapsedTimer waited;
+    waited.start();
+    const auto left = [&waited, timeoutMs] { return std::max<qint64>(0, timeoutMs - waited.elapsed()); };
     QLocalSocket socket;
     socket.connectToServer(m_key);
-    if (!socket.waitForConnected(timeoutMs))
-        return; // the first copy is still starting, or is gone: end silently
-    socket.write(programPath.toUtf8() + '\n');
-    socket.waitForBytesWritten(timeoutMs);
-    socket.waitForDisconnected(timeoutMs);
+    if (socket.waitForConnected(int(left()))) {
+        socket.write(programPath.toUtf8() + '\n');
+        socket.waitForBytesWritten(int(left()));
+        while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState && left() > 0)
+            socket.waitForReadyRead(int(left()));
+        if (socket.canReadLine()) {
+            const QStringList words = QString::fromUtf8(socket.readLine()).simplified().split(u' ');
+            if (words.size() == 2) {
+                answer.answered = true;
+                answer.raised = words[0] == u"raised";
+                answer.process = words[1].toLongLong();
+            }
+        }
+    }
+    if (!answer.answered)
+        answer.process = lockHolder();
+    return answer;
+}
+
+QString SingleInstance::secondStartText(const Answer& answer)
+{
+    const QString process = answer.process > 0 ? QStringLiteral("process %1").arg(answer.process)
+                                               : QStringLiteral("process unknown");
+    if (!answer.answered)
+        return QStringLiteral("Pinvale is already running (%1) but does not answer: it may still be starting, or it "
+                              "is stuck. Wait for its window, or end that process, then start Pinvale again.")
+            .arg(process);
+    if (answer.raised)
+        return QStringLiteral("Pinvale is already running (%1); its window was brought to the front.").arg(process);
+    return QStringLiteral("Pinvale is already running (%1) from another program file.").arg(process);
 }
 
 } // namespace pinvale

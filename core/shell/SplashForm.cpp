@@ -12,7 +12,8 @@
 namespace pinvale {
 
 SplashForm::SplashForm(QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
+    // Not on top of everything: the start's messages are its children and must show above it.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("SplashForm"));
     setFixedSize(409, 152);

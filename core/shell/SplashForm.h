@@ -6,7 +6,8 @@ class QLabel;
 
 namespace pinvale {
 
-// The status window: a small frameless window on top of the others that shows what a long job is doing.
+// The status window: a small frameless window that shows what a long job is doing (the start's messages open
+// above it).
 class SplashForm : public QWidget
 {
     Q_OBJECT

@@ -58,8 +58,8 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
     m_context.onOpenArea = [this](Area area) { runAreaCommand(area); };
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("VYX Pinvale"));
-    showMessage = [this](const QString& text) { inform(this, text); };
-    loginDialog = [this] { return LoginDialog::ask(this); };
+    showMessage = [this](const QString& text) { inform(messageParent(), text); };
+    loginDialog = [this] { return LoginDialog::ask(messageParent()); };
 
     buildWindow();
     selectColourTheme(settings.democount);
@@ -267,6 +267,11 @@ void TMainForm::setStatus(const QString& text)
     m_splash->raise();
 }
 
+QWidget* TMainForm::messageParent()
+{
+    return m_splash && m_splash->isVisible() ? static_cast<QWidget*>(m_splash) : this;
+}
+
 void TMainForm::hideStatus()
 {
     if (m_splash)
@@ -283,20 +288,27 @@ bool TMainForm::runStartup(const LoginConfig& config)
     hooks.loginDialog = loginDialog;
     hooks.showMessage = showMessage;
     hooks.showStatus = [this](const QString& text) { setStatus(text); };
+    hooks.stopRequested = stopRequested;
+    hooks.templateDatabase = templateDatabase;
 
     const StartupResult result = runDatabaseStartup(*m_dm, config, settings, hooks);
     dbfile = localDatabaseFile(config);
     afterdb = result.backup.afterdb;
     beforedb = result.backup.beforedb;
     updateDDBprogress = result.stamp.progress;
-    hideStatus();
-
+    if (result.stopped) {
+        hideStatus();
+        return false;
+    }
+    // The splash stays up under the messages of the start.
     for (const QString& problem : result.problems)
         showMessage(problem);
     if (!result.connected || result.stamp.waitsForOthers) {
         showMessage(result.error);
+        hideStatus();
         return false;
     }
+    hideStatus();
     settingsAsRead = settings;
 
     fillBackground(this, windowColour());
@@ -352,6 +364,16 @@ void TMainForm::do_param_table()
     QString error;
     if (!saveSettings(*m_dm, settings, settingsAsRead, &error))
         showMessage(QStringLiteral("The settings could not be saved: ") + error);
+}
+
+void TMainForm::writeWhatItCan()
+{
+    if (!m_dm->isOpen())
+        return;
+    switches.closing = true;
+    do_param_table();
+    m_dm->commitRetaining();
+    m_dm->close();
 }
 
 void TMainForm::User()

@@ -38,8 +38,17 @@ public:
     explicit TMainForm(SplashForm* splash = nullptr, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The start-up sequence. False when no login succeeded: the message was shown and the program must end.
+    // The start-up sequence. False when no login succeeded (the message was shown) or the start stopped on request:
+    // the program must end.
     bool runStartup(const LoginConfig& config = loginConfigFromIni());
+    // Asked between the steps of the start-up: true stops it as soon as it can stop cleanly.
+    std::function<bool()> stopRequested;
+    // A complete new database a first start copies instead of creating every object (none: created).
+    QString templateDatabase;
+
+    // What an end that cannot wait any longer keeps: the settings row, the last commit and the backup copy that
+    // follows the disconnection.
+    void writeWhatItCan();
 
     // The start tasks of the first show: report folders, the ten leagues, auto-delete of old tournaments, the
     // score triggers and the current sponsor. A failing task shows its message and skips the rest.
@@ -141,6 +150,8 @@ private:
     std::optional<int> countRows(const QString& table);
     void setStatus(const QString& text);
     void hideStatus();
+    // Where the start-up's messages and dialogs go: above the splash while it shows.
+    QWidget* messageParent();
     void runStartTasksOnce();
 
     void showSwitches();

@@ -7,6 +7,13 @@ namespace {
 
 PromptScript* activeScript = nullptr;
 PromptBackend* backend = nullptr;
+bool unattended = false;
+
+// The backend that shows prompts now: none while no one is there to answer.
+PromptBackend* shownBy()
+{
+    return unattended ? nullptr : backend;
+}
 
 QString nextScriptedFile()
 {
@@ -27,6 +34,16 @@ PromptScript* PromptScript::active()
 void setPromptBackend(PromptBackend* installed)
 {
     backend = installed;
+}
+
+void setPromptsUnattended(bool on)
+{
+    unattended = on;
+}
+
+bool promptsUnattended()
+{
+    return unattended;
 }
 
 PromptScript::PromptScript() : m_previous(activeScript)
@@ -50,6 +67,13 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& title, Questi
         activeScript->answers.pop_front();
         return answer;
     }
+    if (unattended) {
+        // The button Enter would press: Qt's message box picks Yes when no default is named.
+        const bool answer = defaultButton == QuestionDefault::QtChoice;
+        qWarning().noquote() << (answer ? "Unanswered question, taken as Yes:" : "Unanswered question, taken as No:")
+                             << text;
+        return answer;
+    }
     if (!backend) {
         qWarning().noquote() << "Unanswered question, taken as No:" << text;
         return false;
@@ -63,8 +87,10 @@ void inform(QWidget* parent, const QString& text)
         activeScript->shown << text;
         return;
     }
-    if (backend)
-        backend->inform(parent, text);
+    if (PromptBackend* shown = shownBy())
+        shown->inform(parent, text);
+    else if (unattended)
+        qWarning().noquote() << text;
     else
         qInfo().noquote() << text;
 }
@@ -76,8 +102,8 @@ void showError(QWidget* parent, const QString& text, const QString& title)
         activeScript->errors << text;
         return;
     }
-    if (backend)
-        backend->showError(parent, text, title);
+    if (PromptBackend* shown = shownBy())
+        shown->showError(parent, text, title);
     else
         qWarning().noquote() << text;
 }
@@ -88,7 +114,8 @@ QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& f
         activeScript->openFolders << folder;
         return nextScriptedFile();
     }
-    return backend ? backend->chooseOpenFile(parent, caption, filter, folder) : QString();
+    PromptBackend* shown = shownBy();
+    return shown ? shown->chooseOpenFile(parent, caption, filter, folder) : QString();
 }
 
 QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request)
@@ -97,7 +124,8 @@ QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request)
         activeScript->saveRequests << request;
         return nextScriptedFile();
     }
-    return backend ? backend->chooseSaveFile(parent, request) : QString();
+    PromptBackend* shown = shownBy();
+    return shown ? shown->chooseSaveFile(parent, request) : QString();
 }
 
 } // namespace pinvale

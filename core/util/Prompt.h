@@ -59,6 +59,12 @@ public:
 // Installs the backend (nullptr removes it); the caller keeps it alive while it is installed.
 void setPromptBackend(PromptBackend* backend);
 
+// While on, no one is there to answer (the program ends on a termination signal): a question takes the button its
+// box presses on Enter (No, or Yes where Qt's choice is asked for), messages go to standard error instead of a
+// window, file choices give none and modal dialogs are not shown (rejected). A script still answers first.
+void setPromptsUnattended(bool on);
+bool promptsUnattended();
+
 // While a script lives, the calls above show nothing: questions take the next queued answer (No when the queue is
 // empty), file choices the next queued file name (none when the queue is empty), every text asked or shown is
 // recorded in `shown` (questions and errors also in their own lists), every save dialog's request is recorded, and

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <csignal>
 #include <iterator>
 
@@ -11,7 +12,11 @@ namespace pinvale {
 
 // Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the thread that made this object. The handler itself only
 // writes the signal number into a pipe, the one thing it may safely do; a socket notifier reads the pipe from the
-// event loop. One object at a time; its destruction puts back the handlers it found first.
+// event loop. The handlers may be installed before any Qt object exists (installEarly(), the first thing the
+// program does), so that a signal during the start is remembered instead of ending the process on the spot; the
+// object made later reads what arrived. The signals are blocked in every thread but one of this class's own, which
+// takes them (sigwait), so a handler that a library sets for them never runs; programs started from the process
+// get them unblocked. One object at a time; its destruction puts back the handling found first.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
@@ -19,13 +24,25 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
-    // Takes the signals back after a library set handlers of its own: the Firebird client, at its first
-    // connection, sets SIGINT and SIGTERM handlers that shut every connection down, which would leave nothing to
-    // save and commit at the end.
-    void reinstall();
+    // Installs the handlers now, without Qt. False when the pipe or a handler could not be set up.
+    static bool installEarly();
+
+    // The first signal received since the handlers were installed; 0 while none came. Start-up steps that do not
+    // run the event loop look here.
+    static int pending();
+
+    // Takes the signals back after a library set handlers of its own (the Firebird client, at every connection
+    // it opens, sets SIGINT and SIGTERM handlers that shut every connection down, which would leave nothing to
+    // save and commit at the end). Does nothing while the handlers are not installed.
+    static void retake();
+    void reinstall() { retake(); }
+
+    // Ends the process with exit code 1 once `after` has passed since the first signal, whatever the program is
+    // doing by then (a thread of its own waits for the signal). The orderly end has that long.
+    static void startWatchdog(std::chrono::milliseconds after);
 
     // False when the pipe or a handler could not be set up (the signals then keep their previous handling).
-    bool isActive() const { return m_active; }
+    bool isActive() const;
 
     static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
@@ -34,12 +51,24 @@ signals:
 
 private:
     void readPipe();
-    bool install(bool keepPrevious);
 
-    int m_pipe[2] = {-1, -1};
     QSocketNotifier* m_notifier = nullptr;
-    struct sigaction m_previous[std::size(kSignals)] = {};
-    bool m_active = false;
+};
+
+// Holds the termination signals back while the database client runs a call that may set handlers of its own
+// (opening a connection or a service, creating a database). On leaving, our handlers are taken back first and
+// then a signal that came meanwhile reaches them, so the client's handlers never see one. Threads the client
+// starts inside the scope keep the signals blocked, which leaves them to the program's own threads.
+class TerminationSignalsHeld
+{
+public:
+    TerminationSignalsHeld();
+    ~TerminationSignalsHeld();
+    TerminationSignalsHeld(const TerminationSignalsHeld&) = delete;
+    TerminationSignalsHeld& operator=(const TerminationSignalsHeld&) = delete;
+
+private:
+    sigset_t m_previousMask;
 };
 
 } // namespace pinvale

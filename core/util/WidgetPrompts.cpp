@@ -72,6 +72,10 @@ int execModal(QDialog& dialog)
         dialog.hide();
         return result;
     }
+    if (promptsUnattended()) {
+        dialog.setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
     return dialog.exec();
 }
 

@@ -1,6 +1,6 @@
 #include "tests/endtoend/Walk.h"
 
-#include "core/shell/ProgramScreens.h"
+#include "app/ProgramScreens.h"
 #include "core/shell/TWarnFrm.h"
 #include "setup/TFlgtFrm.h"
 

@@ -2,12 +2,17 @@
 #include "core/database/DatabaseLocation.h"
 #include "core/database/DatabaseStartup.h"
 #include "core/database/ObjectInstaller.h"
+#include "core/database/TemplateDatabase.h"
 #include "core/util/AppPaths.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <utime.h>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +137,135 @@ TEST(DatabaseStartup, AServerLocationNamesItsServicesManagerAndItsPath)
         EXPECT_EQ(location.serviceManager(), QLatin1String(c.serviceManager)) << c.location;
         EXPECT_EQ(location.path, QLatin1String(c.path)) << c.location;
     }
+}
+
+TEST(DatabaseStartup, FirstStartCopiesTheTemplateAfterSayingItCreatesTheDatabase)
+{
+    test::TestHome home;
+    StartupHooks hooks;
+    hooks.templateDatabase = test::templateDatabase();
+    bool fileThereWhenSaid = true;
+    QStringList statuses;
+    hooks.showStatus = [&](const QString& text) {
+        if (text == kCreatingDatabaseStatus)
+            fileThereWhenSaid = QFileInfo::exists(paths::databaseFile());
+        statuses << text;
+    };
+    SettingsFields fields;
+    TDM dm(QStringLiteral("from-template"));
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
+    ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
+    EXPECT_TRUE(result.createdDatabase);
+    ASSERT_TRUE(statuses.contains(kCreatingDatabaseStatus));
+    EXPECT_FALSE(fileThereWhenSaid) << "the splash says so before the work starts";
+    // The template is complete: nothing is left to install.
+    EXPECT_FALSE(result.stamp.upgraded);
+    EXPECT_EQ(fields.d18, kStampCurrent);
+    for (const auto& object : databaseObjects())
+        EXPECT_TRUE(objectExists(dm, object.kind, object.name)) << object.name.toStdString();
+    EXPECT_EQ(QFileInfo(paths::databaseFile()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    dm.afterDisconnect = nullptr;
+}
+
+// The start asks whether to stop between its steps; `stopAt` is the question that says yes (1 = the first).
+StartupResult startStoppingAt(int stopAt, TDM& dm, SettingsFields& fields, QDate today)
+{
+    StartupHooks hooks;
+    hooks.today = today;
+    hooks.templateDatabase = test::templateDatabase();
+    int asked = 0;
+    hooks.stopRequested = [&asked, stopAt] { return ++asked >= stopAt; };
+    return runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
+}
+
+TEST(DatabaseStartup, FirstStartStoppedAtAnyStepLeavesNoDatabaseAndTheNextStartMakesIt)
+{
+    for (int stopAt = 1; stopAt <= 6; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        test::TestHome home;
+        SettingsFields fields;
+        TDM dm(QStringLiteral("stopped-first"));
+        const StartupResult result = startStoppingAt(stopAt, dm, fields, QDate(2026, 7, 3));
+        EXPECT_TRUE(result.stopped);
+        EXPECT_FALSE(result.databaseIsGood);
+        EXPECT_FALSE(dm.isOpen());
+        EXPECT_FALSE(QFileInfo::exists(paths::databaseFile()));
+        EXPECT_FALSE(QFileInfo::exists(paths::backupFolder() + QStringLiteral("/AF3VORL.gdb")));
+
+        SettingsFields again;
+        TDM next(QStringLiteral("after-stopped-first"));
+        StartupHooks hooks;
+        hooks.templateDatabase = test::templateDatabase();
+        const StartupResult made = runDatabaseStartup(next, test::embeddedLogin(), again, hooks);
+        EXPECT_TRUE(made.databaseIsGood) << made.error.toStdString();
+        EXPECT_TRUE(made.createdDatabase);
+        next.afterDisconnect = nullptr;
+    }
+}
+
+TEST(DatabaseStartup, LaterStartStoppedAfterItConnectedClosesWithTheDaysCopy)
+{
+    // The questions after the login; before it, nothing was opened and no copy is due.
+    for (int stopAt = 1; stopAt <= 6; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        test::TestHome home;
+        ASSERT_TRUE(QDir().mkpath(paths::databaseFolder()));
+        ASSERT_TRUE(QFile::copy(test::templateDatabase(), paths::databaseFile()));
+        QFile::setPermissions(paths::databaseFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SettingsFields fields;
+        TDM dm(QStringLiteral("stopped-later"));
+        const StartupResult result = startStoppingAt(stopAt, dm, fields, QDate(2026, 7, 4));
+        EXPECT_TRUE(result.stopped);
+        EXPECT_FALSE(dm.isOpen());
+        EXPECT_TRUE(QFileInfo::exists(paths::databaseFile()));
+        EXPECT_EQ(QFileInfo::exists(paths::backupFolder() + QStringLiteral("/AF4VORL.gdb")), result.connected);
+        EXPECT_EQ(result.connected, stopAt >= 3);
+    }
+}
+
+TEST(TemplateDatabase, IsUsedOnlyWhenThereAndNotOlderThanTheProgram)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("vorl"));
+    const QString made = templateBesideProgram(program);
+    EXPECT_EQ(made, dir.filePath(QStringLiteral("VORL-template.gdb")));
+    const auto write = [](const QString& path, const QByteArray& bytes, qint64 age) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const qint64 when = QDateTime::currentSecsSinceEpoch() - age;
+        const struct utimbuf times = {when, when};
+        ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
+    };
+    const struct
+    {
+        const char* what;
+        bool templateThere;
+        QByteArray bytes;
+        qint64 templateAge;
+        bool programThere;
+        qint64 programAge;
+        bool usable;
+    } cases[] = {
+        {"missing", false, {}, 0, true, 100, false},
+        {"empty", true, {}, 10, true, 100, false},
+        {"made after the program", true, "x", 10, true, 100, true},
+        {"made with the program", true, "x", 100, true, 100, true},
+        {"older than the program", true, "x", 200, true, 100, false},
+        {"no program file to compare", true, "x", 10, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(made);
+        QFile::remove(program);
+        if (c.templateThere)
+            write(made, c.bytes, c.templateAge);
+        if (c.programThere)
+            write(program, "program", c.programAge);
+        EXPECT_EQ(templateIsUsable(made, program), c.usable) << c.what;
+    }
+    EXPECT_FALSE(templateIsUsable(QString(), program));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/database/TDM.h"
 #include "core/shell/OrderlyEnd.h"
+#include "core/shell/ProgramRun.h"
 #include "core/shell/SingleInstance.h"
 #include "core/util/AppPaths.h"
 #include "core/util/IniSettings.h"
@@ -25,19 +26,6 @@
 using namespace pinvale;
 
 namespace {
-
-// The running program answers on its single-instance socket only once its event loop runs: it reads the line and
-// hangs up (a line naming another program changes nothing).
-bool answersOnItsSocket(const QString& socketPath)
-{
-    QLocalSocket probe;
-    probe.connectToServer(socketPath);
-    if (!probe.waitForConnected(500))
-        return false;
-    probe.write("/not/this/program\n");
-    probe.waitForBytesWritten(500);
-    return probe.waitForDisconnected(1000);
-}
 
 QString privateFolder(const QString& path)
 {
@@ -67,19 +55,19 @@ TEST(OrderlyEnd, TerminationSignalEndsTheRunningProgramAsExitDoes)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(home.path() + QStringLiteral("/run")));
     const QString temporary = privateFolder(home.path() + QStringLiteral("/tmp"));
     environment.insert(QStringLiteral("TMPDIR"), temporary);
+    environment.insert(QString::fromLatin1(ProgramRun::kAnnounceVariable), QStringLiteral("1"));
     QProcess vorl;
     vorl.setProcessEnvironment(environment);
     vorl.start(QStringLiteral(PINVALE_VORL), {});
     ASSERT_TRUE(vorl.waitForStarted()) << vorl.errorString().toStdString();
 
-    const QString socket = temporary + u'/' + SingleInstance::defaultKey();
-    bool up = false;
-    for (int i = 0; i < 120 && !up && vorl.state() == QProcess::Running; ++i) {
-        up = answersOnItsSocket(socket);
-        if (!up)
-            QThread::msleep(250);
+    // Up once its main window shows (the socket may answer earlier, while the start still runs).
+    QByteArray told;
+    for (int i = 0; i < 1200 && !told.contains("pinvale: main window shown") && vorl.state() == QProcess::Running; ++i) {
+        vorl.waitForReadyRead(100);
+        told += vorl.readAllStandardError();
     }
-    ASSERT_TRUE(up) << "not up: " << vorl.readAllStandardError().toStdString();
+    ASSERT_TRUE(told.contains("pinvale: main window shown")) << "not up: " << told.toStdString();
     EXPECT_FALSE(QFileInfo::exists(copy));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(vorl.processId()), SIGTERM), 0);
@@ -110,7 +98,7 @@ TEST(OrderlyEnd, RequestDismissesTheOpenQuestionThenClosesScreensAndSavesTheSett
     ASSERT_NE(main.showWithHelpPage(), nullptr);
     main->settings.eventidx = 7;
 
-    OrderlyEnd ending(*main);
+    OrderlyEnd ending(main.form.get());
     ending.allowClose();
     // The request comes while a question waits for an answer that no one will give.
     QTimer::singleShot(0, &ending, &OrderlyEnd::request);

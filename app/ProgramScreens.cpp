@@ -1,4 +1,4 @@
-#include "core/shell/ProgramScreens.h"
+#include "app/ProgramScreens.h"
 
 #include "members/CourseAreas.h"
 #include "members/HandicapReviewArea.h"

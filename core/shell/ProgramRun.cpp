@@ -1,0 +1,128 @@
+#include "core/shell/ProgramRun.h"
+
+#include "core/database/DatabaseStartup.h"
+#include "core/database/TemplateDatabase.h"
+#include "core/shell/SplashForm.h"
+#include "core/shell/TMainForm.h"
+#include "core/util/AppPaths.h"
+#include "core/util/Prompt.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <QWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pinvale {
+
+namespace {
+
+void printLine(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// How long the start waits at most for the window system to show the splash.
+constexpr int kSplashWaitMs = 500;
+
+bool announcing()
+{
+    return std::getenv(ProgramRun::kAnnounceVariable) != nullptr;
+}
+
+} // namespace
+
+ProgramRun::EarlySignals::EarlySignals()
+{
+    TerminationSignals::installEarly();
+    TerminationSignals::startWatchdog(kWatchdog);
+    if (announcing())
+        printLine(QStringLiteral("pinvale: signals taken"));
+}
+
+ProgramRun::ProgramRun(int& argc, char** argv) : m_app(argc, argv)
+{
+    QObject::connect(&m_termination, &TerminationSignals::received, &m_ending, &OrderlyEnd::request);
+}
+
+ProgramRun::~ProgramRun() = default;
+
+int ProgramRun::tellSecondStart()
+{
+    const SingleInstance::Answer answer = m_instance.notifyRunning(QCoreApplication::applicationFilePath());
+    const QString text = SingleInstance::secondStartText(answer);
+    printLine(text);
+    if (answer.answered)
+        return 0;
+    showError(nullptr, text);
+    return 1;
+}
+
+std::optional<int> ProgramRun::start()
+{
+    const auto stopRequested = [] { return TerminationSignals::pending() != 0; };
+    if (stopRequested())
+        return 0;
+    if (!m_instance.claim())
+        return tellSecondStart();
+
+    // Read before anything is made from it: a club machine must not go on with a database it did not mean.
+    if (const QString problem = iniFileProblem(paths::iniFile()); !problem.isEmpty()) {
+        const QString text = problem + QStringLiteral("\nPinvale did not start; nothing was changed.");
+        printLine(text);
+        showError(nullptr, text);
+        return 1;
+    }
+    if (stopRequested())
+        return 0;
+
+    const LoginConfig config = loginConfigFromIni();
+    const QString local = localDatabaseFile(config);
+    m_splash = std::make_unique<SplashForm>();
+    if (!local.isEmpty() && !QFileInfo::exists(local))
+        m_splash->setStatus(kCreatingDatabaseStatus);
+    // Shown for real before the long work: the window system maps it and asks for its paint in a round trip the
+    // event loop must serve (the start runs without it until the main window shows).
+    m_splash->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(m_splash->windowHandle() && m_splash->windowHandle()->isExposed()) && waited.elapsed() < kSplashWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    m_splash->repaint();
+    QCoreApplication::processEvents();
+
+    m_mainForm = std::make_unique<TMainForm>(m_splash.get());
+    m_ending.setWindow(m_mainForm.get());
+    m_ending.writeWhatItCan = [form = m_mainForm.get()] { form->writeWhatItCan(); };
+    m_mainForm->stopRequested = stopRequested;
+    const QString programFile = QCoreApplication::applicationFilePath();
+    const QString made = templateBesideProgram(programFile);
+    if (templateIsUsable(made, programFile))
+        m_mainForm->templateDatabase = made;
+    QObject::connect(&m_instance, &SingleInstance::raiseRequested, m_mainForm.get(), &TMainForm::User);
+    if (!m_mainForm->runStartup(config))
+        return 0;
+    return std::nullopt;
+}
+
+int ProgramRun::exec()
+{
+    // A signal that came while the start ran without the event loop.
+    if (TerminationSignals::pending())
+        m_ending.request();
+    if (!m_ending.requested()) {
+        m_mainForm->show();
+        if (announcing())
+            QTimer::singleShot(0, m_mainForm.get(), [] { printLine(QStringLiteral("pinvale: main window shown")); });
+    }
+    m_ending.allowClose();
+    return m_app.exec();
+}
+
+} // namespace pinvale

@@ -1,0 +1,372 @@
+// The program itself, started as a user starts it: termination signals at any moment of the start, a second
+// start, an unusable pinvale.ini, prompts raised while it closes. Each run has its own base folder, runtime folder
+// and temporary folder, so that its lock, socket and database are nobody else's; runs go side by side.
+#include "core/database/TDM.h"
+#include "core/shell/ProgramRun.h"
+#include "core/shell/SingleInstance.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+#include <semaphore>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+// How long the program may take to end after the signal before the test gives up on it. Exit code 0 shows the end
+// was the orderly one (the watchdog ends with 1, 10 s after the signal at the latest); the margin over those
+// 10 s is for a loaded machine scheduling the test itself late.
+constexpr int kEndWaitMs = 15000;
+// How long a start may take to show its main window on a loaded machine.
+constexpr int kShowWaitMs = 90000;
+const QString kShownLine = QStringLiteral("pinvale: main window shown");
+const QString kSignalsTakenLine = QStringLiteral("pinvale: signals taken");
+
+QString privateFolder(const QString& path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// A base folder, runtime folder and temporary folder of their own, and the environment that names them.
+struct ProgramFolders
+{
+    ProgramFolders()
+    {
+        home = privateFolder(dir.filePath(QStringLiteral("home")));
+        run = privateFolder(dir.filePath(QStringLiteral("run")));
+        tmp = privateFolder(dir.filePath(QStringLiteral("tmp")));
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("PINVALE_HOME"), home);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+        environment.insert(QStringLiteral("TMPDIR"), tmp);
+        environment.insert(QString::fromLatin1(ProgramRun::kAnnounceVariable), QStringLiteral("1"));
+        environment.remove(QStringLiteral("FIREBIRD_LOCK"));
+        environment.remove(QStringLiteral("FIREBIRD_TMP"));
+    }
+    QString database() const { return home + QStringLiteral("/db/VORL.gdb"); }
+    // A database as a first start left it.
+    void placeDatabase() const
+    {
+        QDir().mkpath(home + QStringLiteral("/db"));
+        ASSERT_TRUE(QFile::copy(test::templateDatabase(), database()));
+        QFile::setPermissions(database(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    QTemporaryDir dir;
+    QString home, run, tmp;
+    QProcessEnvironment environment;
+};
+
+// One run of a program, its standard error collected.
+class ProgramProcess
+{
+public:
+    ProgramProcess(const ProgramFolders& folders, const QString& program = QStringLiteral(PINVALE_VORL),
+        const QStringList& arguments = {})
+    {
+        m_process.setProcessEnvironment(folders.environment);
+        m_process.start(program, arguments);
+        m_started = m_process.waitForStarted(30000);
+        m_clock.start();
+    }
+    ~ProgramProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    bool started() const { return m_started; }
+    qint64 sinceLaunch() const { return m_clock.elapsed(); }
+    qint64 pid() const { return m_process.processId(); }
+
+    // Waits until standard error holds `text`; false when the program ended or the time ran out first.
+    bool waitForLine(const QString& text, int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_error.contains(text)) {
+            if (m_process.state() != QProcess::Running || waited.elapsed() > timeoutMs)
+                return false;
+            m_process.waitForReadyRead(100);
+            m_error += QString::fromLocal8Bit(m_process.readAllStandardError());
+        }
+        return true;
+    }
+    void terminate() { ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM); }
+    // Waits for the end; false when it did not come in time.
+    bool waitForEnd(int timeoutMs = kEndWaitMs)
+    {
+        const bool ended = m_process.waitForFinished(timeoutMs);
+        m_error += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return ended;
+    }
+    // The exit code of a normal end; -1 for a crash or a signal.
+    int exitCode() const { return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1; }
+    QString standardError() const { return m_error; }
+
+private:
+    QProcess m_process;
+    QElapsedTimer m_clock;
+    QString m_error;
+    bool m_started = false;
+};
+
+// What `gfix -v -full` finds wrong with the database (empty when it is sound).
+QString validationErrors(const ProgramFolders& folders)
+{
+    const QString gfix = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+    if (gfix.isEmpty())
+        return QStringLiteral("gfix is not installed");
+    QProcess check;
+    QProcessEnvironment environment = folders.environment;
+    environment.insert(QStringLiteral("ISC_USER"), QStringLiteral("SYSDBA"));
+    environment.insert(QStringLiteral("FIREBIRD_LOCK"), folders.home + QStringLiteral("/fblock"));
+    environment.insert(QStringLiteral("FIREBIRD_TMP"), folders.home + QStringLiteral("/fbtmp"));
+    check.setProcessEnvironment(environment);
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(gfix, {QStringLiteral("-v"), QStringLiteral("-full"), folders.database()});
+    if (!check.waitForFinished(60000))
+        return QStringLiteral("gfix did not finish");
+    const QString output = QString::fromLocal8Bit(check.readAll()).trimmed();
+    if (check.exitCode() != 0 && output.isEmpty())
+        return QStringLiteral("gfix ended with %1").arg(check.exitCode());
+    return output;
+}
+
+// Runs `work` for each of `count` cases side by side, at most `parallel` at a time, each in its own thread.
+template <typename Work>
+void runSideBySide(int count, int parallel, Work work)
+{
+    std::counting_semaphore<64> places(parallel);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back(QThread::create([&places, work, i] {
+            places.acquire();
+            work(i);
+            places.release();
+        }));
+        threads.back()->start();
+    }
+    for (const auto& thread : threads)
+        thread->wait();
+}
+
+TEST(ProgramRun, ATerminationSignalAtAnyMomentOfTheStartEndsItCleanly)
+{
+    test::templateDatabase(); // made once, before the runs that copy it
+    const int delays[] = {200, 500, 1000, 1500, 2000, 3000, 5000};
+    struct Case
+    {
+        bool later;
+        int delayMs;
+    };
+    std::vector<Case> cases;
+    for (const bool later : {false, true})
+        for (const int delay : delays)
+            cases.push_back({later, delay});
+
+    struct Outcome
+    {
+        bool started = false;
+        bool ended = false;
+        int exitCode = -2;
+        QString validation;
+        bool followingShown = false;
+        bool followingEnded = false;
+        int followingExitCode = -2;
+        QString log;
+    };
+    std::vector<Outcome> outcomes(cases.size());
+    runSideBySide(int(cases.size()), 7, [&](int i) {
+        const Case& c = cases[i];
+        Outcome& outcome = outcomes[i];
+        ProgramFolders folders;
+        if (c.later)
+            folders.placeDatabase();
+        {
+            ProgramProcess first(folders);
+            // Until the system has loaded the program and run its first instruction, nothing of it can take a
+            // signal; on a loaded machine that alone may take longer than the first delays.
+            outcome.started = first.started() && first.waitForLine(kSignalsTakenLine, kShowWaitMs);
+            outcome.log = QStringLiteral("signals taken %1 ms after the launch\n").arg(first.sinceLaunch());
+            if (!outcome.started)
+                return;
+            QThread::msleep(std::max<qint64>(0, c.delayMs - first.sinceLaunch()));
+            first.terminate();
+            outcome.ended = first.waitForEnd();
+            outcome.exitCode = first.exitCode();
+            outcome.log += first.standardError();
+        }
+        if (QFileInfo::exists(folders.database()))
+            outcome.validation = validationErrors(folders);
+        ProgramProcess following(folders);
+        outcome.followingShown = following.waitForLine(kShownLine, kShowWaitMs);
+        following.terminate();
+        outcome.followingEnded = following.waitForEnd();
+        outcome.followingExitCode = following.exitCode();
+        if (!outcome.followingShown || outcome.followingExitCode != 0)
+            outcome.log += QStringLiteral("\nfollowing start: ") + following.standardError();
+    });
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Outcome& o = outcomes[i];
+        SCOPED_TRACE(::testing::Message() << (cases[i].later ? "later start" : "first start") << ", SIGTERM after "
+                                          << cases[i].delayMs << " ms\n"
+                                          << o.log.toStdString());
+        ASSERT_TRUE(o.started);
+        EXPECT_TRUE(o.ended);
+        EXPECT_EQ(o.exitCode, 0);
+        EXPECT_EQ(o.validation, QString()) << o.validation.toStdString();
+        EXPECT_TRUE(o.followingShown);
+        EXPECT_TRUE(o.followingEnded);
+        EXPECT_EQ(o.followingExitCode, 0);
+    }
+}
+
+TEST(ProgramRun, ASecondStartTellsWhichCopyRunsAndEnds)
+{
+    test::templateDatabase();
+    ProgramFolders folders;
+    folders.placeDatabase();
+    ProgramProcess first(folders);
+    ASSERT_TRUE(first.waitForLine(kShownLine, kShowWaitMs)) << first.standardError().toStdString();
+
+    ProgramProcess second(folders);
+    ASSERT_TRUE(second.waitForEnd());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.standardError().contains(
+        QStringLiteral("Pinvale is already running (process %1); its window was brought to the front.")
+            .arg(first.pid())))
+        << second.standardError().toStdString();
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForEnd());
+    EXPECT_EQ(first.exitCode(), 0) << first.standardError().toStdString();
+}
+
+TEST(ProgramRun, ASecondStartWhoseFirstCopyDoesNotAnswerSaysSoNamingIt)
+{
+    ProgramFolders folders;
+    // This process holds the lock and listens, but never answers: its event loop does not run meanwhile.
+    QLockFile lock(folders.run + u'/' + SingleInstance::defaultKey() + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.tryLock(0));
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(folders.tmp + u'/' + SingleInstance::defaultKey())) << server.errorString().toStdString();
+
+    ProgramProcess second(folders);
+    // The message comes after the 2 s the second start waits for an answer; 3 s from its launch, as a user sees
+    // it, with the rest for a loaded machine.
+    ASSERT_TRUE(second.waitForLine(QStringLiteral("does not answer"), 30000)) << second.standardError().toStdString();
+    EXPECT_TRUE(second.standardError().contains(
+        QStringLiteral("Pinvale is already running (process %1)").arg(QCoreApplication::applicationPid())))
+        << second.standardError().toStdString();
+    // The message box waits for its OK; a termination signal dismisses it.
+    second.terminate();
+    ASSERT_TRUE(second.waitForEnd());
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folders.home + QStringLiteral("/db")));
+}
+
+TEST(ProgramRun, AnUnusablePinvaleIniStopsTheStartNamingTheLineAndMakesNothing)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"random bytes", QByteArray("\x7f\x45\x4c\x46\x02\x01\x01\x00\xe9\xff\xfe\x90\x90\x0a", 14) + QByteArray(586, '\x9c'),
+         "line 1: this is not text"},
+        {"a line that is not key=value", "[database]\nadmin_user=SYSDBA\nthe server is dbhost\n",
+         "line 3: \"the server is dbhost\" is not key=value"},
+        {"a location of no known form", "[database]\nlocation=C:\\Pinvale\\VORL.gdb\n", "line 2: the database location"},
+    };
+    std::vector<QString> errors(std::size(cases));
+    std::vector<int> exitCodes(std::size(cases), -2);
+    std::vector<QStringList> made(std::size(cases));
+    runSideBySide(int(std::size(cases)), 3, [&](int i) {
+        ProgramFolders folders;
+        const QString ini = folders.home + QStringLiteral("/pinvale.ini");
+        QFile file(ini);
+        file.open(QIODevice::WriteOnly);
+        file.write(cases[i].bytes);
+        file.close();
+        ProgramProcess run(folders);
+        if (run.waitForLine(QString::fromUtf8(cases[i].says), kShowWaitMs))
+            run.terminate(); // the message box waits for its OK
+        run.waitForEnd();
+        errors[i] = run.standardError();
+        exitCodes[i] = run.exitCode();
+        made[i] = QDir(folders.home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        errors[i].replace(ini, QStringLiteral("<ini>"));
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_TRUE(errors[i].contains(QStringLiteral("The settings file <ini>, ") + QString::fromUtf8(cases[i].says)))
+            << errors[i].toStdString();
+        EXPECT_EQ(exitCodes[i], 1);
+        EXPECT_EQ(made[i], QStringList{QStringLiteral("pinvale.ini")});
+    }
+}
+
+TEST(ProgramRun, PromptsRaisedWhileClosingOnASignalDoNotHoldTheEndUp)
+{
+    test::templateDatabase();
+    const QString copyName = QStringLiteral("/BMP/AF%1VORL.gdb").arg(QDate::currentDate().day());
+    struct Outcome
+    {
+        bool shown = false;
+        bool ended = false;
+        int exitCode = -2;
+        bool copied = false;
+        QString log;
+    };
+    // A question at close takes its default and the end is the orderly one; a dialog that nothing closes meets
+    // the deadline, which keeps the settings and the day's copy and ends with exit code 1.
+    const char* modes[] = {"asks", "stuck"};
+    Outcome outcomes[2];
+    runSideBySide(2, 2, [&](int i) {
+        ProgramFolders folders;
+        folders.placeDatabase();
+        ProgramProcess run(folders, QStringLiteral(PINVALE_CLOSE_PROMPT_VORL), {QString::fromLatin1(modes[i])});
+        outcomes[i].shown = run.waitForLine(kShownLine, kShowWaitMs);
+        run.terminate();
+        outcomes[i].ended = run.waitForEnd();
+        outcomes[i].exitCode = run.exitCode();
+        outcomes[i].log = run.standardError();
+        outcomes[i].copied = QFileInfo::exists(folders.home + copyName);
+    });
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(modes[i]);
+        SCOPED_TRACE(outcomes[i].log.toStdString());
+        EXPECT_TRUE(outcomes[i].shown);
+        EXPECT_TRUE(outcomes[i].ended);
+        EXPECT_TRUE(outcomes[i].copied);
+    }
+    EXPECT_EQ(outcomes[0].exitCode, 0);
+    EXPECT_TRUE(outcomes[0].log.contains(QStringLiteral("Unanswered question, taken as No: Save the changes to the scores?")));
+    EXPECT_TRUE(outcomes[0].log.contains(QStringLiteral("The changes were not saved.")));
+    EXPECT_EQ(outcomes[1].exitCode, 1);
+}
+
+} // namespace
