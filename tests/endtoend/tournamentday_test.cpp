@@ -68,6 +68,8 @@ const Member kWomen[] = {{"Ann", "Baker", "14.2"}, {"Eve", "Adams", "22.7"}};
 // The best ball's teams by player id (members are numbered in the order typed: the men 1-10, then the women 11
 // and 12). With the cards of step 8 a team's better ball is over par on as many holes as its better player, so
 // Young/Adams and Núñez/Baker tie at 72, Cole/Jones 74, Diaz/Irwin 75, Evans/Hill 76 and Ford/Gray 77.
+// Flight A by handicap index: Hill 2.5, Núñez 4.8, Diaz 7.6, Jones 9.9, Young 10.2, Ford 12.1.
+const QSet<int> kFlightA = {8, 2, 4, 10, 1, 6};
 const std::pair<int, int> kBestBallTeams[] = {{1, 12}, {2, 11}, {3, 10}, {4, 9}, {5, 8}, {6, 7}};
 
 QString pdfText(const QString& file)
@@ -290,6 +292,11 @@ TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
     choose(editor->courses->course[0][0], QStringLiteral("Blue"));
     choose(editor->courses->course[1][0], QStringLiteral("White"));
     choose(editor->formats->Format_R[0], QStringLiteral("Gross"));
+    // Two flights, as the up arrow of "Flights:" gives them.
+    editor->FlightSpin->setFocus();
+    QTest::keyClick(editor->FlightSpin, Qt::Key_Up);
+    test::Walk::settle();
+    EXPECT_EQ(editor->FlightSpin->value(), 2);
     if (!editor->NetBox->isChecked())
         test::Walk::click(editor->NetBox);
     if (!editor->GrsBox->isChecked())
@@ -366,6 +373,30 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
         expectNoStrayWindow("the row's group list");
     }
     walk->picture(QStringLiteral("players-two-groups"));
+
+    // The field flighted by handicap into the tournament's two flights: the six lowest handicaps (Hill, Núñez,
+    // Diaz, Jones, Young, Ford) make flight A, the other six flight B; every row shows its letter.
+    test::Walk::click(control<QPushButton>(players, QStringLiteral("OptBut")));
+    QMenu* options = players->optionsMenu();
+    ASSERT_TRUE(options->isVisible());
+    expectNoStrayWindow("Options", {options});
+    ASSERT_TRUE(players->flightByHdcpAction->isEnabled());
+    options->hide();
+    players->flightByHdcpAction->trigger();
+    test::Walk::settle();
+    expectNoStrayWindow("Flight by Hdcp");
+    EXPECT_TRUE(walk->prompts().shown.filter(QStringLiteral("Flighting unsuccessful")).isEmpty())
+        << walk->prompts().shown.join(u'|').toStdString();
+    std::map<QString, int> letters;
+    for (int slot = 0; slot < 12; ++slot)
+        ++letters[control<players::RosterPanel>(players, QStringLiteral("Panel%1").arg(slot))->FLGT_TDB->text().trimmed()];
+    EXPECT_EQ(letters, (std::map<QString, int>{{"A", 6}, {"B", 6}}));
+    for (int player = 1; player <= 12; ++player)
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(THE_FLIGHT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
+                      .toString(),
+                  kFlightA.contains(player) ? QStringLiteral("A") : QStringLiteral("B"))
+            << "player " << player;
+    walk->picture(QStringLiteral("players-flights"));
 
     // The best ball's teams, picked from its member list (the main event's players) as a user does: the captain's
     // name, "<< Add Captain", the partner's name, "< Add Player".
