@@ -22,6 +22,7 @@
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
 #include "tests/endtoend/Walk.h"
+#include "tests/endtoend/WalkSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,69 +81,9 @@ QString pdfText(const QString& file)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class TournamentDay : public ::testing::Test
+class TournamentDay : public test::WalkSteps
 {
-protected:
-    static void SetUpTestSuite() { walk = new test::Walk; }
-    static void TearDownTestSuite()
-    {
-        delete walk;
-        walk = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(walk, nullptr);
-        if (failedBefore)
-            GTEST_SKIP() << "an earlier step could not be finished";
-    }
-    void TearDown() override
-    {
-        if (HasFatalFailure())
-            failedBefore = true;
-    }
-
-    // After a command: only the main window (and `allowed`) is shown.
-    static void expectNoStrayWindow(const char* after, const std::vector<const QWidget*>& allowed = {})
-    {
-        const QStringList stray = walk->strayWindows(allowed);
-        EXPECT_TRUE(stray.isEmpty()) << "after " << after << ": " << stray.join(u'\n').toStdString();
-        // As the user who presses Escape until they are gone: later steps report only windows of their own.
-        walk->closeStrayWindows(allowed);
-    }
-    template <class Control = QWidget>
-    static Control* control(QWidget* in, const QString& name)
-    {
-        Control* found = in ? in->findChild<Control*>(name) : nullptr;
-        EXPECT_NE(found, nullptr) << "no " << name.toStdString();
-        return found;
-    }
-    static QPushButton* button(const QString& name) { return control<QPushButton>(&walk->main(), name); }
-    // Types into the focused box as a user does, then presses Enter.
-    static void typeAndEnter(const QString& text)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        test::Walk::typeText(focused, text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    static void typeInto(QLineEdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        test::Walk::typeText(box, text);
-        emit box->editingFinished();
-    }
-    static int count(const char* table)
-    {
-        return walk->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toInt();
-    }
-
-    static test::Walk* walk;
-    static bool failedBefore;
 };
-
-test::Walk* TournamentDay::walk = nullptr;
-bool TournamentDay::failedBefore = false;
 
 TEST_F(TournamentDay, Step01_FirstStartAsksForTheClubsName)
 {
