@@ -14,7 +14,9 @@ class TDM;
 
 // The member panel's edit buffer: the member shown (or a new row), what was typed over it, and its save. A save
 // checks the typed values and names what is wrong; a refused save or a failed commit keeps the typing, since the
-// panel still holds it. Until the database layer's shared form buffer is available, this one serves the panel.
+// panel still holds it. A save writes only the fields typed over, and only while the stored row still holds what the
+// panel showed: when another computer changed one of them meanwhile, the save is refused and says so, and the user
+// decides between the stored member and the typing (settleChangedElsewhere).
 class MemberEdit
 {
 public:
@@ -35,21 +37,27 @@ public:
 
     struct Outcome
     {
-        enum Kind { Unchanged, Saved, Refused } kind = Unchanged;
+        enum Kind { Unchanged, Saved, Refused, ChangedElsewhere } kind = Unchanged;
         std::optional<MemberProblem> problem; // a check failed (the message names the box)
         QString error;                        // the database refused the row or its commit
         int id = 0;                           // the saved member's id
 
-        bool refused() const { return kind == Refused; }
+        bool refused() const { return kind == Refused || kind == ChangedElsewhere; }
         QString message() const { return problem ? problem->message : error; }
     };
     // Saves a changed row; after a save the panel shows the stored member.
     Outcome save(const MemberEntry& typed);
 
+    // After a save refused because another computer changed the member: the question to ask, and what the panel
+    // shows after the answer: the stored member (`loadStored`), or the typing over it, which the next save writes.
+    static QString changedElsewhereQuestion(const Outcome& outcome);
+    MemberEntry settleChangedElsewhere(bool loadStored, const MemberEntry& typed);
+
 private:
     TDM& m_dm;
     MembersRepository m_repository;
     std::optional<Member> m_stored;
+    std::optional<Member> m_elsewhere; // the stored row after a save met another computer's change
     int m_newId = 0;
     QString m_newGender;
 };

@@ -140,12 +140,15 @@ std::optional<int> firstNameWithPrefix(const QStringList& pnames, const QString&
 
 FastEntryStep leaveEntryBox(MemberBox box, const OptionTicks& ticks, bool adding)
 {
-    // The chain in order, each box with whether it is shown.
+    // The chain in order, each box with whether it is shown. It ends with the panel's last box, so that the boxes
+    // after the optional ones are not skipped by a save.
     const std::pair<MemberBox, bool> chain[] = {{MemberBox::FirstName, true},
                                                 {MemberBox::LastName, true},
                                                 {MemberBox::Index, ticks.index},
                                                 {MemberBox::MemberNo, ticks.memberNo},
-                                                {MemberBox::HcpSysNo, ticks.hcpSysNo}};
+                                                {MemberBox::HcpSysNo, ticks.hcpSysNo},
+                                                {MemberBox::CellPhone, true},
+                                                {MemberBox::Email, true}};
     constexpr int count = std::size(chain);
     int at = 0;
     while (at < count && chain[at].first != box)

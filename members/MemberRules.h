@@ -80,7 +80,8 @@ int rowOfIdOrLast(const std::vector<int>& ids, int id);
 // The first name that begins with `typed`, ignoring case; none for an empty text.
 std::optional<int> firstNameWithPrefix(const QStringList& pnames, const QString& typed);
 
-// The fast-entry chain: first name -> last name -> the ticked optional boxes -> back to the first name.
+// The fast-entry chain: first name -> last name -> the ticked optional boxes -> cell phone -> email -> back to the
+// first name; while adding, leaving the email box (the panel's last) saves the member and begins the next one.
 struct OptionTicks
 {
     bool index = true;

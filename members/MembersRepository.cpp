@@ -1,5 +1,6 @@
 #include "members/MembersRepository.h"
 
+#include "core/database/RowUpdate.h"
 #include "core/database/TDM.h"
 
 #include <QSqlRecord>
@@ -34,17 +35,11 @@ QVariantList rowValues(const Member& member)
             textOrNull(member.cellphone)};
 }
 
-} // namespace
+const QString kMemberColumns = QStringLiteral(
+    "SELECT ID, MEMBER, PNAME, FNAME, LNAME, GENDER, HDCP, USGATAG, EMAILADDRESS, CELLPHONE FROM PLAYERS WHERE ");
 
-std::optional<std::vector<Member>> MembersRepository::list(MemberView view, QString* error) const
+Member memberFromRecord(const QSqlRecord& record)
 {
-    const QString sql = QStringLiteral("SELECT ID, MEMBER, PNAME, FNAME, LNAME, GENDER, HDCP, USGATAG, EMAILADDRESS, "
-                                       "CELLPHONE FROM PLAYERS WHERE ") +
-                        memberViewFilter(view) + QStringLiteral(" ORDER BY PNAME, ID");
-    std::vector<Member> members;
-    const bool read = m_dm.forEachRow(
-        sql, {},
-        [&members](const QSqlRecord& record) {
             Member member;
             member.id = record.value(0).toInt();
             member.member = record.value(1).toString().trimmed();
@@ -57,7 +52,49 @@ std::optional<std::vector<Member>> MembersRepository::list(MemberView view, QStr
             member.usgatag = record.value(7).toString();
             member.email = record.value(8).toString();
             member.cellphone = record.value(9).toString();
-            members.push_back(member);
+            return member;
+}
+
+// A field of the member panel as a column: its caption in messages, and its value in a member.
+// Two values of a column alike: for text, empty and NULL are; otherwise NULL differs from every value (a NULL
+// double holds 0).
+bool sameValue(const QVariant& a, const QVariant& b, bool text)
+{
+    if (text)
+        return a.toString() == b.toString();
+    return a.isNull() == b.isNull() && (a.isNull() || a == b);
+}
+
+struct MemberColumn
+{
+    const char* column;
+    const char* caption;
+    QVariant (*value)(const Member&);
+    bool emptyIsNull;
+};
+
+const MemberColumn kWritten[] = {
+    {"MEMBER", "Member number", [](const Member& m) { return QVariant(m.member); }, true},
+    {"PNAME", "Name", [](const Member& m) { return QVariant(m.pname); }, true},
+    {"FNAME", "First name", [](const Member& m) { return QVariant(m.fname); }, true},
+    {"LNAME", "Last name", [](const Member& m) { return QVariant(m.lname); }, true},
+    {"GENDER", "Gender", [](const Member& m) { return QVariant(m.gender); }, true},
+    {"HDCP", "Index", [](const Member& m) { return indexOrNull(m.hdcp); }, false},
+    {"USGATAG", "Handicap system number", [](const Member& m) { return textOrNull(m.usgatag); }, true},
+    {"EMAILADDRESS", "E-mail", [](const Member& m) { return textOrNull(m.email); }, true},
+    {"CELLPHONE", "Cell phone", [](const Member& m) { return textOrNull(m.cellphone); }, true},
+};
+
+} // namespace
+
+std::optional<std::vector<Member>> MembersRepository::list(MemberView view, QString* error) const
+{
+    const QString sql = kMemberColumns + memberViewFilter(view) + QStringLiteral(" ORDER BY PNAME, ID");
+    std::vector<Member> members;
+    const bool read = m_dm.forEachRow(
+        sql, {},
+        [&members](const QSqlRecord& record) {
+            members.push_back(memberFromRecord(record));
             return true;
         },
         error);
@@ -89,12 +126,69 @@ bool MembersRepository::insert(const Member& member, QString* error)
                  rowValues(member) << member.id, error);
 }
 
-bool MembersRepository::update(const Member& member, QString* error)
+std::optional<Member> MembersRepository::read(int id, QString* error) const
 {
-    return write(QStringLiteral("UPDATE PLAYERS SET MEMBER = ?, PNAME = ?, FNAME = ?, LNAME = ?, GENDER = ?, "
-                                "FEMALE = ?, HDCP = ?, USGATAG = ?, DELETED = ?, EMAILADDRESS = ?, CELLPHONE = ? "
-                                "WHERE ID = ?"),
-                 rowValues(member) << member.id, error);
+    std::optional<Member> found;
+    if (!m_dm.forEachRow(kMemberColumns + QStringLiteral("ID = ?"), {id},
+                         [&found](const QSqlRecord& record) {
+                             found = memberFromRecord(record);
+                             return false;
+                         },
+                         error))
+        return std::nullopt;
+    if (!found && error)
+        *error = QStringLiteral("The member is no longer stored.");
+    return found;
+}
+
+bool MembersRepository::update(const Member& read, const Member& typed, QStringList* changedElsewhere,
+                               QString* error)
+{
+    std::vector<ColumnWrite> columns;
+    for (const MemberColumn& column : kWritten) {
+        const QVariant before = column.value(read);
+        const QVariant after = column.value(typed);
+        if (sameValue(before, after, column.emptyIsNull))
+            continue;
+        columns.push_back({.column = QLatin1String(column.column), .read = before, .value = after,
+                           .emptyIsNull = column.emptyIsNull});
+        if (qstrcmp(column.column, "GENDER") == 0)
+            columns.push_back({.column = QStringLiteral("FEMALE"), .read = {}, .value = typed.gender == QLatin1String("F") ? 1 : 0,
+                               .emptyIsNull = false, .compared = false});
+    }
+    const RowUpdateResult written =
+        updateChangedColumns(m_dm, QStringLiteral("PLAYERS"), QStringLiteral("ID = ?"), {typed.id}, columns, error);
+    switch (written.kind) {
+    case RowUpdateResult::Failed:
+        return false;
+    case RowUpdateResult::Gone:
+        if (error)
+            *error = QStringLiteral("The member is no longer stored.");
+        return false;
+    case RowUpdateResult::ChangedElsewhere: {
+        const std::optional<Member> stored = this->read(typed.id, error);
+        if (!stored)
+            return false;
+        QStringList what;
+        for (const MemberColumn& column : kWritten)
+            if (!sameValue(column.value(*stored), column.value(read), column.emptyIsNull))
+                what << QLatin1String(column.caption);
+        if (changedElsewhere)
+            *changedElsewhere = what;
+        if (error)
+            *error = changedElsewhereMessage(QStringLiteral("member"), what);
+        return false;
+    }
+    case RowUpdateResult::Written:
+        break;
+    }
+    QString failure;
+    if (!m_dm.commitRetaining(&failure)) {
+        if (error)
+            *error = QStringLiteral("The change could not be committed: ") + failure;
+        return false;
+    }
+    return true;
 }
 
 bool MembersRepository::remove(int id, QString* error)

@@ -4,6 +4,7 @@
 #include "members/MemberView.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -24,8 +25,12 @@ public:
 
     // A new row (DELETED 0, FEMALE from GENDER).
     bool insert(const Member& member, QString* error = nullptr);
-    // Rewrites the member's row by ID (DELETED 0, FEMALE from GENDER).
-    bool update(const Member& member, QString* error = nullptr);
+    // The stored row of ID `id`; none when there is none or the read fails (then `error` says why).
+    std::optional<Member> read(int id, QString* error = nullptr) const;
+    // Writes the fields in which `typed` differs from `read` (FEMALE follows GENDER), where the row still holds the
+    // read values; `changedElsewhere` lists the captions of those another connection changed meanwhile (nothing is
+    // then written and the result is false).
+    bool update(const Member& read, const Member& typed, QStringList* changedElsewhere, QString* error = nullptr);
     // Deletes the member (its handicap history and league rows go with it, by the delete trigger).
     bool remove(int id, QString* error = nullptr);
     // Deletes every PLAYERS row.

@@ -255,11 +255,17 @@ bool TCourseFrm::refuseBadBoxes()
 
 bool TCourseFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::KeyPress && m_advance.dropsKey(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+        if (event->type() == QEvent::MouseButtonPress)
+            m_advance.forget();
+        if (event->type() == QEvent::KeyRelease) {
             const auto field = CourseField(box->property(kFieldProperty).toInt());
-            if (movesOnAfterKey(field, static_cast<QKeyEvent*>(event)->key(), box->text()))
+            if (movesOnAfterKey(field, static_cast<QKeyEvent*>(event)->key(), box->text())) {
                 focusNextChild();
+                m_advance.moved();
+            }
         }
     }
     return AreaScreen::eventFilter(watched, event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shell/AreaScreen.h"
+#include "core/util/AdvanceEcho.h"
 #include "members/CourseEditSession.h"
 #include "members/CourseFields.h"
 
@@ -74,6 +75,7 @@ private:
 
     CourseEditSession m_session;
     bool m_checkingBox = false;
+    AdvanceEcho m_advance;
     bool m_closed = false;
 };
 

@@ -346,7 +346,10 @@ bool TPlayerRev::saveCurrent()
     const MemberEdit::Outcome outcome = m_edit.save(typedEntry());
     if (!outcome.refused())
         return true;
-    if (outcome.problem) {
+    if (outcome.kind == MemberEdit::Outcome::ChangedElsewhere) {
+        const bool loadStored = context().askYesNo(MemberEdit::changedElsewhereQuestion(outcome));
+        showEntry(m_edit.settleChangedElsewhere(loadStored, typedEntry()));
+    } else if (outcome.problem) {
         context().showError(outcome.problem->message);
         if (QLineEdit* fault = boxOf(outcome.problem->box))
             fault->setFocus();
@@ -594,7 +597,9 @@ bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
                                                       {m_lname, MemberBox::LastName},
                                                       {m_index, MemberBox::Index},
                                                       {m_member, MemberBox::MemberNo},
-                                                      {m_usgatag, MemberBox::HcpSysNo}};
+                                                      {m_usgatag, MemberBox::HcpSysNo},
+                                                      {m_cell, MemberBox::CellPhone},
+                                                      {m_email, MemberBox::Email}};
     for (const auto& [edit, which] : chain) {
         if (watched != edit)
             continue;
@@ -605,10 +610,6 @@ bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         return false;
-    }
-    if (enter && (watched == m_cell || watched == m_email)) {
-        focusNextChild();
-        return true;
     }
     return AreaScreen::eventFilter(watched, event);
 }

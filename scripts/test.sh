@@ -4,5 +4,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
+
+# The tests' databases and folders go to memory when there is room: the tests wait on the disk far more than they
+# compute, and every one of them makes its own copy of the template database.
+if [ -z "${PINVALE_TEST_TMPDIR:-}" ] && [ -d /dev/shm ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt $((4 * 1024 * 1024)) ]; then
+  PINVALE_TEST_TMPDIR=$(mktemp -d /dev/shm/pinvale-tests.XXXXXX)
+  trap 'rm -rf "$PINVALE_TEST_TMPDIR"' EXIT
+fi
+[ -n "${PINVALE_TEST_TMPDIR:-}" ] && export TMPDIR="$PINVALE_TEST_TMPDIR"
+
 cd build
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "$@"
+jobs=$(nproc)
+ctest --output-on-failure --parallel "$((jobs + jobs / 2))" --timeout 900 "$@"

@@ -41,7 +41,9 @@ QString orderByText(const OrderChoice& c)
     case EntryOrder::SecondaryEvent:
         if (c.game < 1 || !isGame(c.game))
             return {};
-        return teamColumn(c.game) + QLatin1Char(',') + positionColumn(c.game);
+        // Entries without a team in the game (or without a standing, below) go last in either direction.
+        return QStringLiteral("%1 NULLS LAST,%2 NULLS LAST,t0_tm,t0_cp")
+            .arg(teamColumn(c.game), positionColumn(c.game));
     case EntryOrder::TeeOrder:
     case EntryOrder::PriorTeeTimes: return QStringLiteral("teeorder,t0_tm,t0_cp");
     case EntryOrder::PriorTeeTimesReverse: return QStringLiteral("teeorder DESC,t0_tm ASC,t0_cp ASC");
@@ -49,13 +51,14 @@ QString orderByText(const OrderChoice& c)
         if (!isGame(c.game))
             return {};
         const QString cx = standingColumn(c.game), tm = teamColumn(c.game), cp = positionColumn(c.game);
-        return d ? QStringLiteral("%1 DESC,%2 ASC,%3 ASC").arg(cx, tm, cp) : QStringLiteral("%1,%2,%3").arg(cx, tm, cp);
+        return d ? QStringLiteral("%1 DESC NULLS LAST,%2 ASC,%3 ASC").arg(cx, tm, cp)
+                 : QStringLiteral("%1 NULLS LAST,%2,%3").arg(cx, tm, cp);
     }
     case EntryOrder::Flighted:
         return d ? QStringLiteral("the_flight DESC,t0_tm ASC,t0_cp ASC") : QStringLiteral("the_flight,t0_tm,t0_cp ASC");
     case EntryOrder::FlightedPriorStandings:
-        return d ? QStringLiteral("the_flight ASC,cx0 DESC,t0_tm ASC,t0_cp ASC")
-                 : QStringLiteral("the_flight,cx0,t0_tm,t0_cp");
+        return d ? QStringLiteral("the_flight ASC,cx0 DESC NULLS LAST,t0_tm ASC,t0_cp ASC")
+                 : QStringLiteral("the_flight,cx0 NULLS LAST,t0_tm,t0_cp");
     case EntryOrder::Handicap:
         return d ? QStringLiteral("sk_r4 DESC,t0_tm ASC,t0_cp ASC") : QStringLiteral("sk_r4,t0_tm,t0_cp");
     case EntryOrder::Name: return d ? QStringLiteral("zname DESC") : QStringLiteral("zname ASC");

@@ -1,7 +1,5 @@
 #include "teesheet/PairingDelegate.h"
 
-#include "core/util/DesignFonts.h"
-
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -20,7 +18,9 @@ void PairingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         background = QColor(128, 255, 255);
     painter->save();
     painter->fillRect(option.rect, background);
-    QFont font = arial(12, true);
+    // The tree's own font, which grows with the screen.
+    QFont font = option.font;
+    font.setBold(true);
     painter->setFont(font);
     QRect text = option.rect.adjusted(2, 0, 0, 0);
     const int flight = index.data(FlightImageRole).toInt();

@@ -78,6 +78,10 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
                                           this);
     m_printPages->buildMatchPanel(setupPage, {4, 466, 530, 74});
     connect(m_pages, &QTabWidget::currentChanged, this, &TTTFrm::pageChanged);
+    // Built before the resizer records the screen, so that its panel and tree scale with the rest.
+    m_roundRobinTab = new RoundRobinTab(context, *m_session, this, m_pages, kRoundRobinPage,
+                                        {.refresh = [this] { showSetup(); refreshTree(); },
+                                         .roundTitle = [this](const QString& title) { m_rounds->setTabText(0, title); }});
     attachResizer();
     m_session->nineSideBox = context.settings().rr9 == 1;
     const TeeSheetShape& shape = m_session->shape();
@@ -98,9 +102,6 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
     m_rounds->setCurrentIndex(round - 1);
     m_roundLabel->setVisible(shape.rounds > 1 && !shape.leagueNight);
     m_loading = false;
-    m_roundRobinTab = new RoundRobinTab(context, *m_session, this, m_pages, kRoundRobinPage,
-                                        {.refresh = [this] { showSetup(); refreshTree(); },
-                                         .roundTitle = [this](const QString& title) { m_rounds->setTabText(0, title); }});
     QString error;
     if (!m_session->prepareShow(&error))
         showError(QStringLiteral("The tee orders could not be put back to the original order"), error);
@@ -132,6 +133,7 @@ void TTTFrm::buildTreeSide()
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_tree->setGeometry(8, 44, 400, 500);
+    m_tree->setFont(arial(12, true));
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
     m_tree->setIndentation(0);

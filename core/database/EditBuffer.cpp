@@ -1,5 +1,6 @@
 #include "core/database/EditBuffer.h"
 
+#include "core/database/RowUpdate.h"
 #include "core/database/TDM.h"
 
 #include <QDate>
@@ -48,6 +49,29 @@ QVariant typed(const EditField& field, const QVariant& value, std::optional<QStr
     }
     }
     return value;
+}
+
+// Whether two values of the field mean the same (a line edit's "12" and the stored 12 do; empty and NULL do).
+bool sameValue(const EditField& field, const QVariant& a, const QVariant& b)
+{
+    if (isEmptyValue(a) || isEmptyValue(b))
+        return isEmptyValue(a) && isEmptyValue(b);
+    std::optional<QString> problemA, problemB;
+    const QVariant typedA = typed(field, a, problemA);
+    const QVariant typedB = typed(field, b, problemB);
+    if (problemA || problemB)
+        return false;
+    switch (field.type) {
+    case EditType::Text:
+        return typedA.toString() == typedB.toString();
+    case EditType::Integer:
+        return typedA.toInt() == typedB.toInt();
+    case EditType::Number:
+        return typedA.toDouble() == typedB.toDouble();
+    case EditType::Date:
+        return typedA.toDate() == typedB.toDate();
+    }
+    return false;
 }
 
 } // namespace
@@ -102,6 +126,18 @@ bool EditBuffer::load(const QVariantList& key, QString* error)
         return fail(QStringLiteral("The key of %1 has %2 values.")
                         .arg(QLatin1String(m_table.table))
                         .arg(keyValues(m_values).size()));
+    const std::optional<QVariantList> values = readRow(key, error);
+    if (!values)
+        return false;
+    m_values = m_stored = *values;
+    m_elsewhere.reset();
+    m_new = false;
+    m_loaded = true;
+    return true;
+}
+
+std::optional<QVariantList> EditBuffer::readRow(const QVariantList& key, QString* error) const
+{
     QStringList columns;
     for (const EditField& field : m_table.fields)
         columns << QLatin1String(field.column);
@@ -110,20 +146,21 @@ bool EditBuffer::load(const QVariantList& key, QString* error)
                                           keyCondition()),
                                  key, error);
     if (!found)
-        return false;
-    if (found->isEmpty())
-        return fail(QStringLiteral("The row is not stored."));
+        return std::nullopt;
+    if (found->isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The row is not stored.");
+        return std::nullopt;
+    }
     QVariantList values;
     for (int i = 0; i < found->first().count(); ++i)
         values << found->first().value(i);
-    m_values = m_stored = values;
-    m_new = false;
-    m_loaded = true;
-    return true;
+    return values;
 }
 
 void EditBuffer::startNew(const QVariantList& key)
 {
+    m_elsewhere.reset();
     m_values = m_stored = QVariantList(static_cast<qsizetype>(m_table.fields.size()));
     qsizetype next = 0;
     for (std::size_t i = 0; i < m_table.fields.size() && next < key.size(); ++i)
@@ -230,26 +267,93 @@ bool EditBuffer::write(QString* error)
                            .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                        values, &why))
             return undo(why, error);
-    } else {
-        QStringList assignments;
-        for (const QString& column : columns)
-            assignments << column + QStringLiteral(" = ?");
-        const std::optional<int> changed = m_dm.execCounted(
-            QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(QStringLiteral(", ")), keyCondition()),
-            values + keyValues(m_stored), &why);
-        if (!changed)
-            return undo(why, error);
-        // A key that no longer finds one row (deleted meanwhile, or shared by several rows) changes nothing.
-        if (*changed == 0)
-            return undo(QStringLiteral("The row is no longer stored."), error);
-        if (*changed > 1)
-            return undo(QStringLiteral("More than one row has this key; none was changed."), error);
+    } else if (!update(values, &why)) {
+        return undo(why, error);
     }
     if (!m_dm.commitRetaining(&why))
         return undo(why, error);
-    m_values = m_stored = values;
+    // What is stored now is what the next save compares with: a trigger of this save may have changed a column.
+    m_values = m_stored = readRow(keyValues(values), nullptr).value_or(values);
     m_new = false;
+    m_elsewhere.reset();
     return true;
+}
+
+bool EditBuffer::typedChanged(int index) const
+{
+    return !sameValue(m_table.fields[static_cast<std::size_t>(index)], m_values.at(index), m_stored.at(index));
+}
+
+bool EditBuffer::update(const QVariantList& values, QString* error)
+{
+    std::vector<ColumnWrite> columns;
+    for (std::size_t i = 0; i < m_table.fields.size(); ++i) {
+        const auto at = static_cast<qsizetype>(i);
+        if (!typedChanged(static_cast<int>(i)))
+            continue;
+        const EditField& field = m_table.fields[i];
+        columns.push_back({.column = QLatin1String(field.column),
+                           .read = m_stored.at(at),
+                           .value = values.at(at),
+                           .emptyIsNull = field.type == EditType::Text});
+    }
+    const auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (columns.empty())
+        return true;
+    // A key shared by several rows changes nothing (the compared values may single one out).
+    const QVariant sharing = m_dm.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(m_table.table), keyCondition()),
+        keyValues(m_stored), error);
+    if (!sharing.isValid())
+        return false;
+    if (sharing.toInt() > 1)
+        return fail(QStringLiteral("More than one row has this key; none was changed."));
+    const RowUpdateResult written = updateChangedColumns(m_dm, QLatin1String(m_table.table), keyCondition(),
+                                                         keyValues(m_stored), columns, error);
+    switch (written.kind) {
+    case RowUpdateResult::Failed:
+        return false;
+    case RowUpdateResult::Gone:
+        return fail(QStringLiteral("The row is no longer stored."));
+    case RowUpdateResult::ChangedElsewhere: {
+        QString why;
+        m_elsewhere = readRow(keyValues(m_stored), &why);
+        if (!m_elsewhere)
+            return fail(why);
+        QStringList what;
+        for (std::size_t i = 0; i < m_table.fields.size(); ++i)
+            if (!sameValue(m_table.fields[i], m_elsewhere->at(static_cast<qsizetype>(i)),
+                           m_stored.at(static_cast<qsizetype>(i))))
+                what << m_table.fields[i].caption;
+        return fail(changedElsewhereMessage(m_table.noun, what));
+    }
+    case RowUpdateResult::Written:
+        break;
+    }
+    return true;
+}
+
+void EditBuffer::loadStoredRow()
+{
+    if (!m_elsewhere)
+        return;
+    m_values = m_stored = *m_elsewhere;
+    m_elsewhere.reset();
+}
+
+void EditBuffer::keepTyping()
+{
+    if (!m_elsewhere)
+        return;
+    for (qsizetype i = 0; i < m_values.size(); ++i)
+        if (!typedChanged(static_cast<int>(i)))
+            m_values[i] = m_elsewhere->at(i);
+    m_stored = *m_elsewhere;
+    m_elsewhere.reset();
 }
 
 } // namespace pinvale

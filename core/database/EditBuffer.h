@@ -13,6 +13,11 @@
 // naming the field, and saved with bound values (insert or update) and commit-retaining. A refused save changes
 // nothing: the buffer keeps what the user typed and the stored row stays as it was.
 //
+// Other machines may share the database: an update writes only the columns changed since the load, and only where
+// the row still holds what was read. When another computer changed one of them meanwhile, the save is refused with
+// a message saying so (changedElsewhere()); the buffer keeps the typing and has read the stored row, and the user
+// decides: loadStoredRow() shows what is stored, keepTyping() lets the next save write the typing over it.
+//
 // A form declares its table once, from fixed names (never from text it was given):
 //
 //     static const EditTable kMember{"PLAYERS", {
@@ -52,6 +57,7 @@ struct EditTable
 {
     const char* table = nullptr;
     std::vector<EditField> fields = {};
+    QString noun = QStringLiteral("row"); // what the row is to the user ("member", "course"), in messages
 };
 
 class EditBuffer
@@ -81,11 +87,22 @@ public:
     // database's text) when refused; nothing is then written and the typing stays in the buffer.
     bool save(QStringList* messages = nullptr);
 
+    // After a save refused because another computer changed the row since it was read: the stored row's values.
+    bool changedElsewhere() const { return m_elsewhere.has_value(); }
+    // Shows the stored row: the typing is dropped.
+    void loadStoredRow();
+    // Keeps the typing over the stored row: the fields not typed take the stored values, and the next save writes
+    // the typed ones over the other computer's.
+    void keepTyping();
+
 private:
     int indexOf(const char* column) const;
     QVariantList keyValues(const QVariantList& from) const;
     QString keyCondition() const;
     bool write(QString* error);
+    bool update(const QVariantList& values, QString* error);
+    std::optional<QVariantList> readRow(const QVariantList& key, QString* error) const;
+    bool typedChanged(int index) const;
 
     TDM& m_dm;
     EditTable m_table;
@@ -94,6 +111,7 @@ private:
     bool m_loaded = false;
     QVariantList m_values;
     QVariantList m_stored;
+    std::optional<QVariantList> m_elsewhere;
 };
 
 } // namespace pinvale

@@ -30,23 +30,51 @@ bool isPlainSqlName(const QString& name)
     return plainName.match(name).hasMatch();
 }
 
-namespace {
+bool isConnectionLoss(const QSqlError& error)
+{
+    // The engine's texts of a network failure and of a connection the server ended (Firebird 3 status texts).
+    static const char* const kLost[] = {"Error reading data from the connection", "Error writing data to the connection",
+                                        "Unable to complete network request", "connection lost",
+                                        "connection shutdown", "Connection is not active"};
+    const QString text = error.databaseText() + u' ' + error.driverText();
+    for (const char* lost : kLost)
+        if (text.contains(QLatin1String(lost), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 // The one way a statement runs: prepared, values bound in order, executed; a failure leaves the error text.
-bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
+bool TDM::run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
 {
+    if (connectionLost()) {
+        if (error)
+            *error = lostMessage();
+        return false;
+    }
     bool ok = query.prepare(sql);
     if (ok) {
         for (const QVariant& value : values)
             query.addBindValue(value);
         ok = query.exec();
     }
-    if (!ok && error)
-        *error = isLockConflict(query.lastError()) ? busyMessage(sql) : sqlErrorText(query.lastError());
-    return ok;
+    if (ok)
+        return true;
+    if (isConnectionLoss(query.lastError())) {
+        m_lostReason = query.lastError().databaseText().trimmed();
+        if (m_lostReason.isEmpty())
+            m_lostReason = sqlErrorText(query.lastError());
+    }
+    if (error)
+        *error = connectionLost()                      ? lostMessage()
+                 : isLockConflict(query.lastError()) ? busyMessage(sql)
+                                                     : sqlErrorText(query.lastError());
+    return false;
 }
 
-} // namespace
+QString TDM::lostMessage() const
+{
+    return QStringLiteral("The connection to the database server was lost: %1").arg(m_lostReason);
+}
 
 TDM::TDM(QString connectionName) : m_connectionName(std::move(connectionName)) {}
 
@@ -78,6 +106,10 @@ bool TDM::open(const QString& path, const QString& user, const QString& password
             db.close();
         } else {
             m_path = path;
+            m_user = user;
+            m_password = password;
+            m_openedReadOnly = m_readOnly;
+            m_lostReason.clear();
             return true;
         }
     }
@@ -98,10 +130,36 @@ bool TDM::isOpen() const
     return QSqlDatabase::contains(m_connectionName) && QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
+void TDM::dropConnection()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        forgetSharedTransaction(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool TDM::reconnect(QString* error)
+{
+    dropConnection();
+    m_readOnly = m_openedReadOnly;
+    const bool opened = open(m_path, m_user, m_password, error);
+    m_readOnly = false;
+    return opened;
+}
+
 bool TDM::close(QString* error)
 {
     if (!QSqlDatabase::contains(m_connectionName))
         return true;
+    if (connectionLost()) {
+        // Nothing can be committed or backed up over a dead connection; whoever lost it has said so.
+        dropConnection();
+        return true;
+    }
     bool committed = true;
     QString refused;
     {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
@@ -36,6 +37,15 @@ public:
     // A refused commit loses the work since the last commit and is reported: false with the text in `error`, or
     // through closeFailed when the caller passes no error (the destructor's close).
     bool close(QString* error = nullptr);
+
+    // A statement that failed because the connection to the server is gone marks the connection lost: it fails with
+    // "The connection to the database server was lost: <reason>", and so does every later statement without trying
+    // the dead connection again, until reconnect() opens it anew (same location and login). The work since the last
+    // commit is lost with the connection; close() then commits nothing and makes no backup.
+    bool connectionLost() const { return !m_lostReason.isEmpty(); }
+    QString lostMessage() const;
+    // Drops the dead connection and opens the same location with the same login once.
+    bool reconnect(QString* error = nullptr);
 
     QSqlDatabase db() const;
     QString path() const { return m_path; }
@@ -72,10 +82,20 @@ public:
     std::function<void(const QString&)> closeFailed;
 
 private:
+    bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error);
+    void dropConnection();
+
     QString m_connectionName;
     QString m_path;
+    QString m_user;
+    QString m_password;
     bool m_readOnly = false;
+    bool m_openedReadOnly = false;
+    QString m_lostReason;
 };
+
+// True when a statement or commit failed because the connection to the database server is gone.
+bool isConnectionLoss(const class QSqlError& error);
 
 // The error text of a failed statement or connection, without the driver's empty parts.
 QString sqlErrorText(const class QSqlError& error);

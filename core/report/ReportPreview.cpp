@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -40,9 +41,23 @@ ReportPreview::ReportPreview(PageModel pages, QWidget* parent) : QDialog(parent)
     setWindowTitle(m_pages.title.isEmpty() ? QStringLiteral("Preview") : m_pages.title);
     buildWindow();
     m_print->setEnabled(PrintersAvailable() > 0);
-    resize(900, 700);
     renderCurrent();
     updateControls();
+    // Opens wide enough for the whole page at the starting zoom (a landscape card at 100 %) when the screen allows.
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * m_scroll->frameWidth() + 4;
+    const QSize chrome(margins.left() + margins.right() + frame,
+                       margins.top() + margins.bottom() + layout()->spacing() + layout()->itemAt(0)->sizeHint().height()
+                           + frame);
+    const QSize titleBar(0, 40);
+    const QSize available = screen() ? screen()->availableGeometry().size() - titleBar : QSize(900, 700);
+    resize(previewOpeningSize(m_pageView->sizeHint(), chrome, available));
+}
+
+QSize previewOpeningSize(QSize page, QSize chrome, QSize available)
+{
+    // Never smaller than it always opened.
+    return (page + chrome).boundedTo(available).expandedTo(QSize(900, 700));
 }
 
 ReportPreview::~ReportPreview() = default;

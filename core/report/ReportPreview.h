@@ -14,6 +14,10 @@ class QScrollArea;
 
 namespace pinvale::report {
 
+// The preview's opening size: room for the page shown (`page`) beside the window's own parts (`chrome`) as far as
+// the screen's free area (`available`) allows, and at least 900 x 700.
+QSize previewOpeningSize(QSize page, QSize chrome, QSize available);
+
 // The preview window of a prepared report: one page at a time with zoom and paging, a Print button (to the
 // current printer) and a Save button that exports the report as PDF into the report folder and remembers the
 // folder chosen.

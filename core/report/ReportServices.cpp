@@ -52,6 +52,7 @@ bool ReportServices::preview(Report& report, const QString& title, const Preview
 
 bool ReportServices::preview(const PageModel& pages, const PreviewOptions& options)
 {
+    bool savedAsPdf = false;
     {
         ReportPreview window(pages, m_env.parent);
         window.setReportFolder(m_env.reportDir);
@@ -64,8 +65,10 @@ bool ReportServices::preview(const PageModel& pages, const PreviewOptions& optio
         });
         reportDialogs().runPreview(window);
         m_env.reportDir = window.reportFolder();
+        savedAsPdf = !window.lastSavedFile().isEmpty();
     }
-    CheckPDF(pages, m_env.pdfVerbose, options.reportWord, m_env.reportDir, m_env.parent);
+    // A report the preview's own Save already wrote as PDF is not offered again.
+    CheckPDF(pages, m_env.pdfVerbose && !savedAsPdf, options.reportWord, m_env.reportDir, m_env.parent);
     return true;
 }
 

@@ -32,4 +32,9 @@ bool hasArea(Area area)
     return static_cast<bool>(areaFactory(area));
 }
 
+void clearAreas()
+{
+    factories().clear();
+}
+
 } // namespace pinvale

@@ -31,5 +31,7 @@ void registerArea(Area area, AreaFactory factory);
 // The registered factory, or an empty function.
 AreaFactory areaFactory(Area area);
 bool hasArea(Area area);
+// Forgets every registered factory (a test's screens must not outlive it into the next test).
+void clearAreas();
 
 } // namespace pinvale

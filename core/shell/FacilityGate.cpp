@@ -6,17 +6,23 @@ bool checkFacility(bool& confirmed, const FacilityGateSteps& steps)
 {
     if (confirmed)
         return true;
-    const auto setupFacility = [&steps] {
-        if (steps.clubHasName())
-            return true;
+    const auto setupFacility = [&steps]() -> std::optional<bool> {
+        const std::optional<bool> named = steps.clubHasName();
+        if (!named || *named)
+            return named;
         steps.openFacilityDialog();
         return steps.clubHasName();
     };
-    bool named = setupFacility();
-    while (!named) {
+    std::optional<bool> named = setupFacility();
+    while (named && !*named) {
         if (!steps.askReturnToEntry())
             return false;
         named = setupFacility();
+    }
+    if (!named) {
+        if (steps.readFailed)
+            steps.readFailed();
+        return false;
     }
     confirmed = true;
     return true;

@@ -33,9 +33,15 @@ std::optional<FacilityRow> loadClub(TDM& dm, QString* error)
     return readFacilityRow(dm, kClubFacilityId, error);
 }
 
-bool clubHasName(TDM& dm)
+std::optional<bool> clubHasName(TDM& dm, QString* error)
 {
-    const std::optional<FacilityRow> club = loadClub(dm);
+    QString why;
+    const std::optional<FacilityRow> club = loadClub(dm, &why);
+    if (!club && !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
     return club && !club->name1.trimmed().isEmpty();
 }
 

@@ -17,8 +17,9 @@ class TDM;
 
 // The club row, or nothing while FACILITY has no row 1.
 std::optional<FacilityRow> loadClub(TDM& dm, QString* error = nullptr);
-// True when the club row exists with a first name line.
-bool clubHasName(TDM& dm);
+// True when the club row exists with a first name line; nothing when the read fails (then `error` says why), which
+// tells nothing about the club.
+std::optional<bool> clubHasName(TDM& dm, QString* error = nullptr);
 // Stores the club's two name lines in row 1, creating the row when it is missing.
 bool saveClubNames(TDM& dm, const QString& name1, const QString& name2, QString* error = nullptr);
 // Stores the club's logo in row 1, creating the row when it is missing.

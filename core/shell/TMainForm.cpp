@@ -1,5 +1,6 @@
 #include "core/shell/TMainForm.h"
 
+#include "core/database/ConnectionRecovery.h"
 #include "core/database/SchemaUpgrade.h"
 #include "core/shell/AreaScreen.h"
 #include "core/shell/Backdrop.h"
@@ -361,10 +362,28 @@ void TMainForm::User()
     activateWindow();
 }
 
+bool TMainForm::startCommand()
+{
+    const CommandStart start = reconnectBeforeCommand(*m_dm);
+    if (!start.message.isEmpty())
+        showMessage(start.message);
+    return start.proceed;
+}
+
 bool TMainForm::check_facility()
 {
+    if (!startCommand())
+        return false;
+    QString readError;
     FacilityGateSteps steps;
-    steps.clubHasName = [this] { return m_dm->isOpen() && clubHasName(*m_dm); };
+    steps.clubHasName = [this, &readError]() -> std::optional<bool> {
+        if (!m_dm->isOpen())
+            return false;
+        return clubHasName(*m_dm, &readError);
+    };
+    steps.readFailed = [this, &readError] {
+        showMessage(QStringLiteral("The club's name could not be read: ") + readError);
+    };
     steps.openFacilityDialog = [this] {
         Tfacileditfrm::edit(*m_dm, this);
         refreshClub();
@@ -375,10 +394,16 @@ bool TMainForm::check_facility()
     return checkFacility(switches.facility_confirmed, steps);
 }
 
-int TMainForm::countRows(const QString& table)
+std::optional<int> TMainForm::countRows(const QString& table)
 {
     // Only the fixed table names of the area commands come here.
-    return m_dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    QString error;
+    const QVariant count = m_dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table, {}, &error);
+    if (count.isValid())
+        return count.toInt();
+    // A failed read says nothing about the rows: no command may take it for none.
+    showMessage(error);
+    return std::nullopt;
 }
 
 void TMainForm::openArea(Area area)
@@ -419,7 +444,10 @@ void TMainForm::But1Click()
 {
     if (!check_facility())
         return;
-    if (countRows(QStringLiteral("COURSE")) > 0) {
+    const std::optional<int> courses = countRows(QStringLiteral("COURSE"));
+    if (!courses)
+        return;
+    if (*courses > 0) {
         openArea(Area::Tournaments);
         return;
     }
@@ -439,7 +467,10 @@ void TMainForm::But10Click()
 {
     if (!check_facility())
         return;
-    if (countRows(QStringLiteral("PLAYERS")) > 0)
+    const std::optional<int> players = countRows(QStringLiteral("PLAYERS"));
+    if (!players)
+        return;
+    if (*players > 0)
         openArea(Area::Leagues);
     else
         askAttention(this, QStringLiteral("League players are made up of members of which there"),
@@ -450,7 +481,8 @@ void TMainForm::But3Click()
 {
     if (!check_facility())
         return;
-    openArea(countRows(QStringLiteral("COURSE")) > 0 ? Area::Courses : Area::CourseEditor);
+    if (const std::optional<int> courses = countRows(QStringLiteral("COURSE")))
+        openArea(*courses > 0 ? Area::Courses : Area::CourseEditor);
 }
 
 void TMainForm::But4Click()
@@ -674,12 +706,17 @@ void TMainForm::closeEvent(QCloseEvent* event)
     for (QWidget* screen : areaScreens())
         screen->close();
     switches.closing = true;
-    if (m_dm->isOpen()) {
-        do_param_table();
+    if (m_dm->isOpen() && !m_dm->connectionLost()) {
         QString error;
-        if (!m_dm->commitRetaining(&error))
+        // A connection found lost on the way gets the one message below, not one per step.
+        if (!saveSettings(*m_dm, settings, settingsAsRead, &error) && !m_dm->connectionLost())
+            showMessage(QStringLiteral("The settings could not be saved: ") + error);
+        if (!m_dm->connectionLost() && !m_dm->commitRetaining(&error) && !m_dm->connectionLost())
             showMessage(QStringLiteral("The last changes could not be committed: ") + error);
     }
+    if (m_dm->connectionLost())
+        showMessage(m_dm->lostMessage()
+                    + QStringLiteral("\nThe settings and the changes since the last save could not be stored."));
     event->accept();
 }
 

@@ -62,6 +62,8 @@ public:
     void User();
 
     // The facility gate: true when the club has a name (asking for it as long as the user wants to).
+    // What every command does first: a lost connection is opened again once, and said whether it could.
+    bool startCommand();
     bool check_facility();
 
     // Area commands (each large button and its twin in the top bar run the same one).
@@ -135,7 +137,8 @@ private:
     void runAreaCommand(Area area);
     void setLabelOpaque(QLabel* label, bool opaque);
     void ColorComboChange(int index);
-    int countRows(const QString& table);
+    // The rows of a table; nothing (and the message shown) when the read fails.
+    std::optional<int> countRows(const QString& table);
     void setStatus(const QString& text);
     void hideStatus();
     void runStartTasksOnce();

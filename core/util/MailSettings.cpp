@@ -20,7 +20,10 @@ MailSettings LoadMailSettings()
     settings.password = ini->value(QStringLiteral("mail/password")).toString();
     settings.sender = ini->value(QStringLiteral("mail/sender")).toString().trimmed();
     settings.recipient = ini->value(QStringLiteral("mail/recipient")).toString().trimmed();
-    settings.extraCaFile = ini->value(QStringLiteral("mail/test_extra_ca_file")).toString();
+    // Files written before the key had its name keep working.
+    settings.caFile = ini->value(QStringLiteral("mail/ca_file"), ini->value(QStringLiteral("mail/test_extra_ca_file")))
+                          .toString()
+                          .trimmed();
     return settings;
 }
 

@@ -4,8 +4,8 @@
 
 namespace pinvale {
 
-// The outgoing mail route, read from pinvale.ini ([mail] server, port, user, password, sender, recipient). Nothing
-// is built in: until the server, account and sender are set, e-mail is "not set up".
+// The outgoing mail route, read from pinvale.ini ([mail] server, port, user, password, sender, recipient, ca_file).
+// Nothing is built in: until the server, account and sender are set, e-mail is "not set up".
 struct MailSettings
 {
     QString server;
@@ -14,8 +14,9 @@ struct MailSettings
     QString password;
     QString sender;    // the From address and the account's own address
     QString recipient; // the main recipient of the program's e-mail
-    // For tests only: a further certificate authority file to trust (a local server's own certificate).
-    QString extraCaFile;
+    // A further certificate authority file (PEM) to trust besides the system's: a club's own server whose
+    // certificate a private authority signed.
+    QString caFile;
 
     bool isSetUp() const;
 };

@@ -4,11 +4,14 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLayout>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -88,6 +91,28 @@ void ProportionalResizer::recordChildren(QWidget* parent)
     }
 }
 
+namespace {
+
+// A grid's or tree's columns grow and shrink with it: their texts grow with the font.
+void scaleColumns(QWidget* control, int widthBefore)
+{
+    QHeaderView* header = nullptr;
+    if (auto* table = qobject_cast<QTableView*>(control))
+        header = table->horizontalHeader();
+    else if (auto* tree = qobject_cast<QTreeView*>(control))
+        header = tree->header();
+    if (!header || widthBefore <= 0 || control->width() == widthBefore)
+        return;
+    const double factor = double(control->width()) / widthBefore;
+    for (int i = 0; i < header->count(); ++i) {
+        const QHeaderView::ResizeMode mode = header->sectionResizeMode(i);
+        if (!header->isSectionHidden(i) && (mode == QHeaderView::Interactive || mode == QHeaderView::Fixed))
+            header->resizeSection(i, qRound(header->sectionSize(i) * factor));
+    }
+}
+
+} // namespace
+
 void ProportionalResizer::apply()
 {
     if (!m_window || m_design.isEmpty())
@@ -103,8 +128,10 @@ void ProportionalResizer::apply()
             const QRect& g = control.geometry;
             const int left = qRound(g.x() * sx);
             const int top = qRound(g.y() * sy);
+            const int before = control.widget->width();
             control.widget->setGeometry(left, top, qRound((g.x() + g.width()) * sx) - left,
                                         qRound((g.y() + g.height()) * sy) - top);
+            scaleColumns(control.widget, before);
         }
         if (m_fonts == Fonts::Scale) {
             QFont font = control.font;

@@ -169,7 +169,7 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
     const QByteArray user = settings.user.toUtf8();
     const QByteArray password = settings.password.toUtf8();
     const QByteArray from = (u'<' + settings.sender + u'>').toUtf8();
-    const QByteArray caFile = QFile::encodeName(settings.extraCaFile);
+    const QByteArray caFile = QFile::encodeName(settings.caFile);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
     curl_easy_setopt(c, CURLOPT_URL, urlText.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
@@ -199,6 +199,16 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
         return fail(curlError(code, detail, settings));
     result.sent = true;
     return result;
+}
+
+QString notEmailedMessage(const QString& error)
+{
+    QString why = error.trimmed();
+    while (why.endsWith(u'.'))
+        why.chop(1);
+    if (why.isEmpty())
+        why = QStringLiteral("The e-mail was not sent");
+    return why + QStringLiteral(". Likely not connected to the internet. Report not emailed.");
 }
 
 } // namespace pinvale

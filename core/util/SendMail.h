@@ -25,4 +25,8 @@ MailResult SendMail(const QString& to, const QString& bcc, const QString& subjec
 MailResult SendMail(const MailSettings& settings, const QString& to, const QString& bcc, const QString& subject,
                     const QStringList& attachments, const QString& body);
 
+// What a report's e-mail failure shows: the failure's own text (the server's or curl's reason) first, then
+// ". Likely not connected to the internet. Report not emailed."
+QString notEmailedMessage(const QString& error);
+
 } // namespace pinvale

@@ -7,12 +7,6 @@
 
 namespace pinvale::output {
 
-namespace {
-
-const QString kNotSent = QStringLiteral(". Likely not connected to the internet. Report not emailed.");
-
-} // namespace
-
 std::optional<QStringList> memberAddresses(TDM& dm, const TournamentKey& key, QString* error)
 {
     const QString sql = QStringLiteral("select distinct(P.EmailAddress) EM from SCORES S\n"
@@ -51,7 +45,7 @@ PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QString
     QString error;
     const auto addresses = memberAddresses(dm, key, &error);
     if (!addresses) {
-        outcome.message = error + kNotSent;
+        outcome.message = notEmailedMessage(error);
         return outcome;
     }
     const QString bcc = blindCopies(*addresses, toPlayers, settings.sender);
@@ -59,7 +53,7 @@ PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QString
                                        QStringLiteral("see attachments"));
     outcome.refused = result.skippedAddresses;
     if (!result.sent) {
-        outcome.message = result.error + kNotSent;
+        outcome.message = notEmailedMessage(result.error);
         return outcome;
     }
     outcome.sent = true;

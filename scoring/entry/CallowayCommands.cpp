@@ -28,6 +28,8 @@ QString parProblem(const ScoreEntrySession& session, int row)
 {
     const int group = groupOf(session, row);
     const std::optional<CourseInfo>& course = session.courses().courseOf(group);
+    if (!course && session.coursesReadFailed())
+        return session.courseProblem(); // a failed read is no missing course
     if (!course)
         return QStringLiteral("No course for round %1, group %2").arg(session.round()).arg(group);
     if (const std::optional<int> hole = firstMissingPar(course->par))

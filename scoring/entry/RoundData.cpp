@@ -111,8 +111,17 @@ std::optional<RoundCourses> readRoundCourses(TDM& dm, const TournamentKey& key, 
         } else if (group > out.groupCount) {
             break;
         }
-        if (!r.value(0).isNull())
-            out.groups[static_cast<std::size_t>(group - 1)] = readCourse(dm, r.value(0).toInt(), error);
+        if (r.value(0).isNull())
+            continue;
+        QString why;
+        auto& course = out.groups[static_cast<std::size_t>(group - 1)];
+        course = readCourse(dm, r.value(0).toInt(), &why);
+        // A course that could not be read is no missing course.
+        if (!course && !why.isEmpty()) {
+            if (error)
+                *error = why;
+            return std::nullopt;
+        }
     }
     return out;
 }

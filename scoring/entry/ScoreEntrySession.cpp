@@ -162,15 +162,26 @@ bool ScoreEntrySession::backNine() const
 void ScoreEntrySession::loadRound()
 {
     const int r = round();
-    m_courses = readRoundCourses(m_dm, m_key, r).value_or(RoundCourses{});
+    readCourses();
     m_oneBall = isRound(r) && isOneBallFormat(game().playersPerTeam, game().formats[static_cast<std::size_t>(r - 1)]);
     if (m_oneBall)
         m_options.netScores = false;
     m_skins.clear();
 }
 
+void ScoreEntrySession::readCourses()
+{
+    QString why;
+    const std::optional<RoundCourses> courses = readRoundCourses(m_dm, m_key, round(), &why);
+    m_courses = courses.value_or(RoundCourses{});
+    m_courseReadError = courses ? QString() : why;
+}
+
 bool ScoreEntrySession::requery(const std::optional<RowKey>& keep, bool loadCard)
 {
+    // A failed read of the courses told nothing about them: each requery tries again until it succeeds.
+    if (!m_courseReadError.isEmpty())
+        readCourses();
     RoundSelection selection;
     selection.key = m_key;
     selection.round = round();
@@ -332,6 +343,8 @@ bool ScoreEntrySession::post(QString* error)
     const int row = m_current;
     const int player = m_facts[static_cast<std::size_t>(row)].playerId;
     const Card typed = m_card.card();
+    // Named before the post: a failed one requeries, and a failed requery leaves no row to name the player by.
+    const QString playerName = playerCaption(row);
     const bool same = sameCard(typed, cardOfRow(row));
     QString why;
     const bool ok = m_posting.postCard(m_key, player, round(), same ? std::nullopt : std::optional<Card>(typed),
@@ -350,7 +363,7 @@ bool ScoreEntrySession::post(QString* error)
     m_notPosted = true;
     emit cardLoaded();
     if (error)
-        *error = QStringLiteral("The card of %1, round %2, was not posted: %3").arg(playerCaption(row)).arg(round()).arg(why);
+        *error = QStringLiteral("The card of %1, round %2, was not posted: %3").arg(playerName).arg(round()).arg(why);
     return false;
 }
 
@@ -502,6 +515,8 @@ const std::optional<CourseInfo>& ScoreEntrySession::shownCourse() const
 
 QString ScoreEntrySession::courseProblem() const
 {
+    if (!m_courseReadError.isEmpty())
+        return QStringLiteral("The courses of round %1 could not be read: %2").arg(round()).arg(m_courseReadError);
     if (shownCourse())
         return {};
     return QStringLiteral("No course for round %1, group %2").arg(round()).arg(shownGroup());

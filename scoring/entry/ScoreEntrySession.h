@@ -122,9 +122,12 @@ public:
 
     // Courses of the shown round and the group the panel follows.
     const RoundCourses& courses() const { return m_courses; }
+    // True while the round's courses could not be read (courseProblem() says why); they are read again at the
+    // next requery.
+    bool coursesReadFailed() const { return !m_courseReadError.isEmpty(); }
     int shownGroup() const;
     const std::optional<CourseInfo>& shownCourse() const;
-    // "No course for round n, group g" when the panel has no course to show.
+    // "No course for round n, group g" when the panel has no course to show, or why the courses could not be read.
     QString courseProblem() const;
 
     QColor cellColour(int row, int hole);
@@ -153,6 +156,7 @@ private:
     int rowOf(const RowKey& key) const;
     bool requery(const std::optional<RowKey>& keep, bool loadCard);
     void loadRound();
+    void readCourses();
     void loadCardOfCurrentRow();
     CardRules cardRules() const;
     WalkRules walkRules() const;
@@ -178,6 +182,7 @@ private:
     CardEntry m_card;
     bool m_notPosted = false;
     RoundCourses m_courses;
+    QString m_courseReadError; // why the last read of the round's courses failed; empty when it worked
     ScorePosting m_posting;
     std::map<std::tuple<int, int, int, int>, std::optional<int>> m_skins;
 };

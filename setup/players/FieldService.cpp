@@ -284,8 +284,8 @@ bool FieldService::removePlayer(int plyerid, int team, QString* error)
                                            "AND PLYERID = ? AND %1 = ?")
                                 .arg(teamColumn(m_game.game)),
                             keyValues() << plyerid << team, why);
-            if (plyerid < LAST_MEMBER_ID + 1
-                && !exec(QStringLiteral("EXECUTE PROCEDURE CHOODEL(?, ?, ?, ?)"), keyValues() << plyerid << team, why))
+            // Member or not, what the leaving player alone held goes with him (his secondary teams above all).
+            if (!exec(QStringLiteral("EXECUTE PROCEDURE CHOODEL(?, ?, ?, ?)"), keyValues() << plyerid << team, why))
                 return false;
             return exec(QStringLiteral("DELETE FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND T0_TM = ? AND PLYERID = ?"),
                         keyValues() << team << plyerid, why);
@@ -337,7 +337,8 @@ std::optional<int> FieldService::replaceWithMember(int plyerid, int memberId, bo
 {
     const bool ok = inUnit(
         [&](QString* why) {
-            const auto member = m_dm.rows(QStringLiteral("SELECT PNAME, HDCP FROM PLAYERS WHERE ID = ?"), {memberId}, why);
+            const auto member =
+                m_dm.rows(QStringLiteral("SELECT PNAME, HDCP, FEMALE FROM PLAYERS WHERE ID = ?"), {memberId}, why);
             if (!member)
                 return false;
             if (member->isEmpty())
@@ -349,20 +350,29 @@ std::optional<int> FieldService::replaceWithMember(int plyerid, int memberId, bo
                                      .arg(member->front().value(0).toString().trimmed()));
             const QVariant index = member->front().value(1);
             const QVariant dex = index.isNull() ? nullDouble() : index;
-            if (!exec(QStringLiteral("UPDATE SCORES SET PLYERID = ?, ZNAME = ?, CAPDEX = ?, DUMMY = 0 "
+            // The newcomer's sex too: the handicap takes his or her allowance.
+            if (!exec(QStringLiteral("UPDATE SCORES SET PLYERID = ?, ZNAME = ?, CAPDEX = ?, FEMALE = ?, DUMMY = 0 "
                                      "WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ?"),
-                      QVariantList{memberId, storedName(member->front().value(0).toString(), lastFirst), dex}
+                      QVariantList{memberId, storedName(member->front().value(0).toString(), lastFirst), dex,
+                                   member->front().value(2).toInt() == 1 ? 1 : 0}
                           + keyValues() + QVariantList{plyerid},
                       why))
                 return false;
             if (index.isNull())
                 return true;
-            // Written once changed and once back, so that the database works the handicap out again.
-            for (const double value : {index.toDouble() + 1, index.toDouble()})
-                if (!exec(QStringLiteral("UPDATE SCORES SET CAPDEX = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                         "AND PLYERID = ? AND NET = 1"),
-                          QVariantList{value} + keyValues() + QVariantList{memberId}, why))
-                    return false;
+            // Written once changed and once back, so that the database works the handicap out again: round by
+            // round, since round 1's index spreads to every round and each later round then takes its own tees.
+            const auto rounds = m_dm.rows(QStringLiteral("SELECT RNDNO FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                         "AND PLYERID = ? AND NET = 1 ORDER BY RNDNO"),
+                                          keyValues() << memberId, why);
+            if (!rounds)
+                return false;
+            for (const QSqlRecord& round : *rounds)
+                for (const double value : {index.toDouble() + 1, index.toDouble()})
+                    if (!exec(QStringLiteral("UPDATE SCORES SET CAPDEX = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                             "AND PLYERID = ? AND RNDNO = ? AND NET = 1"),
+                              QVariantList{value} + keyValues() + QVariantList{memberId, round.value(0)}, why))
+                        return false;
             return true;
         },
         error);

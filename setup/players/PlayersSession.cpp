@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace pinvale::players {
 
 namespace {
@@ -24,6 +26,26 @@ QList<GridColumn> memberColumns(bool main)
     return {{QStringLiteral("ZNAME"), QStringLiteral("Player")},
             {QStringLiteral("HDCP"), QStringLiteral("Hdcp"), {}, right},
             {QStringLiteral("CX0"), QStringLiteral("Score"), {}, right}};
+}
+
+// The column behind a tick box of a roster row.
+const char* flagColumn(RosterBox box)
+{
+    switch (box) {
+    case RosterBox::Walker: return "WALKER";
+    case RosterBox::Female: return "FEMALE";
+    case RosterBox::GrossSkins: return "SK_R1";
+    case RosterBox::NetSkins: return "SK_N1";
+    case RosterBox::IndividualGross: return "SK_R3";
+    case RosterBox::IndividualNet: return "SK_R5";
+    default: return nullptr;
+    }
+}
+
+// The index box shows tenths: a typed value is the stored one when it is what the box shows for it.
+bool sameIndex(const QVariant& stored, double typed)
+{
+    return !stored.isNull() && std::abs(std::round(stored.toDouble() * 10) / 10 - typed) < 1e-6;
 }
 
 } // namespace
@@ -605,6 +627,37 @@ bool PlayersSession::saveRow(int row, const std::function<void(EditBuffer&)>& ed
     }
     repaint(1, e.plyerid);
     return true;
+}
+
+bool PlayersSession::boxEdited(int row, RosterBox box, const QVariant& shown)
+{
+    if (row < 0 || row >= m_roster->rowCount())
+        return false;
+    const auto stored = [&](const char* column) { return m_roster->value(row, QString::fromLatin1(column)); };
+    const QString text = shown.toString().trimmed();
+    switch (box) {
+    case RosterBox::Name:
+        return text != stored("ZNAME").toString().trimmed() && editName(row, shown.toString());
+    case RosterBox::Index: {
+        bool number = false;
+        const double index = QLocale::c().toDouble(text, &number);
+        return !(number && sameIndex(stored("CAPDEX"), index)) && editIndex(row, text);
+    }
+    case RosterBox::Handicap: {
+        const QVariant hdcp = stored("HDCP");
+        bool number = false;
+        const int typed = QLocale::c().toInt(text, &number);
+        const bool same = text.isEmpty() ? hdcp.isNull() : number && !hdcp.isNull() && typed == hdcp.toInt();
+        return !same && editHandicap(row, text);
+    }
+    case RosterBox::CourseGroup:
+        return editCourseGroup(row, shown.toInt());
+    default: {
+        const char* column = flagColumn(box);
+        const bool on = shown.toBool();
+        return column && on != (stored(column).toInt() == 1) && editFlag(row, column, on);
+    }
+    }
 }
 
 bool PlayersSession::editName(int row, const QString& typed)

@@ -21,6 +21,21 @@ class ScreenContext;
 
 namespace pinvale::players {
 
+// The boxes of a roster row that the operator edits.
+enum class RosterBox
+{
+    Name,
+    Index,
+    Handicap,
+    CourseGroup,
+    Walker,
+    Female,
+    GrossSkins,
+    NetSkins,
+    IndividualGross,
+    IndividualNet,
+};
+
 // The players screen without its window: the game shown and what follows from it (heading, layout, menus, rating
 // lists), the roster and the member list, the current entry and the button state, and every command. The screen
 // applies what it holds to its controls and passes the operator's actions in; a command that fails leaves the
@@ -115,6 +130,11 @@ public:
     // "Change Flight" for the entry of roster row `row` (main event): the letter on the chosen teams, the roster
     // refreshed back on that entry.
     bool changeFlight(int row, const flights::FlightChoice& choice);
+
+    // A box of roster row `row` left or clicked, holding `shown`: its text (name, index, handicap), its tick, or
+    // the course group 1..4. Saved when its value differs from the stored one (a course group chosen is always
+    // written, so that leaving the box can offer it to the players below); an unchanged box writes nothing.
+    bool boxEdited(int row, RosterBox box, const QVariant& shown);
 
     // Row editing: the name, index, handicap, course group and boxes of a roster row.
     bool editName(int row, const QString& typed);

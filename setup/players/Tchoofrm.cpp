@@ -4,6 +4,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/util/DesignFonts.h"
+#include "core/util/GridFitting.h"
 #include "core/util/HoverStyle.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
@@ -169,13 +170,24 @@ void Tchoofrm::buildRoster()
         auto* panel = new RosterPanel(slot, GGrid);
         panel->move(0, slot * RosterPanel::kHeight);
         panel->installEventFilter(this);
-        for (QLineEdit* box : {panel->pnme, panel->Cap, panel->Hdcp}) {
+        for (const auto& [box, which] : {std::pair{panel->pnme, RosterBox::Name}, std::pair{panel->Cap, RosterBox::Index},
+                                         std::pair{panel->Hdcp, RosterBox::Handicap}}) {
             box->installEventFilter(this);
-            connect(box, &QLineEdit::editingFinished, this, [this, panel, box] { panelEdited(panel, box); });
+            connect(box, &QLineEdit::editingFinished, this, [this, panel, box, which] {
+                // From here the box shows what the session holds again (the stored value, or the refused typing
+                // undone).
+                const QString text = box->text();
+                box->setModified(false);
+                panelEdited(panel, which, text);
+            });
         }
-        for (QCheckBox* box : {panel->WKR, panel->FEM, panel->SK1, panel->SK2, panel->SK3, panel->SK5})
-            connect(box, &QCheckBox::clicked, this, [this, panel, box] { panelEdited(panel, box); });
-        connect(panel->DBComboBox1, &QComboBox::activated, this, [this, panel] { panelEdited(panel, panel->DBComboBox1); });
+        for (const auto& [box, which] :
+             {std::pair{panel->WKR, RosterBox::Walker}, std::pair{panel->FEM, RosterBox::Female},
+              std::pair{panel->SK1, RosterBox::GrossSkins}, std::pair{panel->SK2, RosterBox::NetSkins},
+              std::pair{panel->SK3, RosterBox::IndividualGross}, std::pair{panel->SK5, RosterBox::IndividualNet}})
+            connect(box, &QCheckBox::clicked, this, [this, panel, which](bool on) { panelEdited(panel, which, on); });
+        connect(panel->DBComboBox1, &QComboBox::activated, this,
+                [this, panel](int index) { panelEdited(panel, RosterBox::CourseGroup, index + 1); });
         panel->DBComboBox1->installEventFilter(this);
         connect(panel, &RosterPanel::entered, this, [this](int slot) {
             if (m_top + slot != m_session.currentRow() && m_top + slot < m_session.roster().rowCount())
@@ -444,11 +456,10 @@ void Tchoofrm::applyGame()
                 if (!m_showing)
                     m_session.setMemberRow(now.row());
             });
-    MemGrid->setColumnWidth(0, main ? 200 : 165);
-    MemGrid->setColumnWidth(1, 35);
     const bool score = m_session.scoreColumnShown();
     if (!main)
         MemGrid->setColumnHidden(2, !score);
+    fitMemberList();
     GenderGR->setVisible(main);
     RadioGroup1->setVisible(!main);
     const QStringList orders = m_session.memberOrderCaptions();
@@ -598,7 +609,8 @@ void Tchoofrm::showPanel(RosterPanel* panel, int row)
     const bool filled = row < m_session.roster().rowCount();
     const Heading& h = m_session.heading();
     const bool main = m_session.mainShown();
-    for (QWidget* w : panel->findChildren<QWidget*>())
+    // The row's own controls only: a deeper search would also show the course box's popup as a window of its own.
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->setVisible(filled);
     if (!filled) {
         panel->setPalette(GGrid->palette());
@@ -649,6 +661,22 @@ void Tchoofrm::showPanel(RosterPanel* panel, int row)
     panel->setPalette(p);
 }
 
+void Tchoofrm::fitMemberList()
+{
+    // The index and score columns take what their texts need at the present (scaled) font; the name the rest.
+    QAbstractItemModel* list = MemGrid->model();
+    if (!list)
+        return;
+    int rest = GridColumnSpace(*MemGrid);
+    for (int c = 1; c < list->columnCount(); ++c) {
+        if (MemGrid->isColumnHidden(c))
+            continue;
+        MemGrid->resizeColumnToContents(c);
+        rest -= MemGrid->columnWidth(c);
+    }
+    MemGrid->setColumnWidth(0, std::max(0, rest));
+}
+
 void Tchoofrm::fitHeading()
 {
     const RosterPanel* panel = m_panels.front();
@@ -664,39 +692,11 @@ void Tchoofrm::goToRow(int row)
     m_session.setCurrentRow(row);
 }
 
-void Tchoofrm::panelEdited(RosterPanel* panel, QWidget* box)
+void Tchoofrm::panelEdited(RosterPanel* panel, RosterBox box, const QVariant& shown)
 {
     if (m_showing)
         return;
-    const int row = m_top + panel->slot();
-    if (row >= m_session.roster().rowCount())
-        return;
-    // From here the box shows what the session holds again (the stored value, or the refused typing undone).
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->setModified(false);
-    if (box == panel->pnme) {
-        if (panel->pnme->text() != m_session.value(row, QStringLiteral("ZNAME")).toString().trimmed())
-            m_session.editName(row, panel->pnme->text());
-    } else if (box == panel->Cap) {
-        const QVariant stored = m_session.value(row, QStringLiteral("CAPDEX"));
-        const QString shown = stored.isNull() ? QString() : QString::number(stored.toDouble(), 'f', 1);
-        if (panel->Cap->text() != shown)
-            m_session.editIndex(row, panel->Cap->text());
-    } else if (box == panel->Hdcp) {
-        const QVariant stored = m_session.value(row, QStringLiteral("HDCP"));
-        if (panel->Hdcp->text() != (stored.isNull() ? QString() : QString::number(stored.toInt())))
-            m_session.editHandicap(row, panel->Hdcp->text());
-    } else if (box == panel->DBComboBox1) {
-        m_session.editCourseGroup(row, panel->DBComboBox1->currentIndex() + 1);
-    } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
-        const char* column = check == panel->WKR   ? "WALKER"
-                             : check == panel->FEM ? "FEMALE"
-                             : check == panel->SK1 ? "SK_R1"
-                             : check == panel->SK2 ? "SK_N1"
-                             : check == panel->SK3 ? "SK_R3"
-                                                   : "SK_R5";
-        m_session.editFlag(row, column, check->isChecked());
-    }
+    m_session.boxEdited(m_top + panel->slot(), box, shown);
     showPanels();
 }
 
@@ -792,6 +792,8 @@ void Tchoofrm::resizeEvent(QResizeEvent* event)
     AreaScreen::resizeEvent(event);
     if (!m_panels.empty())
         fitHeading();
+    if (MemGrid)
+        fitMemberList();
 }
 
 void Tchoofrm::closeEvent(QCloseEvent* event)

@@ -94,7 +94,8 @@ private:
     void showPanels();
     void showPanel(RosterPanel* panel, int row);
     void fitHeading();
-    void panelEdited(RosterPanel* panel, QWidget* box);
+    void fitMemberList();
+    void panelEdited(RosterPanel* panel, RosterBox box, const QVariant& shown);
     void moveFrom(RosterPanel* panel, int step, bool toNameEnd);
 
     PlayersSession m_session;

@@ -72,12 +72,16 @@ struct EditorState
     CheckControl Skinchk3;          // "...50% Net"
     CheckControl JunkBox, ParBet, SkinValidate;
     CheckControl GrsBox, NetBox;    // "Indiv. Play"
-    QString teamSkinsCaption = QStringLiteral("Format Skins");
     CheckControl TSkinChk, TJunkChk;
     CheckControl Walkers;           // "Note Walker / Rider"
 
     // Team size and handicaps.
     SpinControl PlyrSpin{.value = 1, .minimum = 1, .maximum = 5};
+    // The team skins box reads "Format Skins" for a game of single players, "Team Skins" otherwise.
+    QString teamSkinsCaption() const
+    {
+        return PlyrSpin.value == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
+    }
     bool teamHdcpPanel = false;
     ComboControl THCombo;           // "% Team Hdcp:"
     bool handicapPanel = true, postPanel = true;

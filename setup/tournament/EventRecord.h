@@ -12,6 +12,8 @@
 
 namespace pinvale {
 
+inline constexpr int kGameNameLength = 40; // EVENT.GM_NAME
+
 // One EVENT row: one game of a tournament. Every column is kept as stored, an empty (NULL) column as std::nullopt,
 // so that a row read and written back is unchanged.
 struct EventRecord

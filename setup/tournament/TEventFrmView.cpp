@@ -168,7 +168,7 @@ void TEventFrm::showGroups(const EditorState& state)
     Pages->setCurrentIndex(state.page);
     SkinsGroup->setVisible(state.indivSkinsGroup);
     PlayGroup->setVisible(state.indivPlayGroup);
-    TeamSkinCB->setTitle(state.teamSkinsCaption);
+    TeamSkinCB->setTitle(state.teamSkinsCaption());
     THPanel->setVisible(state.teamHdcpPanel);
     HdcpPanel->setVisible(state.handicapPanel);
     PostPanel->setVisible(state.postPanel);

@@ -4,17 +4,12 @@
 #include "core/util/Prompt.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WidgetPrompts.h"
+#include "setup/tournament/EventRecord.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace pinvale {
-
-namespace {
-
-constexpr int kNameLength = 40;
-
-} // namespace
 
 TNewGameFRM::TNewGameFRM(QWidget* parent) : QDialog(parent)
 {
@@ -23,7 +18,7 @@ TNewGameFRM::TNewGameFRM(QWidget* parent) : QDialog(parent)
     setFont(arial(13));
     setFixedSize(380, 120);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Event Name:"), {16, 18, 100, 24}, arial(13, true));
-    ED_Name = makeEdit(this, QStringLiteral("ED_Name"), kNameLength, {118, 16, 246, 26});
+    ED_Name = makeEdit(this, QStringLiteral("ED_Name"), kGameNameLength, {118, 16, 246, 26});
     OKBtn = makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {100, 70, 80, 30});
     CancelBtn = makeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), {200, 70, 80, 30});
     OKBtn->setDefault(true);

@@ -428,12 +428,13 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
     m_state.LB_Date = shortDate(answers.date);
     m_fields.plyfldno = *number;
     m_state.editorCaption = answers.title;
-    // Step 9: the main event starts without a name.
-    m_state.ED_Gme.items = {QString()};
+    // Step 9: the main event is named after the tournament, as the dialog promises (the name check of the next
+    // save still refuses one shorter than 3 characters).
+    m_state.LB_Gme = answers.title.left(kGameNameLength);
+    m_state.ED_Gme.items = {m_state.LB_Gme};
     m_state.ED_Gme.index = 0;
     m_state.gameNameShown = true;
-    m_state.LB_Gme.clear();
-    m_state.gameNameTone = GameNameTone::Pending;
+    m_state.gameNameTone = m_state.LB_Gme.isEmpty() ? GameNameTone::Pending : GameNameTone::Main;
     m_fields.tourn_no = 0;
     // Step 10: the first row. The league is chosen after it (step 12), so that no league another tournament left
     // chosen hears of this one.

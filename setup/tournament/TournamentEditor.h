@@ -154,6 +154,10 @@ public:
     // at once. True when the menu is to be shown.
     bool teeMenuOpening();
     void teeSheetRound(int round); // "Round k" of the tee-sheet menu
+    // The fields the tee sheet opens round `round` with, taken from the stored event: flight names, entries,
+    // the main event's formats and per-hole flags, the round and its course. What prints without the screen
+    // calls it too, so that it starts from what the tee sheet starts from. False when the event cannot be read.
+    bool teeSheetFields(int round, QString* error = nullptr);
     bool scoreMenuOpening();       // true when the menu is to be shown (more than one round)
     void ScoreButClick(int round);
     void XResButClick();

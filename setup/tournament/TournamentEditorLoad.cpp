@@ -260,7 +260,6 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
     s.SponsorCB.checked = m_context.settings().sponsor_id > 0 && isOne(row.sponsor);
     s.AVGHDCPCB.checked = isOne(row.avgHdcp);
     // Step 12: options.
-    s.teamSkinsCaption = ppt == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
     s.TJunkChk = {.checked = false, .enabled = false};
     if (isOne(row.tmSkins)) {
         s.TSkinChk.checked = true;

@@ -3,6 +3,10 @@
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
 #include "setup/tournament/EditorNavigation.h"
+#include "setup/tournament/FormatCodes.h"
+#include "setup/tournament/RoundFormatArrays.h"
+
+#include <algorithm>
 
 namespace pinvale {
 
@@ -50,13 +54,41 @@ void TournamentEditor::teeSheetRound(int round)
 {
     if (!isRound(round) || !isCommandAvailable(TournamentScreen::TeeSheet) || !SaveTheEvent())
         return;
+    QString error;
+    if (!teeSheetFields(round, &error)) {
+        m_context.showError(error);
+        return;
+    }
+    SetMainCaption(true);
+    openScreen(TournamentScreen::TeeSheet, round);
+}
+
+bool TournamentEditor::teeSheetFields(int round, QString* error)
+{
+    LoadFlightNames();
+    m_fields.team_cnt = m_repository.mainEventEntries(key());
+    if (!secondaryShown()) {
+        QString why;
+        const std::optional<EventRecord> stored = m_repository.load(key(), kMainEvent, &why);
+        if (!stored) {
+            if (error)
+                *error = why.isEmpty() ? QStringLiteral("The tournament's main event is not stored.") : why;
+            return false;
+        }
+        for (int r = 0; r < std::min(m_fields.main_rnds, kRoundCount); ++r)
+            m_fields.theformat[r] = stored->format[r].value_or(noFormatCode(m_fields.main_ppt));
+        if (!fill_round_fmt_array(m_context.dm(), m_fields)) {
+            if (error)
+                *error = QStringLiteral("The formats of the tournament's rounds could not be read.");
+            return false;
+        }
+    }
     const CourseListEntry* course = courseOf(0, round - 1);
     m_fields.ttcourseno = course ? course->id : -1;
     m_fields.ttrndno = round;
-    m_fields.ttformat_number = m_fields.theformat[round - 1];
-    SetMainCaption(true);
+    m_fields.ttformat_number = m_fields.theformat[std::size_t(std::clamp(round, 1, kRoundCount) - 1)];
     m_fields.leagteebox = 1;
-    openScreen(TournamentScreen::TeeSheet, round);
+    return true;
 }
 
 void TournamentEditor::openRoundOneTeeSheet()

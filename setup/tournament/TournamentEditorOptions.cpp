@@ -127,7 +127,6 @@ const QString kFlightedTeamSize =
 void TournamentEditor::ED_plyrsChange()
 {
     EditorState& s = m_state;
-    s.teamSkinsCaption = s.PlyrSpin.value == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
     s.TSkinChk.checked = s.TJunkChk.checked = false;
     s.TJunkChk.enabled = false;
     if (secondaryShown() && m_fields.main_flights > 1 && s.Sec_FlightChk.checked

@@ -171,11 +171,7 @@ void TeeSheetPrintPages::buildCardsPage(QWidget* page)
     for (std::size_t k = 0; k < boxes.size(); ++k)
         *boxes[k] = makeCheckBox(page, QStringLiteral("CardOption%1").arg(k), QString::fromLatin1(options[k]),
                                  {8 + int(k % 2) * 170, 232 + int(k / 2) * 24, 165, 22});
-    m_strokes->setChecked(m_settings.individualStrokes);
-    m_startTime->setChecked(true);
-    m_startHole->setChecked(true);
-    m_finishTime->setChecked(m_settings.finishTime);
-    m_teamNumber->setChecked(m_settings.teamNumber);
+    // Ticked as the tab starts over the first round shown (showCardStart).
 
     m_textPanel = new QWidget(page);
     m_textPanel->setObjectName(QStringLiteral("CustomTextPanel"));
@@ -608,14 +604,30 @@ void TeeSheetPrintPages::roundShown()
 {
     refreshMatchControls();
     refreshRangeChoices();
+    showCardStart(!m_cardsStarted);
+    m_cardsStarted = true;
+}
+
+void TeeSheetPrintPages::showCardStart(bool whole)
+{
+    const CurrentTournament* tournament = m_context.currentTournament();
+    const PrintOptions start = cardTabOptions(m_settings, m_session,
+                                              {.type = CardType(m_cardType->currentIndex()),
+                                               .duplex = m_duplex->isChecked(),
+                                               .severalTees = tournament && tournament->fields().multipleCourses});
     const TeeSheetShape& shape = m_session.shape();
-    const BoxDefault round = roundNumberDefault(shape.rounds, shape.roundRobin, shape.leagueNight);
-    m_roundNumber->setChecked(round.ticked);
-    m_roundNumber->setEnabled(round.enabled);
-    const BoxDefault team =
-        teamHandicapDefault(shape.playersPerTeam, shape.formats[std::size_t(m_session.round() - 1)]);
-    m_teamHandicap->setChecked(team.ticked);
-    m_teamHandicap->setEnabled(team.enabled);
+    m_roundNumber->setChecked(start.roundNumber);
+    m_roundNumber->setEnabled(roundNumberDefault(shape.rounds, shape.roundRobin, shape.leagueNight).enabled);
+    m_teamHandicap->setChecked(start.teamHandicap);
+    m_teamHandicap->setEnabled(
+        teamHandicapDefault(shape.playersPerTeam, shape.formats[std::size_t(m_session.round() - 1)]).enabled);
+    if (!whole)
+        return; // the other boxes keep what the operator chose in an earlier round
+    m_strokes->setChecked(start.individualStrokes);
+    m_startTime->setChecked(start.startTime);
+    m_startHole->setChecked(start.startHole);
+    m_finishTime->setChecked(start.finishTime);
+    m_teamNumber->setChecked(start.teamNumber);
 }
 
 void TeeSheetPrintPages::selectionChanged()

@@ -77,6 +77,9 @@ private:
     QSpinBox* buildCopies(QWidget* page, const QString& name, CopiesSpin spin, const QPoint& at);
 
     void refreshRangeChoices();
+    // The Score Cards boxes as the tab starts over the round shown (cardTabOptions, which what prints without the
+    // screen calls too): every box for the first round, the boxes the round decides for later ones.
+    void showCardStart(bool whole);
     void refreshCardControls();
     void refreshRosterControls();
     // "Design": the card back editor on the tournament's back of the chosen card type.
@@ -101,6 +104,7 @@ private:
     Host m_host;
     TeeSheetPrintSettings m_settings;
     bool m_loading = false;
+    bool m_cardsStarted = false; // the Score Cards boxes show a round's start
 
     // Score cards.
     QButtonGroup* m_cardRanges = nullptr;

@@ -40,7 +40,7 @@ RoundRobinTab::RoundRobinTab(ScreenContext& context, TeeSheetSession& session, Q
     m_tree->setObjectName(QStringLiteral("TreeView2"));
     m_tree->setGeometry(4, 4, 530, 470);
     m_tree->setHeaderHidden(true);
-    m_tree->setFont(arial(11));
+    m_tree->setFont(arial(13));
     m_flightNote = makeLabel(tab, QStringLiteral("FlightNote"),
                              QStringLiteral("Flight # must equal # of groups to use flight names"), {4, 478, 400, 22});
     m_print = makeButton(tab, QStringLiteral("RRPrintBtn"), QStringLiteral("Preview/Print"), {4, 504, 130, 30});

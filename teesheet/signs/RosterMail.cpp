@@ -6,14 +6,7 @@ QString emailSavedRoster(const QString& pdfFile, const QString& bccstr, const Ma
                          const MailSender& send)
 {
     const MailResult result = send(settings.recipient, bccstr, kRosterMailSubject, {pdfFile}, kRosterMailBody);
-    if (result.sent)
-        return {};
-    QString why = result.error.trimmed();
-    while (why.endsWith(u'.'))
-        why.chop(1);
-    if (why.isEmpty())
-        why = QStringLiteral("The e-mail was not sent");
-    return why + QStringLiteral(". Likely not connected to the internet. Report not emailed.");
+    return result.sent ? QString() : notEmailedMessage(result.error);
 }
 
 QString emailSavedRoster(const QString& pdfFile, const QString& bccstr)

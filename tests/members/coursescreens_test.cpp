@@ -198,6 +198,24 @@ TEST(CourseEditor, ANewUserEntersTwoTeeBoxesWithGreenSizes)
     QTest::keyClicks(editor->CapEdit[0], QStringLiteral("5"));
     EXPECT_TRUE(editor->CapEdit[1]->hasFocus());
 
+    // A Tab or Enter pressed after the box moved on by itself does not skip the next box; a second one does move.
+    const struct
+    {
+        Qt::Key confirm;
+        std::array<QLineEdit*, kHoleCount>& row;
+        const char* value;
+    } confirms[] = {{Qt::Key_Tab, editor->ParEdit, "4"},
+                    {Qt::Key_Return, editor->ParEdit, "3"},
+                    {Qt::Key_Tab, editor->CapEdit, "12"}};
+    for (const auto& c : confirms) {
+        c.row[4]->setFocus();
+        QTest::keyClicks(c.row[4], QString::fromLatin1(c.value));
+        QTest::keyClick(QApplication::focusWidget(), c.confirm);
+        EXPECT_TRUE(c.row[5]->hasFocus()) << c.value;
+    }
+    QTest::keyClick(editor->CapEdit[5], Qt::Key_Tab);
+    EXPECT_TRUE(editor->CapEdit[6]->hasFocus()) << "a Tab of its own moves on";
+
     // A box left with a value outside its range is refused with its range.
     editor->SlopeEdit->setText(QStringLiteral("200"));
     emit editor->SlopeEdit->editingFinished();

@@ -93,23 +93,33 @@ TEST(MemberRow, ANewMemberTakesTheViewsGenderElseTheOneLastChosen)
     EXPECT_EQ(newMemberGender(MemberView::All, QString()), QStringLiteral("M"));
 }
 
-TEST(FastEntry, EnterRunsAlongTheShownBoxesAndTheLastOneAddsWhileAdding)
+TEST(FastEntry, EnterRunsAlongTheShownBoxesAndOnlyThePanelsLastBoxAddsWhileAdding)
 {
     const OptionTicks all;
-    EXPECT_EQ(leaveEntryBox(MemberBox::LastName, all, true).next, MemberBox::Index);
-    EXPECT_FALSE(leaveEntryBox(MemberBox::MemberNo, all, true).saveAndAdd);
-    EXPECT_TRUE(leaveEntryBox(MemberBox::HcpSysNo, all, true).saveAndAdd);
-
     const OptionTicks onlyMemberNo{false, true, false};
-    EXPECT_EQ(leaveEntryBox(MemberBox::LastName, onlyMemberNo, true).next, MemberBox::MemberNo);
-    EXPECT_TRUE(leaveEntryBox(MemberBox::MemberNo, onlyMemberNo, true).saveAndAdd);
-
     const OptionTicks none{false, false, false};
-    EXPECT_TRUE(leaveEntryBox(MemberBox::LastName, none, true).saveAndAdd)
-        << "with every option box unticked the last name ends the chain";
-    const FastEntryStep editing = leaveEntryBox(MemberBox::LastName, none, false);
-    EXPECT_FALSE(editing.saveAndAdd);
-    EXPECT_EQ(editing.next, MemberBox::FirstName) << "outside adding the chain goes round";
+    const struct
+    {
+        MemberBox left;
+        OptionTicks ticks;
+        bool adding;
+        FastEntryStep step;
+    } cases[] = {
+        {MemberBox::LastName, all, true, {false, MemberBox::Index}},
+        {MemberBox::MemberNo, all, true, {false, MemberBox::HcpSysNo}},
+        {MemberBox::HcpSysNo, all, true, {false, MemberBox::CellPhone}}, // the phone and email are not skipped
+        {MemberBox::CellPhone, all, true, {false, MemberBox::Email}},
+        {MemberBox::Email, all, true, {true, MemberBox::FirstName}},
+        {MemberBox::LastName, onlyMemberNo, true, {false, MemberBox::MemberNo}},
+        {MemberBox::MemberNo, onlyMemberNo, true, {false, MemberBox::CellPhone}},
+        {MemberBox::LastName, none, true, {false, MemberBox::CellPhone}},
+        {MemberBox::Email, none, false, {false, MemberBox::FirstName}}, // outside adding the chain goes round
+    };
+    for (const auto& c : cases) {
+        const FastEntryStep step = leaveEntryBox(c.left, c.ticks, c.adding);
+        EXPECT_EQ(step.saveAndAdd, c.step.saveAndAdd) << int(c.left);
+        EXPECT_EQ(step.next, c.step.next) << int(c.left);
+    }
 }
 
 TEST(MemberList, SearchFindsTheFirstNameBeginningWithTheTextInAnyCase)

@@ -107,5 +107,50 @@ TEST(MemberEdit, AnInvalidMemberIsNotStored)
     EXPECT_TRUE(db.scalar(QStringLiteral("SELECT HDCP FROM PLAYERS WHERE ID = 1")).isNull());
 }
 
+TEST(MemberEdit, ASaveMeetingAnotherComputersChangeKeepsItOrIsToldAndTheUserChooses)
+{
+    for (const bool loadStored : {true, false}) {
+        SCOPED_TRACE(loadStored ? "the stored member is shown" : "the typing is kept");
+        test::TestDatabase db;
+        test::addPlayer(db, 1, QStringLiteral("Young"), QStringLiteral("Al"), QStringLiteral("M"));
+        MemberEdit edit(db.dm());
+        edit.show(MembersRepository(db.dm()).list(MemberView::All)->front());
+        const auto otherComputer = [&db](const QString& sql) {
+            ASSERT_TRUE(test::run(db, sql));
+            ASSERT_TRUE(db.dm().commitRetaining());
+        };
+        const auto stored = [&db](const char* column) {
+            return db.scalar(QStringLiteral("SELECT %1 FROM PLAYERS WHERE ID = 1").arg(QLatin1String(column)));
+        };
+
+        // Another field: both changes stay.
+        otherComputer(QStringLiteral("UPDATE PLAYERS SET EMAILADDRESS = 'al@club.example' WHERE ID = 1"));
+        MemberEntry typed = edit.opened();
+        typed.index = QStringLiteral("12.0");
+        ASSERT_EQ(edit.save(typed).kind, MemberEdit::Outcome::Saved);
+        EXPECT_EQ(stored("EMAILADDRESS").toString(), QStringLiteral("al@club.example"));
+        EXPECT_EQ(stored("HDCP").toDouble(), 12.0);
+
+        // The same field: the save is refused and says so; the other computer's value stays.
+        otherComputer(QStringLiteral("UPDATE PLAYERS SET HDCP = 8, CELLPHONE = '555-0100' WHERE ID = 1"));
+        typed = edit.opened();
+        typed.index = QStringLiteral("14.0");
+        const MemberEdit::Outcome told = edit.save(typed);
+        ASSERT_EQ(told.kind, MemberEdit::Outcome::ChangedElsewhere);
+        EXPECT_TRUE(told.refused());
+        EXPECT_EQ(told.message(),
+                  QStringLiteral("Another computer changed this member since you opened it: Index, Cell phone."));
+        EXPECT_EQ(stored("HDCP").toDouble(), 8.0);
+
+        const MemberEntry shown = edit.settleChangedElsewhere(loadStored, typed);
+        EXPECT_EQ(shown.index, loadStored ? QStringLiteral("8.0") : QStringLiteral("14.0"));
+        EXPECT_EQ(shown.cellphone, QStringLiteral("555-0100")) << "a box not typed over shows the stored value";
+        ASSERT_EQ(edit.save(shown).kind, loadStored ? MemberEdit::Outcome::Unchanged : MemberEdit::Outcome::Saved);
+        EXPECT_EQ(stored("HDCP").toDouble(), loadStored ? 8.0 : 14.0);
+        EXPECT_EQ(stored("CELLPHONE").toString(), QStringLiteral("555-0100"));
+        EXPECT_EQ(stored("EMAILADDRESS").toString(), QStringLiteral("al@club.example"));
+    }
+}
+
 } // namespace
 } // namespace pinvale

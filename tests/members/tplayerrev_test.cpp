@@ -109,6 +109,35 @@ TEST_F(MembershipScreen, ViewsHideDeletedMembersAndShowThoseWithAnEmptyDeleted)
     EXPECT_EQ(grid()->model()->rowCount(), 1);
 }
 
+TEST_F(MembershipScreen, ASaveOverAnotherComputersChangeAsksAndKeepsTheTypingOnNo)
+{
+    addMembers();
+    TPlayerRev& screen = open();
+    grid()->setCurrentIndex(grid()->model()->index(2, 1));
+    ASSERT_EQ(box("FNameEdit")->text(), QStringLiteral("Al"));
+    // Another computer stores a cell phone number for the member shown.
+    ASSERT_TRUE(test::run(harness.database(),
+                          QStringLiteral("UPDATE PLAYERS SET CELLPHONE = '555-0100' WHERE ID = 1")));
+    ASSERT_TRUE(harness.database().dm().commitRetaining());
+
+    type("CellEdit", QStringLiteral("555-0199"));
+    harness.prompts().answers = {false};
+    screen.SaveButClick();
+    ASSERT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_TRUE(harness.prompts().questions.front().startsWith(
+        QStringLiteral("Another computer changed this member since you opened it: Cell phone.")))
+        << harness.prompts().questions.front().toStdString();
+    EXPECT_EQ(box("CellEdit")->text(), QStringLiteral("555-0199")) << "No keeps the typing";
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT CELLPHONE FROM PLAYERS WHERE ID = 1")).toString(),
+              QStringLiteral("555-0100"));
+
+    // Saving again writes the typing over the other computer's number.
+    screen.SaveButClick();
+    EXPECT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT CELLPHONE FROM PLAYERS WHERE ID = 1")).toString(),
+              QStringLiteral("555-0199"));
+}
+
 TEST_F(MembershipScreen, DeletingTheLastRowLeavesTheGridOnTheNewLastRow)
 {
     addMembers();
@@ -165,7 +194,7 @@ TEST_F(MembershipScreen, TheSearchBoxFindsALowerCaseNameWhileTyping)
     EXPECT_EQ(search->text(), QStringLiteral("Baker, Ann"));
 }
 
-TEST_F(MembershipScreen, EnterWithEveryOptionBoxUntickedSavesAndStartsTheNextMember)
+TEST_F(MembershipScreen, EnterWithEveryOptionBoxUntickedRunsToTheEmailWhichSavesAndStartsTheNextMember)
 {
     open();
     for (const char* tick : {"HdcpCB", "MemberCB", "UsgaCB"})
@@ -176,7 +205,14 @@ TEST_F(MembershipScreen, EnterWithEveryOptionBoxUntickedSavesAndStartsTheNextMem
     EXPECT_EQ(QApplication::focusWidget(), box("LNameEdit"));
     QTest::keyClicks(box("LNameEdit"), QStringLiteral("Young"));
     QTest::keyClick(box("LNameEdit"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box("CellEdit"));
+    QTest::keyClick(box("CellEdit"), Qt::Key_Return);
+    EXPECT_EQ(count(), 0);
+    QTest::keyClicks(box("EmailEdit"), QStringLiteral("al@club.test"));
+    QTest::keyClick(box("EmailEdit"), Qt::Key_Return);
     EXPECT_EQ(count(), 1);
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT EMAILADDRESS FROM PLAYERS")).toString(),
+              QStringLiteral("al@club.test"));
     EXPECT_TRUE(harness.control<TPlayerRev>(QStringLiteral("PlayerRev"))->adding());
     EXPECT_TRUE(box("FNameEdit")->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), box("FNameEdit"));
@@ -340,7 +376,12 @@ TEST_F(MembershipScreen, TenMembersByKeyboardOneEditedOneDeletedAndTheListPrevie
         QTest::keyClicks(QApplication::focusWidget(), QString::number(10 + i));  // index
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // member number left empty
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // the last box adds
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return); // system number empty
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("555-01%1").arg(i, 2, 10, QChar(u'0')));
+        ASSERT_EQ(QApplication::focusWidget(), box("CellEdit")) << "Tab out of the system number keeps adding";
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return);
+        ASSERT_EQ(count(), i) << "not saved before the email box";
+        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return); // the panel's last box adds
     }
     EXPECT_EQ(count(), 10);
     button("SaveBut")->click(); // "Finish" with an untouched new row

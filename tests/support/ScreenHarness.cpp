@@ -4,8 +4,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace pinvale::test {
+
+QStringList cutLabels(const QWidget& root)
+{
+    QStringList cut;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (!label->isVisibleTo(&root) || text.isEmpty() || label->wordWrap() || text.contains(u'\n')
+            || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+            continue;
+        const int needs = QFontMetrics(label->font()).horizontalAdvance(text);
+        const int has = label->contentsRect().width() - 2 * label->margin();
+        if (needs > has)
+            cut << QStringLiteral("%1 '%2' %3/%4").arg(label->objectName(), text).arg(needs).arg(has);
+    }
+    return cut;
+}
 
 ScreenHarness::ScreenHarness()
 {
@@ -23,6 +41,8 @@ ScreenHarness::~ScreenHarness()
 {
     // Screens go before the context and the database they work on.
     m_host.reset();
+    // Areas a test registered must not open screens in the next test of the same process.
+    clearAreas();
 }
 
 QWidget* ScreenHarness::openArea(Area area)
@@ -43,6 +63,21 @@ void ScreenHarness::place(QWidget* screen)
     screen->show();
     screen->raise();
     QApplication::processEvents();
+}
+
+QStringList ScreenHarness::strayWindows() const
+{
+    QApplication::processEvents();
+    QStringList stray;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != m_host.get() && top->isVisible())
+            stray << QStringLiteral("%1 '%2' %3x%4+%5+%6")
+                         .arg(QString::fromLatin1(top->metaObject()->className()), top->windowTitle())
+                         .arg(top->width())
+                         .arg(top->height())
+                         .arg(top->x())
+                         .arg(top->y());
+    return stray;
 }
 
 QString ScreenHarness::savePng(const QString& name) const

@@ -6,6 +6,7 @@
 #include "core/util/Prompt.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,9 @@ namespace pinvale::test {
 //     auto& screen = harness.open<TMaintenFrm>();
 //     harness.control<QPushButton>("RemoveButton")->click();
 //     harness.savePng("maintenance");
+// Every visible one-line label under `root` whose text is wider than the label, each as "name 'text' needs/has".
+QStringList cutLabels(const QWidget& root);
+
 class ScreenHarness
 {
 public:
@@ -58,6 +62,10 @@ public:
         EXPECT_NE(found, nullptr) << "no control named " << objectName.toStdString();
         return found;
     }
+
+    // Every visible top-level window other than the host, each as "Class 'title' WxH+x+y": a popup or a control
+    // shown without its parent sits over the screen and swallows the next click.
+    QStringList strayWindows() const;
 
     // Saves a picture of the host as NAME.png into $PINVALE_SCREENSHOTS (else a "pinvale-screens" folder in the
     // temporary folder) and returns its path; empty when it could not be written.

@@ -88,6 +88,32 @@ TEST(TeeSheetStore, EntriesLeaveOutTheCutAndOrderByThePriorRound)
     EXPECT_TRUE(read(db, 3).empty());
 }
 
+TEST(TeeSheetStore, EntriesWithoutAStandingOrASecondaryTeamComeLastEitherWay)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 4);
+    // Teams 1 and 3 stand at 150 and 140; 2 and 4 have no standing; game 2 holds teams 4 (as its team 1) and 2.
+    run(db, "UPDATE SCORES SET CX0 = IIF(T0_TM = 1, 150, 140), CX2 = IIF(T0_TM = 1, 150, 140), DUMMY = 1 "
+            "WHERE T0_TM IN (1, 3)");
+    run(db, "UPDATE SCORES SET T2_TM = IIF(T0_TM = 4, 1, 2), T2_CP = 1, DUMMY = 1 WHERE T0_TM IN (2, 4)");
+    struct Case
+    {
+        const char* what;
+        OrderChoice order;
+        std::vector<int> teams;
+    };
+    const Case cases[] = {
+        {"standings ascending", {EntryOrder::PriorStandings, false, 0}, {3, 1, 2, 4}},
+        {"standings descending", {EntryOrder::PriorStandings, true, 0}, {1, 3, 2, 4}},
+        {"a secondary game's standings", {EntryOrder::PriorStandings, false, 2}, {3, 1, 4, 2}},
+        {"flighted standings ascending", {EntryOrder::FlightedPriorStandings, false, 0}, {3, 1, 2, 4}},
+        {"flighted standings descending", {EntryOrder::FlightedPriorStandings, true, 0}, {1, 3, 2, 4}},
+        {"secondary teams", {EntryOrder::SecondaryEvent, false, 2}, {4, 2, 1, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(teamsOf(read(db, 1, c.order)), c.teams) << c.what;
+}
+
 TEST(TeeSheetStore, EveryOrderOfTheMenuRuns)
 {
     pinvale::test::TestDatabase db;

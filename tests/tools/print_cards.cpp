@@ -1,9 +1,9 @@
 // print-cards DB DATE NUMBER ROUND CARDTYPE OUT.pdf: the round's score cards of one type, as the tee sheet's Score
-// Cards tab prints them for "ALL" when it opens over the round: the tournament loaded by the tournament editor, the
-// round opened as the tee sheet opens it, the tab's choices from the stored print settings, and the same snapshot,
-// card reports and duplex interleaving as its "Preview/Print". The PDF is written beside OUT.pdf and takes its
-// place only once complete. Standard output: one line per page with the players whose names it shows, then the
-// page count. The database is only read.
+// Cards tab prints them for "ALL" when it opens over the round: the tournament's fields as the tournament editor
+// hands them to the tee sheet, the round opened as the tee sheet opens it, the tab's starting choices from the
+// stored print settings, and the same snapshot, card reports and duplex interleaving as its "Preview/Print". The
+// PDF is written beside OUT.pdf and takes its place only once complete. Standard output: one line per page with
+// the players whose names it shows, then the page count. The database is only read.
 #include "core/database/SettingsRow.h"
 #include "core/report/ReportExport.h"
 #include "core/shell/ScreenContext.h"
@@ -166,12 +166,13 @@ int main(int argc, char* argv[])
     TournamentEditor editor(context);
     editor.show();
     editor.chooseTournament(listIndex + 1); // item 0 is "Add New Tournament"
-    editor.LoadFlightNames();
     const TournamentFields& fields = editor.fields();
     if (!prompts.errors.isEmpty())
         return tools::fail(prompts.errors.join(QStringLiteral("; ")), tools::kDatabaseError);
     if (round > fields.main_rnds)
         return tools::fail(QStringLiteral("the tournament has %1 rounds, not %2").arg(fields.main_rnds).arg(round));
+    if (!editor.teeSheetFields(round, &error))
+        return tools::fail(error, tools::kDatabaseError);
     if (int(choice->type) >= cardTypeChoices(fields.playersPerTeam, fields.RoundRobinEvent).size())
         return tools::fail(QStringLiteral("card type \"%1\" is not offered for %2 players per team%3")
                                .arg(args[4])

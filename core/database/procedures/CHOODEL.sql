@@ -1,4 +1,4 @@
--- CHOODEL: runs before a member (pid) or a whole main-event team (pid -99, team t0_tm) is deleted from the
+-- CHOODEL: runs before a player (pid, member or not) or a whole main-event team (pid -99, team t0_tm) is deleted from the
 -- main event; the caller deletes the score rows afterwards. It removes what would be left behind:
 --   - the leaving members' handicap postings of this tournament (every list), which would otherwise go on
 --     counting for a round they are no longer entered in;

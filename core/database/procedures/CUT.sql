@@ -1,10 +1,11 @@
 -- CUT: makes or undoes the cut of a tournament after round rd.
 --   dodo 1 (make): every main-event team whose team row of round rd has an empty standing CX0 or one above tot
 --     misses the cut. Its rows of round rd (players and team row, every kind) get CH_TOT 1; its rows of every
---     later round get CX0 = 9998 (the cut mark) and CH_TOT 1.
---   dodo 0 (undo): rows with CH_TOT 1 lose it; in the rounds after rd their CX0 gets back the standing the mark
---     replaced: a team row's own cumulative total C0TOT (what the totals trigger keeps in CX0), a player row its
---     team row's restored CX0. RPX0 is left alone: the mark never changes it.
+--     later round get the cut mark 9998 in both standings, CX0 and the par-relative RPX0, and CH_TOT 1, so the
+--     ranking reads the team as cut whichever of the two it ranks by.
+--   dodo 0 (undo): rows with CH_TOT 1 lose it; in the rounds after rd their standings get back what the mark
+--     replaced: a team row's own cumulative totals C0TOT and RP0TOT (what the totals trigger keeps in CX0 and
+--     RPX0), a player row its team row's restored standings.
 --   Any other dodo does nothing.
 -- Every write is bookkeeping (DUMMY 1) and one statement per row, round rd first and then the later rounds in
 -- ascending order: the totals triggers carry a written row's standing into the next round, so a round is
@@ -20,6 +21,7 @@ DECLARE VARIABLE tm INTEGER;
 DECLARE VARIABLE r INTEGER;
 DECLARE VARIABLE k CHAR(8) CHARACTER SET OCTETS;
 DECLARE VARIABLE standing INTEGER;
+DECLARE VARIABLE to_par INTEGER;
 BEGIN
     IF (dodo = 1) THEN
     BEGIN
@@ -45,7 +47,7 @@ BEGIN
             ORDER BY s.RNDNO, s.T0_TM, CASE WHEN s.PLYERID = -99 THEN 1 ELSE 0 END, s.PLYERID, s.NET
             INTO :k
         DO
-            UPDATE SCORES SET CX0 = 9998, CH_TOT = 1, DUMMY = 1 WHERE RDB$DB_KEY = :k;
+            UPDATE SCORES SET CX0 = 9998, RPX0 = 9998, CH_TOT = 1, DUMMY = 1 WHERE RDB$DB_KEY = :k;
     END
     ELSE IF (dodo = 0) THEN
     BEGIN
@@ -63,10 +65,10 @@ BEGIN
         DO
         BEGIN
             -- Team rows first fix the standing their players take.
-            FOR SELECT T0_TM, C0TOT FROM SCORES
+            FOR SELECT T0_TM, C0TOT, RP0TOT FROM SCORES
                 WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :r AND PLYERID = -99 AND CH_TOT = 1
                   AND T0_TM IS NOT NULL
-                INTO :tm, :standing
+                INTO :tm, :standing, :to_par
             DO
             BEGIN
                 FOR SELECT RDB$DB_KEY FROM SCORES
@@ -75,13 +77,14 @@ BEGIN
                     ORDER BY PLYERID, NET
                     INTO :k
                 DO
-                    UPDATE SCORES SET CX0 = :standing, CH_TOT = NULL, DUMMY = 1 WHERE RDB$DB_KEY = :k;
+                    UPDATE SCORES SET CX0 = :standing, RPX0 = :to_par, CH_TOT = NULL, DUMMY = 1
+                    WHERE RDB$DB_KEY = :k;
                 FOR SELECT RDB$DB_KEY FROM SCORES
                     WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :r AND T0_TM = :tm AND CH_TOT = 1
                       AND PLYERID = -99
                     INTO :k
                 DO
-                    UPDATE SCORES SET CX0 = C0TOT, CH_TOT = NULL, DUMMY = 1 WHERE RDB$DB_KEY = :k;
+                    UPDATE SCORES SET CX0 = C0TOT, RPX0 = RP0TOT, CH_TOT = NULL, DUMMY = 1 WHERE RDB$DB_KEY = :k;
             END
             -- Marked rows left over (their team row was not marked): the team row's standing, if any.
             FOR SELECT RDB$DB_KEY FROM SCORES
@@ -90,6 +93,9 @@ BEGIN
             DO
                 UPDATE SCORES s SET
                     CX0 = (SELECT FIRST 1 t.CX0 FROM SCORES t
+                           WHERE t.PLYFLD = :pf AND t.PLYFLDNO = :pfn AND t.RNDNO = :r AND t.PLYERID = -99
+                             AND t.T0_TM = s.T0_TM AND t.CX0 IS DISTINCT FROM 9998),
+                    RPX0 = (SELECT FIRST 1 t.RPX0 FROM SCORES t
                            WHERE t.PLYFLD = :pf AND t.PLYFLDNO = :pfn AND t.RNDNO = :r AND t.PLYERID = -99
                              AND t.T0_TM = s.T0_TM AND t.CX0 IS DISTINCT FROM 9998),
                     CH_TOT = NULL, DUMMY = 1

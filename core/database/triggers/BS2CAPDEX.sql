@@ -1,8 +1,8 @@
 -- BS2CAPDEX: the playing handicap of an entry follows its index, course group and sex. Fires on a net row whose
--- course group, handicap or index changed (empty against present included).
---   1. A new or changed index, a changed course group with an index other than 0, or a changed sex: the handicap
---      is worked out again by MEMHDCP with the event's allowance (the women's for a woman) and its round rule
---      (round 0 when one handicap serves every round).
+-- course group, handicap, index or sex changed (empty against present included).
+--   1. A new or changed index, a changed course group with an index other than 0, or a changed sex with an index
+--      present: the handicap is worked out again by MEMHDCP with the event's allowance (the women's for a woman)
+--      and its round rule (round 0 when one handicap serves every round). A fixed handicap (no index) stays.
 --   2. HDCP, COURSE_GRP and CAPDEX go to the person's gross and net rows with DUMMY 0, so the nets are recomputed:
 --      every round's when round 1's index changed, else this round's.
 --   3. The half-net row of the round gets half the handicap and the course group (half-net skins by tee group
@@ -10,6 +10,8 @@
 --   4. A course group changed in step 1's case moves on to the next round's net row, which fires this trigger there.
 --   5. A course group change sets the main-event team's team rows to the new group, or to 5 (mixed) when another
 --      player of the team plays a different group.
+--   6. A changed sex goes onto the person's gross and half-net rows of the round (bookkeeping) and moves on to the
+--      next round's net row, which fires this trigger there in turn: a change in round 1 reaches every round.
 -- Only rows whose values differ are written, which ends the cascade.
 -- An index probe (the net row written with DUMMY 2: an index changed only to be written back at once, which makes
 -- the database work the handicap out again) spreads as bookkeeping: step 2 writes the gross rows with DUMMY 1 and
@@ -20,6 +22,7 @@ ACTIVE AFTER UPDATE POSITION 5
 AS
 DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
 DECLARE VARIABLE cg_changed INTEGER;
+DECLARE VARIABLE sex_changed INTEGER;
 DECLARE VARIABLE recomputed INTEGER;
 DECLARE VARIABLE hdcp INTEGER;
 DECLARE VARIABLE dex NUMERIC(8,4);
@@ -36,7 +39,9 @@ BEGIN
     IF (NEW.NET IS DISTINCT FROM 1 OR NEW.PLYERID = -99) THEN
         EXIT;
     cg_changed = IIF(NEW.COURSE_GRP IS DISTINCT FROM OLD.COURSE_GRP, 1, 0);
-    IF (cg_changed = 0 AND NEW.HDCP IS NOT DISTINCT FROM OLD.HDCP AND NEW.CAPDEX IS NOT DISTINCT FROM OLD.CAPDEX) THEN
+    sex_changed = IIF(NEW.FEMALE IS DISTINCT FROM OLD.FEMALE, 1, 0);
+    IF (cg_changed = 0 AND sex_changed = 0 AND NEW.HDCP IS NOT DISTINCT FROM OLD.HDCP
+        AND NEW.CAPDEX IS NOT DISTINCT FROM OLD.CAPDEX) THEN
         EXIT;
 
     probe = IIF(NEW.DUMMY = 2, 1, 0);
@@ -49,7 +54,7 @@ BEGIN
     INTO :pct, :pct_w, :typ, :rounds, :avg_hdcp;
     IF ((NEW.CAPDEX IS NOT NULL AND NEW.CAPDEX IS DISTINCT FROM OLD.CAPDEX)
         OR (cg_changed = 1 AND NEW.CAPDEX IS NOT NULL AND NEW.CAPDEX <> 0)
-        OR NEW.FEMALE IS DISTINCT FROM OLD.FEMALE) THEN
+        OR (sex_changed = 1 AND NEW.CAPDEX IS NOT NULL)) THEN
     BEGIN
         EXECUTE PROCEDURE MEMHDCP(NEW.PLYFLD, NEW.PLYFLDNO, NEW.PLYERID,
                                   IIF(rounds > 1 AND avg_hdcp = 1, 0, NEW.RNDNO), NEW.COURSE_GRP, :typ,
@@ -81,6 +86,17 @@ BEGIN
           AND NET = 1
           AND (FEMALE IS DISTINCT FROM NEW.FEMALE OR COURSE_GRP IS DISTINCT FROM NEW.COURSE_GRP
                OR HDCP IS DISTINCT FROM :hdcp OR CAPDEX IS DISTINCT FROM :dex);
+
+    IF (sex_changed = 1) THEN
+    BEGIN
+        UPDATE SCORES SET FEMALE = NEW.FEMALE, DUMMY = 1
+        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO
+          AND NET IN (0, 2) AND FEMALE IS DISTINCT FROM NEW.FEMALE;
+        IF (NEW.RNDNO < rounds) THEN
+            UPDATE SCORES SET FEMALE = NEW.FEMALE, DUMMY = 0
+            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
+              AND RNDNO = NEW.RNDNO + 1 AND NET = 1 AND FEMALE IS DISTINCT FROM NEW.FEMALE;
+    END
 
     IF (cg_changed = 1 AND NEW.T0_TM IS NOT NULL) THEN
     BEGIN

@@ -82,6 +82,11 @@ FirebirdServer::FirebirdServer()
 
 FirebirdServer::~FirebirdServer()
 {
+    stop();
+}
+
+void FirebirdServer::stop()
+{
     if (m_server.state() == QProcess::NotRunning)
         return;
     m_server.terminate(); // SIGTERM to the server's own process id
@@ -89,6 +94,17 @@ FirebirdServer::~FirebirdServer()
         m_server.kill();
         m_server.waitForFinished(5000);
     }
+}
+
+void FirebirdServer::start()
+{
+    // The port may still be held for a moment by the connections the stop ended.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (startOnFreePort())
+            return;
+        QThread::msleep(250);
+    }
+    throw std::runtime_error(("the Firebird server did not start again: " + m_server.readAll()).toStdString());
 }
 
 QString FirebirdServer::location(const QString& path) const

@@ -28,6 +28,10 @@ public:
     // A folder for the databases the test puts on the server.
     QString dataFolder() const;
 
+    // Stops the server process (its clients' connections die with it), and starts it again on the same port.
+    void stop();
+    void start(); // throws std::runtime_error when it does not come back
+
     Credentials admin() const;
     Credentials plainUser() const;
 

@@ -81,8 +81,10 @@ TEST_F(Cut, TeamsAboveTheCutScoreOrWithoutStandingAreMarkedInTheLaterRounds)
     // Team 2 (151) and team 3 (no standing) miss it: 7 rows per round (2 players x 3 kinds + the team row).
     for (int team : {2, 3}) {
         EXPECT_EQ(count(QStringLiteral("T0_TM = %1 AND RNDNO = 1 AND CH_TOT = 1").arg(team)), 7) << team;
-        EXPECT_EQ(count(QStringLiteral("T0_TM = %1 AND RNDNO > 1 AND CH_TOT = 1 AND CX0 = 9998").arg(team)), 14)
-            << team;
+        EXPECT_EQ(count(QStringLiteral("T0_TM = %1 AND RNDNO > 1 AND CH_TOT = 1 AND CX0 = 9998 AND RPX0 = 9998")
+                            .arg(team)),
+                  14)
+            << team << ": both standings, stroke and par-relative, carry the mark";
     }
     EXPECT_EQ(count(QStringLiteral("T0_TM = 2 AND RNDNO = 1 AND CX0 = 151")), 7) << "the cut round keeps its standing";
     EXPECT_EQ(count(QStringLiteral("T0_TM = 3 AND RNDNO = 1 AND CX0 IS NULL")), 7);

@@ -556,6 +556,73 @@ TEST_F(PlayingHandicap, MissingCourseGivesNoPlayingHandicap)
     EXPECT_TRUE(memhdcp(0, 1, 0, 12.0, 1, 0).value("HDCP").isNull());
 }
 
+// A man entered with index 20 and a woman entered with the same index, over two rounds (72.0 / 113, then
+// 71.8 / 130), men at full allowance and women at 80 %.
+class SexOfAnEntry : public PlayingHandicap
+{
+protected:
+    static constexpr int kMan = 20, kWoman = 21;
+
+    void SetUp() override
+    {
+        PlayingHandicap::SetUp();
+        EventSpec e;
+        e.rounds = 2;
+        e.hdcpPctW = 4;
+        e.courses[1] = {2, 0, 0, 0};
+        ASSERT_TRUE(insertEvent(db, e));
+        ASSERT_TRUE(insertMember(db, kMan, QStringLiteral("Man"), 20.0));
+        ASSERT_TRUE(insertMember(db, kWoman, QStringLiteral("Woman"), 20.0, true));
+        for (const auto& [pid, team, female] : {std::tuple{kMan, 1, 0}, std::tuple{kWoman, 2, 1}})
+            ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE IPROC(?, ?, ?, NULL, 1, ?, NULL, NULL, 0, ?)"),
+                            {kPf, kPfn, pid, team, female}));
+    }
+
+    // "round/kind:FEMALE/HDCP" of every row of the person.
+    QStringList rowsOf(int pid)
+    {
+        QStringList out;
+        for (const QVariantMap& r : rows(db, QStringLiteral("SELECT RNDNO, NET, FEMALE, HDCP FROM SCORES WHERE PLYERID = ? "
+                                                            "ORDER BY RNDNO, NET"),
+                                         {pid}))
+            out << QStringLiteral("%1/%2:%3/%4")
+                       .arg(r.value("RNDNO").toInt())
+                       .arg(r.value("NET").toInt())
+                       .arg(r.value("FEMALE").toInt())
+                       .arg(r.value("HDCP").isNull() ? QStringLiteral("-") : r.value("HDCP").toString());
+        return out;
+    }
+
+    bool setFemale(int female, int round = 1)
+    {
+        return run(db, QStringLiteral("UPDATE SCORES SET FEMALE = ? WHERE PLYERID = ? AND RNDNO = ? AND NET = 1"),
+                   {female, kMan, round});
+    }
+};
+
+TEST_F(SexOfAnEntry, AChangeOfSexAloneGivesEveryRowTheOtherAllowanceAsIfEnteredSo)
+{
+    // 20 x 130 / 113 - 0.2 = 22.8: 23 for a man, 18 for a woman; half-net rows half of it.
+    ASSERT_EQ(rowsOf(kMan), (QStringList{"1/0:0/20", "1/1:0/20", "1/2:0/10", "2/0:0/23", "2/1:0/23", "2/2:0/12"}));
+    const QStringList woman{"1/0:1/16", "1/1:1/16", "1/2:1/8", "2/0:1/18", "2/1:1/18", "2/2:1/9"};
+    ASSERT_EQ(rowsOf(kWoman), woman);
+
+    ASSERT_TRUE(setFemale(1));
+    EXPECT_EQ(rowsOf(kMan), woman) << "a change in round 1 reaches every round";
+    ASSERT_TRUE(setFemale(0, 2));
+    EXPECT_EQ(rowsOf(kMan), (QStringList{"1/0:1/16", "1/1:1/16", "1/2:1/8", "2/0:0/23", "2/1:0/23", "2/2:0/12"}))
+        << "a change in a later round stays there";
+}
+
+TEST_F(SexOfAnEntry, AFixedHandicapStaysWhenTheSexChanges)
+{
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET HDCP = 30, CAPDEX = NULL WHERE PLYERID = ? AND RNDNO = 1 "
+                                       "AND NET = 1"),
+                    {kMan}));
+    ASSERT_TRUE(setFemale(1));
+    EXPECT_EQ(rowsOf(kMan), (QStringList{"1/0:1/30", "1/1:1/30", "1/2:1/15", "2/0:1/30", "2/1:1/30", "2/2:1/15"}));
+}
+
 // ---- REDOHDCP -----------------------------------------------------------------------------------------------------
 
 TEST_F(Handicaps, RedoPostsEveryScoredRoundOfTheListAgain)

@@ -5,6 +5,8 @@
 #include "ScoringFixture.h"
 
 #include "core/database/BusyRows.h"
+#include "core/database/ConnectionRecovery.h"
+#include "core/database/EditBuffer.h"
 #include "core/database/DatabaseStartup.h"
 #include "core/database/ServerBackup.h"
 #include "core/database/SharedTransaction.h"
@@ -373,6 +375,115 @@ TEST_F(ServerDatabase, AMissingDatabaseNeedsAFirstLoginThatMayCreateOne)
         << result.error.toStdString();
     EXPECT_TRUE(result.error.contains(QLatin1String("permission"), Qt::CaseInsensitive)) << result.error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The member form as two machines open it.
+const EditTable kMemberForm{"PLAYERS",
+                            {{.column = "ID", .caption = "Player number", .type = EditType::Integer, .key = true},
+                             {.column = "PNAME", .caption = "Name"},
+                             {.column = "HDCP", .caption = "Index", .type = EditType::Number},
+                             {.column = "EMAILADDRESS", .caption = "E-mail"},
+                             {.column = "CELLPHONE", .caption = "Cell phone"}},
+                            QStringLiteral("member")};
+
+TEST_F(ServerDatabase, TwoMachinesEditingOneMemberKeepBothChangesAndAreToldWhenTheyMeetOnAField)
+{
+    const QString location = databaseOnServer(QStringLiteral("members.gdb"));
+    TestDatabase desk(location, server->admin());
+    TestDatabase proShop(location, server->admin());
+    ASSERT_TRUE(desk.exec(QStringLiteral("INSERT INTO PLAYERS (ID, PNAME, HDCP, DELETED) VALUES (7, 'Stone, Ann', 12.5, 0)")));
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    // The stored member as one line: name, index, e-mail, cell phone ("-" for NULL).
+    const auto stored = [&desk] {
+        return desk
+            .scalar(QStringLiteral("SELECT PNAME || ' | ' || HDCP || ' | ' || COALESCE(EMAILADDRESS, '-') || ' | ' "
+                                   "|| COALESCE(CELLPHONE, '-') FROM PLAYERS WHERE ID = 7"))
+            .toString()
+            .toStdString();
+    };
+
+    EditBuffer onDesk(desk.dm(), kMemberForm);
+    EditBuffer inShop(proShop.dm(), kMemberForm);
+    ASSERT_TRUE(onDesk.load({7}));
+    ASSERT_TRUE(inShop.load({7}));
+    QStringList messages;
+
+    // Different fields: each save writes its own field only, over the other's.
+    onDesk.setValue("CELLPHONE", QStringLiteral("555-0101"));
+    ASSERT_TRUE(onDesk.save(&messages)) << messages.join(u'\n').toStdString();
+    inShop.setValue("HDCP", QStringLiteral("9.8"));
+    ASSERT_TRUE(inShop.save(&messages)) << messages.join(u'\n').toStdString();
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    EXPECT_EQ(stored(), "Stone, Ann | 9.800000000000001 | - | 555-0101");
+
+    // The same field: the later save is told, writes nothing and keeps its typing.
+    onDesk.setValue("EMAILADDRESS", QStringLiteral("ann@desk.example"));
+    ASSERT_TRUE(onDesk.save(&messages)) << messages.join(u'\n').toStdString();
+    inShop.setValue("EMAILADDRESS", QStringLiteral("ann@shop.example"));
+    inShop.setValue("CELLPHONE", QStringLiteral("555-0199"));
+    EXPECT_FALSE(inShop.save(&messages));
+    EXPECT_EQ(messages.join(u'\n').toStdString(),
+              "Another computer changed this member since you opened it: E-mail.");
+    EXPECT_TRUE(inShop.changedElsewhere());
+    EXPECT_EQ(inShop.value("EMAILADDRESS").toString(), QStringLiteral("ann@shop.example"));
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    EXPECT_EQ(stored(), "Stone, Ann | 9.800000000000001 | ann@desk.example | 555-0101");
+
+    // Loading the stored row shows the desk's values; keeping the typing writes it over them on the next save.
+    EditBuffer loaded = inShop;
+    loaded.loadStoredRow();
+    EXPECT_EQ(loaded.value("EMAILADDRESS").toString(), QStringLiteral("ann@desk.example"));
+    EXPECT_EQ(loaded.value("CELLPHONE").toString(), QStringLiteral("555-0101"));
+    EXPECT_FALSE(loaded.changedElsewhere());
+    inShop.keepTyping();
+    ASSERT_TRUE(inShop.save(&messages)) << messages.join(u'\n').toStdString();
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    EXPECT_EQ(stored(), "Stone, Ann | 9.800000000000001 | ann@shop.example | 555-0199");
+}
+
+TEST_F(ServerDatabase, AServerRestartBetweenTwoCommandsIsOneMessageAndTheNextCommandReconnects)
+{
+    const QString location = databaseOnServer(QStringLiteral("restart.gdb"));
+    TestDatabase desk(location, server->admin());
+    int closeMessages = 0;
+    int backups = 0;
+    desk.dm().closeFailed = [&closeMessages](const QString&) { ++closeMessages; };
+    desk.dm().afterDisconnect = [&backups] { ++backups; };
+    ASSERT_TRUE(desk.exec(QStringLiteral("INSERT INTO PLAYERS (ID, PNAME) VALUES (1, 'Kept, Before')")));
+    ASSERT_TRUE(desk.dm().commitRetaining());
+
+    server->stop();
+    server->start();
+    // The command running when the server went: every statement fails with the one message.
+    QString first;
+    QString later;
+    EXPECT_FALSE(desk.dm().exec(QStringLiteral("INSERT INTO PLAYERS (ID, PNAME) VALUES (2, 'Lost, Meanwhile')"), {},
+                                &first));
+    EXPECT_TRUE(first.startsWith(QStringLiteral("The connection to the database server was lost: "))) << first.toStdString();
+    EXPECT_TRUE(desk.dm().connectionLost());
+    EXPECT_FALSE(desk.dm().rows(QStringLiteral("SELECT ID FROM PLAYERS"), {}, &later));
+    EXPECT_EQ(later, first);
+
+    // The next command reconnects once and says so; its statements run.
+    const CommandStart next = reconnectBeforeCommand(desk.dm());
+    EXPECT_TRUE(next.proceed);
+    EXPECT_TRUE(next.message.startsWith(QStringLiteral("The connection to the database server is back."))) << next.message.toStdString();
+    EXPECT_FALSE(desk.dm().connectionLost());
+    EXPECT_EQ(desk.scalar(QStringLiteral("SELECT PNAME FROM PLAYERS")).toString(), QStringLiteral("Kept, Before"));
+    EXPECT_TRUE(reconnectBeforeCommand(desk.dm()).message.isEmpty()) << "nothing to say while connected";
+
+    // A server that stays down: the command says the connection could not be restored and does not run.
+    server->stop();
+    EXPECT_FALSE(desk.dm().exec(QStringLiteral("DELETE FROM PLAYERS")));
+    const CommandStart refused = reconnectBeforeCommand(desk.dm());
+    EXPECT_FALSE(refused.proceed);
+    EXPECT_TRUE(refused.message.startsWith(QStringLiteral("The connection to the database server could not be restored: ")))
+        << refused.message.toStdString();
+    // Closing over the dead connection adds no message and tries no backup.
+    desk.dm().close();
+    EXPECT_EQ(closeMessages, 0);
+    EXPECT_EQ(backups, 0);
+    server->start();
 }
 
 TEST(BusyRows, TheMessageNamesWhatTheStatementWrites)

@@ -132,9 +132,8 @@ TEST_F(ReportServicesTest, EveryPreviewEndsWithThePdfQuestionWhileItIsOn)
     EXPECT_EQ(env.reportDir, before); // the offer does not move the report folder
 }
 
-TEST_F(ReportServicesTest, ThePreviewsSaveButtonMovesTheReportFolderForTheCaller)
+TEST_F(ReportServicesTest, ThePreviewsSaveButtonMovesTheReportFolderForTheCallerAndEndsThePdfOffer)
 {
-    env.pdfVerbose = false;
     const QString other = folder.filePath(QStringLiteral("league"));
     QDir().mkpath(other);
     const QString saveAs = other + QStringLiteral("/week1.pdf");
@@ -144,6 +143,7 @@ TEST_F(ReportServicesTest, ThePreviewsSaveButtonMovesTheReportFolderForTheCaller
     ReportServices(env, printer).preview(r.report, QStringLiteral("League"));
     EXPECT_TRUE(QFileInfo::exists(saveAs));
     EXPECT_EQ(env.reportDir, other);
+    EXPECT_TRUE(script.questions.isEmpty()) << "saved once already: no second PDF question";
 }
 
 TEST_F(ReportServicesTest, PrintingPrintsThePreparedReportOncePerCopyAsSingleCopies)

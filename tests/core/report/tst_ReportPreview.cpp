@@ -28,6 +28,7 @@ private slots:
     void cancelledSaveLeavesEverythingAsItWas();
     void failedSaveIsShown();
     void saveHandlerReplacesThePdfExport();
+    void opensWideEnoughForTheWholePageWhereTheScreenAllows();
 
 private:
     static PageModel threePages();
@@ -176,6 +177,16 @@ void tst_ReportPreview::saveHandlerReplacesThePdfExport()
     QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
     QCOMPARE(saves, 3);
     QVERIFY(m_script->saveRequests.isEmpty());
+}
+
+void tst_ReportPreview::opensWideEnoughForTheWholePageWhereTheScreenAllows()
+{
+    const QSize chrome(30, 70);
+    // A landscape card at 100 % (11 x 8.5 inches at 96 dpi) on a large screen, a small one, and a portrait page.
+    QCOMPARE(previewOpeningSize({1056, 816}, chrome, {1600, 960}), QSize(1086, 886));
+    QCOMPARE(previewOpeningSize({1056, 816}, chrome, {1024, 728}), QSize(1024, 728));
+    QCOMPARE(previewOpeningSize({1056, 816}, chrome, {800, 560}), QSize(900, 700));
+    QCOMPARE(previewOpeningSize({816, 1056}, chrome, {1600, 960}), QSize(900, 960));
 }
 
 QTEST_MAIN(tst_ReportPreview)

@@ -83,6 +83,24 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"RepeatedYesKeepsAsking", false, {false, false, true}, {true, true}, true, 3, 2}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
+TEST(FacilityGateRead, AFailedReadIsReportedAndStopsTheCommandWithoutTheDialog)
+{
+    int dialogs = 0;
+    int questions = 0;
+    int reported = 0;
+    FacilityGateSteps steps;
+    steps.clubHasName = [] { return std::optional<bool>(); };
+    steps.openFacilityDialog = [&] { ++dialogs; };
+    steps.askReturnToEntry = [&] { return ++questions, true; };
+    steps.readFailed = [&] { ++reported; };
+    bool confirmed = false;
+    EXPECT_FALSE(checkFacility(confirmed, steps));
+    EXPECT_FALSE(confirmed) << "the next command reads again";
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(reported, 1);
+}
+
 // The facility dialog as a test drives it: names it (or not) and presses OK, or cancels.
 void answerFacilityDialog(QDialog& dialog, const QString& name)
 {
@@ -101,7 +119,7 @@ TEST(MainWindowGate, NoFacilityOpensTheDialogThenAsksAndCancelsOnNo)
 {
     test::StartedMainForm main;
     ASSERT_TRUE(main.started);
-    ASSERT_FALSE(clubHasName(main.dm()));
+    ASSERT_EQ(clubHasName(main.dm()), false);
 
     PromptScript script;
     script.onModal = [](QDialog& dialog) { answerFacilityDialog(dialog, QString()); };

@@ -84,6 +84,8 @@ TEST(ProportionalResizer, DoublingTheWindowDoublesControlsAndFontsButNotTaggedOn
     screen.window.show();
     QApplication::processEvents();
     const QRect gridViewport = screen.grid->viewport()->geometry();
+    screen.grid->setColumnWidth(0, 60);
+    screen.grid->setColumnWidth(1, 90);
 
     resizeShown(screen.window, 800, 600);
     ASSERT_EQ(screen.window.size(), QSize(800, 600));
@@ -103,14 +105,18 @@ TEST(ProportionalResizer, DoublingTheWindowDoublesControlsAndFontsButNotTaggedOn
     // The tagged control keeps its place, size and font.
     EXPECT_EQ(screen.fixed->geometry(), QRect(300, 250, 90, 40));
     EXPECT_DOUBLE_EQ(screen.fixed->font().pointSizeF(), 10.0);
-    // The grid's own parts were left to the grid; its viewport grew with it.
+    // The grid's own parts were left to the grid; its viewport grew with it, and its columns with their texts.
     EXPECT_GT(screen.grid->viewport()->width(), gridViewport.width());
+    EXPECT_EQ(screen.grid->columnWidth(0), 120);
+    EXPECT_EQ(screen.grid->columnWidth(1), 180);
 
     // Back to the design size: everything as designed, nothing drifted.
     resizeShown(screen.window, 400, 300);
     EXPECT_EQ(screen.button->geometry(), QRect(10, 20, 80, 24));
     EXPECT_EQ(screen.boxEdit->geometry(), QRect(5, 20, 100, 22));
     EXPECT_DOUBLE_EQ(screen.title->font().pointSizeF(), 14.0);
+    EXPECT_EQ(screen.grid->columnWidth(0), 60);
+    EXPECT_EQ(screen.grid->columnWidth(1), 90);
 }
 
 TEST(ProportionalResizer, FontsFollowTheSmallerFactorOrStayWhenKept)

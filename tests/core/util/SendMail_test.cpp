@@ -101,7 +101,7 @@ protected:
         settings.password = kPassword;
         settings.sender = kAccount;
         settings.recipient = QStringLiteral("pro@pinvale.test");
-        settings.extraCaFile = s_certFile;
+        settings.caFile = s_certFile;
         return settings;
     }
 
@@ -210,7 +210,7 @@ TEST_F(SendMailTest, ServerWithoutStartTlsGetsNothing)
 TEST_F(SendMailTest, UntrustedCertificateIsRefused)
 {
     MailSettings settings = settingsFor(*s_tlsServer);
-    settings.extraCaFile.clear();
+    settings.caFile.clear();
     const MailResult result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(),
                                        QStringLiteral("Brodmark Pinvale"), {}, QStringLiteral("see attachments"));
     EXPECT_FALSE(result.sent);
@@ -294,7 +294,10 @@ TEST(MailSettings, ReadFromTheIniFileWithNothingBuiltIn)
         ini->setValue(QStringLiteral("mail/password"), kPassword);
         ini->setValue(QStringLiteral("mail/sender"), kAccount);
         ini->setValue(QStringLiteral("mail/recipient"), QStringLiteral("pro@pinvale.test"));
+        ini->setValue(QStringLiteral("mail/test_extra_ca_file"), QStringLiteral("/etc/club/old-name.pem"));
     }
+    EXPECT_EQ(LoadMailSettings().caFile, QStringLiteral("/etc/club/old-name.pem")) << "the key's earlier name is read";
+    openIniSettings()->setValue(QStringLiteral("mail/ca_file"), QStringLiteral("/etc/club/ca.pem"));
     const MailSettings settings = LoadMailSettings();
     EXPECT_EQ(settings.server, QStringLiteral("smtp.example.com"));
     EXPECT_EQ(settings.port, 2525);
@@ -302,6 +305,6 @@ TEST(MailSettings, ReadFromTheIniFileWithNothingBuiltIn)
     EXPECT_EQ(settings.password, kPassword);
     EXPECT_EQ(settings.sender, kAccount);
     EXPECT_EQ(settings.recipient, QStringLiteral("pro@pinvale.test"));
-    EXPECT_TRUE(settings.extraCaFile.isEmpty());
+    EXPECT_EQ(settings.caFile, QStringLiteral("/etc/club/ca.pem")) << "the key's own name wins";
     EXPECT_TRUE(settings.isSetUp());
 }

@@ -101,7 +101,7 @@ protected:
         m.password = kPassword;
         m.sender = kAccount;
         m.recipient = kRecipient;
-        m.extraCaFile = s_certificate->certFile;
+        m.caFile = s_certificate->certFile;
         return m;
     }
 
@@ -169,6 +169,24 @@ TEST_F(PictureMail, SwitchOffSendsToTheMainRecipientAndTheSender)
     EXPECT_EQ(jsonStrings(messages[0][u"rcpt_tos"]), QStringList({kRecipient, kAccount}));
 }
 
+TEST_F(PictureMail, ARefusedCertificateIsNamedBeforeTheConnectionLine)
+{
+    const QStringList fns{folder.filePath(QStringLiteral("one.jpg"))};
+    QFile file(fns.front());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jpeg");
+    file.close();
+    MailSettings untrusted = settings(s_server->port());
+    untrusted.caFile.clear(); // the server answers, but its authority is not trusted
+    const PictureMailOutcome outcome = mailPictures(harness.dm(), key, fns, false, untrusted);
+    ASSERT_FALSE(outcome.sent);
+    const QString line = QStringLiteral(". Likely not connected to the internet. Report not emailed.");
+    const qsizetype reason = outcome.message.indexOf(QStringLiteral("certificate"), 0, Qt::CaseInsensitive);
+    EXPECT_TRUE(reason >= 0 && reason < outcome.message.indexOf(line)) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.endsWith(line)) << outcome.message.toStdString();
+    EXPECT_TRUE(s_server->takeMessages().empty());
+}
+
 TEST_F(PictureMail, ServerDownKeepsThePicturesAndSaysSo)
 {
     QTcpServer closed;
@@ -232,7 +250,7 @@ protected:
         ini->setValue(QStringLiteral("mail/password"), route.password);
         ini->setValue(QStringLiteral("mail/sender"), route.sender);
         ini->setValue(QStringLiteral("mail/recipient"), route.recipient);
-        ini->setValue(QStringLiteral("mail/test_extra_ca_file"), route.extraCaFile);
+        ini->setValue(QStringLiteral("mail/ca_file"), route.caFile);
         ini->sync();
     }
     void TearDown() override { registerLeaderBoardPages({}); }

@@ -362,6 +362,21 @@ TEST_F(ScoreEntry, CourseGroupsAndCounts)
     EXPECT_EQ(nets, 18) << "net rows only, never the half-net rows";
 }
 
+TEST_F(ScoreEntry, ACourseThatCouldNotBeReadIsNoMissingCourseAndIsReadAgain)
+{
+    // The reads fail while the connection is away.
+    db.dm().close();
+    session->setTab(1);
+    EXPECT_TRUE(session->coursesReadFailed());
+    EXPECT_TRUE(session->courseProblem().startsWith("The courses of round 2 could not be read: "))
+        << session->courseProblem().toStdString();
+
+    ASSERT_TRUE(db.dm().open(db.file(), QStringLiteral("SYSDBA"), QString()));
+    session->setTab(1);
+    EXPECT_FALSE(session->coursesReadFailed());
+    EXPECT_EQ(session->courseProblem(), QString());
+}
+
 TEST_F(ScoreEntry, RoundWithoutCourseAndEmptyFlight)
 {
     ASSERT_TRUE(run(db, "UPDATE EVENT SET R2_COURSE = NULL, X2_COURSE = NULL WHERE TOURN_NO = 0"));

@@ -185,6 +185,62 @@ TEST_F(FieldServiceTest, ReplacingKeepsEveryRowOfTheEntry)
     EXPECT_FALSE(field->replaceWithMember(2, 2, true, &error));
 }
 
+TEST_F(FieldServiceTest, ReplacingWithAMemberBringsHerSexAndTheHandicapOfHerAllowance)
+{
+    event(0, 1, 2);
+    members(5); // member 5 is a woman
+    run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (2, 'Pines', 130, 72.5)");
+    QStringList pars;
+    for (int hole = 1; hole <= 18; ++hole)
+        pars << QString("PAR%1 = 4").arg(hole);
+    run(db, "UPDATE COURSE SET " + pars.join(", "));
+    run(db, "UPDATE EVENT SET HDCP_PCT_W = 4, R2_COURSE = 2"); // each round its own tees
+    show(0);
+    QString error;
+    const auto entry = [&](int pid) {
+        QStringList out;
+        for (const QVariantMap& r : rowsOf("PLYERID = ?", {pid}))
+            out << QString("%1/%2:%3/%4")
+                       .arg(r.value("RNDNO").toInt())
+                       .arg(r.value("NET").toInt())
+                       .arg(r.value("FEMALE").toInt())
+                       .arg(r.value("HDCP").toString());
+        return out;
+    };
+    ASSERT_TRUE(field->addMember(5, true, std::nullopt, 1, &error)) << error.toStdString();
+    const QStringList enteredDirectly = entry(5);
+    ASSERT_EQ(enteredDirectly.size(), 6);
+    ASSERT_TRUE(enteredDirectly.front().startsWith("1/0:1/")) << enteredDirectly.front().toStdString();
+    ASSERT_TRUE(field->removePlayer(5, 1, &error)) << error.toStdString();
+
+    ASSERT_TRUE(field->addMember(1, true, std::nullopt, 1, &error)) << error.toStdString();
+    ASSERT_EQ(field->replaceWithMember(1, 5, true, &error), 5) << error.toStdString();
+    EXPECT_EQ(entry(5).join(' ').toStdString(), enteredDirectly.join(' ').toStdString());
+}
+
+TEST_F(FieldServiceTest, ALeavingPlayerTakesHisLoneSecondaryTeamsWithHimMemberOrNot)
+{
+    event(0, 1);
+    event(1, 1);
+    members(1);
+    show(0);
+    QString error;
+    ASSERT_TRUE(field->addMember(1, true, std::nullopt, 1, &error)) << error.toStdString();
+    blankTeams(2); // 90001 and 90002
+    show(1);
+    for (const int pid : {1, 90001, 90002})
+        ASSERT_TRUE(field->addMainPlayer(pid, std::nullopt, 1, &error)) << error.toStdString();
+    show(0);
+    for (const auto& [pid, team] : {std::pair{1, 1}, std::pair{90001, 2}}) {
+        SCOPED_TRACE(pid);
+        const int secondary = teamOf(pid, 1);
+        ASSERT_GT(secondary, 0);
+        ASSERT_TRUE(field->removePlayer(pid, team, &error)) << error.toStdString();
+        EXPECT_TRUE(rowsOf("T1_TM = ?", {secondary}).isEmpty());
+    }
+    EXPECT_EQ(rowsOf("PLYERID = -99 AND T1_TM IS NOT NULL").size(), 1) << "the team of the one who stays";
+}
+
 TEST_F(FieldServiceTest, TeamMovesStopAtTheEndsAndKeepTeamsWhole)
 {
     event(0, 2, 2);

@@ -1,4 +1,6 @@
+#include "core/shell/AreaScreen.h"
 #include "core/shell/TWarnFrm.h"
+#include "core/util/GridFitting.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -9,12 +11,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QFile>
@@ -124,9 +129,25 @@ TEST_F(TchoofrmTest, ARowEditKeepsFemaleAndRestoresAMemberName)
     harness.control<QPushButton>("NewTeamBtn")->click();
     RosterPanel* row = panel(0);
     ASSERT_TRUE(row->FEM->isVisible());
+    // "round/kind:FEMALE/HDCP" of every row of the entry. Index 9 on 70.24 / 120 and 71.36 / 125 (par 72).
+    const auto entry = [&] {
+        QStringList out;
+        for (const QVariantMap& r : rows(harness.database(), "SELECT RNDNO, NET, FEMALE, HDCP FROM SCORES "
+                                                             "WHERE PLYERID = 1 ORDER BY RNDNO, NET"))
+            out << QString("%1/%2:%3/%4")
+                       .arg(r.value("RNDNO").toInt())
+                       .arg(r.value("NET").toInt())
+                       .arg(r.value("FEMALE").toInt())
+                       .arg(r.value("HDCP").toInt());
+        return out.join(' ');
+    };
+    ASSERT_EQ(entry(), "1/0:0/8 1/1:0/8 1/2:0/4 2/0:0/8 2/1:0/8 2/2:0/4");
+    ASSERT_EQ(row->Hdcp->text(), "8");
     row->FEM->click();
-    EXPECT_EQ(harness.database().scalar("SELECT FEMALE FROM SCORES WHERE PLYERID = 1 AND NET = 1").toInt(), 1);
+    EXPECT_EQ(entry(), "1/0:1/7 1/1:1/7 1/2:1/4 2/0:1/7 2/1:1/7 2/2:1/4")
+        << "the women's 90 % on every row of every round";
     EXPECT_TRUE(panel(0)->FEM->isChecked());
+    EXPECT_EQ(panel(0)->Hdcp->text(), "7");
 
     row->pnme->setFocus();
     row->pnme->setText("Somebody, Else");
@@ -184,6 +205,42 @@ TEST_F(TchoofrmTest, SecondaryEventsHideTheMainEventColumnsAndLockNames)
     EXPECT_TRUE(panel(0)->pnme->isReadOnly());
     EXPECT_TRUE(panel(0)->Cap->isReadOnly());
     EXPECT_FALSE(harness.control<QGroupBox>("NonMemBox")->isVisible());
+}
+
+TEST_F(TchoofrmTest, RowsOfATwoTeeFieldOpenNoWindowOfTheirOwn)
+{
+    mainEvent(1, 2);
+    Tchoofrm& screen = open();
+    for (int added = 0; added < 6; ++added)
+        harness.control<QPushButton>("NewTeamBtn")->click();
+    ASSERT_EQ(screen.session().roster().rowCount(), 6);
+    ASSERT_TRUE(panel(0)->DBComboBox1->isVisible());
+    EXPECT_EQ(harness.strayWindows(), QStringList());
+
+    screen.session().loadGame(0); // a redraw of every row
+    panel(1)->DBComboBox1->setCurrentIndex(1);
+    harness.control<QPushButton>("NewTeamBtn")->click();
+    EXPECT_EQ(harness.strayWindows(), QStringList());
+}
+
+TEST_F(TchoofrmTest, TheMemberListShowsWholeHeadingsAndIndexesAtEveryWindowSize)
+{
+    mainEvent(1);
+    Tchoofrm& screen = open();
+    auto* list = harness.control<QTableView>("MemGrid");
+    for (const QSize size : {AreaScreen::designSize(), QSize(1600, 1000), QSize(1024, 768)}) {
+        screen.resize(size);
+        QApplication::processEvents();
+        const int index = list->columnWidth(1);
+        EXPECT_GE(index, list->horizontalHeader()->sectionSizeHint(1)) << "\"Hdcp\" is cut at " << size.width();
+        int widest = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            widest = std::max(widest, QFontMetrics(list->font())
+                                          .horizontalAdvance(list->model()->index(row, 1).data().toString()));
+        EXPECT_GT(index, widest + 6) << "two-digit indexes are cut at " << size.width();
+        EXPECT_LE(list->columnWidth(0) + index, GridColumnSpace(*list)) << "no sideways scrolling at " << size.width();
+        EXPECT_GE(list->columnWidth(0), list->width() / 2) << "the names keep the room at " << size.width();
+    }
 }
 
 TEST_F(TchoofrmTest, AnsweringNoSilencesBothCourseQuestions)

@@ -51,7 +51,7 @@ protected:
     EditorState& state() { return editor->state(); }
     const TournamentFields& fields() { return editor->fields(); }
 
-    // Creates a tournament through the creation core; the main event then has no name yet.
+    // Creates a tournament through the creation core; the main event is named after it.
     void create(const QString& title = "Summer Open", const QDate& date = kPlayDay)
     {
         NewTournamentAnswers answers;

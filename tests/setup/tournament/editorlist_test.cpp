@@ -49,12 +49,20 @@ TEST_F(EditorList, CancelledNewTournamentLeavesNothingChosen)
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EVENT").toInt(), 1);
 }
 
-TEST_F(EditorList, NewMainEventNeedsANameBeforeItsFirstFullSave)
+TEST_F(EditorList, ANewMainEventTakesTheTournamentsNameAndAShortOneIsStillRefused)
 {
-    create();
-    EXPECT_EQ(state().LB_Gme, "");
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EVENT").toInt(), 1) << "the first row is written at once";
-    EXPECT_TRUE(state().PlayBut.enabled || !editor->isCommandAvailable(TournamentScreen::Players));
+    create("Summer Open");
+    EXPECT_EQ(state().LB_Gme, "Summer Open");
+    EXPECT_EQ(state().ED_Gme.items.value(0), "Summer Open");
+    EXPECT_EQ(state().gameNameTone, GameNameTone::Main);
+    EXPECT_EQ(eventRow()["GM_NAME"].toString(), "Summer Open") << "the first row is written at once";
+    state().course[0][0].index = 0;
+    editor->Course_R1Change(1);
+    state().formatRows[0].format.index = 1;
+    editor->formatChange(1);
+    EXPECT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
+
+    state().LB_Gme = "Ab";
     EXPECT_FALSE(editor->SaveTheEvent());
     EXPECT_EQ(prompts.errors, QStringList{"Invalid event name. Must be at least 3 characters in length."});
 }

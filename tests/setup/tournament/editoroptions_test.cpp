@@ -126,19 +126,19 @@ TEST_F(EditorOptions, ParBetterWithSeveralGroupsSpansTeesAndUntickingTheSpanClea
 TEST_F(EditorOptions, TeamGroupCaptionFollowsTheTeamSizeAndClearsTeamSkins)
 {
     createSaved();
-    EXPECT_EQ(state().teamSkinsCaption, "Format Skins");
+    EXPECT_EQ(state().teamSkinsCaption(), "Format Skins");
     state().TSkinChk.checked = true;
     editor->TSkinChkClick();
     state().TJunkChk.checked = true;
     state().PlyrSpin.set(2);
     editor->ED_plyrsChange();
-    EXPECT_EQ(state().teamSkinsCaption, "Team Skins");
+    EXPECT_EQ(state().teamSkinsCaption(), "Team Skins");
     EXPECT_FALSE(state().TSkinChk.checked);
     EXPECT_FALSE(state().TJunkChk.checked);
     EXPECT_FALSE(state().TJunkChk.enabled);
     state().PlyrSpin.set(1);
     editor->ED_plyrsChange();
-    EXPECT_EQ(state().teamSkinsCaption, "Format Skins");
+    EXPECT_EQ(state().teamSkinsCaption(), "Format Skins");
 }
 
 TEST_F(EditorOptions, TheMensAllowanceSetsTheWomensWhichCanThenDiffer)

@@ -196,8 +196,8 @@ TEST_F(NewTournamentInEditor, ARoundRobinOpensOnItsPageWithTheNameOverTheList)
     EXPECT_TRUE(state().tournamentNameShown);
     EXPECT_EQ(state().LB_Event, "Robin Day");
     EXPECT_EQ(state().editorCaption, "Robin Day");
-    EXPECT_EQ(state().LB_Gme, "");
-    EXPECT_EQ(state().gameNameTone, GameNameTone::Pending);
+    EXPECT_EQ(state().LB_Gme, "Robin Day");
+    EXPECT_EQ(state().gameNameTone, GameNameTone::Main);
     EXPECT_EQ(state().HdcpBox.items, (QStringList{"Registered", "Tournament"}));
     EXPECT_TRUE(fields().RoundRobinEvent);
 }

@@ -36,6 +36,17 @@ protected:
     }
 
     int storedGames() { return db.scalar("SELECT COUNT(*) FROM EVENT").toInt(); }
+
+    // A savable main event of two-player teams, not yet saved.
+    void createPairs()
+    {
+        create();
+        makeSavable();
+        state().PlyrSpin.set(2);
+        editor->ED_plyrsChange();
+        state().formatRows[0].format.index = 0;
+        editor->formatChange(1);
+    }
 };
 
 TEST_F(SecondaryEvents, TheAddItemFollowsUpToSevenSecondariesAndNeverARoundRobin)
@@ -58,7 +69,7 @@ TEST_F(SecondaryEvents, TheAddItemFollowsUpToSevenSecondariesAndNeverARoundRobin
     robin.title = "Robin Day";
     robin.roundRobin = true;
     ASSERT_TRUE(editor->createTournament(robin));
-    EXPECT_EQ(state().ED_Gme.items, QStringList{""}) << "the new main event has no name yet";
+    EXPECT_EQ(state().ED_Gme.items, QStringList{"Robin Day"}) << "the main event is named after the tournament";
     state().LB_Gme = "Robin";
     state().courseRR[0].index = 0;
     editor->Course_RRChange(1);
@@ -155,14 +166,25 @@ TEST_F(SecondaryEvents, ASecondaryEventsRoundsStayWithinTheMainEvent)
     EXPECT_FALSE(state().NOR_Sec.enabled) << "starting in the last round";
 }
 
+TEST_F(SecondaryEvents, TheTeamSkinsBoxFollowsTheTeamSizeOfTheGameShown)
+{
+    createPairs();
+    ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
+    EXPECT_EQ(state().teamSkinsCaption(), "Team Skins");
+
+    addSecondary("Singles");
+    ASSERT_EQ(state().PlyrSpin.value, 1);
+    EXPECT_EQ(state().teamSkinsCaption(), "Format Skins") << "a new game of single players";
+    ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
+    editor->ED_GameChg(0);
+    EXPECT_EQ(state().teamSkinsCaption(), "Team Skins");
+    editor->ED_GameChg(1);
+    EXPECT_EQ(state().teamSkinsCaption(), "Format Skins") << "the stored game of single players";
+}
+
 TEST_F(SecondaryEvents, AFlightedSecondaryKeepsTheMainEventsTeamSize)
 {
-    create();
-    makeSavable();
-    state().PlyrSpin.set(2);
-    editor->ED_plyrsChange();
-    state().formatRows[0].format.index = 0;
-    editor->formatChange(1);
+    createPairs();
     state().FlightSpin.set(2);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     addSecondary("Flighted");

@@ -1,3 +1,4 @@
+#include "core/shell/AreaScreen.h"
 #include "teesheet/TTTFrm.h"
 #include "teesheet/roundrobin/TRRPrintFrm.h"
 
@@ -6,11 +7,14 @@
 #include "tests/support/SqlRows.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontInfo>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -219,6 +223,18 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     EXPECT_EQ(schedule->topLevelItem(0)->child(0)->text(0), "Cap0,Al-Mate0,Bo VS Cap11,Al-Mate11,Bo");
     EXPECT_EQ(harness.database().scalar("SELECT LIST(TEEORDER) FROM SCORES"), before);
     harness.savePng("league_schedule");
+
+    // At a larger window the round choice stays clear of the round's tab and the schedule's text grows with it.
+    const int designTreeFont = QFontInfo(schedule->font()).pixelSize();
+    screen.resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_FALSE(harness.control<QWidget>("SpinLPanel")->geometry().intersects(harness.control<QTabBar>("TabC1")->geometry()));
+    EXPECT_EQ(test::cutLabels(screen), QStringList());
+    EXPECT_GT(QFontInfo(schedule->font()).pixelSize(), designTreeFont);
+    EXPECT_GT(QFontInfo(harness.control<QTreeWidget>("TreeView1")->font()).pixelSize(),
+              QFontInfo(harness.control<QComboBox>("SpinL")->font()).pixelSize() - 3)
+        << "the pairing tree's text is as large as the controls beside it";
+    screen.resize(AreaScreen::designSize());
     // Closing hands the applied league round back to the tournament once more.
     screen.close();
     EXPECT_EQ(tournament.calls.count("setLeagueRound 2"), 2);

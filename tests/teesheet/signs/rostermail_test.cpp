@@ -35,7 +35,7 @@ MailSettings settingsFor(int port, const QString& caFile)
     settings.password = kPassword;
     settings.sender = kAccount;
     settings.recipient = QStringLiteral("pro@pinvale.test");
-    settings.extraCaFile = caFile;
+    settings.caFile = caFile;
     return settings;
 }
 

@@ -1,0 +1,69 @@
+#include "core/database/RowUpdate.h"
+
+#include "core/database/TDM.h"
+
+#include <QStringList>
+
+namespace pinvale {
+namespace {
+
+bool isEmptyText(const QVariant& value)
+{
+    return value.isNull() || value.toString().isEmpty();
+}
+
+} // namespace
+
+RowUpdateResult updateChangedColumns(TDM& dm, const QString& table, const QString& keyCondition,
+                                     const QVariantList& keyValues, const std::vector<ColumnWrite>& columns,
+                                     QString* error)
+{
+    RowUpdateResult result;
+    if (columns.empty()) {
+        result.kind = RowUpdateResult::Written;
+        return result;
+    }
+    QStringList assignments;
+    QStringList unchanged;
+    QVariantList values;
+    QVariantList readValues;
+    for (const ColumnWrite& write : columns) {
+        assignments << write.column + QStringLiteral(" = ?");
+        values << write.value;
+        if (!write.compared)
+            continue;
+        if (write.emptyIsNull && isEmptyText(write.read)) {
+            unchanged << QStringLiteral("(%1 IS NULL OR %1 = '')").arg(write.column);
+        } else {
+            unchanged << write.column + QStringLiteral(" IS NOT DISTINCT FROM ?");
+            readValues << write.read;
+        }
+    }
+    if (unchanged.isEmpty())
+        unchanged << QStringLiteral("1 = 1");
+    const std::optional<int> changed = dm.execCounted(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4")
+            .arg(table, assignments.join(QStringLiteral(", ")), keyCondition, unchanged.join(QStringLiteral(" AND "))),
+        values + keyValues + readValues, error);
+    if (!changed)
+        return result;
+    result.rows = *changed;
+    if (*changed > 0) {
+        result.kind = RowUpdateResult::Written;
+        return result;
+    }
+    const QVariant stored =
+        dm.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, keyCondition), keyValues, error);
+    if (!stored.isValid())
+        return result;
+    result.kind = stored.toInt() > 0 ? RowUpdateResult::ChangedElsewhere : RowUpdateResult::Gone;
+    return result;
+}
+
+QString changedElsewhereMessage(const QString& noun, const QStringList& what)
+{
+    return QStringLiteral("Another computer changed this %1 since you opened it: %2.")
+        .arg(noun, what.isEmpty() ? QStringLiteral("the row") : what.join(QStringLiteral(", ")));
+}
+
+} // namespace pinvale
