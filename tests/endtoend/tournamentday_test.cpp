@@ -22,6 +22,7 @@
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
 #include "tests/endtoend/Walk.h"
+#include "tests/endtoend/WalkSteps.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,6 +66,12 @@ const Member kMen[] = {{"Al", "Young", "10.2"},  {"José", "Núñez", "4.8"}, {"
                        {"Ike", "Jones", "9.9"}};
 const int kPars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4};
 const Member kWomen[] = {{"Ann", "Baker", "14.2"}, {"Eve", "Adams", "22.7"}};
+// The best ball's teams by player id (members are numbered in the order typed: the men 1-10, then the women 11
+// and 12). With the cards of step 8 a team's better ball is over par on as many holes as its better player, so
+// Young/Adams and Núñez/Baker tie at 72, Cole/Jones 74, Diaz/Irwin 75, Evans/Hill 76 and Ford/Gray 77.
+// Flight A by handicap index: Hill 2.5, Núñez 4.8, Diaz 7.6, Jones 9.9, Young 10.2, Ford 12.1.
+const QSet<int> kFlightA = {8, 2, 4, 10, 1, 6};
+const std::pair<int, int> kBestBallTeams[] = {{1, 12}, {2, 11}, {3, 10}, {4, 9}, {5, 8}, {6, 7}};
 
 QString pdfText(const QString& file)
 {
@@ -74,69 +81,9 @@ QString pdfText(const QString& file)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class TournamentDay : public ::testing::Test
+class TournamentDay : public test::WalkSteps
 {
-protected:
-    static void SetUpTestSuite() { walk = new test::Walk; }
-    static void TearDownTestSuite()
-    {
-        delete walk;
-        walk = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(walk, nullptr);
-        if (failedBefore)
-            GTEST_SKIP() << "an earlier step could not be finished";
-    }
-    void TearDown() override
-    {
-        if (HasFatalFailure())
-            failedBefore = true;
-    }
-
-    // After a command: only the main window (and `allowed`) is shown.
-    static void expectNoStrayWindow(const char* after, const std::vector<const QWidget*>& allowed = {})
-    {
-        const QStringList stray = walk->strayWindows(allowed);
-        EXPECT_TRUE(stray.isEmpty()) << "after " << after << ": " << stray.join(u'\n').toStdString();
-        // As the user who presses Escape until they are gone: later steps report only windows of their own.
-        walk->closeStrayWindows(allowed);
-    }
-    template <class Control = QWidget>
-    static Control* control(QWidget* in, const QString& name)
-    {
-        Control* found = in ? in->findChild<Control*>(name) : nullptr;
-        EXPECT_NE(found, nullptr) << "no " << name.toStdString();
-        return found;
-    }
-    static QPushButton* button(const QString& name) { return control<QPushButton>(&walk->main(), name); }
-    // Types into the focused box as a user does, then presses Enter.
-    static void typeAndEnter(const QString& text)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        test::Walk::typeText(focused, text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    static void typeInto(QLineEdit* box, const QString& text)
-    {
-        box->setFocus();
-        box->selectAll();
-        test::Walk::typeText(box, text);
-        emit box->editingFinished();
-    }
-    static int count(const char* table)
-    {
-        return walk->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table))).toInt();
-    }
-
-    static test::Walk* walk;
-    static bool failedBefore;
 };
-
-test::Walk* TournamentDay::walk = nullptr;
-bool TournamentDay::failedBefore = false;
 
 TEST_F(TournamentDay, Step01_FirstStartAsksForTheClubsName)
 {
@@ -286,6 +233,11 @@ TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
     choose(editor->courses->course[0][0], QStringLiteral("Blue"));
     choose(editor->courses->course[1][0], QStringLiteral("White"));
     choose(editor->formats->Format_R[0], QStringLiteral("Gross"));
+    // Two flights, as the up arrow of "Flights:" gives them.
+    editor->FlightSpin->setFocus();
+    QTest::keyClick(editor->FlightSpin, Qt::Key_Up);
+    test::Walk::settle();
+    EXPECT_EQ(editor->FlightSpin->value(), 2);
     if (!editor->NetBox->isChecked())
         test::Walk::click(editor->NetBox);
     if (!editor->GrsBox->isChecked())
@@ -300,7 +252,8 @@ TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
     choose(editor->ED_Gme, editor->ED_Gme->itemText(editor->ED_Gme->count() - 1));
     EXPECT_EQ(editor->LB_Gme->text(), QStringLiteral("Best Ball"));
     editor->ED_plyrs->setValue(2);
-    choose(editor->formats->Format_R[0], QStringLiteral("Net"));
+    // The better gross score of the two on each hole: its totals can be worked out by hand from the cards.
+    choose(editor->formats->Format_R[0], QStringLiteral("1 Ball Gross"));
     walk->picture(QStringLiteral("best-ball"));
     test::Walk::click(editor->GmBtn1);
     editor->ED_Gme->hidePopup();
@@ -361,6 +314,74 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
         expectNoStrayWindow("the row's group list");
     }
     walk->picture(QStringLiteral("players-two-groups"));
+
+    // The field flighted by handicap into the tournament's two flights: the six lowest handicaps (Hill, Núñez,
+    // Diaz, Jones, Young, Ford) make flight A, the other six flight B; every row shows its letter.
+    test::Walk::click(control<QPushButton>(players, QStringLiteral("OptBut")));
+    QMenu* options = players->optionsMenu();
+    ASSERT_TRUE(options->isVisible());
+    expectNoStrayWindow("Options", {options});
+    ASSERT_TRUE(players->flightByHdcpAction->isEnabled());
+    options->hide();
+    players->flightByHdcpAction->trigger();
+    test::Walk::settle();
+    expectNoStrayWindow("Flight by Hdcp");
+    EXPECT_TRUE(walk->prompts().shown.filter(QStringLiteral("Flighting unsuccessful")).isEmpty())
+        << walk->prompts().shown.join(u'|').toStdString();
+    std::map<QString, int> letters;
+    for (int slot = 0; slot < 12; ++slot)
+        ++letters[control<players::RosterPanel>(players, QStringLiteral("Panel%1").arg(slot))->FLGT_TDB->text().trimmed()];
+    EXPECT_EQ(letters, (std::map<QString, int>{{"A", 6}, {"B", 6}}));
+    for (int player = 1; player <= 12; ++player)
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(THE_FLIGHT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
+                      .toString(),
+                  kFlightA.contains(player) ? QStringLiteral("A") : QStringLiteral("B"))
+            << "player " << player;
+    walk->picture(QStringLiteral("players-flights"));
+
+    // The best ball's teams, picked from its member list (the main event's players) as a user does: the captain's
+    // name, "<< Add Captain", the partner's name, "< Add Player".
+    test::Walk::click(control<QPushButton>(players, QStringLiteral("EventBut")));
+    auto* games = control<QMenu>(players, QStringLiteral("evntpop"));
+    ASSERT_TRUE(games->isVisible());
+    expectNoStrayWindow("Event", {games});
+    QAction* bestBall = nullptr;
+    for (QAction* action : games->actions())
+        if (action->text().contains(QStringLiteral("Best Ball")))
+            bestBall = action;
+    ASSERT_NE(bestBall, nullptr);
+    games->hide();
+    bestBall->trigger();
+    test::Walk::settle();
+    expectNoStrayWindow("the best ball's field");
+    ASSERT_FALSE(players->session().mainShown());
+    auto* memberGrid = control<QTableView>(players, QStringLiteral("MemGrid"));
+    const auto pickMember = [&](int player) {
+        RowModel& list = players->session().memberList();
+        int row = -1;
+        for (int r = 0; r < list.rowCount(); ++r)
+            if (list.value(r, QStringLiteral("PLYERID")).toInt() == player)
+                row = r;
+        ASSERT_GE(row, 0) << "player " << player << " not in the member list";
+        const QModelIndex cell = memberGrid->model()->index(row, 0);
+        memberGrid->scrollTo(cell);
+        QTest::mouseClick(memberGrid->viewport(), Qt::LeftButton, {}, memberGrid->visualRect(cell).center());
+        test::Walk::settle();
+        ASSERT_EQ(players->session().memberRow(), row) << "player " << player;
+    };
+    auto* addCaptain = control<QPushButton>(players, QStringLiteral("NewTeamBtn"));
+    auto* addPartner = control<QPushButton>(players, QStringLiteral("NewPlayBtn"));
+    for (const auto& [captain, partner] : kBestBallTeams) {
+        SCOPED_TRACE(captain);
+        pickMember(captain);
+        test::Walk::click(addCaptain);
+        expectNoStrayWindow("<< Add Captain");
+        pickMember(partner);
+        test::Walk::click(addPartner);
+        expectNoStrayWindow("< Add Player");
+    }
+    EXPECT_EQ(players->session().memberList().rowCount(), 0);
+    walk->picture(QStringLiteral("best-ball-teams"));
     test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
     expectNoStrayWindow("Back from Players");
     EXPECT_EQ(qobject_cast<TEventFrm*>(walk->openScreen()), editor);
@@ -532,8 +553,8 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     auto* list = control<QTableView>(results, QStringLiteral("GameList"));
     ASSERT_GT(list->model()->rowCount(), 0);
     EXPECT_EQ(list->model()->index(0, 0).data().toString().trimmed(), QStringLiteral("Spring Open"));
-    const auto typeCell = [&](int column, const QString& text) {
-        const QModelIndex cell = list->model()->index(0, column);
+    const auto typeCell = [&](int column, const QString& text, int row = 0) {
+        const QModelIndex cell = list->model()->index(row, column);
         // A click on the cell makes it current, which opens its editor.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
         test::Walk::settle();
@@ -607,6 +628,46 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
                                 QStringLiteral("Spring Open"), QStringLiteral("40.40"), QStringLiteral("20.20")})
         EXPECT_TRUE(text.contains(line)) << line.toStdString() << " not in:\n" << text.toStdString();
 
+
+    walk->prompts().errors.clear(); // the listing's own, reported above
+    // The best ball paid three places from 90.00: 45.00 / 27.00 / 18.00, the two teams at 72 pooling first and
+    // second, (45.00 + 27.00) / 2 = 36.00 each; Cole/Jones third at 74 with 18.00; Diaz/Irwin fourth, unpaid.
+    int bestBall = -1;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        if (list->model()->index(r, 0).data().toString().trimmed() == QStringLiteral("Best Ball"))
+            bestBall = r;
+    ASSERT_GE(bestBall, 0);
+    typeCell(1, QStringLiteral("3"), bestBall);
+    typeCell(2, QStringLiteral("90"), bestBall);
+    expectNoStrayWindow("the best ball's Pay and Purse");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    QStringList teams, teamMoney;
+    for (int r = 0; r < left->model()->rowCount(); ++r) {
+        teams << left->model()->index(r, 0).data().toString().trimmed();
+        teamMoney << left->model()->index(r, 1).data().toString().trimmed();
+    }
+    const QString teamsShown = teams.join(u'|') + QStringLiteral(" / ") + teamMoney.join(u'|');
+    walk->picture(QStringLiteral("results-best-ball"));
+    const QStringList places = {QStringLiteral("T1  (72)"), QStringLiteral("T1  (72)"), QStringLiteral("3rd  (74)"),
+                                QStringLiteral("4th  (75)"), QStringLiteral("5th  (76)"), QStringLiteral("6th  (77)")};
+    QStringList placesShown;
+    QList<int> placeRows;
+    for (int r = 0; r < teams.size(); ++r)
+        if (teams[r].contains(QStringLiteral("  (")))
+            placesShown << teams[r], placeRows << r;
+    ASSERT_EQ(placesShown, places) << teamsShown.toStdString();
+    // Each place's team: its two names under the place, the money on the first name's row.
+    const auto team = [&](int place) { return teams.mid(placeRows[place] + 1, 2).join(u'+'); };
+    const std::set<QString> tiedFirst = {team(0), team(1)};
+    EXPECT_EQ(tiedFirst, (std::set<QString>{QStringLiteral("Young, Al+Adams, Eve"), QStringLiteral("Núñez, José+Baker, Ann")}))
+        << teamsShown.toStdString();
+    EXPECT_EQ(team(2), QStringLiteral("Cole, Bob+Jones, Ike")) << teamsShown.toStdString();
+    const auto moneyAt = [&](int place) { return teamMoney.mid(placeRows[place], 3).join(QString()); };
+    EXPECT_TRUE(moneyAt(0).contains(QStringLiteral("36.00"))) << teamsShown.toStdString();
+    EXPECT_TRUE(moneyAt(1).contains(QStringLiteral("36.00"))) << teamsShown.toStdString();
+    EXPECT_TRUE(moneyAt(2).contains(QStringLiteral("18.00"))) << teamsShown.toStdString();
+    EXPECT_FALSE(moneyAt(3).contains(QStringLiteral("."))) << "fourth is not paid: " << teamsShown.toStdString();
+
     test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
     expectNoStrayWindow("Back from Results");
 }
@@ -671,6 +732,20 @@ TEST_F(TournamentDay, Step11_ExitAndRestartFindEverything)
                                           "WHERE TOURN_NO = 0")).toString(),
               QStringLiteral("3/101/1"))
         << "places paid, purse and the board's tick stay";
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PLACES || '/' || PURSE FROM RESULTS WHERE TOURN_NO = 1")).toString(),
+              QStringLiteral("3/90"))
+        << "the best ball's places paid and purse stay";
+    const auto bestBallTeam = [](int player) {
+        return walk->scalar(QStringLiteral("SELECT MAX(T1_TM) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
+            .toInt();
+    };
+    std::set<int> teamNumbers;
+    for (const auto& [captain, partner] : kBestBallTeams) {
+        EXPECT_GT(bestBallTeam(captain), 0) << "player " << captain;
+        EXPECT_EQ(bestBallTeam(captain), bestBallTeam(partner)) << "players " << captain << " and " << partner;
+        teamNumbers.insert(bestBallTeam(captain));
+    }
+    EXPECT_EQ(teamNumbers.size(), 6u) << "the best ball's six teams stay";
     for (int player = 1; player <= 12; ++player)
         EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(H_TOT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
                       .toInt(),
