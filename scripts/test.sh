@@ -10,6 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 if [ -z "${PINVALE_TEST_TMPDIR:-}" ] && [ -d /dev/shm ] &&
    [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt $((4 * 1024 * 1024)) ]; then
   PINVALE_TEST_TMPDIR=$(mktemp -d /dev/shm/pinvale-tests.XXXXXX)
+  # Open as /tmp is: the printer queue's filters run as another user and keep their files there too.
+  chmod 1777 "$PINVALE_TEST_TMPDIR"
   trap 'rm -rf "$PINVALE_TEST_TMPDIR"' EXIT
 fi
 [ -n "${PINVALE_TEST_TMPDIR:-}" ] && export TMPDIR="$PINVALE_TEST_TMPDIR"
