@@ -2,13 +2,27 @@
 // eight two-player teams. After every command no window may be left open but the expected ones. Pictures of the
 // steps go to $PINVALE_SCREENSHOTS when it is set.
 #include "core/shell/Tfacileditfrm.h"
+#include "setup/tournament/CourseGrid.h"
+#include "setup/tournament/TEventFrm.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/FormatRows.h"
+#include "setup/tournament/TNEW_EventFRM.h"
+#include "teesheet/TTTFrm.h"
 #include "members/TPlayerRev.h"
 #include "setup/league/TNLeagFrm.h"
+#include "setup/players/Tchoofrm.h"
 #include "tests/endtoend/WalkSteps.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QTableView>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +36,56 @@ const char* const kMembers[][3] = {
     {"Yves", "Hart", "11.1"}, {"Zed", "Ivers", "6.7"},  {"Abe", "Joss", "16.2"},  {"Ben", "Kerr", "7.4"},
     {"Cy", "Lund", "13.8"},   {"Del", "Marsh", "10.0"}, {"Eli", "Nash", "18.9"},  {"Finn", "Orr", "4.2"}};
 
+// Fourteen rounds: two cycles of seven, in each of which every team meets every other once.
+constexpr int kRounds = 14;
+
 class LeagueSeason : public test::WalkSteps
 {
+protected:
+    // Leagues, "Tournaments", "Create new Tournament for this League": the new tournament's dialog comes preset to
+    // the league and its next round; the editor then takes the course.
+    static TEventFrm* createNight(int night)
+    {
+        test::Walk::click(button(QStringLiteral("But10")));
+        auto* league = qobject_cast<TNLeagFrm*>(walk->openScreen());
+        EXPECT_NE(league, nullptr);
+        if (!league)
+            return nullptr;
+        expectNoStrayWindow("Leagues");
+        bool asked = false;
+        walk->prompts().onModal = [&](QDialog& dialog) {
+            if (auto* created = qobject_cast<TNEW_EventFRM*>(&dialog)) {
+                asked = true;
+                walk->picture(QStringLiteral("league-night-%1-new").arg(night), &dialog);
+                EXPECT_EQ(created->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
+                EXPECT_EQ(created->LeagRndSpin->value(), night);
+                created->DateEdit->setDate(QDate(2026, 5, 5).addDays(7 * (night - 1)));
+                typeInto(created->ED_Title, QStringLiteral("Tuesday Night %1").arg(night));
+                test::Walk::click(created->OKBtn);
+            }
+        };
+        test::Walk::click(control<QPushButton>(league, QStringLiteral("Button2")));
+        auto* menu = control<QMenu>(league, QStringLiteral("TournamentMenu"));
+        EXPECT_TRUE(menu && menu->isVisible());
+        if (!menu)
+            return nullptr;
+        expectNoStrayWindow("Tournaments", {menu});
+        QAction* create = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Create new Tournament for this League"))
+                create = action;
+        EXPECT_NE(create, nullptr);
+        menu->hide();
+        if (create)
+            create->trigger();
+        test::Walk::settle();
+        walk->prompts().onModal = nullptr;
+        EXPECT_TRUE(asked) << "no new tournament dialog";
+        expectNoStrayWindow("Create new Tournament for this League");
+        auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
 };
 
 TEST_F(LeagueSeason, Step01_SixteenMembers)
@@ -68,16 +130,18 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
     ASSERT_NE(league, nullptr);
     expectNoStrayWindow("Leagues");
     typeInto(control<QLineEdit>(league, QStringLiteral("LB_LEAG")), QStringLiteral("Tuesday Pairs"));
-    // One group of eight: no divisions.
+    // One division of eight teams, so that the season is played as round robins; two cycles of seven rounds.
     auto* divisions = control<QCheckBox>(league, QStringLiteral("LeagDivs"));
-    if (divisions->isChecked())
+    if (!divisions->isChecked())
         test::Walk::click(divisions);
-    ASSERT_FALSE(divisions->isChecked());
+    ASSERT_TRUE(divisions->isChecked());
+    pick(control<QComboBox>(league, QStringLiteral("ComboBox1")), QStringLiteral("1"));
+    pick(control<QComboBox>(league, QStringLiteral("ComboBox2")), QStringLiteral("8"));
     auto* players = control<QSpinBox>(league, QStringLiteral("Spin2"));
-    auto* teams = control<QSpinBox>(league, QStringLiteral("SpinNumTeams"));
-    for (auto [spin, wanted] : {std::pair{players, 2}, std::pair{teams, 8}}) {
+    auto* rounds = control<QSpinBox>(league, QStringLiteral("Spin1"));
+    for (auto [spin, wanted] : {std::pair{players, 2}, std::pair{rounds, kRounds}}) {
         spin->setFocus();
-        for (int press = 0; press < 8 && spin->value() < wanted; ++press)
+        for (int press = 0; press < 24 && spin->value() < wanted; ++press)
             QTest::keyClick(spin, Qt::Key_Up);
         test::Walk::settle();
         EXPECT_EQ(spin->value(), wanted) << spin->objectName().toStdString();
@@ -112,8 +176,107 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
             << "team " << team + 1;
     test::Walk::click(control<QPushButton>(league, QStringLiteral("BitBtn5"))); // Back
     expectNoStrayWindow("Back from Leagues");
-    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PPT FROM LEAGUE WHERE NAME = 'Tuesday Pairs'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PPT || '/' || DIVS || '/' || TPD || '/' || RNDS FROM LEAGUE "
+                                          "WHERE NAME = 'Tuesday Pairs'")).toString(),
+              QStringLiteral("2/1/8/%1").arg(kRounds));
+}
+
+TEST_F(LeagueSeason, Step03_ACourse)
+{
+    test::StepClock clock(QStringLiteral("course"));
+    test::Walk::click(button(QStringLiteral("But3")));
+    auto* editor = qobject_cast<TCourseFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr) << "no course yet: the course editor opens";
+    expectNoStrayWindow("Courses");
+    typeTeeBox(*editor, QStringLiteral("Meadow - Red"), QStringLiteral("70.1"), QStringLiteral("119"), 310, true);
+    walk->picture(QStringLiteral("league-course"));
+    test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveExtBut")));
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    expectNoStrayWindow("Save & Close");
+    EXPECT_EQ(count("COURSE"), 1);
+    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen())
+        open->close();
+    test::Walk::settle();
+}
+
+// The first night: its tournament made from the league, the course chosen, the field taken from the teams.
+TEST_F(LeagueSeason, Step04_TheFirstNightsTournament)
+{
+    test::StepClock clock(QStringLiteral("first night's tournament"));
+    TEventFrm* editor = createNight(1);
+    ASSERT_NE(editor, nullptr);
+    walk->picture(QStringLiteral("league-night-1-editor"));
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    // The editor shows the league night: "League Round #" ticked, the league and its round.
+    EXPECT_TRUE(editor->LeagueChk->isChecked());
+    EXPECT_EQ(editor->LeagueChk->text(), QStringLiteral("League Round #"));
+    EXPECT_EQ(editor->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
+    EXPECT_EQ(editor->LeagRndSpin->value(), 1);
+    EXPECT_EQ(editor->ED_plyrs->value(), 2) << "the league's team size";
+    // The course and the format: the better gross ball of the two on each hole.
+    for (auto [combo, text] : {std::pair{static_cast<QComboBox*>(editor->courses->course[0][0]), "Meadow"},
+                               std::pair{static_cast<QComboBox*>(editor->formats->Format_R[0]), "1 Ball Gross"}}) {
+        const int index = combo->findText(QString::fromLatin1(text), Qt::MatchContains);
+        ASSERT_GE(index, 0) << text;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        test::Walk::settle();
+    }
+    expectNoStrayWindow("the course and format");
+    walk->picture(QStringLiteral("league-night-1-editor"));
+
+    // "Players": the field is the league's sixteen players in their eight teams.
+    test::Walk::click(editor->PlayBut);
+    auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+    ASSERT_NE(players, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString() << " open: "
+                                << (walk->openScreen() ? walk->openScreen()->metaObject()->className() : "nothing");
+    expectNoStrayWindow("Players");
+    EXPECT_EQ(players->session().roster().rowCount(), 16);
+    EXPECT_EQ(control<QLabel>(players, QStringLiteral("CntLab"))->text(), QStringLiteral("8")) << "eight teams";
+    walk->picture(QStringLiteral("league-night-1-players"));
+    test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
+    expectNoStrayWindow("Back from Players");
+    ASSERT_EQ(walk->openScreen(), editor);
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT LEAGUE || '/' || LEAGRND FROM EVENT WHERE TOURN_NO = 0")).toString(),
+              QStringLiteral("0/1"));
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT T0_TM) FROM SCORES WHERE PLYERID > 0")).toInt(), 8);
+}
+
+// The tee sheet of the first night, and its "League Schd." tab: the season as round robins.
+TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
+{
+    test::StepClock clock(QStringLiteral("league schedule"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->TeeBut);
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Tee Box");
+    auto dump = [](QTreeWidget* tree) {
+        std::function<void(QTreeWidgetItem*, int)> one = [&](QTreeWidgetItem* item, int level) {
+            std::printf("DBG %*s%s\n", level * 2, "", qPrintable(item->text(0)));
+            for (int c = 0; c < item->childCount(); ++c)
+                one(item->child(c), level + 1);
+        };
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            one(tree->topLevelItem(i), 0);
+    };
+    dump(control<QTreeWidget>(sheet, QStringLiteral("TreeView1")));
+    auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
+    int schedule = -1;
+    for (int t = 0; t < pages->count(); ++t)
+        if (pages->tabText(t) == QStringLiteral("League Schd."))
+            schedule = t;
+    ASSERT_GE(schedule, 0);
+    QTabBar* tabs = pages->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(schedule).center());
+    test::Walk::settle();
+    ASSERT_EQ(pages->currentIndex(), schedule);
+    expectNoStrayWindow("League Schd.");
+    dump(control<QTreeWidget>(sheet, QStringLiteral("TreeView2")));
 }
 
 } // namespace
 } // namespace pinvale
+
