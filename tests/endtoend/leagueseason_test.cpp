@@ -24,6 +24,9 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace pinvale {
@@ -42,6 +45,9 @@ constexpr int kRounds = 14;
 class LeagueSeason : public test::WalkSteps
 {
 protected:
+    // The season as the "League Schd." tab shows it: each round's matches as pairs of team codes (lower first).
+    static inline std::vector<std::vector<std::pair<int, int>>> schedule;
+
     // Leagues, "Tournaments", "Create new Tournament for this League": the new tournament's dialog comes preset to
     // the league and its next round; the editor then takes the course.
     static TEventFrm* createNight(int night)
@@ -243,7 +249,21 @@ TEST_F(LeagueSeason, Step04_TheFirstNightsTournament)
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT T0_TM) FROM SCORES WHERE PLYERID > 0")).toInt(), 8);
 }
 
-// The tee sheet of the first night, and its "League Schd." tab: the season as round robins.
+// The teams as the schedule names them, team code order: the members in name order two by two, each name with
+// the blank after its comma dropped ("Adler,Ray-Brook,Sam").
+QStringList scheduleTeams()
+{
+    QStringList names;
+    for (const auto& m : kMembers)
+        names << QString::fromUtf8(m[1]) + u',' + QString::fromUtf8(m[0]);
+    names.sort();
+    QStringList teams;
+    for (int t = 0; t < 8; ++t)
+        teams << names[2 * t] + u'-' + names[2 * t + 1];
+    return teams;
+}
+
+// The tee sheet of the first night, and its "League Schd." tab: the season laid out as two round robins.
 TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
 {
     test::StepClock clock(QStringLiteral("league schedule"));
@@ -253,28 +273,83 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
     ASSERT_NE(sheet, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
     expectNoStrayWindow("Tee Box");
-    auto dump = [](QTreeWidget* tree) {
-        std::function<void(QTreeWidgetItem*, int)> one = [&](QTreeWidgetItem* item, int level) {
-            std::printf("DBG %*s%s\n", level * 2, "", qPrintable(item->text(0)));
-            for (int c = 0; c < item->childCount(); ++c)
-                one(item->child(c), level + 1);
-        };
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            one(tree->topLevelItem(i), 0);
-    };
-    dump(control<QTreeWidget>(sheet, QStringLiteral("TreeView1")));
     auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
-    int schedule = -1;
+    int tab = -1;
     for (int t = 0; t < pages->count(); ++t)
         if (pages->tabText(t) == QStringLiteral("League Schd."))
-            schedule = t;
-    ASSERT_GE(schedule, 0);
+            tab = t;
+    ASSERT_GE(tab, 0);
     QTabBar* tabs = pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(schedule).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
     test::Walk::settle();
-    ASSERT_EQ(pages->currentIndex(), schedule);
+    ASSERT_EQ(pages->currentIndex(), tab);
     expectNoStrayWindow("League Schd.");
-    dump(control<QTreeWidget>(sheet, QStringLiteral("TreeView2")));
+    walk->picture(QStringLiteral("league-schedule"));
+
+    // Each round's heading holds its matches, "team VS team"; each team is one of the league's eight.
+    const QStringList teams = scheduleTeams();
+    auto* tree = control<QTreeWidget>(sheet, QStringLiteral("TreeView2"));
+    ASSERT_EQ(tree->topLevelItemCount(), kRounds);
+    schedule.clear();
+    for (int r = 0; r < kRounds; ++r) {
+        QTreeWidgetItem* round = tree->topLevelItem(r);
+        ASSERT_EQ(round->text(0), QStringLiteral("Round %1").arg(r + 1));
+        std::vector<std::pair<int, int>> matches;
+        std::set<int> playing;
+        for (int m = 0; m < round->childCount(); ++m) {
+            const QStringList sides = round->child(m)->text(0).split(QStringLiteral(" VS "));
+            ASSERT_EQ(sides.size(), 2) << round->child(m)->text(0).toStdString();
+            const int a = int(teams.indexOf(sides[0])), b = int(teams.indexOf(sides[1]));
+            ASSERT_TRUE(a >= 0 && b >= 0) << round->child(m)->text(0).toStdString();
+            EXPECT_TRUE(playing.insert(a).second) << "round " << r + 1 << ": team " << a << " twice";
+            EXPECT_TRUE(playing.insert(b).second) << "round " << r + 1 << ": team " << b << " twice";
+            matches.emplace_back(std::min(a, b), std::max(a, b));
+        }
+        EXPECT_EQ(matches.size(), 4u) << "round " << r + 1;
+        EXPECT_EQ(playing.size(), 8u) << "round " << r + 1 << ": every team plays";
+        schedule.push_back(matches);
+    }
+    // Seven rounds make a cycle: in each, every team meets each of the seven others exactly once.
+    for (int cycle = 0; cycle < kRounds / 7; ++cycle) {
+        std::map<std::pair<int, int>, int> met;
+        for (int r = 7 * cycle; r < 7 * cycle + 7; ++r)
+            for (const auto& match : schedule[std::size_t(r)])
+                ++met[match];
+        EXPECT_EQ(met.size(), 28u) << "cycle " << cycle + 1 << ": all 28 pairings";
+        for (const auto& [match, times] : met)
+            EXPECT_EQ(times, 1) << "cycle " << cycle + 1 << ": teams " << match.first << " and " << match.second;
+    }
+
+    // Back on Set Up in foursomes: each tee time holds one of the first round's matches.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    test::Walk::settle();
+    auto* fours = control<QComboBox>(sheet, QStringLiteral("XsomeBox"));
+    const int four = fours->findText(QStringLiteral("Four"));
+    ASSERT_GE(four, 0);
+    fours->setCurrentIndex(four);
+    emit fours->activated(four);
+    test::Walk::settle();
+    expectNoStrayWindow("foursomes");
+    auto* teeTree = control<QTreeWidget>(sheet, QStringLiteral("TreeView1"));
+    std::map<QString, std::vector<int>> atTime;
+    for (int i = 0; i < teeTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = teeTree->topLevelItem(i);
+        QStringList names = {item->text(0).section(QStringLiteral(" - "), 1)};
+        for (int c = 0; c < item->childCount(); ++c)
+            names << item->child(c)->text(0).trimmed();
+        const QString team = names.replaceInStrings(QStringLiteral(", "), QStringLiteral(",")).join(u'-');
+        atTime[item->text(0).section(QStringLiteral(" - "), 0, 0)].push_back(int(teams.indexOf(team)));
+    }
+    std::set<std::pair<int, int>> teed;
+    for (const auto& [time, sides] : atTime) {
+        ASSERT_EQ(sides.size(), 2u) << time.toStdString();
+        teed.emplace(std::min(sides[0], sides[1]), std::max(sides[0], sides[1]));
+    }
+    EXPECT_EQ(teed, (std::set<std::pair<int, int>>(schedule[0].begin(), schedule[0].end())));
+    walk->picture(QStringLiteral("league-night-1-tee-sheet"));
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    expectNoStrayWindow("Back from the tee sheet");
+    EXPECT_EQ(walk->openScreen(), editor);
 }
 
 } // namespace
