@@ -8,6 +8,9 @@
 #include "setup/tournament/FormatRows.h"
 #include "setup/tournament/TNEW_EventFRM.h"
 #include "teesheet/TTTFrm.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/ScoreEntrySession.h"
+#include "scoring/entry/TScorefrm.h"
 #include "members/TPlayerRev.h"
 #include "setup/league/TNLeagFrm.h"
 #include "setup/players/Tchoofrm.h"
@@ -39,6 +42,39 @@ const char* const kMembers[][3] = {
     {"Yves", "Hart", "11.1"}, {"Zed", "Ivers", "6.7"},  {"Abe", "Joss", "16.2"},  {"Ben", "Kerr", "7.4"},
     {"Cy", "Lund", "13.8"},   {"Del", "Marsh", "10.0"}, {"Eli", "Nash", "18.9"},  {"Finn", "Orr", "4.2"}};
 
+// The holes each player is one over par on, by night, team (code order) and position (first, second player).
+// With "One per hole" gross player matches a player wins as many holes as his opponent is more often over par.
+constexpr int kOver[2][8][2] = {{{0, 3}, {2, 1}, {4, 0}, {1, 2}, {3, 3}, {3, 5}, {0, 4}, {5, 2}},
+                                {{1, 1}, {0, 2}, {2, 4}, {3, 0}, {1, 6}, {2, 2}, {4, 1}, {0, 3}}};
+
+// A member's id: members are numbered in the order typed.
+int memberId(const QString& lastName)
+{
+    for (int i = 0; i < int(std::size(kMembers)); ++i)
+        if (QString::fromUtf8(kMembers[i][1]) == lastName)
+            return i + 1;
+    return 0;
+}
+
+// The members in name order, two by two, make the teams.
+QStringList lastNamesInOrder()
+{
+    QStringList names;
+    for (const auto& m : kMembers)
+        names << QString::fromUtf8(m[1]);
+    names.sort();
+    return names;
+}
+
+int overPar(int night, int player)
+{
+    const QStringList names = lastNamesInOrder();
+    for (int i = 0; i < names.size(); ++i)
+        if (memberId(names[i]) == player)
+            return kOver[night - 1][i / 2][i % 2];
+    return 0;
+}
+
 // Fourteen rounds: two cycles of seven, in each of which every team meets every other once.
 constexpr int kRounds = 14;
 
@@ -47,6 +83,44 @@ class LeagueSeason : public test::WalkSteps
 protected:
     // The season as the "League Schd." tab shows it: each round's matches as pairs of team codes (lower first).
     static inline std::vector<std::vector<std::pair<int, int>>> schedule;
+
+    // Night n's cards typed hole by hole in score entry: each player one over par on his first kOver holes.
+    static void typeCards(TEventFrm& editor, int night)
+    {
+        test::Walk::click(editor.ScrBut);
+        auto* scores = qobject_cast<scoring::TScorefrm*>(walk->openScreen());
+        ASSERT_NE(scores, nullptr) << "one round: score entry opens at once";
+        ASSERT_NE(scores->session(), nullptr);
+        expectNoStrayWindow("Score");
+        auto* entry = control<scoring::EntryGrid>(scores, QStringLiteral("EntryGrid"));
+        entry->setFocus();
+        scoring::ScoreEntrySession& session = *scores->session();
+        std::set<int> typed;
+        for (int card = 0; card < 16; ++card) {
+            const int player = session.value(session.currentRow(), QStringLiteral("PLYERID")).toInt();
+            ASSERT_GT(player, 0) << "card " << card;
+            ASSERT_TRUE(typed.insert(player).second) << "card " << card << " shows player " << player << " again";
+            QString holes;
+            for (int h = 0; h < 18; ++h)
+                holes += QString::number(test::kCoursePars[h] + (h < overPar(night, player) ? 1 : 0));
+            QTest::keyClicks(entry, holes);
+            QTest::keyClick(entry, Qt::Key_Down);
+            test::Walk::settle();
+        }
+        expectNoStrayWindow("the cards");
+        walk->picture(QStringLiteral("league-night-%1-scores").arg(night));
+        for (int player = 1; player <= 16; ++player)
+            EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(S.H_TOT) FROM SCORES S JOIN EVENT E ON E.PLYFLD = "
+                                                  "S.PLYFLD AND E.PLYFLDNO = S.PLYFLDNO AND E.TOURN_NO = 0 WHERE "
+                                                  "E.LEAGRND = ? AND S.PLYERID = ? AND S.RNDNO = 1"),
+                                   {night, player})
+                          .toInt(),
+                      72 + overPar(night, player))
+                << "player " << player;
+        scores->close();
+        test::Walk::settle();
+        expectNoStrayWindow("Back from Score");
+    }
 
     // Leagues, "Tournaments", "Create new Tournament for this League": the new tournament's dialog comes preset to
     // the league and its next round; the editor then takes the course.
@@ -350,6 +424,14 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
     expectNoStrayWindow("Back from the tee sheet");
     EXPECT_EQ(walk->openScreen(), editor);
+}
+
+TEST_F(LeagueSeason, Step06_TheFirstNightsCards)
+{
+    test::StepClock clock(QStringLiteral("first night's cards"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    typeCards(*editor, 1);
 }
 
 } // namespace
