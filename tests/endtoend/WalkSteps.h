@@ -74,13 +74,13 @@ protected:
         Walk::typeText(box, text);
         emit box->editingFinished();
     }
-    // Chooses an item of a closed drop-down list as from the keyboard: the list focused, the item's first letters
-    // typed (which also reports the choice as the user's).
+    // Chooses an item of a closed drop-down list as from the keyboard: the list focused, the item's letters typed
+    // up to its first blank (a blank would open the list), which finds the first item so beginning.
     static void pick(QComboBox* combo, const QString& text)
     {
         ASSERT_NE(combo, nullptr);
         combo->setFocus();
-        Walk::typeText(combo, text);
+        Walk::typeText(combo, text.section(u' ', 0, 0));
         Walk::settle();
         ASSERT_EQ(combo->currentText(), text) << combo->objectName().toStdString();
     }

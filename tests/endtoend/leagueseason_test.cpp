@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTabBar>
@@ -432,6 +433,36 @@ TEST_F(LeagueSeason, Step06_TheFirstNightsCards)
     auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
     ASSERT_NE(editor, nullptr);
     typeCards(*editor, 1);
+}
+
+TEST_F(LeagueSeason, Step07_TheFirstNightsMatches)
+{
+    test::StepClock clock(QStringLiteral("first night's matches"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->ResBut);
+    QWidget* results = walk->openScreen();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->objectName(), QStringLiteral("ResultFrm"));
+    expectNoStrayWindow("Results");
+    QTabWidget* pages = nullptr;
+    int tab = -1;
+    for (auto* tabs : results->findChildren<QTabWidget*>())
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->tabText(t) == QStringLiteral("League") && tabs->isTabVisible(t))
+                pages = tabs, tab = t;
+    ASSERT_NE(pages, nullptr) << "a league night's results have a League tab";
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(tab).center());
+    test::Walk::settle();
+    ASSERT_EQ(pages->currentIndex(), tab);
+    expectNoStrayWindow("League");
+    test::Walk::click(control<QRadioButton>(results, QStringLiteral("ABCGross")));
+    pick(control<QComboBox>(results, QStringLiteral("CB_ABC")), QStringLiteral("One per hole"));
+    expectNoStrayWindow("AB Match Play Points/Hole");
+    auto* tree = control<QTreeWidget>(results, QStringLiteral("LeagueTree"));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        std::printf("DBG %s\n", qPrintable(tree->topLevelItem(i)->text(0)));
+    walk->picture(QStringLiteral("league-night-1-matches"));
 }
 
 } // namespace
