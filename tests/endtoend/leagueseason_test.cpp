@@ -85,6 +85,50 @@ protected:
     // The season as the "League Schd." tab shows it: each round's matches as pairs of team codes (lower first).
     static inline std::vector<std::vector<std::pair<int, int>>> schedule;
 
+    // The results of the league night shown in the editor, on their "League" tab.
+    static QWidget* openLeagueResults(TEventFrm& editor)
+    {
+        test::Walk::click(editor.ResBut);
+        QWidget* results = walk->openScreen();
+        EXPECT_TRUE(results && results->objectName() == QStringLiteral("ResultFrm"));
+        if (!results)
+            return nullptr;
+        expectNoStrayWindow("Results");
+        QTabWidget* pages = nullptr;
+        int tab = -1;
+        for (auto* tabs : results->findChildren<QTabWidget*>())
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->tabText(t) == QStringLiteral("League") && tabs->isTabVisible(t))
+                    pages = tabs, tab = t;
+        EXPECT_NE(pages, nullptr) << "a league night's results have a League tab";
+        if (!pages)
+            return nullptr;
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(tab).center());
+        test::Walk::settle();
+        EXPECT_EQ(pages->currentIndex(), tab);
+        expectNoStrayWindow("League");
+        return results;
+    }
+    static QStringList topNodes(const QTreeWidget* tree)
+    {
+        QStringList texts;
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+            texts << tree->topLevelItem(i)->text(0);
+        return texts;
+    }
+    // Exit from the results, then Back from the editor: the night is done.
+    static void leaveResultsAndEditor(QWidget* results)
+    {
+        test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
+        expectNoStrayWindow("Back from Results");
+        auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+        ASSERT_NE(editor, nullptr);
+        test::Walk::click(editor->BitBtn1);
+        expectNoStrayWindow("Back from Tournaments");
+        ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+        EXPECT_EQ(walk->openScreen(), nullptr);
+    }
+
     // Night n's cards typed hole by hole in score entry: each player one over par on his first kOver holes.
     static void typeCards(TEventFrm& editor, int night)
     {
@@ -435,34 +479,33 @@ TEST_F(LeagueSeason, Step06_TheFirstNightsCards)
     typeCards(*editor, 1);
 }
 
+// The first night's matches on the results' "League" tab, AB player matches at one point per hole won, gross:
+// Adler 0 v Croft 2 over par gives Adler/Brook 2 holes, Brook 3 v Dorn 1 gives Croft/Dorn 2; Eames 4 v Glenn 1
+// gives Glenn/Hart 3, Fox 0 v Hart 2 gives Eames/Fox 2; Ivers 3 v Kerr 3 halves every hole, Joss 3 v Lund 5 gives
+// Ivers/Joss 2; Marsh 0 v Orr 5 and Nash 4 v Quinn 2 give Marsh/Nash 5 and Orr/Quinn 2.
 TEST_F(LeagueSeason, Step07_TheFirstNightsMatches)
 {
     test::StepClock clock(QStringLiteral("first night's matches"));
     auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
     ASSERT_NE(editor, nullptr);
-    test::Walk::click(editor->ResBut);
-    QWidget* results = walk->openScreen();
+    QWidget* results = openLeagueResults(*editor);
     ASSERT_NE(results, nullptr);
-    ASSERT_EQ(results->objectName(), QStringLiteral("ResultFrm"));
-    expectNoStrayWindow("Results");
-    QTabWidget* pages = nullptr;
-    int tab = -1;
-    for (auto* tabs : results->findChildren<QTabWidget*>())
-        for (int t = 0; t < tabs->count(); ++t)
-            if (tabs->tabText(t) == QStringLiteral("League") && tabs->isTabVisible(t))
-                pages = tabs, tab = t;
-    ASSERT_NE(pages, nullptr) << "a league night's results have a League tab";
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(tab).center());
-    test::Walk::settle();
-    ASSERT_EQ(pages->currentIndex(), tab);
-    expectNoStrayWindow("League");
     test::Walk::click(control<QRadioButton>(results, QStringLiteral("ABCGross")));
     pick(control<QComboBox>(results, QStringLiteral("CB_ABC")), QStringLiteral("One per hole"));
     expectNoStrayWindow("AB Match Play Points/Hole");
-    auto* tree = control<QTreeWidget>(results, QStringLiteral("LeagueTree"));
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        std::printf("DBG %s\n", qPrintable(tree->topLevelItem(i)->text(0)));
+    EXPECT_EQ(topNodes(control<QTreeWidget>(results, QStringLiteral("LeagueTree"))),
+              (QStringList{"Adler/Brook(2.0) vs Croft/Dorn(2.0)", "Eames/Fox(2.0) vs Glenn/Hart(3.0)",
+                           "Ivers/Joss(2.0) vs Kerr/Lund(0.0)", "Marsh/Nash(5.0) vs Orr/Quinn(2.0)"}));
     walk->picture(QStringLiteral("league-night-1-matches"));
+    // Every change of the options has posted already; Post confirms.
+    walk->prompts().shown.clear();
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("PostLeagBtn")));
+    EXPECT_EQ(walk->prompts().shown.filter(QStringLiteral("League match results for round 1 successfully")).size(), 1)
+        << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Post");
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT SUM(H_1) FROM LGSCORE WHERE LEAGUE = 0 AND PLYERID = -99")).toInt(),
+              180);
+    leaveResultsAndEditor(results);
 }
 
 } // namespace
