@@ -76,6 +76,20 @@ int overPar(int night, int player)
     return 0;
 }
 
+// The teams as the schedule names them, team code order: the members in name order two by two, each name with
+// the blank after its comma dropped ("Adler,Ray-Brook,Sam").
+QStringList scheduleTeams()
+{
+    QStringList names;
+    for (const auto& m : kMembers)
+        names << QString::fromUtf8(m[1]) + u',' + QString::fromUtf8(m[0]);
+    names.sort();
+    QStringList teams;
+    for (int t = 0; t < 8; ++t)
+        teams << names[2 * t] + u'-' + names[2 * t + 1];
+    return teams;
+}
+
 // Fourteen rounds: two cycles of seven, in each of which every team meets every other once.
 constexpr int kRounds = 14;
 
@@ -127,6 +141,88 @@ protected:
         expectNoStrayWindow("Back from Tournaments");
         ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
         EXPECT_EQ(walk->openScreen(), nullptr);
+    }
+
+    // Night n's tournament made from the league (see createNight) and its field built from the league's teams.
+    // The first night chooses the course and format; later nights find the league's.
+    static void fieldTheNight(int night)
+    {
+        TEventFrm* editor = createNight(night);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+        // The editor shows the league night: "League Round #" ticked, the league and its round.
+        EXPECT_TRUE(editor->LeagueChk->isChecked());
+        EXPECT_EQ(editor->LeagueChk->text(), QStringLiteral("League Round #"));
+        EXPECT_EQ(editor->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
+        EXPECT_EQ(editor->LeagRndSpin->value(), night);
+        EXPECT_EQ(editor->ED_plyrs->value(), 2) << "the league's team size";
+        // The course and the format: the better gross ball of the two on each hole.
+        for (auto [combo, text] : {std::pair{static_cast<QComboBox*>(editor->courses->course[0][0]), "Meadow"},
+                                   std::pair{static_cast<QComboBox*>(editor->formats->Format_R[0]), "1 Ball Gross"}}) {
+            if (night > 1) {
+                EXPECT_TRUE(combo->currentText().contains(QString::fromLatin1(text))) << combo->currentText().toStdString();
+                continue;
+            }
+            const int index = combo->findText(QString::fromLatin1(text), Qt::MatchContains);
+            ASSERT_GE(index, 0) << text;
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            test::Walk::settle();
+        }
+        expectNoStrayWindow("the course and format");
+        walk->picture(QStringLiteral("league-night-%1-editor").arg(night));
+
+        // "Players": the field is the league's sixteen players in their eight teams.
+        test::Walk::click(editor->PlayBut);
+        auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+        ASSERT_NE(players, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+        expectNoStrayWindow("Players");
+        EXPECT_EQ(players->session().roster().rowCount(), 16);
+        EXPECT_EQ(control<QLabel>(players, QStringLiteral("CntLab"))->text(), QStringLiteral("8")) << "eight teams";
+        walk->picture(QStringLiteral("league-night-%1-players").arg(night));
+        test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
+        expectNoStrayWindow("Back from Players");
+        ASSERT_EQ(walk->openScreen(), editor);
+        ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+        const QDate date = nightDate(night);
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT LEAGUE || '/' || LEAGRND FROM EVENT WHERE TOURN_NO = 0 AND "
+                                              "PLYFLD = ?"), {date}).toString(),
+                  QStringLiteral("0/%1").arg(night));
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT T0_TM) FROM SCORES WHERE PLYERID > 0 AND "
+                                              "PLYFLD = ?"), {date}).toInt(),
+                  8);
+    }
+    static QDate nightDate(int night) { return QDate(2026, 5, 5).addDays(7 * (night - 1)); }
+
+    // The tee sheet in foursomes: each tee time holds one match of league round n as the schedule showed it.
+    static void expectTeedAsRound(TTTFrm& sheet, int round)
+    {
+        auto* fours = control<QComboBox>(&sheet, QStringLiteral("XsomeBox"));
+        const int four = fours->findText(QStringLiteral("Four"));
+        ASSERT_GE(four, 0);
+        fours->setCurrentIndex(four);
+        emit fours->activated(four);
+        test::Walk::settle();
+        expectNoStrayWindow("foursomes");
+        const QStringList teams = scheduleTeams();
+        auto* teeTree = control<QTreeWidget>(&sheet, QStringLiteral("TreeView1"));
+        std::map<QString, std::vector<int>> atTime;
+        for (int i = 0; i < teeTree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = teeTree->topLevelItem(i);
+            QStringList names = {item->text(0).section(QStringLiteral(" - "), 1)};
+            for (int c = 0; c < item->childCount(); ++c)
+                names << item->child(c)->text(0).trimmed();
+            const QString team = names.replaceInStrings(QStringLiteral(", "), QStringLiteral(",")).join(u'-');
+            atTime[item->text(0).section(QStringLiteral(" - "), 0, 0)].push_back(int(teams.indexOf(team)));
+        }
+        std::set<std::pair<int, int>> teed;
+        for (const auto& [time, sides] : atTime) {
+            ASSERT_EQ(sides.size(), 2u) << time.toStdString();
+            teed.emplace(std::min(sides[0], sides[1]), std::max(sides[0], sides[1]));
+        }
+        ASSERT_GE(int(schedule.size()), round);
+        const auto& matches = schedule[std::size_t(round - 1)];
+        EXPECT_EQ(teed, (std::set<std::pair<int, int>>(matches.begin(), matches.end()))) << "round " << round;
     }
 
     // Night n's cards typed hole by hole in score entry: each player one over par on his first kOver holes.
@@ -184,7 +280,7 @@ protected:
                 walk->picture(QStringLiteral("league-night-%1-new").arg(night), &dialog);
                 EXPECT_EQ(created->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
                 EXPECT_EQ(created->LeagRndSpin->value(), night);
-                created->DateEdit->setDate(QDate(2026, 5, 5).addDays(7 * (night - 1)));
+                created->DateEdit->setDate(nightDate(night));
                 typeInto(created->ED_Title, QStringLiteral("Tuesday Night %1").arg(night));
                 test::Walk::click(created->OKBtn);
             }
@@ -328,59 +424,9 @@ TEST_F(LeagueSeason, Step03_ACourse)
 TEST_F(LeagueSeason, Step04_TheFirstNightsTournament)
 {
     test::StepClock clock(QStringLiteral("first night's tournament"));
-    TEventFrm* editor = createNight(1);
-    ASSERT_NE(editor, nullptr);
-    walk->picture(QStringLiteral("league-night-1-editor"));
-    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
-    // The editor shows the league night: "League Round #" ticked, the league and its round.
-    EXPECT_TRUE(editor->LeagueChk->isChecked());
-    EXPECT_EQ(editor->LeagueChk->text(), QStringLiteral("League Round #"));
-    EXPECT_EQ(editor->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
-    EXPECT_EQ(editor->LeagRndSpin->value(), 1);
-    EXPECT_EQ(editor->ED_plyrs->value(), 2) << "the league's team size";
-    // The course and the format: the better gross ball of the two on each hole.
-    for (auto [combo, text] : {std::pair{static_cast<QComboBox*>(editor->courses->course[0][0]), "Meadow"},
-                               std::pair{static_cast<QComboBox*>(editor->formats->Format_R[0]), "1 Ball Gross"}}) {
-        const int index = combo->findText(QString::fromLatin1(text), Qt::MatchContains);
-        ASSERT_GE(index, 0) << text;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        test::Walk::settle();
-    }
-    expectNoStrayWindow("the course and format");
-    walk->picture(QStringLiteral("league-night-1-editor"));
-
-    // "Players": the field is the league's sixteen players in their eight teams.
-    test::Walk::click(editor->PlayBut);
-    auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
-    ASSERT_NE(players, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString() << " open: "
-                                << (walk->openScreen() ? walk->openScreen()->metaObject()->className() : "nothing");
-    expectNoStrayWindow("Players");
-    EXPECT_EQ(players->session().roster().rowCount(), 16);
-    EXPECT_EQ(control<QLabel>(players, QStringLiteral("CntLab"))->text(), QStringLiteral("8")) << "eight teams";
-    walk->picture(QStringLiteral("league-night-1-players"));
-    test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
-    expectNoStrayWindow("Back from Players");
-    ASSERT_EQ(walk->openScreen(), editor);
-    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
-    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT LEAGUE || '/' || LEAGRND FROM EVENT WHERE TOURN_NO = 0")).toString(),
-              QStringLiteral("0/1"));
-    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT T0_TM) FROM SCORES WHERE PLYERID > 0")).toInt(), 8);
+    fieldTheNight(1);
 }
 
-// The teams as the schedule names them, team code order: the members in name order two by two, each name with
-// the blank after its comma dropped ("Adler,Ray-Brook,Sam").
-QStringList scheduleTeams()
-{
-    QStringList names;
-    for (const auto& m : kMembers)
-        names << QString::fromUtf8(m[1]) + u',' + QString::fromUtf8(m[0]);
-    names.sort();
-    QStringList teams;
-    for (int t = 0; t < 8; ++t)
-        teams << names[2 * t] + u'-' + names[2 * t + 1];
-    return teams;
-}
 
 // The tee sheet of the first night, and its "League Schd." tab: the season laid out as two round robins.
 TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
@@ -442,29 +488,7 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     // Back on Set Up in foursomes: each tee time holds one of the first round's matches.
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     test::Walk::settle();
-    auto* fours = control<QComboBox>(sheet, QStringLiteral("XsomeBox"));
-    const int four = fours->findText(QStringLiteral("Four"));
-    ASSERT_GE(four, 0);
-    fours->setCurrentIndex(four);
-    emit fours->activated(four);
-    test::Walk::settle();
-    expectNoStrayWindow("foursomes");
-    auto* teeTree = control<QTreeWidget>(sheet, QStringLiteral("TreeView1"));
-    std::map<QString, std::vector<int>> atTime;
-    for (int i = 0; i < teeTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = teeTree->topLevelItem(i);
-        QStringList names = {item->text(0).section(QStringLiteral(" - "), 1)};
-        for (int c = 0; c < item->childCount(); ++c)
-            names << item->child(c)->text(0).trimmed();
-        const QString team = names.replaceInStrings(QStringLiteral(", "), QStringLiteral(",")).join(u'-');
-        atTime[item->text(0).section(QStringLiteral(" - "), 0, 0)].push_back(int(teams.indexOf(team)));
-    }
-    std::set<std::pair<int, int>> teed;
-    for (const auto& [time, sides] : atTime) {
-        ASSERT_EQ(sides.size(), 2u) << time.toStdString();
-        teed.emplace(std::min(sides[0], sides[1]), std::max(sides[0], sides[1]));
-    }
-    EXPECT_EQ(teed, (std::set<std::pair<int, int>>(schedule[0].begin(), schedule[0].end())));
+    expectTeedAsRound(*sheet, 1);
     walk->picture(QStringLiteral("league-night-1-tee-sheet"));
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
     expectNoStrayWindow("Back from the tee sheet");
