@@ -156,6 +156,8 @@ protected:
         EXPECT_EQ(editor->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
         EXPECT_EQ(editor->LeagRndSpin->value(), night);
         EXPECT_EQ(editor->ED_plyrs->value(), 2) << "the league's team size";
+        // The main event's name (once the results have been shown in a run, a new league night starts without one).
+        typeInto(editor->LB_Gme, QStringLiteral("Tuesday Night %1").arg(night));
         // The course and the format: the better gross ball of the two on each hole.
         for (auto [combo, text] : {std::pair{static_cast<QComboBox*>(editor->courses->course[0][0]), "Meadow"},
                                    std::pair{static_cast<QComboBox*>(editor->formats->Format_R[0]), "1 Ball Gross"}}) {
@@ -251,9 +253,9 @@ protected:
         expectNoStrayWindow("the cards");
         walk->picture(QStringLiteral("league-night-%1-scores").arg(night));
         for (int player = 1; player <= 16; ++player)
-            EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(S.H_TOT) FROM SCORES S JOIN EVENT E ON E.PLYFLD = "
+            EXPECT_EQ(walk->scalar(QStringLiteral("SELECT S.H_TOT FROM SCORES S JOIN EVENT E ON E.PLYFLD = "
                                                   "S.PLYFLD AND E.PLYFLDNO = S.PLYFLDNO AND E.TOURN_NO = 0 WHERE "
-                                                  "E.LEAGRND = ? AND S.PLYERID = ? AND S.RNDNO = 1"),
+                                                  "E.LEAGRND = ? AND S.PLYERID = ? AND S.RNDNO = 1 AND S.NET = 0"),
                                    {night, player})
                           .toInt(),
                       72 + overPar(night, player))
@@ -529,6 +531,75 @@ TEST_F(LeagueSeason, Step07_TheFirstNightsMatches)
     expectNoStrayWindow("Post");
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT SUM(H_1) FROM LGSCORE WHERE LEAGUE = 0 AND PLYERID = -99")).toInt(),
               180);
+    leaveResultsAndEditor(results);
+}
+
+// The second night: the league's next round, its field, and a tee sheet that tees off round 2's matches.
+TEST_F(LeagueSeason, Step08_TheSecondNight)
+{
+    test::StepClock clock(QStringLiteral("second night"));
+    fieldTheNight(2);
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->TeeBut);
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Tee Box");
+    expectTeedAsRound(*sheet, 2);
+    walk->picture(QStringLiteral("league-night-2-tee-sheet"));
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    expectNoStrayWindow("Back from the tee sheet");
+    ASSERT_EQ(walk->openScreen(), editor);
+    typeCards(*editor, 2);
+}
+
+// The second night's matches (round 2: Kerr/Lund v Orr/Quinn, Glenn/Hart v Marsh/Nash, Adler/Brook v Eames/Fox,
+// Croft/Dorn v Ivers/Joss), the league's options kept from the first night: Kerr 2 v Orr 0 gives Orr/Quinn 2,
+// Lund 2 v Quinn 3 gives Kerr/Lund 1; Glenn 3 v Marsh 4 and Hart 0 v Nash 1 give Glenn/Hart 1 + 1; Adler 1 v
+// Eames 2 and Brook 1 v Fox 4 give Adler/Brook 1 + 3; Croft 0 v Ivers 1 and Dorn 2 v Joss 6 give Croft/Dorn 1 + 4.
+// The season: night 1 + night 2.
+TEST_F(LeagueSeason, Step09_TheSecondNightsMatchesAndTheStandings)
+{
+    test::StepClock clock(QStringLiteral("second night's matches, standings"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    QWidget* results = openLeagueResults(*editor);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(control<QComboBox>(results, QStringLiteral("CB_ABC"))->currentText(), QStringLiteral("One per hole"));
+    EXPECT_TRUE(control<QRadioButton>(results, QStringLiteral("ABCGross"))->isChecked());
+    EXPECT_EQ(topNodes(control<QTreeWidget>(results, QStringLiteral("LeagueTree"))),
+              (QStringList{"Kerr/Lund(1.0) vs Orr/Quinn(2.0)", "Glenn/Hart(2.0) vs Marsh/Nash(0.0)",
+                           "Adler/Brook(4.0) vs Eames/Fox(0.0)", "Croft/Dorn(5.0) vs Ivers/Joss(0.0)"}));
+    walk->picture(QStringLiteral("league-night-2-matches"));
+
+    auto* pages = control<QTabWidget>(results, QStringLiteral("PCL"));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    test::Walk::settle();
+    ASSERT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("Season Results"));
+    expectNoStrayWindow("Season Results");
+    EXPECT_EQ(control<QComboBox>(results, QStringLiteral("StartRnd"))->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(control<QComboBox>(results, QStringLiteral("EndRnd"))->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLabel>(results, QStringLiteral("LeagSeasLab"))->text(),
+              QStringLiteral("Season Standing (Round 1 thru Round 2)"));
+    // Each team: its total, and below it night 1 | night 2. Equal totals in either order.
+    auto* season = control<QTreeWidget>(results, QStringLiteral("SeasonTree"));
+    QStringList shown;
+    for (int i = 0; i < season->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* team = season->topLevelItem(i);
+        shown << team->text(0) + u' ' + (team->childCount() ? team->child(0)->text(0) : QString());
+    }
+    walk->picture(QStringLiteral("league-season"));
+    const QStringList expected = {"Croft/Dorn ... (7.0) 2.0|5.0",  "Adler/Brook ... (6.0) 2.0|4.0",
+                                  "Glenn/Hart ... (5.0) 3.0|2.0",  "Marsh/Nash ... (5.0) 5.0|0.0",
+                                  "Orr/Quinn ... (4.0) 2.0|2.0",   "Eames/Fox ... (2.0) 2.0|0.0",
+                                  "Ivers/Joss ... (2.0) 2.0|0.0",  "Kerr/Lund ... (1.0) 0.0|1.0"};
+    ASSERT_EQ(shown.size(), expected.size()) << shown.join(u'\n').toStdString();
+    const auto tiedPairSorted = [](QStringList list) {
+        for (int at : {2, 5})
+            std::sort(list.begin() + at, list.begin() + at + 2);
+        return list;
+    };
+    EXPECT_EQ(tiedPairSorted(shown), expected) << shown.join(u'\n').toStdString();
     leaveResultsAndEditor(results);
 }
 
