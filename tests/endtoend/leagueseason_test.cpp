@@ -1,19 +1,20 @@
 // A league season walked through the real screens as a new league organiser does it: the members, a league of
-// eight two-player teams. After every command no window may be left open but the expected ones. Pictures of the
+// eight two-player teams in one division, a course, the season's schedule, two nights from their tournaments to
+// their matches, and the standings. After every command no window may be left open but the expected ones. Pictures of the
 // steps go to $PINVALE_SCREENSHOTS when it is set.
 #include "core/shell/Tfacileditfrm.h"
-#include "setup/tournament/CourseGrid.h"
-#include "setup/tournament/TEventFrm.h"
-#include "setup/tournament/EditorWidgets.h"
-#include "setup/tournament/FormatRows.h"
-#include "setup/tournament/TNEW_EventFRM.h"
-#include "teesheet/TTTFrm.h"
+#include "members/TPlayerRev.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/ScoreEntrySession.h"
 #include "scoring/entry/TScorefrm.h"
-#include "members/TPlayerRev.h"
 #include "setup/league/TNLeagFrm.h"
 #include "setup/players/Tchoofrm.h"
+#include "setup/tournament/CourseGrid.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/FormatRows.h"
+#include "setup/tournament/TEventFrm.h"
+#include "setup/tournament/TNEW_EventFRM.h"
+#include "teesheet/TTTFrm.h"
 #include "tests/endtoend/WalkSteps.h"
 
 #include <QCheckBox>
@@ -23,12 +24,15 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -48,45 +52,32 @@ const char* const kMembers[][3] = {
 constexpr int kOver[2][8][2] = {{{0, 3}, {2, 1}, {4, 0}, {1, 2}, {3, 3}, {3, 5}, {0, 4}, {5, 2}},
                                 {{1, 1}, {0, 2}, {2, 4}, {3, 0}, {1, 6}, {2, 2}, {4, 1}, {0, 3}}};
 
-// A member's id: members are numbered in the order typed.
-int memberId(const QString& lastName)
+// The members (their places in kMembers) in name order: two by two they make the teams, in team code order.
+std::vector<int> inNameOrder()
 {
-    for (int i = 0; i < int(std::size(kMembers)); ++i)
-        if (QString::fromUtf8(kMembers[i][1]) == lastName)
-            return i + 1;
-    return 0;
+    std::vector<int> order(std::size(kMembers));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [](int a, int b) { return std::strcmp(kMembers[a][1], kMembers[b][1]) < 0; });
+    return order;
 }
 
-// The members in name order, two by two, make the teams.
-QStringList lastNamesInOrder()
-{
-    QStringList names;
-    for (const auto& m : kMembers)
-        names << QString::fromUtf8(m[1]);
-    names.sort();
-    return names;
-}
-
+// Members are numbered in the order typed, from 1.
 int overPar(int night, int player)
 {
-    const QStringList names = lastNamesInOrder();
-    for (int i = 0; i < names.size(); ++i)
-        if (memberId(names[i]) == player)
-            return kOver[night - 1][i / 2][i % 2];
-    return 0;
+    const std::vector<int> order = inNameOrder();
+    const auto at = std::find(order.begin(), order.end(), player - 1) - order.begin();
+    return kOver[night - 1][at / 2][at % 2];
 }
 
-// The teams as the schedule names them, team code order: the members in name order two by two, each name with
-// the blank after its comma dropped ("Adler,Ray-Brook,Sam").
+// The teams as the schedule names them, team code order: each name with the blank after its comma dropped
+// ("Adler,Ray-Brook,Sam").
 QStringList scheduleTeams()
 {
-    QStringList names;
-    for (const auto& m : kMembers)
-        names << QString::fromUtf8(m[1]) + u',' + QString::fromUtf8(m[0]);
-    names.sort();
+    const auto name = [](int m) { return QString::fromUtf8(kMembers[m][1]) + u',' + QString::fromUtf8(kMembers[m][0]); };
+    const std::vector<int> order = inNameOrder();
     QStringList teams;
-    for (int t = 0; t < 8; ++t)
-        teams << names[2 * t] + u'-' + names[2 * t + 1];
+    for (std::size_t t = 0; t < order.size(); t += 2)
+        teams << name(order[t]) + u'-' + name(order[t + 1]);
     return teams;
 }
 
