@@ -18,14 +18,14 @@ void addEvent(test::TestDatabase& db, int game, const QString& courseColumn, int
               {QDate(2024, 5, 4), game, QStringLiteral("Spring Open"), courseId});
 }
 
-struct IdCase
+struct CourseIdCase
 {
     const char* name;
     std::function<void(test::TestDatabase&)> setUp;
     int expected;
 };
 
-class NextCourseId : public ::testing::TestWithParam<IdCase>
+class NextCourseId : public ::testing::TestWithParam<CourseIdCase>
 {
 };
 
@@ -47,38 +47,38 @@ void threeCoursesThenDelete3(test::TestDatabase& db, const std::function<void()>
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextCourseId,
-    ::testing::Values(IdCase{"TheFirstCourseGetsOne", [](test::TestDatabase&) {}, 1},
-                      IdCase{"OneAboveTheHighestCourse",
-                             [](test::TestDatabase& db) {
-                                 test::storeCourse(db, 1);
-                                 test::storeCourse(db, 7);
-                             },
-                             8},
-                      IdCase{"AnUnreferencedDeletedIdMayComeBack",
-                             [](test::TestDatabase& db) { threeCoursesThenDelete3(db, [] {}); }, 3},
-                      IdCase{"HeldByASecondaryGamesEventRow",
-                             [](test::TestDatabase& db) {
-                                 threeCoursesThenDelete3(db, [&] { addEvent(db, 4, QStringLiteral("Z6_COURSE"), 3); });
-                             },
-                             4},
-                      IdCase{"HeldByALeague",
-                             [](test::TestDatabase& db) {
-                                 threeCoursesThenDelete3(db, [&] {
-                                     test::run(db, QStringLiteral(
-                                                       "INSERT INTO LEAGUE (ID, NAME, COURSEID) VALUES (0, 'A', 3)"));
-                                 });
-                             },
-                             4},
-                      IdCase{"HeldByAnOldTeeSheet",
-                             [](test::TestDatabase& db) {
-                                 threeCoursesThenDelete3(db, [&] {
-                                     test::run(db,
-                                               QStringLiteral("INSERT INTO TEETIME (PLYFLD, PLYFLDNO, RNDNO, COURSE) "
-                                                              "VALUES ('5/4/2024', 1, 1, 3)"));
-                                 });
-                             },
-                             4}),
-    [](const ::testing::TestParamInfo<IdCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        CourseIdCase{"TheFirstCourseGetsOne", [](test::TestDatabase&) {}, 1},
+        CourseIdCase{"OneAboveTheHighestCourse",
+                     [](test::TestDatabase& db) {
+                         test::storeCourse(db, 1);
+                         test::storeCourse(db, 7);
+                     },
+                     8},
+        CourseIdCase{"AnUnreferencedDeletedIdMayComeBack",
+                     [](test::TestDatabase& db) { threeCoursesThenDelete3(db, [] {}); }, 3},
+        CourseIdCase{"HeldByASecondaryGamesEventRow",
+                     [](test::TestDatabase& db) {
+                         threeCoursesThenDelete3(db, [&] { addEvent(db, 4, QStringLiteral("Z6_COURSE"), 3); });
+                     },
+                     4},
+        CourseIdCase{"HeldByALeague",
+                     [](test::TestDatabase& db) {
+                         threeCoursesThenDelete3(db, [&] {
+                             test::run(db,
+                                       QStringLiteral("INSERT INTO LEAGUE (ID, NAME, COURSEID) VALUES (0, 'A', 3)"));
+                         });
+                     },
+                     4},
+        CourseIdCase{"HeldByAnOldTeeSheet",
+                     [](test::TestDatabase& db) {
+                         threeCoursesThenDelete3(db, [&] {
+                             test::run(db, QStringLiteral("INSERT INTO TEETIME (PLYFLD, PLYFLDNO, RNDNO, COURSE) "
+                                                          "VALUES ('5/4/2024', 1, 1, 3)"));
+                         });
+                     },
+                     4}),
+    [](const ::testing::TestParamInfo<CourseIdCase>& info) { return std::string(info.param.name); });
 
 struct UseCase
 {

@@ -7,14 +7,14 @@
 namespace pinvale {
 namespace {
 
-struct IdCase
+struct MemberIdCase
 {
     const char* name;
     QStringList statements; // run on a fresh database before the lookup
     std::optional<int> expected;
 };
 
-class NextMemberId : public ::testing::TestWithParam<IdCase>
+class NextMemberId : public ::testing::TestWithParam<MemberIdCase>
 {
 };
 
@@ -38,27 +38,28 @@ const QString kScore = QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLY
 INSTANTIATE_TEST_SUITE_P(
     Table, NextMemberId,
     ::testing::Values(
-        IdCase{"empty_database", {}, 1},
-        IdCase{"players_only", {kPlayer.arg(3), kPlayer.arg(12), kPlayer.arg(7)}, 13},
-        IdCase{"deleted_member_with_scores",
-               {kPlayer.arg(3), kScore.arg(3), kScore.arg(8)}, 9},
-        IdCase{"deleted_member_with_removed_row",
-               {kPlayer.arg(3),
-                QStringLiteral("INSERT INTO REMOVED (PLYFLD, PLYFLDNO, TOURN_NO, PLYERID) VALUES ('5/1/2024', 1, 0, 21)")},
-               22},
-        IdCase{"handicap_and_league_rows",
-               {QStringLiteral("INSERT INTO HDCP (PLYERID, LEAGUE) VALUES (30, -1)"),
-                QStringLiteral("INSERT INTO LGSCORE (LEAGUE, PLYERID) VALUES (2, 31)")},
-               32},
-        IdCase{"non_members_and_team_rows_ignored",
-               {kPlayer.arg(5), kScore.arg(90001), kScore.arg(-99),
-                QStringLiteral("INSERT INTO LGSCORE (LEAGUE, PLYERID) VALUES (2, -99)")},
-               6},
-        IdCase{"delete_all_then_add",
-               {kPlayer.arg(1), kPlayer.arg(2), kScore.arg(2), QStringLiteral("DELETE FROM PLAYERS")}, 3},
-        IdCase{"last_member_id_free", {kPlayer.arg(89998)}, 89999},
-        IdCase{"member_ids_used_up", {kPlayer.arg(89999)}, std::nullopt}),
-    [](const ::testing::TestParamInfo<IdCase>& info) { return std::string(info.param.name); });
+        MemberIdCase{"empty_database", {}, 1},
+        MemberIdCase{"players_only", {kPlayer.arg(3), kPlayer.arg(12), kPlayer.arg(7)}, 13},
+        MemberIdCase{"deleted_member_with_scores", {kPlayer.arg(3), kScore.arg(3), kScore.arg(8)}, 9},
+        MemberIdCase{
+            "deleted_member_with_removed_row",
+            {kPlayer.arg(3),
+             QStringLiteral("INSERT INTO REMOVED (PLYFLD, PLYFLDNO, TOURN_NO, PLYERID) VALUES ('5/1/2024', 1, 0, 21)")},
+            22},
+        MemberIdCase{"handicap_and_league_rows",
+                     {QStringLiteral("INSERT INTO HDCP (PLYERID, LEAGUE) VALUES (30, -1)"),
+                      QStringLiteral("INSERT INTO LGSCORE (LEAGUE, PLYERID) VALUES (2, 31)")},
+                     32},
+        MemberIdCase{"non_members_and_team_rows_ignored",
+                     {kPlayer.arg(5), kScore.arg(90001), kScore.arg(-99),
+                      QStringLiteral("INSERT INTO LGSCORE (LEAGUE, PLYERID) VALUES (2, -99)")},
+                     6},
+        MemberIdCase{"delete_all_then_add",
+                     {kPlayer.arg(1), kPlayer.arg(2), kScore.arg(2), QStringLiteral("DELETE FROM PLAYERS")},
+                     3},
+        MemberIdCase{"last_member_id_free", {kPlayer.arg(89998)}, 89999},
+        MemberIdCase{"member_ids_used_up", {kPlayer.arg(89999)}, std::nullopt}),
+    [](const ::testing::TestParamInfo<MemberIdCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace pinvale

@@ -64,7 +64,7 @@ void buildFlightedField(TestDatabase& db)
     EXPECT_TRUE(db.dm().commitRetaining());
 }
 
-QString pdfText(const QString& file)
+QString pdfLayoutText(const QString& file)
 {
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-layout", file, "-"});
@@ -91,7 +91,7 @@ QString toolText(const Case& c, const QString& folder)
     const ToolRun run = runTool(PINVALE_TOOL_print_cards,
                                 {file, kKey.plyfld.toString(Qt::ISODate), "1", QString::number(c.round), c.type, pdf});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    return pdfText(pdf);
+    return pdfLayoutText(pdf);
 }
 
 // The tab's PDF of the case: the tournament screen opens the tee sheet on the round, the Score Cards tab previews
@@ -137,7 +137,7 @@ QString tabText(const Case& c, const QString& folder)
     const QString pdf = QDir(folder).filePath(QString("tab-%1-%2.pdf").arg(c.round).arg(c.type));
     QString error;
     EXPECT_TRUE(report::exportPdf(shown, pdf, &error)) << error.toStdString();
-    return pdfText(pdf);
+    return pdfLayoutText(pdf);
 }
 
 } // namespace

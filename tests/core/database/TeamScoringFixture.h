@@ -23,6 +23,9 @@
 #include <optional>
 #include <vector>
 
+// Tests open this namespace instead of using it: some of its names (kPf, kPfn, kTeamRow, Entry) also stand in
+// ScoringFixture.h, and a unity build compiles the tests of both in one unit. Its functions taking the database
+// differ from those there in name or parameters: argument-dependent lookup finds those from any namespace.
 namespace pinvale::test::teams {
 
 inline const QDate kPf{2024, 5, 4};
@@ -49,7 +52,7 @@ struct Course
     std::array<int, 18> cap{1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18};
 };
 
-inline bool insertCourse(TestDatabase& db, const Course& c = {})
+inline bool insertTeamCourse(TestDatabase& db, const Course& c = {})
 {
     QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"), QStringLiteral("SLOPE")};
     QVariantList values{c.id, QStringLiteral("Course %1").arg(c.id), 72.0, 113};
@@ -156,7 +159,7 @@ inline bool insertPlayer(TestDatabase& db, int pid, const std::vector<Entry>& en
 }
 
 // A team's summary row of game `game` for the given rounds.
-inline bool insertTeamRow(TestDatabase& db, int game, int team, std::vector<int> rounds = {1}, int courseGroup = 1)
+inline bool insertGameTeamRow(TestDatabase& db, int game, int team, std::vector<int> rounds = {1}, int courseGroup = 1)
 {
     for (int r : rounds) {
         if (!run(db,

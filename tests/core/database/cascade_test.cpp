@@ -5,9 +5,7 @@
 
 #include <QSqlField>
 
-using namespace pinvale::test;
-using namespace pinvale::test::teams;
-
+namespace pinvale::test::teams {
 namespace {
 
 constexpr int kRounds = 3;
@@ -20,7 +18,7 @@ class Cascade : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(insertCourse(db));
+        ASSERT_TRUE(insertTeamCourse(db));
         Game main;
         main.rounds = kRounds;
         main.playersPerTeam = 2;
@@ -52,10 +50,10 @@ protected:
             ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET T2_TM = ?, T2_CP = ?, DUMMY = 1 WHERE PLYERID = ? "
                                                "AND NET IN (0, 1)"),
                             {1 + i % 2, i < 2 ? 1 : 10, pid}));
-            ASSERT_TRUE(insertTeamRow(db, 1, i + 1, {2, 3}));
+            ASSERT_TRUE(insertGameTeamRow(db, 1, i + 1, {2, 3}));
         }
-        ASSERT_TRUE(insertTeamRow(db, 2, 1, {1, 2, 3}));
-        ASSERT_TRUE(insertTeamRow(db, 2, 2, {1, 2, 3}));
+        ASSERT_TRUE(insertGameTeamRow(db, 2, 1, {1, 2, 3}));
+        ASSERT_TRUE(insertGameTeamRow(db, 2, 2, {1, 2, 3}));
     }
 
     // A card: gross holes that vary by player, round and hole.
@@ -188,7 +186,7 @@ TEST_F(Cascade, ACourseGroupIsTheSameOnAllThreeRowsAndTheTeamFollowsItsPlayers)
 {
     Course second;
     second.id = 8;
-    ASSERT_TRUE(insertCourse(db, second));
+    ASSERT_TRUE(insertTeamCourse(db, second));
     ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET MULT_COURSE = 2, X1_COURSE = 8, X2_COURSE = 8, "
                                        "X3_COURSE = 8 WHERE TOURN_NO = 0")));
     postRound(1);
@@ -321,7 +319,7 @@ TEST_F(Cascade, TeamSkinsFlagReachesTheTeamRowsOfTheSameTeamInOtherGames)
     g.rounds = kRounds;
     g.playersPerTeam = 2;
     ASSERT_TRUE(insertGame(db, g));
-    ASSERT_TRUE(insertTeamRow(db, 3, 7, {1, 2, 3}));
+    ASSERT_TRUE(insertGameTeamRow(db, 3, 7, {1, 2, 3}));
     ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET SK_R2 = 0 WHERE PLYERID = 90004 AND RNDNO = 1 AND NET = 1")));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE PLYERID = -99 AND T0_TM = 2 AND SK_R2 = 0"))
                   .toInt(),
@@ -344,7 +342,7 @@ TEST_F(Cascade, HandicapAndCourseGroupChangesRecomputeTheEntryAndItsTeams)
     Course second;
     second.id = 8;
     second.par = {5, 5, 4, 5, 5, 5, 4, 5, 5, 5, 5, 4, 5, 5, 5, 4, 5, 5};
-    ASSERT_TRUE(insertCourse(db, second));
+    ASSERT_TRUE(insertTeamCourse(db, second));
     ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET MULT_COURSE = 2, X1_COURSE = 8, X2_COURSE = 8, "
                                        "X3_COURSE = 8 WHERE TOURN_NO = 0")));
     postRound(1);
@@ -479,7 +477,7 @@ class TotalsOnlyRound : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(insertCourse(db));
+        ASSERT_TRUE(insertTeamCourse(db));
     }
 
     void event(int niner, int frontOrBack)
@@ -570,3 +568,4 @@ TEST_F(TotalsOnlyRound, ToParStandingsGoOnThroughEveryRound)
 }
 
 } // namespace
+} // namespace pinvale::test::teams

@@ -15,13 +15,14 @@ std::optional<QString> handicapProblem(const QVariant& value)
 }
 
 // A member form's fields, as a screen declares them.
-const EditTable kMember{"PLAYERS",
-                        {{.column = "ID", .caption = "Player number", .type = EditType::Integer, .key = true},
-                         {.column = "PNAME", .caption = "Name", .required = true, .maxLength = 32},
-                         {.column = "FNAME", .caption = "First name", .maxLength = 15},
-                         {.column = "LNAME", .caption = "Last name"},
-                         {.column = "HDCP", .caption = "Handicap", .type = EditType::Number, .check = handicapProblem},
-                         {.column = "DELETED", .caption = "Deleted", .type = EditType::Integer}}};
+const EditTable kMemberTable{
+    "PLAYERS",
+    {{.column = "ID", .caption = "Player number", .type = EditType::Integer, .key = true},
+     {.column = "PNAME", .caption = "Name", .required = true, .maxLength = 32},
+     {.column = "FNAME", .caption = "First name", .maxLength = 15},
+     {.column = "LNAME", .caption = "Last name"},
+     {.column = "HDCP", .caption = "Handicap", .type = EditType::Number, .check = handicapProblem},
+     {.column = "DELETED", .caption = "Deleted", .type = EditType::Integer}}};
 
 class EditBufferTest : public ::testing::Test
 {
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(EditBufferTest, NewRowIsInsertedLoadedAndUpdated)
 {
-    EditBuffer form(db.dm(), kMember);
+    EditBuffer form(db.dm(), kMemberTable);
     form.startNew({501});
     EXPECT_TRUE(form.isNew());
     form.setValue("PNAME", QStringLiteral("Reed, Tom"));
@@ -55,7 +56,7 @@ TEST_F(EditBufferTest, NewRowIsInsertedLoadedAndUpdated)
     EXPECT_FALSE(form.isNew());
     EXPECT_FALSE(form.isModified());
 
-    EditBuffer again(db.dm(), kMember);
+    EditBuffer again(db.dm(), kMemberTable);
     QString error;
     ASSERT_TRUE(again.load({501}, &error)) << error.toStdString();
     EXPECT_EQ(again.value("PNAME").toString(), QStringLiteral("Reed, Tom"));
@@ -75,7 +76,7 @@ TEST_F(EditBufferTest, NewRowIsInsertedLoadedAndUpdated)
 
 TEST_F(EditBufferTest, RefusedSaveNamesTheFieldsAndKeepsTypingAndStoredRow)
 {
-    EditBuffer form(db.dm(), kMember);
+    EditBuffer form(db.dm(), kMemberTable);
     ASSERT_TRUE(form.load({7}));
     const QVariantMap before = stored(7);
     form.setValue("PNAME", QStringLiteral("   "));
@@ -102,7 +103,7 @@ TEST_F(EditBufferTest, RefusedSaveNamesTheFieldsAndKeepsTypingAndStoredRow)
 
 TEST_F(EditBufferTest, SaveTheDatabaseRefusesKeepsTypingAndStoredRow)
 {
-    EditBuffer form(db.dm(), kMember);
+    EditBuffer form(db.dm(), kMemberTable);
     ASSERT_TRUE(form.load({7}));
     const QVariantMap before = stored(7);
     const QString tooLong = QStringLiteral("A last name longer than the column");
@@ -122,7 +123,7 @@ TEST_F(EditBufferTest, KeyMustFindExactlyOneRow)
 {
     test::run(db, QStringLiteral("INSERT INTO PLAYERS (ID, PNAME) VALUES (8, 'Twin one')"));
     test::run(db, QStringLiteral("INSERT INTO PLAYERS (ID, PNAME) VALUES (8, 'Twin two')"));
-    EditBuffer twins(db.dm(), kMember);
+    EditBuffer twins(db.dm(), kMemberTable);
     ASSERT_TRUE(twins.load({8}));
     twins.setValue("PNAME", QStringLiteral("Both?"));
     QStringList messages;
@@ -130,14 +131,14 @@ TEST_F(EditBufferTest, KeyMustFindExactlyOneRow)
     EXPECT_EQ(messages, QStringList({"More than one row has this key; none was changed."}));
     EXPECT_EQ(test::rows(db, QStringLiteral("SELECT PNAME FROM PLAYERS WHERE ID = 8 AND PNAME LIKE 'Twin%'")).size(), 2);
 
-    EditBuffer copy(db.dm(), kMember);
+    EditBuffer copy(db.dm(), kMemberTable);
     copy.startNew({7});
     copy.setValue("PNAME", QStringLiteral("Second Ann"));
     EXPECT_FALSE(copy.save(&messages));
     EXPECT_EQ(messages, QStringList({"A row with this key is stored already."}));
     EXPECT_EQ(test::rows(db, QStringLiteral("SELECT ID FROM PLAYERS WHERE ID = 7")).size(), 1);
 
-    EditBuffer missing(db.dm(), kMember);
+    EditBuffer missing(db.dm(), kMemberTable);
     QString error;
     EXPECT_FALSE(missing.load({999}, &error));
     EXPECT_EQ(error, QStringLiteral("The row is not stored."));

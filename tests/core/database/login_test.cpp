@@ -19,7 +19,7 @@ struct LoginCase
     const char* message;
 };
 
-const AttemptResult ok{true, true, {}};
+const AttemptResult kConnected{true, true, {}};
 AttemptResult dbError(const char* text) { return {false, true, QString::fromUtf8(text)}; }
 
 class LoginOrder : public ::testing::TestWithParam<LoginCase>
@@ -60,9 +60,9 @@ TEST_P(LoginOrder, TriesTheLoginsInOrder)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoginOrder,
     ::testing::Values(
-        LoginCase{"administrator_works", ok, {}, {}, false, true, 1, false, ""},
-        LoginCase{"program_user_works_silently", dbError("bad admin"), ok, {}, false, true, 2, false, ""},
-        LoginCase{"dialog_login_works", dbError("bad admin"), dbError("bad vyx"), ok, false, true, 3, true, ""},
+        LoginCase{"administrator_works", kConnected, {}, {}, false, true, 1, false, ""},
+        LoginCase{"program_user_works_silently", dbError("bad admin"), kConnected, {}, false, true, 2, false, ""},
+        LoginCase{"dialog_login_works", dbError("bad admin"), dbError("bad vyx"), kConnected, false, true, 3, true, ""},
         LoginCase{"dialog_cancelled_names_second_error", dbError("bad admin"), dbError("bad vyx"), {}, true, false, 2,
                   true, "Cannot login to database. Application will close! bad vyx"},
         LoginCase{"dialog_login_fails_names_its_error", dbError("bad admin"), dbError("bad vyx"),

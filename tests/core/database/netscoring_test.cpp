@@ -14,7 +14,7 @@ namespace m = pinvale::test::model;
 
 namespace {
 
-constexpr int kMember = 7;
+constexpr int kNetMember = 7;
 
 QVariant opt(m::Value v) { return v ? QVariant(*v) : nullInt(); }
 
@@ -344,11 +344,11 @@ TEST_F(NetScoring, HandicapsOfNinetyAndMoreLeaveTheNetsEmpty)
 TEST_F(NetScoring, AnEmptyHoleLeavesItsNineAndTheTotalEmptyAndPostsNothing)
 {
     ASSERT_TRUE(insertEvent(db));
-    addPerson(kMember, 10);
+    addPerson(kNetMember, 10);
     std::array<int, 18> holes = allHoles(5);
     holes[11] = 0;
-    post(kMember, holes);
-    const QVariantMap g = scoreRow(kMember, 0);
+    post(kNetMember, holes);
+    const QVariantMap g = scoreRow(kNetMember, 0);
     EXPECT_EQ(g.value("H_OUT").toInt(), 45);
     EXPECT_EQ(g.value("RP_OUT").toInt(), 45 - 36);
     EXPECT_EQ(g.value("RP_OUT_3").toInt(), 15 - 12);
@@ -358,11 +358,11 @@ TEST_F(NetScoring, AnEmptyHoleLeavesItsNineAndTheTotalEmptyAndPostsNothing)
     EXPECT_TRUE(g.value("RP_TOT").isNull());
     EXPECT_TRUE(g.value("ADJ_SCORE").isNull());
     EXPECT_TRUE(g.value("RP0TOT").isNull());
-    const QVariantMap n = scoreRow(kMember, 1);
+    const QVariantMap n = scoreRow(kNetMember, 1);
     EXPECT_TRUE(n.value("H_TOT").isNull());
     EXPECT_TRUE(n.value("C0TOT").isNull());
     EXPECT_EQ(n.value("H_OUT").toInt(), 45 - 5); // strokes on indexes 1..10: five of them on the front nine
-    for (const QVariantMap& p : postings(kMember))
+    for (const QVariantMap& p : postings(kNetMember))
         EXPECT_TRUE(p.value("ADJ_SCORE").isNull());
 }
 
@@ -372,11 +372,11 @@ TEST_F(NetScoring, BackNineRoundOfANineHoleEventPostsItsMadeUpScore)
     e.niner = 1;
     e.frontOrBack[0] = 1;
     ASSERT_TRUE(insertEvent(db, e));
-    addPerson(kMember, 11);
+    addPerson(kNetMember, 11);
     std::array<int, 18> holes = allHoles(5);
     holes[12] = 10; // par 5, stroke index 8: at most 5 + 2 + 1 counts
-    post(kMember, holes, 1, 11);
-    const QVariantMap g = scoreRow(kMember, 0);
+    post(kNetMember, holes, 1, 11);
+    const QVariantMap g = scoreRow(kNetMember, 0);
     EXPECT_TRUE(g.value("H_1").isNull());
     EXPECT_TRUE(g.value("H_OUT").isNull());
     EXPECT_EQ(g.value("H_TOT").toInt(), 50);
@@ -384,8 +384,8 @@ TEST_F(NetScoring, BackNineRoundOfANineHoleEventPostsItsMadeUpScore)
     EXPECT_EQ(g.value("RP_TOT").toInt(), 50 - 36);
     const int adjusted = 50 - (10 - 8) + 36 + 11 / 2;
     EXPECT_EQ(g.value("ADJ_SCORE").toInt(), adjusted);
-    EXPECT_EQ(scoreRow(kMember, 1).value("H_TOT").toInt(), 50 - 5); // stroke indexes 2, 4, 6, 8 and 10 of 1..11
-    const auto p = postings(kMember);
+    EXPECT_EQ(scoreRow(kNetMember, 1).value("H_TOT").toInt(), 50 - 5); // stroke indexes 2, 4, 6, 8 and 10 of 1..11
+    const auto p = postings(kNetMember);
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p[0].value("ADJ_SCORE").toInt(), adjusted);
     EXPECT_EQ(p[0].value("GRS_SCORE").toInt(), 50);
@@ -397,12 +397,12 @@ TEST_F(NetScoring, NineHoleRoundWithoutHandicapPostsNoAdjustedScore)
     EventSpec e;
     e.niner = 1;
     ASSERT_TRUE(insertEvent(db, e));
-    addPerson(kMember, std::nullopt);
-    post(kMember, allHoles(4), 1, 10);
-    const QVariantMap g = scoreRow(kMember, 0);
+    addPerson(kNetMember, std::nullopt);
+    post(kNetMember, allHoles(4), 1, 10);
+    const QVariantMap g = scoreRow(kNetMember, 0);
     EXPECT_EQ(g.value("H_TOT").toInt(), 36);
     EXPECT_TRUE(g.value("ADJ_SCORE").isNull());
-    const auto p = postings(kMember);
+    const auto p = postings(kNetMember);
     ASSERT_EQ(p.size(), 1);
     EXPECT_TRUE(p[0].value("ADJ_SCORE").isNull());
     EXPECT_TRUE(p[0].value("DIFFERENTIAL").isNull());
@@ -439,12 +439,12 @@ TEST_F(NetScoring, PostingTheSameCardTwiceChangesNothingAndClearingThenReposting
     EventSpec e;
     e.rounds = 2;
     ASSERT_TRUE(insertEvent(db, e));
-    for (int id : {kMember, kMember + 1, kFirstNonMember})
+    for (int id : {kNetMember, kNetMember + 1, kFirstNonMember})
         addPerson(id, 14, 2);
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> score(3, 8);
     std::map<int, std::array<std::array<int, 18>, 2>> cards;
-    for (int id : {kMember, kMember + 1, kFirstNonMember}) {
+    for (int id : {kNetMember, kNetMember + 1, kFirstNonMember}) {
         for (int round = 1; round <= 2; ++round) {
             for (int& h : cards[id][round - 1])
                 h = score(rng);
@@ -452,15 +452,15 @@ TEST_F(NetScoring, PostingTheSameCardTwiceChangesNothingAndClearingThenReposting
         }
     }
     const auto first = everything();
-    post(kMember, cards[kMember][0], 1);
-    post(kMember, cards[kMember][1], 2);
+    post(kNetMember, cards[kNetMember][0], 1);
+    post(kNetMember, cards[kNetMember][1], 2);
     EXPECT_EQ(differences(first, everything()), "");
 
-    ASSERT_TRUE(clear(kMember, 9999, 1));
-    ASSERT_TRUE(clear(kMember, 9999, 2));
+    ASSERT_TRUE(clear(kNetMember, 9999, 1));
+    ASSERT_TRUE(clear(kNetMember, 9999, 2));
     EXPECT_NE(everything(), first);
-    post(kMember, cards[kMember][0], 1);
-    post(kMember, cards[kMember][1], 2);
+    post(kNetMember, cards[kNetMember][0], 1);
+    post(kNetMember, cards[kNetMember][1], 2);
     EXPECT_EQ(differences(first, everything()), "");
 }
 
@@ -530,12 +530,12 @@ TEST_F(NetScoring, ClearingARoundBlanksOnlyThatRoundsPostings)
     e.rounds = 2;
     e.league = 4;
     ASSERT_TRUE(insertEvent(db, e));
-    addPerson(kMember, 5, 2);
-    post(kMember, allHoles(5), 1);
-    post(kMember, allHoles(6), 2);
-    ASSERT_EQ(postings(kMember).size(), 4); // two rounds, each in the league's list and the club's
-    ASSERT_TRUE(clear(kMember, 9999, 1));
-    for (const QVariantMap& p : postings(kMember)) {
+    addPerson(kNetMember, 5, 2);
+    post(kNetMember, allHoles(5), 1);
+    post(kNetMember, allHoles(6), 2);
+    ASSERT_EQ(postings(kNetMember).size(), 4); // two rounds, each in the league's list and the club's
+    ASSERT_TRUE(clear(kNetMember, 9999, 1));
+    for (const QVariantMap& p : postings(kNetMember)) {
         SCOPED_TRACE(testing::Message() << "round " << p.value("RNDNO").toInt() << " list " << p.value("LEAGUE").toInt());
         if (p.value("RNDNO").toInt() == 1) {
             EXPECT_TRUE(p.value("GRS_SCORE").isNull());
@@ -547,34 +547,34 @@ TEST_F(NetScoring, ClearingARoundBlanksOnlyThatRoundsPostings)
             EXPECT_FALSE(p.value("DIFFERENTIAL").isNull());
         }
     }
-    const QVariantMap g = scoreRow(kMember, 0, 1);
+    const QVariantMap g = scoreRow(kNetMember, 0, 1);
     EXPECT_TRUE(g.value("H_1").isNull());
     EXPECT_TRUE(g.value("H_TOT").isNull());
     EXPECT_EQ(g.value("DUMMY").toInt(), 0);
-    EXPECT_TRUE(scoreRow(kMember, 1, 1).value("H_TOT").isNull());
-    EXPECT_TRUE(scoreRow(kMember, 2, 1).value("H_1").isNull());
+    EXPECT_TRUE(scoreRow(kNetMember, 1, 1).value("H_TOT").isNull());
+    EXPECT_TRUE(scoreRow(kNetMember, 2, 1).value("H_1").isNull());
 }
 
 TEST_F(NetScoring, ClearingANineBlanksThatRoundsPostingAndKeepsTheOtherNine)
 {
     ASSERT_TRUE(insertEvent(db));
-    addPerson(kMember, 8);
-    post(kMember, allHoles(5));
-    ASSERT_TRUE(clear(kMember, 9997));
-    QVariantMap g = scoreRow(kMember, 0);
+    addPerson(kNetMember, 8);
+    post(kNetMember, allHoles(5));
+    ASSERT_TRUE(clear(kNetMember, 9997));
+    QVariantMap g = scoreRow(kNetMember, 0);
     EXPECT_TRUE(g.value("H_1").isNull());
     EXPECT_TRUE(g.value("H_OUT").isNull());
     EXPECT_TRUE(g.value("H_TOT").isNull());
     EXPECT_EQ(g.value("H_IN").toInt(), 45);
     EXPECT_EQ(g.value("H_18").toInt(), 5);
-    EXPECT_EQ(scoreRow(kMember, 1).value("H_IN").toInt(), 45 - 4);
-    EXPECT_TRUE(scoreRow(kMember, 1).value("H_TOT").isNull());
-    ASSERT_EQ(postings(kMember).size(), 1);
-    EXPECT_TRUE(postings(kMember)[0].value("ADJ_SCORE").isNull());
+    EXPECT_EQ(scoreRow(kNetMember, 1).value("H_IN").toInt(), 45 - 4);
+    EXPECT_TRUE(scoreRow(kNetMember, 1).value("H_TOT").isNull());
+    ASSERT_EQ(postings(kNetMember).size(), 1);
+    EXPECT_TRUE(postings(kNetMember)[0].value("ADJ_SCORE").isNull());
 
-    post(kMember, allHoles(5));
-    ASSERT_TRUE(clear(kMember, 9995));
-    g = scoreRow(kMember, 0);
+    post(kNetMember, allHoles(5));
+    ASSERT_TRUE(clear(kNetMember, 9995));
+    g = scoreRow(kNetMember, 0);
     EXPECT_EQ(g.value("H_OUT").toInt(), 45);
     EXPECT_TRUE(g.value("H_IN").isNull());
     EXPECT_TRUE(g.value("H_10").isNull());
@@ -607,9 +607,9 @@ TEST_F(NetScoring, EverybodysRoundClearEmptiesEveryGrossRowOfTheRound)
     ASSERT_TRUE(insertEvent(db, e));
     ASSERT_TRUE(insertTeamRow(db, 1, 2));
     addPerson(kFirstNonMember, 3, 2);
-    addPerson(kMember, 3, 2);
+    addPerson(kNetMember, 3, 2);
     ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET H_TOT = 77, CX0 = 77, DUMMY = 1 WHERE PLYERID = -99")));
-    for (int id : {kFirstNonMember, kMember}) {
+    for (int id : {kFirstNonMember, kNetMember}) {
         post(id, allHoles(4), 1);
         post(id, allHoles(4), 2);
     }
@@ -621,15 +621,15 @@ TEST_F(NetScoring, EverybodysRoundClearEmptiesEveryGrossRowOfTheRound)
         EXPECT_TRUE(r.value("H_TOT").isNull());
         EXPECT_TRUE(r.value("CX0").isNull());
     }
-    EXPECT_EQ(scoreRow(kMember, 0, 2).value("H_TOT").toInt(), 72); // the other round keeps its scores
+    EXPECT_EQ(scoreRow(kNetMember, 0, 2).value("H_TOT").toInt(), 72); // the other round keeps its scores
 }
 
 TEST_F(NetScoring, ClearingWriteKeepsPostingsAndSetsTheSwitchBack)
 {
     ASSERT_TRUE(insertEvent(db));
-    addPerson(kMember, 12);
-    post(kMember, allHoles(5));
-    const auto before = postings(kMember);
+    addPerson(kNetMember, 12);
+    post(kNetMember, allHoles(5));
+    const auto before = postings(kNetMember);
     ASSERT_EQ(before.size(), 1);
     ASSERT_FALSE(before[0].value("ADJ_SCORE").isNull());
     QStringList empty;
@@ -637,19 +637,19 @@ TEST_F(NetScoring, ClearingWriteKeepsPostingsAndSetsTheSwitchBack)
         empty << QStringLiteral("H_%1 = NULL").arg(h);
     ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET %1, DUMMY = -1 WHERE PLYERID = ? AND NET = 0")
                             .arg(empty.join(u',')),
-                    {kMember}));
-    const QVariantMap g = scoreRow(kMember, 0);
+                    {kNetMember}));
+    const QVariantMap g = scoreRow(kNetMember, 0);
     EXPECT_EQ(g.value("DUMMY").toInt(), 0);
     EXPECT_TRUE(g.value("H_TOT").isNull());
     EXPECT_TRUE(g.value("H_OUT").isNull());
     EXPECT_TRUE(g.value("RP_TOT").isNull());
     EXPECT_TRUE(g.value("ADJ_SCORE").isNull());
-    const QVariantMap n = scoreRow(kMember, 1);
+    const QVariantMap n = scoreRow(kNetMember, 1);
     EXPECT_TRUE(n.value("H_1").isNull());
     EXPECT_TRUE(n.value("H_TOT").isNull());
     EXPECT_TRUE(n.value("C0TOT").isNull());
-    EXPECT_TRUE(scoreRow(kMember, 2).value("H_1").isNull());
-    EXPECT_EQ(postings(kMember), before);
+    EXPECT_TRUE(scoreRow(kNetMember, 2).value("H_1").isNull());
+    EXPECT_EQ(postings(kNetMember), before);
 }
 
 TEST_F(NetScoring, PostprocEmptiesTheNineANineHoleRoundDoesNotPlay)
@@ -765,8 +765,8 @@ protected:
         e.rounds = 1;
         ASSERT_TRUE(insertEvent(db, e));
         ASSERT_TRUE(insertTeamRow(db, 3));
-        addPerson(kMember, 10, 1, 3);
-        post(kMember, allHoles(5)); // a hole-by-hole posting first, to be replaced by totals
+        addPerson(kNetMember, 10, 1, 3);
+        post(kNetMember, allHoles(5)); // a hole-by-hole posting first, to be replaced by totals
     }
 
     bool enterTotals(int out, int in, int total, int adjusted)
@@ -782,7 +782,7 @@ protected:
 
 TEST_F(TotalsOnly, TeamClearStoresTheTotalsOnTheTeamRowAndKeepsThePostings)
 {
-    const auto before = postings(kMember);
+    const auto before = postings(kNetMember);
     ASSERT_TRUE(enterTotals(40, 41, 81, 80));
     const QVariantMap team = scoreRow(kTeamRow, 0);
     EXPECT_EQ(team.value("H_OUT").toInt(), 40);
@@ -790,15 +790,15 @@ TEST_F(TotalsOnly, TeamClearStoresTheTotalsOnTheTeamRowAndKeepsThePostings)
     EXPECT_EQ(team.value("H_TOT").toInt(), 81);
     EXPECT_TRUE(team.value("H_1").isNull());
     // The one-player gross round passes its totals on to the player's rows.
-    const QVariantMap g = scoreRow(kMember, 0);
+    const QVariantMap g = scoreRow(kNetMember, 0);
     EXPECT_TRUE(g.value("H_1").isNull());
     EXPECT_EQ(g.value("ADJ_SCORE").toInt(), 80);
     EXPECT_EQ(g.value("H_TOT").toInt(), 81);
     EXPECT_EQ(g.value("H_OUT").toInt(), 40);
-    EXPECT_TRUE(scoreRow(kMember, 1).value("H_1").isNull());
-    EXPECT_EQ(scoreRow(kMember, 1).value("H_TOT").toInt(), 81 - 10);
-    EXPECT_TRUE(scoreRow(kMember, 2).value("H_1").isNull());
-    EXPECT_EQ(postings(kMember), before); // score entry posts the totals itself through POSTHDCP
+    EXPECT_TRUE(scoreRow(kNetMember, 1).value("H_1").isNull());
+    EXPECT_EQ(scoreRow(kNetMember, 1).value("H_TOT").toInt(), 81 - 10);
+    EXPECT_TRUE(scoreRow(kNetMember, 2).value("H_1").isNull());
+    EXPECT_EQ(postings(kNetMember), before); // score entry posts the totals itself through POSTHDCP
 }
 
 TEST_F(TotalsOnly, ARepostOfTheRoundKeepsTheAdjustedScoreAndTheHandicapPosting)
@@ -818,11 +818,11 @@ TEST_F(TotalsOnly, ARepostOfTheRoundKeepsTheAdjustedScoreAndTheHandicapPosting)
         const QVariantMap again = scoreRow(kTeamRow, 0);
         ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTHDCP(?, ?, ?, NULL, 1, ?, ?, 'Test Links', 113, "
                                            "72.0, -1)"),
-                        {kPf, kPfn, kMember, again.value("H_TOT"), again.value("ADJ_SCORE")}));
+                        {kPf, kPfn, kNetMember, again.value("H_TOT"), again.value("ADJ_SCORE")}));
         SCOPED_TRACE(pass);
         EXPECT_EQ(again.value("ADJ_SCORE").toInt(), 80);
-        EXPECT_EQ(scoreRow(kMember, 0).value("ADJ_SCORE").toInt(), 80);
-        const auto p = postings(kMember);
+        EXPECT_EQ(scoreRow(kNetMember, 0).value("ADJ_SCORE").toInt(), 80);
+        const auto p = postings(kNetMember);
         ASSERT_FALSE(p.isEmpty());
         EXPECT_EQ(p[0].value("GRS_SCORE").toInt(), 81);
         EXPECT_EQ(p[0].value("ADJ_SCORE").toInt(), 80) << "the posting keeps its adjusted score";
@@ -833,15 +833,15 @@ TEST_F(TotalsOnly, ARepostOfTheRoundKeepsTheAdjustedScoreAndTheHandicapPosting)
 TEST_F(TotalsOnly, ALaterRecomputeKeepsTheTotalsAndRefreshesTheNets)
 {
     ASSERT_TRUE(enterTotals(40, 41, 81, 80));
-    const auto before = postings(kMember);
+    const auto before = postings(kNetMember);
     // The players screen changes the entry's handicap on its net row; the handicap trigger recomputes the round.
-    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET HDCP = 12 WHERE PLYERID = ? AND NET = 1"), {kMember}));
-    const QVariantMap g = scoreRow(kMember, 0);
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET HDCP = 12 WHERE PLYERID = ? AND NET = 1"), {kNetMember}));
+    const QVariantMap g = scoreRow(kNetMember, 0);
     EXPECT_EQ(g.value("H_TOT").toInt(), 81);
     EXPECT_EQ(g.value("H_OUT").toInt(), 40);
     EXPECT_EQ(g.value("ADJ_SCORE").toInt(), 80);
     EXPECT_EQ(g.value("DUMMY").toInt(), 1);
-    const QVariantMap n = scoreRow(kMember, 1);
+    const QVariantMap n = scoreRow(kNetMember, 1);
     EXPECT_EQ(n.value("H_TOT").toInt(), 81 - 12);
     EXPECT_EQ(n.value("H_OUT").toInt(), 40 - 6); // stroke indexes 1..12: the six odd ones on the front nine
     EXPECT_EQ(n.value("H_IN").toInt(), 41 - 6);
@@ -849,14 +849,16 @@ TEST_F(TotalsOnly, ALaterRecomputeKeepsTheTotalsAndRefreshesTheNets)
     EXPECT_VALUE(n.value("RP_OUT"), m::Value(40 - 6 - 36));
     EXPECT_VALUE(n.value("RP_IN"), m::Value(41 - 6 - 36));
     EXPECT_VALUE(g.value("RP_TOT"), m::Value(81 - 72));
-    EXPECT_EQ(scoreRow(kMember, 2).value("HDCP").toInt(), 6);
+    EXPECT_EQ(scoreRow(kNetMember, 2).value("HDCP").toInt(), 6);
     EXPECT_EQ(scoreRow(kTeamRow, 0).value("H_TOT").toInt(), 81);
-    EXPECT_EQ(postings(kMember), before);
+    EXPECT_EQ(postings(kNetMember), before);
 
     // Only an explicit clear empties it.
-    ASSERT_TRUE(clear(kMember, 9999));
-    EXPECT_TRUE(scoreRow(kMember, 0).value("H_TOT").isNull());
-    EXPECT_TRUE(scoreRow(kMember, 1).value("H_TOT").isNull());
+    ASSERT_TRUE(clear(kNetMember, 9999));
+    EXPECT_TRUE(scoreRow(kNetMember, 0).value("H_TOT").isNull());
+    EXPECT_TRUE(scoreRow(kNetMember, 1).value("H_TOT").isNull());
 }
 
 } // namespace
+
+#undef EXPECT_VALUE

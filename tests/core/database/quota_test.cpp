@@ -1,9 +1,7 @@
 // The quota adjustment of a team row's nines (QUOTA) and its single application by the totals trigger.
 #include "TeamScoringFixture.h"
 
-using namespace pinvale::test;
-using namespace pinvale::test::teams;
-
+namespace pinvale::test::teams {
 namespace {
 
 class Quota : public ::testing::Test
@@ -11,7 +9,7 @@ class Quota : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(insertCourse(db));
+        ASSERT_TRUE(insertTeamCourse(db));
     }
 
     // Game `game` of two-player teams playing `code` in round 1; team 1 = players 90001, 90002.
@@ -24,7 +22,7 @@ protected:
             Game main;
             ASSERT_TRUE(insertGame(db, main));
         }
-        ASSERT_TRUE(insertTeamRow(db, g.game, 1));
+        ASSERT_TRUE(insertGameTeamRow(db, g.game, 1));
         ASSERT_TRUE(insertPlayer(db, 90001, {{g.game, 1, 1}}, h1));
         ASSERT_TRUE(insertPlayer(db, 90002, {{g.game, 1, 10}}, h2));
     }
@@ -181,3 +179,4 @@ TEST_F(Quota, TheTotalsTriggerAdjustsFreshNinesOnlyOnce)
 }
 
 } // namespace
+} // namespace pinvale::test::teams

@@ -17,7 +17,7 @@ constexpr int kParFiveCourse = 2; // group 2: par 5 on every hole
 constexpr int kMissingCourse = 99;
 
 // One individual entry: its gross, net and half-net rows of round 1, each holding the holes given.
-struct Entry
+struct SkinEntry
 {
     int id = 0;
     QString name;
@@ -30,7 +30,7 @@ struct Entry
     int netSkins = 1;                     // SK_N1
 };
 
-void addEntry(TestDatabase& db, int plyfldno, const Entry& entry, int game = 0)
+void addEntry(TestDatabase& db, int plyfldno, const SkinEntry& entry, int game = 0)
 {
     const std::array<HoleValues, 3> kinds{entry.gross, entry.net, entry.halfNet};
     for (int kind = 0; kind < 3; ++kind) {
@@ -74,7 +74,7 @@ struct IndividualCase
 {
     const char* what;
     QVariantMap event;
-    std::vector<Entry> field;
+    std::vector<SkinEntry> field;
     SkinFamily family;
     int hole;
     Expected expected;
@@ -218,7 +218,7 @@ TEST_F(SkinsTest, IndividualSkinsFollowTheLowLoneScoreAndTheEventsRules)
         EXPECT_EQ(result->count, c.expected.count);
         if (c.expected.id) {
             const auto& winner = *std::find_if(c.field.begin(), c.field.end(),
-                                               [&](const Entry& e) { return e.id == *c.expected.id; });
+                                               [&](const SkinEntry& e) { return e.id == *c.expected.id; });
             EXPECT_EQ(result->name.toStdString(), winner.name.toStdString());
         } else {
             EXPECT_TRUE(result->name.isEmpty()) << qPrintable(result->name);

@@ -2,9 +2,7 @@
 // team value of a hole.
 #include "TeamScoringFixture.h"
 
-using namespace pinvale::test;
-using namespace pinvale::test::teams;
-
+namespace pinvale::test::teams {
 namespace {
 
 // A player's values on one hole as (gross, net), empty for a player without a score.
@@ -374,3 +372,4 @@ TEST_F(TeamFormatProcs, CodesOutsideTheListsGiveNoValue)
 }
 
 } // namespace
+} // namespace pinvale::test::teams

@@ -2,9 +2,7 @@
 // nine-hole rounds and the sums written to the team's summary row (PROC3), and the games of one player (PROC1).
 #include "TeamScoringFixture.h"
 
-using namespace pinvale::test;
-using namespace pinvale::test::teams;
-
+namespace pinvale::test::teams {
 namespace {
 
 class TeamScoring : public ::testing::Test
@@ -12,7 +10,7 @@ class TeamScoring : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(insertCourse(db, course));
+        ASSERT_TRUE(insertTeamCourse(db, course));
         ASSERT_TRUE(run(db, QStringLiteral("UPDATE REGISTRY SET QUAD_B = 3, TRIP_B = 2, DBL_B = 1, BOGIE = 0, "
                                            "PAR = -1, BIRDIE = -2, EAGLE = -3, D_EAGLE = -4 WHERE FACILID = 1")));
     }
@@ -23,7 +21,7 @@ protected:
         g.playersPerTeam = 2;
         g.formats = {code, code, code, code, code, code};
         ASSERT_TRUE(insertGame(db, g));
-        ASSERT_TRUE(insertTeamRow(db, 0, 1));
+        ASSERT_TRUE(insertGameTeamRow(db, 0, 1));
         ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, hdcp1));
         ASSERT_TRUE(insertPlayer(db, 90002, {{0, 1, 10}}, hdcp2));
     }
@@ -194,7 +192,7 @@ TEST_F(TeamScoring, PlayersAreMatchedByIdNotByRowOrder)
 
     // A captain with a higher id still comes first: Team Score Gross reads the captain's card.
     ASSERT_TRUE(run(db, QStringLiteral("DELETE FROM SCORES")));
-    ASSERT_TRUE(insertTeamRow(db, 0, 2));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 2));
     ASSERT_TRUE(insertPlayer(db, 90005, {{0, 2, 10}}, 5));
     ASSERT_TRUE(insertPlayer(db, 90009, {{0, 2, 1}}, 5));
     card(90005, parPlus(3), parPlus(3));
@@ -222,7 +220,7 @@ TEST_F(TeamScoring, PointsOptionsScoreEveryScheme)
     Game g;
     g.playersPerTeam = 2;
     ASSERT_TRUE(insertGame(db, g));
-    ASSERT_TRUE(insertTeamRow(db, 0, 1));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 1));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10));
     ASSERT_TRUE(insertPlayer(db, 90002, {{0, 1, 10}}, 20));
     card(90001, parPlus(0), parPlus(-1));
@@ -308,7 +306,7 @@ TEST_F(TeamScoring, ProcOneScoresTheTeamOfEveryGameOnTheMainEventCourse)
     Course second;
     second.id = 8;
     second.par = {5, 5, 4, 5, 5, 5, 4, 5, 5, 5, 5, 4, 5, 5, 5, 4, 5, 5};
-    ASSERT_TRUE(insertCourse(db, second));
+    ASSERT_TRUE(insertTeamCourse(db, second));
     Game main;
     main.playersPerTeam = 2;
     main.formats = {2004, 2004, 2004, 2004, 2004, 2004};
@@ -320,8 +318,8 @@ TEST_F(TeamScoring, ProcOneScoresTheTeamOfEveryGameOnTheMainEventCourse)
     side.playersPerTeam = 1;
     side.formats = {1000, 1000, 1000, 1000, 1000, 1000};
     ASSERT_TRUE(insertGame(db, side));
-    ASSERT_TRUE(insertTeamRow(db, 0, 1, {1}, 2));
-    ASSERT_TRUE(insertTeamRow(db, 3, 4));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 1, {1}, 2));
+    ASSERT_TRUE(insertGameTeamRow(db, 3, 4));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}, {3, 4, 1}}, 10, {1}, 2));
     ASSERT_TRUE(insertPlayer(db, 90002, {{0, 1, 10}}, 10, {1}, 2));
     card(90001, parPlus(0, second), parPlus(0, second));
@@ -338,3 +336,4 @@ TEST_F(TeamScoring, ProcOneScoresTheTeamOfEveryGameOnTheMainEventCourse)
 }
 
 } // namespace
+} // namespace pinvale::test::teams

@@ -4,9 +4,7 @@
 
 #include "core/database/TotalsTriggers.h"
 
-using namespace pinvale::test;
-using namespace pinvale::test::teams;
-
+namespace pinvale::test::teams {
 namespace {
 
 class Totals : public ::testing::Test
@@ -14,7 +12,7 @@ class Totals : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(insertCourse(db));
+        ASSERT_TRUE(insertTeamCourse(db));
     }
 
     // Writes a row's round result as bookkeeping: total, to par and the nines.
@@ -97,7 +95,7 @@ TEST_F(Totals, TeamStandingsReachEveryRowOfThePlayersAndNeverTheirOwnTotals)
     g.playersPerTeam = 2;
     g.formats = {2004, 2004, 2004, 2004, 2004, 2004};
     ASSERT_TRUE(insertGame(db, g));
-    ASSERT_TRUE(insertTeamRow(db, 0, 1, {1, 2}));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 1, {1, 2}));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10, {1, 2}));
     ASSERT_TRUE(insertPlayer(db, 90002, {{0, 1, 10}}, 20, {1, 2}));
 
@@ -144,7 +142,7 @@ TEST_F(Totals, ASecondaryGameCarriesOnlyThroughItsOwnRounds)
     side.rounds = 2;
     side.startRound = 2;
     ASSERT_TRUE(insertGame(db, side));
-    ASSERT_TRUE(insertTeamRow(db, 1, 5, {2, 3}));
+    ASSERT_TRUE(insertGameTeamRow(db, 1, 5, {2, 3}));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}, {1, 5, 1}}, 10, {1, 2, 3}));
 
     teamResult(1, 5, 2, 71, -1);
@@ -164,7 +162,7 @@ TEST_F(Totals, ATeamCutFromTheMainEventGetsNoTotalsInLaterRounds)
     Game g;
     g.rounds = 3;
     ASSERT_TRUE(insertGame(db, g));
-    ASSERT_TRUE(insertTeamRow(db, 0, 1, {1, 2, 3}));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 1, {1, 2, 3}));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10, {1, 2, 3}));
     ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CX0 = 9998, CH_TOT = 1, DUMMY = 1 WHERE RNDNO > 1")));
     teamResult(0, 1, 2, 75, 3);
@@ -183,7 +181,7 @@ TEST_F(Totals, AGrossRowWrittenForRecomputeScoresTheTeamsOfItsGames)
     g.playersPerTeam = 2;
     g.formats = {2004, 2004, 2004, 2004, 2004, 2004};
     ASSERT_TRUE(insertGame(db, g));
-    ASSERT_TRUE(insertTeamRow(db, 0, 1));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 1));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10));
     ASSERT_TRUE(insertPlayer(db, 90002, {{0, 1, 10}}, 20));
     ASSERT_TRUE(setHoles(db, 90001, 1, 0, parPlus(0)));
@@ -219,7 +217,7 @@ TEST_F(Totals, ARoundEnteredAsTotalsIsToParAsItsFormatCountsPar)
         g.playersPerTeam = 2;
         g.formats = {c.code, c.code, c.code, c.code, c.code, c.code};
         ASSERT_TRUE(insertGame(db, g));
-        ASSERT_TRUE(insertTeamRow(db, 0, 1));
+        ASSERT_TRUE(insertGameTeamRow(db, 0, 1));
         ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10));
         ASSERT_TRUE(insertPlayer(db, 90002, {{0, 1, 10}}, 20));
         ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, 90001, 1, 1, 0, ?, ?, ?, NULL, -1)"),
@@ -239,7 +237,7 @@ TEST_F(Totals, TheTotalsTriggersCanBeSwitchedOffAndOnAgain)
     g.playersPerTeam = 2;
     g.formats = {2004, 2004, 2004, 2004, 2004, 2004};
     ASSERT_TRUE(insertGame(db, g));
-    ASSERT_TRUE(insertTeamRow(db, 0, 1, {1, 2}));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 1, {1, 2}));
     ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 10, {1, 2}));
     auto active = [&](const char* trigger) {
         return db.scalar(QStringLiteral("SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
@@ -272,3 +270,4 @@ TEST_F(Totals, TheTotalsTriggersCanBeSwitchedOffAndOnAgain)
 }
 
 } // namespace
+} // namespace pinvale::test::teams

@@ -98,8 +98,6 @@ protected:
     QStringList previewTitles;
 };
 
-} // namespace
-
 TEST(PdfQuestion, AsksInTheseWords)
 {
     EXPECT_EQ(pdfQuestion(QStringLiteral("report")),
@@ -245,3 +243,5 @@ TEST(ReportPrinting, ThePrinterCheckPassesAndPrintersAreCountedForReal)
     setCurrentPrinter(nullptr);
     EXPECT_NE(&currentPrinter(), &counting);
 }
+
+} // namespace

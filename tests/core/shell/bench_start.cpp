@@ -2,6 +2,8 @@
 // made from the template beside the program) and a later start (on the database the first one made), five of
 // each in a fresh base folder, and prints the median of each. Run by scripts/bench.sh; it is no CTest test.
 // The program runs on the platform QT_QPA_PLATFORM names, offscreen when none is named.
+#include "PrivateFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,13 +21,6 @@ namespace {
 
 constexpr int kRuns = 5;
 
-QString privateFolder(const QString& path)
-{
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
 // Milliseconds from the launch to the line that says the main window is shown; nothing when it never came.
 std::optional<qint64> timeToMainWindow(const QString& base)
 {
@@ -33,8 +28,8 @@ std::optional<qint64> timeToMainWindow(const QString& base)
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("PINVALE_HOME"), base + QStringLiteral("/home"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(base + QStringLiteral("/run")));
-    environment.insert(QStringLiteral("TMPDIR"), privateFolder(base + QStringLiteral("/tmp")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), pinvale::test::privateFolder(base + QStringLiteral("/run")));
+    environment.insert(QStringLiteral("TMPDIR"), pinvale::test::privateFolder(base + QStringLiteral("/tmp")));
     environment.insert(QStringLiteral("PINVALE_ANNOUNCE"), QStringLiteral("1"));
     QProcess program;
     program.setProcessEnvironment(environment);

@@ -4,6 +4,7 @@
 #include "core/shell/SingleInstance.h"
 #include "core/util/AppPaths.h"
 #include "core/util/IniSettings.h"
+#include "tests/core/shell/PrivateFolder.h"
 #include "tests/core/shell/ShellFixture.h"
 #include "tests/support/TestDatabase.h"
 
@@ -27,13 +28,6 @@ using namespace pinvale;
 
 namespace {
 
-QString privateFolder(const QString& path)
-{
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
 TEST(OrderlyEnd, TerminationSignalEndsTheRunningProgramAsExitDoes)
 {
     test::TestHome home;
@@ -52,8 +46,8 @@ TEST(OrderlyEnd, TerminationSignalEndsTheRunningProgramAsExitDoes)
     // Its own runtime and temporary folders: the lock and the socket of this run are nobody else's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), privateFolder(home.path() + QStringLiteral("/run")));
-    const QString temporary = privateFolder(home.path() + QStringLiteral("/tmp"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), test::privateFolder(home.path() + QStringLiteral("/run")));
+    const QString temporary = test::privateFolder(home.path() + QStringLiteral("/tmp"));
     environment.insert(QStringLiteral("TMPDIR"), temporary);
     environment.insert(QString::fromLatin1(ProgramRun::kAnnounceVariable), QStringLiteral("1"));
     QProcess vorl;

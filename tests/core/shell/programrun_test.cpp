@@ -4,6 +4,7 @@
 #include "core/database/TDM.h"
 #include "core/shell/ProgramRun.h"
 #include "core/shell/SingleInstance.h"
+#include "tests/core/shell/PrivateFolder.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -38,21 +39,14 @@ constexpr int kShowWaitMs = 90000;
 const QString kShownLine = QStringLiteral("pinvale: main window shown");
 const QString kSignalsTakenLine = QStringLiteral("pinvale: signals taken");
 
-QString privateFolder(const QString& path)
-{
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
-
 // A base folder, runtime folder and temporary folder of their own, and the environment that names them.
 struct ProgramFolders
 {
     ProgramFolders()
     {
-        home = privateFolder(dir.filePath(QStringLiteral("home")));
-        run = privateFolder(dir.filePath(QStringLiteral("run")));
-        tmp = privateFolder(dir.filePath(QStringLiteral("tmp")));
+        home = test::privateFolder(dir.filePath(QStringLiteral("home")));
+        run = test::privateFolder(dir.filePath(QStringLiteral("run")));
+        tmp = test::privateFolder(dir.filePath(QStringLiteral("tmp")));
         environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("PINVALE_HOME"), home);

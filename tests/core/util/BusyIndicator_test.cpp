@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QObject>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

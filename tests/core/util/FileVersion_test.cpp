@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

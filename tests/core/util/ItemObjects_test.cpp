@@ -8,7 +8,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

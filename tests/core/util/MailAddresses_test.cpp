@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

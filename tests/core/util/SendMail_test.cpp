@@ -2,6 +2,7 @@
 #include "core/util/SendMail.h"
 
 #include "tests/support/LocalSmtpServer.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -13,8 +14,6 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
-
-#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -119,8 +118,6 @@ protected:
     QByteArray m_jpegBytes;
     QByteArray m_pdfBytes;
 };
-
-} // namespace
 
 TEST_F(SendMailTest, AttachmentsArriveInOrderAndBlindCopiesOnlyInTheEnvelope)
 {
@@ -308,3 +305,5 @@ TEST(MailSettings, ReadFromTheIniFileWithNothingBuiltIn)
     EXPECT_EQ(settings.caFile, QStringLiteral("/etc/club/ca.pem")) << "the key's own name wins";
     EXPECT_TRUE(settings.isSetUp());
 }
+
+} // namespace

@@ -2,6 +2,7 @@
 // pictures with "Create LB", previews its large-type pages with "Preview LB" (whose Save makes pictures), and the
 // mode 7 run walks the results form's checked games.
 #include "CatalogueFake.h"
+#include "PictureFolder.h"
 
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportExport.h"
@@ -69,11 +70,6 @@ teesheet::JpgRosterHandOver rosterHandOver()
         roster.pList.push_back(line);
     }
     return roster;
-}
-
-QStringList jpegsIn(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
 }
 
 class LeaderBoardDialog : public ::testing::Test
@@ -153,8 +149,6 @@ protected:
     report::PageModel previewed;
     bool saveFromPreview = false;
 };
-
-} // namespace
 
 TEST_F(LeaderBoardDialog, CreateLbMakesThePicturesOfEachOpenersMode)
 {
@@ -266,3 +260,5 @@ TEST_F(LeaderBoardDialog, ThePreviewsSaveMakesPicturesAndSendsNothing)
     EXPECT_EQ(harness.prompts().shown.last(),
               QStringLiteral("Report files successfully copied to ") + chosen + QStringLiteral("######.jpg"));
 }
+
+} // namespace

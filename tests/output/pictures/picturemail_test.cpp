@@ -121,8 +121,6 @@ protected:
     const TournamentKey key{kPf, kPfn};
 };
 
-} // namespace
-
 TEST_F(PictureMail, ModeSevenSendsEveryGamesPicturesInOneMessageToRoundOnePlayers)
 {
     CatalogueFake catalogue;
@@ -308,3 +306,5 @@ TEST_F(DialogPictureMail, CancelledSaveSendsNothing)
     EXPECT_EQ(harness.prompts().shown, QStringList{QStringLiteral("No pictures were made, so nothing was e-mailed.")});
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
 }
+
+} // namespace

@@ -1,5 +1,6 @@
 // Large-type pages saved as JPEG pictures: the file names, the three paths that make them and their failures.
 #include "CatalogueFake.h"
+#include "PictureFolder.h"
 
 #include "output/pictures/LeaderBoardPictures.h"
 #include "output/pictures/LeaderBoardRun.h"
@@ -37,11 +38,6 @@ LeaderBoardInput moneyInput(int rows)
     for (int k = 1; k <= rows; ++k)
         input.moneyGrid.push_back({QStringLiteral("%1.  Player %1").arg(k), 500});
     return input;
-}
-
-QStringList jpegsIn(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
 }
 
 } // namespace

@@ -63,8 +63,6 @@ protected:
     FakeCurrentTournament fake;
 };
 
-} // namespace
-
 TEST_F(SkinsWindowField, TieOfThreeIsListedOnItsClick)
 {
     SkinsWindowSession session(harness.dm(), &fake, handOver());
@@ -206,3 +204,5 @@ TEST_F(SkinsWindowField, PrintAndPreviewMenusRunTheSkinsGridReport)
     report::resetReportDialogs();
     registerSkinsGridReport({});
 }
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "scoring/flights/FlightVsFlight.h"
 #include "scoring/flights/TFlgtflgtFrm.h"
 #include "core/shell/TournamentScreens.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenHarness.h"
 
 #include <QLabel>
@@ -13,13 +14,6 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace pinvale;
 using namespace pinvale::flights;

@@ -7,6 +7,8 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QTableView>
+
 #include <gtest/gtest.h>
 
 namespace pinvale::test {
@@ -26,5 +28,11 @@ protected:
     ScreenHarness harness;
     FakeCurrentTournament fake;
 };
+
+// The text a table shows in a cell.
+inline QString cell(QTableView* view, int row, int column = 0)
+{
+    return view->model()->index(row, column).data().toString();
+}
 
 } // namespace pinvale::test

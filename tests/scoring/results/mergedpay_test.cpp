@@ -3,15 +3,9 @@
 #include "scoring/results/MergedPay.h"
 #include "scoring/results/MergedPayGathering.h"
 #include "scoring/results/MergedPayOptions.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace pinvale;
 using namespace pinvale::results;

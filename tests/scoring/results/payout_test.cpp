@@ -158,7 +158,7 @@ TEST(Pay, SplitsThePurseOverPlacesTiesBasePayAndPlayers)
          BasePayChoice::OnlyThoseNotPlacing, CurrencyConversion::Cents, {50000, 30000, 20000, 2000, 2000}, {}, 2,
          Fraction(0)},
         {"missed cut and not finished get nothing, not even base pay",
-         {{1}, {2, true, CUT_MARK}, {3, true, DNF_MARK}}, {1000, 3, 20, p532}, BasePayChoice::AllFinishers,
+         {{1}, {2, true, results::CUT_MARK}, {3, true, DNF_MARK}}, {1000, 3, 20, p532}, BasePayChoice::AllFinishers,
          CurrencyConversion::Cents, {52000, 0, 0}, {52000, 0, 0}, 1, Fraction(50000)},
         {"a team of three: each player a third, cut to the cent", {{1, true, 70, 3}}, {100, 1, 0, percents({100})},
          BasePayChoice::AllFinishers, CurrencyConversion::Cents, {10000}, {3333}, 0, Fraction(0)},

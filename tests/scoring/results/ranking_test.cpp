@@ -32,7 +32,7 @@ RankingRow member(int team, int position, int id, std::optional<int> total, Keys
     return row;
 }
 
-RankingOptions individual(TieRule rule = TieRule::None, int paid = 0)
+RankingOptions individualRanking(TieRule rule = TieRule::None, int paid = 0)
 {
     RankingOptions options;
     options.code = 911;
@@ -91,7 +91,7 @@ void checkTieCases(TieRule rule, const std::vector<TieCase>& cases)
         std::vector<RankingRow> rows;
         for (std::size_t i = 0; i < c.totals.size(); ++i)
             rows.push_back(player(int(i) + 1, c.totals[i], {c.keys.empty() ? 0 : c.keys[i]}));
-        const auto entries = rankPlayers(rows, individual(rule, c.paid));
+        const auto entries = rankPlayers(rows, individualRanking(rule, c.paid));
         EXPECT_EQ(order(entries), c.order);
         EXPECT_EQ(places(entries), c.places);
         EXPECT_EQ(texts(entries), c.texts);
@@ -173,7 +173,8 @@ TEST(RankingCardOff, EachStepDecidesATieDownToTheTeamNumber)
                 better[std::size_t(later)] = 9; // later keys do not count once a step decides
         }
         // The worse entry has the lower player id, which decides only when every key is equal.
-        const auto entries = rankPlayers({player(1, 70, worse), player(2, 70, better)}, individual(TieRule::AllTies));
+        const auto entries =
+            rankPlayers({player(1, 70, worse), player(2, 70, better)}, individualRanking(TieRule::AllTies));
         EXPECT_EQ(order(entries), (step < kKeys ? std::vector{2, 1} : std::vector{1, 2}));
     }
 }
@@ -181,16 +182,16 @@ TEST(RankingCardOff, EachStepDecidesATieDownToTheTeamNumber)
 TEST(RankingCardOff, AnEmptyKeyComesAfterEveryValue)
 {
     const auto entries =
-        rankPlayers({player(1, 70, {std::nullopt, 1}), player(2, 70, {40, 9})}, individual(TieRule::AllTies));
+        rankPlayers({player(1, 70, {std::nullopt, 1}), player(2, 70, {40, 9})}, individualRanking(TieRule::AllTies));
     EXPECT_EQ(order(entries), (std::vector{2, 1}));
 }
 
 TEST(RankingMarks, MissingTotalsRankAfterScoredAndMissedCutEntries)
 {
-    RankingOptions options = individual();
+    RankingOptions options = individualRanking();
     options.code = 0;
-    const auto entries =
-        rankPlayers({player(1, std::nullopt), player(2, CUT_MARK), player(3, 72), player(4, 70, {}, 1)}, options);
+    const auto entries = rankPlayers(
+        {player(1, std::nullopt), player(2, pinvale::results::CUT_MARK), player(3, 72), player(4, 70, {}, 1)}, options);
     EXPECT_EQ(order(entries), (std::vector{4, 3, 2, 1}));
     EXPECT_EQ(texts(entries), (QStringList{"1st  (70)-MC", "2nd  (72)", "(MC)", "(DNF)"}));
     EXPECT_EQ(entries.back().total, DNF_MARK);
@@ -202,7 +203,7 @@ TEST(RankingMarks, MissingTotalsRankAfterScoredAndMissedCutEntries)
 
 TEST(RankingMarks, AnAllUnfinishedFieldSharesOnePlaceWithoutTieMarks)
 {
-    const auto entries = rankPlayers({player(2, std::nullopt), player(1, std::nullopt)}, individual());
+    const auto entries = rankPlayers({player(2, std::nullopt), player(1, std::nullopt)}, individualRanking());
     EXPECT_EQ(order(entries), (std::vector{1, 2}));
     EXPECT_EQ(places(entries), (std::vector{1, 1}));
     EXPECT_EQ(texts(entries), (QStringList{"(DNF)", "(DNF)"}));
@@ -210,12 +211,12 @@ TEST(RankingMarks, AnAllUnfinishedFieldSharesOnePlaceWithoutTieMarks)
 
 TEST(RankingMarks, AnEmptyGameHasNoEntries)
 {
-    EXPECT_TRUE(rankPlayers({}, individual()).empty());
+    EXPECT_TRUE(rankPlayers({}, individualRanking()).empty());
 }
 
 TEST(RankingRemoved, ARemovedEntryTakesNoPlaceAndTheNextAreNumberedWithoutIt)
 {
-    const auto entries = rankPlayers({player(1, 68), player(2, 70), player(3, 71)}, individual(), {2, 99});
+    const auto entries = rankPlayers({player(1, 68), player(2, 70), player(3, 71)}, individualRanking(), {2, 99});
     EXPECT_EQ(places(entries), (std::vector{1, -1, 2}));
     EXPECT_EQ(texts(entries), (QStringList{"1st  (68)", "------- (70)", "2nd  (71)"}));
     EXPECT_TRUE(entries[1].rmvd);
@@ -226,7 +227,7 @@ TEST(RankingRemoved, ARemovedEntryTakesNoPlaceAndTheNextAreNumberedWithoutIt)
 TEST(RankingRemoved, ARemovedEntryInsideATieDoesNotPartTheTieMarks)
 {
     const auto entries = rankPlayers({player(1, 68), player(2, 70, {1}), player(3, 70, {2}), player(4, 70, {3})},
-                                     individual(), {3});
+                                     individualRanking(), {3});
     EXPECT_EQ(places(entries), (std::vector{1, 2, -1, 2}));
     EXPECT_EQ(texts(entries), (QStringList{"1st  (68)", " T2  (70)", "------- (70)", " T2  (70)"}));
     EXPECT_TRUE(entries[1].newplace);
@@ -238,14 +239,14 @@ TEST(RankingPlaces, OrdinalsOfPlacesElevenToThirteenAndTwentyOneToTwentyThree)
     std::vector<RankingRow> rows;
     for (int i = 1; i <= 23; ++i)
         rows.push_back(player(i, 60 + i));
-    const QStringList t = texts(rankPlayers(rows, individual()));
+    const QStringList t = texts(rankPlayers(rows, individualRanking()));
     EXPECT_EQ(t.mid(10, 3), (QStringList{"11th  (71)", "12th  (72)", "13th  (73)"}));
     EXPECT_EQ(t.mid(20, 3), (QStringList{"21st  (81)", "22nd  (82)", "23rd  (83)"}));
 }
 
 TEST(RankingPlaces, ParRelativeTotals)
 {
-    RankingOptions options = individual();
+    RankingOptions options = individualRanking();
     options.parRelative = true;
     const auto entries = rankPlayers({player(1, 3), player(2, 0), player(3, -2)}, options);
     EXPECT_EQ(texts(entries), (QStringList{"1st  (-2)", "2nd  (E)", "3rd  (+3)"}));
@@ -274,7 +275,7 @@ TEST(RankingEntries, RoundTotalsHandicapsAndTheLeaderBoardsVariants)
     RankingRow adams = player(1, 68);
     adams.name = "Adams, Al";
     adams.handicap = 12;
-    RankingOptions options = individual();
+    RankingOptions options = individualRanking();
     options.showHandicaps = true;
     RoundTotals totals{70, 68, std::nullopt};
     auto entries = rank({{adams, player(2, 68)}, {}, {{1, totals}}}, options);

@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kPay = 1, kPurse = 2;
 
-QString cell(QTableView* view, int row, int column = 0)
-{
-    return view->model()->index(row, column).data().toString();
-}
-
 class PaidResults : public ResultsFormFixture
 {
 protected:

@@ -1,17 +1,10 @@
 // The skins calculation on a table of won holes: the tree, its texts, each pot paid to the cent, the winnings.
 #include "scoring/results/SkinsCalculator.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace pinvale;
 using namespace pinvale::results;
@@ -57,7 +50,7 @@ public:
     std::optional<bool> mixedTeams(int, int round, QString*) override { return mixedRounds.contains(round); }
 };
 
-SkinsRequest individual(int rounds = 1)
+SkinsRequest individualSkins(int rounds = 1)
 {
     SkinsRequest request;
     request.key = {QDate(2024, 6, 1), 1};
@@ -100,7 +93,7 @@ TEST(SkinsCalculator, ATiedHoleGivesNoSkinAndThePurseGoesToTheOthers)
 {
     TableSource source; // hole 3 was tied: the procedure awards nothing there
     source.won = {gross(1, 1, 7), gross(1, 12, 8, 4)};
-    const SkinsResult result = calculateSkins(individual(), source);
+    const SkinsResult result = calculateSkins(individualSkins(), source);
     ASSERT_TRUE(result.error.isEmpty());
     EXPECT_EQ(headers(result), QStringList{"Round 1   (GROSS), 2 at $50.00/skin"});
     EXPECT_EQ(skinTexts(result.tree[0]), (QStringList{"1----(3) Player 7", "12--(4) Player 8"}));
@@ -112,7 +105,7 @@ TEST(SkinsCalculator, ATiedHoleGivesNoSkinAndThePurseGoesToTheOthers)
 TEST(SkinsCalculator, HeaderTextsOfEveryKind)
 {
     TableSource source;
-    SkinsRequest request = individual();
+    SkinsRequest request = individualSkins();
     request.settings.net = true;
     request.netKind = 2;
     EXPECT_EQ(headers(calculateSkins(request, source)),
@@ -142,7 +135,7 @@ TEST_P(SkinPots, PayEachSkinTheSameCentsAndKeepTheRemainder)
     TableSource source;
     for (int hole = 1; hole <= c.skins; ++hole)
         source.won.push_back(gross(1, hole, hole));
-    SkinsRequest request = individual();
+    SkinsRequest request = individualSkins();
     request.settings.grossPurse[0] = c.purse;
     request.grossJunk[0] = c.junk;
     request.conversion = c.conversion;
@@ -175,7 +168,7 @@ TEST(SkinsCalculator, JunkCountedAsSkinsShowsInTheSuffix)
 {
     TableSource source;
     source.won = {gross(1, 1, 7), gross(1, 2, 8)};
-    SkinsRequest request = individual();
+    SkinsRequest request = individualSkins();
     request.grossJunk[0] = 2;
     const SkinsResult result = calculateSkins(request, source);
     EXPECT_EQ(headers(result), QStringList{"Round 1   (GROSS), 4 at $25.00/skin"});
@@ -186,7 +179,7 @@ TEST(SkinsCalculator, SplitByCourseGroupSkipsAnUntickedGroup)
 {
     TableSource source;
     source.won = {gross(1, 1, 7, 3, 1), gross(1, 2, 8, 3, 2), gross(1, 3, 9, 3, 1)};
-    SkinsRequest request = individual();
+    SkinsRequest request = individualSkins();
     request.courseGroups = 2;
     request.settings.groups = {true, false, false, false};
     const SkinsResult result = calculateSkins(request, source);
@@ -200,7 +193,7 @@ TEST(SkinsCalculator, AGroupWithoutSkinsHasNoAmount)
 {
     TableSource source;
     source.won = {gross(1, 1, 7, 3, 1)};
-    SkinsRequest request = individual();
+    SkinsRequest request = individualSkins();
     request.courseGroups = 2;
     const SkinsResult result = calculateSkins(request, source);
     EXPECT_EQ(headers(result), (QStringList{"Round 1   (GROSS)", "R1 Tee 1, 1 at $40.00/skin", "R1 Tee 2"}));
@@ -210,7 +203,7 @@ TEST(SkinsCalculator, APlayerWinningInTwoRoundsHasOneRow)
 {
     TableSource source;
     source.won = {gross(1, 1, 7), gross(1, 2, 8), gross(2, 5, 7), gross(2, 6, 9), gross(2, 7, 9)};
-    const SkinsResult result = calculateSkins(individual(2), source);
+    const SkinsResult result = calculateSkins(individualSkins(2), source);
     ASSERT_EQ(result.winnings.size(), 3u);
     EXPECT_EQ(result.winnings[0].id, 7); // 50.00 + 33.33, largest first
     EXPECT_EQ(result.winnings[0].cents, 8333);
@@ -230,7 +223,7 @@ TEST(SkinsCalculator, WinningsAreExactUnderACommaDecimalLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TableSource source;
     source.won = {gross(1, 1, 7), gross(1, 2, 8), gross(1, 3, 9), gross(2, 1, 7), gross(2, 2, 8), gross(2, 3, 9)};
-    const SkinsResult result = calculateSkins(individual(2), source);
+    const SkinsResult result = calculateSkins(individualSkins(2), source);
     QLocale::setDefault(previous);
     ASSERT_EQ(result.winnings.size(), 3u);
     for (const SkinWinning& w : result.winnings)
@@ -242,7 +235,7 @@ TEST(SkinsCalculator, MergedPaysRoundFilterCalculatesOnlyItsRounds)
 {
     TableSource source;
     source.won = {gross(1, 1, 7), gross(2, 1, 8)};
-    SkinsRequest request = individual(3);
+    SkinsRequest request = individualSkins(3);
     request.roundFilter = {false, true, false, false, false, false};
     EXPECT_EQ(headers(calculateSkins(request, source)), QStringList{"Round 2   (GROSS), 1 at $100.00/skin"});
     request.roundFilter.fill(true);
@@ -255,7 +248,7 @@ TEST(SkinsCalculator, WithinFlightsEverySkinNamesItsFlightAndOnePotPaysThem)
     TableSource source;
     source.won = {gross(1, 1, 7, 3, 1, u'A'), gross(1, 1, 8, 4, 2, u'B'), gross(1, 2, 9, 3, 1, u'C'),
                   gross(1, 4, 10, 3, 1, u'D')};
-    SkinsRequest request = individual();
+    SkinsRequest request = individualSkins();
     request.flights = 3;
     request.courseGroups = 2; // within flights every group plays together
     request.settings.withinFlights = true;
@@ -269,7 +262,7 @@ TEST(SkinsCalculator, WithinFlightsEverySkinNamesItsFlightAndOnePotPaysThem)
 
 SkinsRequest teamRequest()
 {
-    SkinsRequest request = individual(3);
+    SkinsRequest request = individualSkins(3);
     request.team = true;
     request.game = 1;
     request.gameName = QStringLiteral("Pairs");
@@ -345,7 +338,7 @@ TEST(SkinsCalculator, AProcedureFailureNamesProcedureRoundAndHoleAndGivesNothing
     TableSource source;
     source.won = {gross(1, 1, 7)};
     source.failAt = std::pair{2, 9};
-    const SkinsResult result = calculateSkins(individual(2), source);
+    const SkinsResult result = calculateSkins(individualSkins(2), source);
     EXPECT_EQ(result.error, "SKG0 failed on round 2, hole 9: deadlock");
     EXPECT_TRUE(result.tree.empty());
     EXPECT_TRUE(result.winnings.empty());
@@ -355,7 +348,7 @@ TEST(SkinsCalculator, NamesAreCutToFortyTwoCharacters)
 {
     TableSource source;
     source.won = {{SkinFamily::Gross, 1, 1, 3, 7, QString(50, u'x')}};
-    const SkinsResult result = calculateSkins(individual(), source);
+    const SkinsResult result = calculateSkins(individualSkins(), source);
     EXPECT_EQ(result.sklist.at(0).name.size(), 42);
 }
 

@@ -3,18 +3,11 @@
 
 #include "scoring/results/GameCode.h"
 #include "scoring/results/SkinsRepository.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using namespace pinvale;
 using namespace pinvale::results;

@@ -26,11 +26,6 @@ using namespace pinvale::test;
 
 namespace {
 
-QString cell(QTableView* view, int row, int column = 0)
-{
-    return view->model()->index(row, column).data().toString();
-}
-
 int rowOfCode(QTableView* list, const QString& name)
 {
     for (int r = 0; r < list->model()->rowCount(); ++r)

@@ -1,5 +1,6 @@
 #include "setup/flights/FlightChange.h"
 
+#include "tests/setup/flights/CupTournament.h"
 #include "tests/support/SqlRows.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace pinvale::flights {
 
 namespace {
 
-const TournamentKey kCup{QDate(2026, 7, 4), 1};
+using test::kCup;
 
 // Five main-event teams of two players in order 1..5 (team n has order n, or unset), rounds 1 and 2, and a
 // secondary event's team row carrying a high order.
@@ -45,8 +46,6 @@ protected:
     test::TestDatabase db;
     std::vector<RosterEntry> roster;
 };
-
-} // namespace
 
 TEST(FlightLetters, BoxOffersTheFlightsAndX)
 {
@@ -99,5 +98,7 @@ TEST_F(FlightChangeTest, AllTeamsBelowByTeamNumberWhileUnordered)
     ASSERT_TRUE(applyFlightChange(db.dm(), kCup, roster, 3, {"X", 1, true}, "X"));
     EXPECT_EQ(flights(), "AAAXX/A");
 }
+
+} // namespace
 
 } // namespace pinvale::flights

@@ -5,6 +5,7 @@
 
 #include "core/shell/TMaintenFrm.h"
 #include "core/shell/TournamentScreens.h"
+#include "tests/setup/flights/CupTournament.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
@@ -20,7 +21,7 @@ namespace pinvale {
 
 namespace {
 
-const TournamentKey kCup{QDate(2026, 7, 4), 1};
+using test::kCup;
 
 QString storedName(test::ScreenHarness& harness, const TournamentKey& key, const char* letter)
 {

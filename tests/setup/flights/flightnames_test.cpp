@@ -1,6 +1,7 @@
 #include "setup/flights/FlightNames.h"
 #include "setup/tournament/EventRepository.h"
 
+#include "tests/setup/flights/CupTournament.h"
 #include "tests/support/SqlRows.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace pinvale::flights {
 
 namespace {
 
-const TournamentKey kCup{QDate(2026, 7, 4), 1};
+using test::kCup;
 
 class FlightNamesTest : public ::testing::Test
 {
@@ -34,8 +35,6 @@ QStringList lettersOf(const std::vector<FlightName>& rows)
         letters << QString(row.letter);
     return letters;
 }
-
-} // namespace
 
 TEST(FlightNameRules, LastLetterAndNames)
 {
@@ -116,5 +115,7 @@ TEST_F(FlightNamesTest, TemplateEditsSixteenLettersAndUnchangedNamesAreNotWritte
     EXPECT_EQ(namesOf(templateTournament())["A"], "A - Flight");
     EXPECT_EQ(namesOf(templateTournament())["D"], "Ladies");
 }
+
+} // namespace
 
 } // namespace pinvale::flights

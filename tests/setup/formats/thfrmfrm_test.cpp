@@ -75,8 +75,6 @@ protected:
     THFrmFrm* screen = nullptr;
 };
 
-} // namespace
-
 // A front-nine round: hole 1 copied to 2..9 by the spin, the nine stored on both nines, the editor told.
 TEST_F(PerHoleScreen, FrontNineRoundStoresItsNineTwice)
 {
@@ -199,5 +197,7 @@ TEST_F(PerHoleScreen, SecondaryGamePlaysTheMainEventsNines)
     EXPECT_EQ(shown.session()->hole(11).formatIndex, -1);
     EXPECT_EQ(control<QLabel>("Label2")->text(), "Member Guest : Better Ball : Round # 1");
 }
+
+} // namespace
 
 } // namespace pinvale

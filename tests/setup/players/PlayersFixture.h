@@ -11,6 +11,8 @@
 namespace pinvale::test {
 
 inline const QDate kFieldDay(2026, 8, 1);
+// The day of the "Fall Cup" the roster screen tests enter players into.
+inline const QDate kFallCupDay(2026, 9, 12);
 
 // A tournament on a fresh database: a main event (and secondary events when asked) of `rounds` rounds on one
 // course, members 1..n, and the field service of the game shown.

@@ -1,6 +1,7 @@
 // The players screen's row boxes on the logic side: what the operator left in a box is compared with the stored
 // value, and only a different value is written.
 #include "setup/players/PlayersSession.h"
+#include "tests/setup/players/PlayersFixture.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
@@ -10,8 +11,6 @@ using namespace pinvale::players;
 using namespace pinvale::test;
 
 namespace {
-
-const QDate kDay(2026, 9, 12);
 
 class RosterBoxes : public ::testing::Test
 {
@@ -32,8 +31,8 @@ protected:
             "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
             "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT) "
             "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 1, 1, 1, 1, 1, 0, 1, 0, 0, 1001)",
-            {kDay});
-        tournament.state.plyfld = kDay;
+            {kFallCupDay});
+        tournament.state.plyfld = kFallCupDay;
         tournament.state.plyfldno = 1;
         tournament.state.tourn_no = 0;
         tournament.state.main_rnds = 1;

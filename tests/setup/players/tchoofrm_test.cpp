@@ -3,6 +3,7 @@
 #include "core/util/GridFitting.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
+#include "tests/setup/players/PlayersFixture.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
@@ -30,8 +31,6 @@ using namespace pinvale::test;
 
 namespace {
 
-const QDate kDay(2026, 9, 12);
-
 class TchoofrmTest : public ::testing::Test
 {
 protected:
@@ -50,7 +49,7 @@ protected:
         for (int id = 1; id <= 12; ++id)
             run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, ?, 0)",
                 {id, QString("Player%1, Sam").arg(id, 2, 10, QChar('0')), 8.0 + id});
-        tournament.state.plyfld = kDay;
+        tournament.state.plyfld = kFallCupDay;
         tournament.state.plyfldno = 1;
         tournament.state.tourn_no = 0;
         tournament.state.main_rnds = 2;
@@ -65,7 +64,7 @@ protected:
             "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
             "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, X1_COURSE, R2_COURSE, X2_COURSE, RAT_ADJ, HDCP_PCT, HDCP_PCT_W, "
             "R1_FORMAT, R2_FORMAT) VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 2, 1, ?, ?, ?, 0, 1, 2, 1, 2, 1, 0, 0, 1001, 1001)",
-            {kDay, ppt, flights, groups});
+            {kFallCupDay, ppt, flights, groups});
         if (!extra.isEmpty())
             run(harness.database(), "UPDATE EVENT SET " + extra);
         harness.dm().commitRetaining();
@@ -76,7 +75,7 @@ protected:
         run(harness.database(),
             "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
             "FLIGHTS, MULT_COURSE) VALUES (?, 1, ?, 'Fall Cup', ?, 1, 1, ?, 1, 1)",
-            {kDay, game, QString("Game %1").arg(game), ppt});
+            {kFallCupDay, game, QString("Game %1").arg(game), ppt});
         harness.dm().commitRetaining();
     }
 

@@ -70,8 +70,6 @@ protected:
     EventRepository repository{db.dm()};
 };
 
-} // namespace
-
 TEST_F(EventRepositoryTest, EveryColumnRoundTripsThroughInsertAndUpdate)
 {
     const TournamentKey key{kDay, 2};
@@ -254,5 +252,7 @@ TEST_F(EventRepositoryTest, CourseListHoldsDeletedCoursesSortedByName)
     EXPECT_TRUE(std::is_sorted(list.begin(), list.end(),
                                [](const CourseListEntry& a, const CourseListEntry& b) { return a.name < b.name; }));
 }
+
+} // namespace
 
 } // namespace pinvale

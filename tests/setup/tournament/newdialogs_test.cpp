@@ -34,7 +34,7 @@ void savePicture(QWidget& dialog, const QString& name)
     dialog.grab().save(QDir(folder).filePath(name + ".png"), "PNG");
 }
 
-std::vector<TLeagueObj> leagues()
+std::vector<TLeagueObj> dialogLeagues()
 {
     return {TLeagueObj{.id = 0, .name = "Tuesday Men", .ppt = 3, .lastrd = 6, .nornds = 10},
             TLeagueObj{.id = 1, .name = "Twilight", .nornds = 12, .openleag = true}};
@@ -68,7 +68,7 @@ TEST(NewDialogs, NewTournamentKeepsTheUserInPlaceUntilTheAnswersAreComplete)
         EXPECT_EQ(form->retval, 1);
     };
     harness.prompts().answers = {false, true};
-    const auto answers = TNEW_EventFRM::ask(harness.context(), leagues(), std::nullopt, &harness.host());
+    const auto answers = TNEW_EventFRM::ask(harness.context(), dialogLeagues(), std::nullopt, &harness.host());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(harness.prompts().errors, QStringList{"Invalid Tournament Name!"});
     EXPECT_EQ(harness.prompts().questions.size(), 2);
@@ -87,7 +87,7 @@ TEST(NewDialogs, NewTournamentKeepsTheUserInPlaceUntilTheAnswersAreComplete)
         EXPECT_EQ(form->ED_Title->text(), "Tuesday Men-Rnd-4");
         form->CancelBtn->click();
     };
-    EXPECT_FALSE(TNEW_EventFRM::ask(harness.context(), leagues(), LeagueHandOver{0, 4, 10}, &harness.host()));
+    EXPECT_FALSE(TNEW_EventFRM::ask(harness.context(), dialogLeagues(), LeagueHandOver{0, 4, 10}, &harness.host()));
 }
 
 TEST(NewDialogs, NewGameRefusesAnEmptyNameAndCancelGivesNone)

@@ -9,7 +9,7 @@ namespace {
 
 const QDate kToday(2026, 6, 1);
 
-std::vector<TLeagueObj> leagues()
+std::vector<TLeagueObj> formLeagues()
 {
     TLeagueObj closed{.id = 0, .name = "Tuesday Men", .lastrd = 6, .nornds = 10};
     TLeagueObj open{.id = 1, .name = "Twilight", .nornds = 12, .openleag = true};
@@ -19,7 +19,7 @@ std::vector<TLeagueObj> leagues()
 // The form as shown, with a title and another date: OK closes it without a question.
 NewTournamentForm shownForm(std::optional<LeagueHandOver> handOver = std::nullopt)
 {
-    NewTournamentForm form(leagues(), kToday, handOver);
+    NewTournamentForm form(formLeagues(), kToday, handOver);
     form.FormShow();
     form.title = "Club Cup";
     form.date = kToday.addDays(5);
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NewTournamentForm, ShowsTheDefaultsAndTheAnswersFollowEachOther)
 {
-    NewTournamentForm form(leagues(), kToday, std::nullopt);
+    NewTournamentForm form(formLeagues(), kToday, std::nullopt);
     form.FormShow();
     EXPECT_EQ(form.leaguePlay, false);
     EXPECT_EQ(form.roundRobin, false);
@@ -157,7 +157,7 @@ TEST(NewTournamentForm, TodaysDateIsConfirmedAndNoKeepsTheDialogOpen)
 
 TEST(NewTournamentForm, TheLeagueHandOverFixesLeagueAndRoundAndNamesTheTitle)
 {
-    NewTournamentForm form(leagues(), kToday, LeagueHandOver{.league = 0, .round = 7, .rounds = 10});
+    NewTournamentForm form(formLeagues(), kToday, LeagueHandOver{.league = 0, .round = 7, .rounds = 10});
     form.FormShow();
     EXPECT_EQ(form.leaguePlay, true);
     EXPECT_FALSE(form.leaguePlayEnabled);
@@ -172,7 +172,7 @@ TEST(NewTournamentForm, TheLeagueHandOverFixesLeagueAndRoundAndNamesTheTitle)
     EXPECT_EQ(answers.league, 0);
     EXPECT_EQ(answers.leagueRoundNo, 7);
 
-    NewTournamentForm pastTheEnd(leagues(), kToday, LeagueHandOver{.league = 0, .round = 11, .rounds = 10});
+    NewTournamentForm pastTheEnd(formLeagues(), kToday, LeagueHandOver{.league = 0, .round = 11, .rounds = 10});
     pastTheEnd.FormShow();
     EXPECT_EQ(pastTheEnd.round.value, 10);
 }

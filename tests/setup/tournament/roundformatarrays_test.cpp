@@ -77,8 +77,6 @@ protected:
     TournamentFields fields;
 };
 
-} // namespace
-
 TEST_F(RoundFormatArrays, CustomAndTeamScoreRoundsOfATwoPlayerEvent)
 {
     // Round 4's code lies past the event's rounds.
@@ -130,3 +128,5 @@ TEST_F(RoundFormatArrays, MissingMainEventResetsEveryFlag)
     for (int round = 1; round <= 6; ++round)
         expectRound(round, 'I', false);
 }
+
+} // namespace

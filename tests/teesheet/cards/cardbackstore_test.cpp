@@ -5,6 +5,7 @@
 #include "teesheet/cards/CardBackText.h"
 #include "teesheet/print/PrintSnapshot.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/teesheet/cards/CardBackTournament.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,9 +15,9 @@
 namespace pinvale::teesheet {
 namespace {
 
-const TournamentKey kTournament{QDate(2026, 5, 2), 1};
+using test::kTournament;
 
-int rowsOf(test::TestDatabase& db, const TournamentKey& key, int type)
+int rowsOf(pinvale::test::TestDatabase& db, const TournamentKey& key, int type)
 {
     return db.scalar("SELECT COUNT(*) FROM CARD WHERE PLYFLD = ? AND PLYFLDNO = ? AND CARDTYPE = ?",
                      {key.plyfld, key.plyfldno, type})
@@ -24,7 +25,7 @@ int rowsOf(test::TestDatabase& db, const TournamentKey& key, int type)
 }
 
 // A statement committed at once, as a table change must be before the table is used.
-void committed(test::TestDatabase& db, const char* sql, const QVariantList& values = {})
+void committed(pinvale::test::TestDatabase& db, const char* sql, const QVariantList& values = {})
 {
     QString error;
     ASSERT_TRUE(db.dm().exec(QString::fromLatin1(sql), values, &error) && db.dm().commitRetaining(&error))
@@ -40,7 +41,7 @@ QString plainText(const QString& html)
 
 TEST(CardBackStore, ALongStyledBackRoundTrips)
 {
-    test::TestDatabase db;
+    pinvale::test::TestDatabase db;
     CardBackStore store(db.dm());
     QString html = QStringLiteral("<p align=\"center\"><b>Local Rules</b></p>");
     for (int k = 0; html.size() < 5000; ++k)
@@ -55,7 +56,7 @@ TEST(CardBackStore, ALongStyledBackRoundTrips)
 
 TEST(CardBackStore, ANewTournamentsBackStartsFromTheTemplate)
 {
-    test::TestDatabase db;
+    pinvale::test::TestDatabase db;
     CardBackStore store(db.dm());
     ASSERT_TRUE(store.save({templateTournament(), 2}, QStringLiteral("<p>Club rules</p>")));
     ASSERT_TRUE(store.save({templateTournament(), 3}, QStringLiteral("<p>PGA rules</p>")));
@@ -73,7 +74,7 @@ TEST(CardBackStore, ANewTournamentsBackStartsFromTheTemplate)
 
 TEST(CardBackStore, AnUpgradedColumnKeepsItsValues)
 {
-    test::TestDatabase db;
+    pinvale::test::TestDatabase db;
     committed(db, "DROP TABLE CARD");
     committed(db, "CREATE TABLE CARD (PLYFLD DATE, PLYFLDNO INTEGER, CARDTYPE INTEGER, CARD VARCHAR(1400))");
     const QString full = QStringLiteral("x").repeated(1400);
@@ -95,7 +96,7 @@ TEST(CardBackStore, AnUpgradedColumnKeepsItsValues)
 
 TEST(CardBackStore, AnUpgradeBrokenOffIsFinishedByTheNextRun)
 {
-    test::TestDatabase db;
+    pinvale::test::TestDatabase db;
     committed(db, "DROP TABLE CARD");
     committed(db, "CREATE TABLE CARD (PLYFLD DATE, PLYFLDNO INTEGER, CARDTYPE INTEGER, CARD VARCHAR(1400), "
                         "CARD_TEXT BLOB SUB_TYPE TEXT)");

@@ -11,6 +11,7 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/teesheet/TeeSheetFixture.h"
+#include "tests/teesheet/cards/CardBackTournament.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,7 +31,7 @@
 namespace pinvale::teesheet {
 namespace {
 
-const TournamentKey kTournament{QDate(2026, 5, 2), 1};
+using test::kTournament;
 
 TSCBackFrm* openEditor()
 {
