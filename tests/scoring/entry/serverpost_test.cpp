@@ -1,0 +1,91 @@
+// Score entry on a database a Firebird server holds, the server stopped and started again under a card's post.
+#include "EntryFixture.h"
+#include "tests/core/database/FirebirdServer.h"
+
+#include "core/database/ConnectionRecovery.h"
+#include "core/database/TDM.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace pinvale;
+using namespace pinvale::scoring;
+using namespace pinvale::test;
+
+namespace {
+
+constexpr std::array<int, 18> kCard{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
+
+class ScoreEntryOnServer : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        try {
+            server = std::make_unique<FirebirdServer>();
+        } catch (const std::exception& failure) {
+            serverError = failure.what();
+        }
+    }
+    static void TearDownTestSuite() { server.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server) << serverError;
+        const QString file = server->dataFolder() + QStringLiteral("/entry.gdb");
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(templateDatabase(), file));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        db = std::make_unique<TestDatabase>(server->location(file), server->admin());
+        ASSERT_TRUE(makeEntryTournament(*db));
+        session = std::make_unique<ScoreEntrySession>(db->dm(), entryFields());
+        QString error;
+        ASSERT_TRUE(session->open(0, &error)) << error.toStdString();
+        postedCards(*db);
+    }
+
+    void goTo(int player)
+    {
+        for (int r = 0; r < session->rows().rowCount(); ++r)
+            if (session->value(r, "PLYERID").toInt() == player && session->value(r, "NET").toInt() == 0) {
+                session->setCurrentRow(r);
+                return;
+            }
+        FAIL() << "no row of player " << player;
+    }
+
+    static inline std::unique_ptr<FirebirdServer> server;
+    static inline std::string serverError;
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<ScoreEntrySession> session;
+};
+
+// The post that meets the restarted server gives one message, naming the player although the grid could not be
+// read again, and the entry row keeps the typed holes; once the connection is back the same card posts.
+TEST_F(ScoreEntryOnServer, APostTheServerWentUnderSaysSoOnceNamesThePlayerAndPostsAfterTheReconnect)
+{
+    goTo(1);
+    server->stop();
+    server->start();
+
+    const QString errors = typeKeys(*session, cardKeys(kCard, 1, 9));
+    ASSERT_TRUE(db->dm().connectionLost());
+    EXPECT_EQ(errors, QStringLiteral("The card of Adams, Al, round 1, was not posted: ") + db->dm().lostMessage());
+    for (int h = 1; h <= 9; ++h)
+        EXPECT_EQ(session->card().card()[static_cast<std::size_t>(h - 1)], kCard[static_cast<std::size_t>(h - 1)])
+            << "hole " << h;
+
+    const CommandStart next = reconnectBeforeCommand(db->dm());
+    ASSERT_TRUE(next.proceed) << next.message.toStdString();
+    QString error;
+    ASSERT_TRUE(session->open(0, &error)) << error.toStdString();
+    goTo(1);
+    EXPECT_EQ(typeKeys(*session, cardKeys(kCard, 1, 9)), QString());
+    EXPECT_EQ(postedCards(*db), QList<int>{1});
+    EXPECT_EQ(scoreRow(*db, 1, 1).value("H_OUT").toInt(), 38);
+}
+
+} // namespace
