@@ -3,6 +3,7 @@
 #include "tests/core/database/FirebirdServer.h"
 
 #include "core/database/ConnectionRecovery.h"
+#include "core/database/RowModel.h"
 #include "core/database/TDM.h"
 
 #include <QFile>
@@ -63,17 +64,21 @@ protected:
     std::unique_ptr<ScoreEntrySession> session;
 };
 
-// The post that meets the restarted server gives one message, naming the player although the grid could not be
-// read again, and the entry row keeps the typed holes; once the connection is back the same card posts.
+// The post that meets the restarted server gives one message naming the player; the grid keeps its rows and the
+// entry row the typed holes; once the connection is back the same card posts.
 TEST_F(ScoreEntryOnServer, APostTheServerWentUnderSaysSoOnceNamesThePlayerAndPostsAfterTheReconnect)
 {
     goTo(1);
+    const int shownRows = session->rows().rowCount();
     server->stop();
     server->start();
 
     const QString errors = typeKeys(*session, cardKeys(kCard, 1, 9));
     ASSERT_TRUE(db->dm().connectionLost());
     EXPECT_EQ(errors, QStringLiteral("The card of Adams, Al, round 1, was not posted: ") + db->dm().lostMessage());
+    // The grid keeps the rows it showed (nothing stored changed), on the player whose card it was.
+    EXPECT_EQ(session->rows().rowCount(), shownRows);
+    EXPECT_EQ(session->value(session->currentRow(), "PLYERID").toInt(), 1);
     for (int h = 1; h <= 9; ++h)
         EXPECT_EQ(session->card().card()[static_cast<std::size_t>(h - 1)], kCard[static_cast<std::size_t>(h - 1)])
             << "hole " << h;
@@ -82,6 +87,7 @@ TEST_F(ScoreEntryOnServer, APostTheServerWentUnderSaysSoOnceNamesThePlayerAndPos
     ASSERT_TRUE(next.proceed) << next.message.toStdString();
     QString error;
     ASSERT_TRUE(session->open(0, &error)) << error.toStdString();
+    postedCards(*db); // what opening the round posts
     goTo(1);
     EXPECT_EQ(typeKeys(*session, cardKeys(kCard, 1, 9)), QString());
     EXPECT_EQ(postedCards(*db), QList<int>{1});
