@@ -1,4 +1,5 @@
 #include "core/database/ServerBackup.h"
+#include "core/util/ErrorOut.h"
 
 #include "core/database/BackupCopies.h"
 #include "core/database/DatabaseLocation.h"
@@ -48,13 +49,6 @@ private:
     isc_svc_handle m_handle = 0;
     ISC_STATUS_ARRAY m_status{};
 };
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 // A disk that fills up first takes part of a block without an error; writing the rest brings the system's reason
 // ("No space left on device"), which the message then names.
