@@ -3,7 +3,6 @@
 #include "tests/core/database/FirebirdServer.h"
 
 #include "core/database/ConnectionRecovery.h"
-#include "core/database/RowModel.h"
 #include "core/database/TDM.h"
 
 #include <QFile>
@@ -50,12 +49,9 @@ protected:
 
     void goTo(int player)
     {
-        for (int r = 0; r < session->rows().rowCount(); ++r)
-            if (session->value(r, "PLYERID").toInt() == player && session->value(r, "NET").toInt() == 0) {
-                session->setCurrentRow(r);
-                return;
-            }
-        FAIL() << "no row of player " << player;
+        const int row = grossRowOf(*session, player);
+        ASSERT_GE(row, 0) << "no row of player " << player;
+        session->setCurrentRow(row);
     }
 
     static inline std::unique_ptr<FirebirdServer> server;
