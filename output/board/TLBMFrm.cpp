@@ -11,6 +11,7 @@
 #include "core/util/ProportionalResizer.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
+#include "output/board/BoardWindowSize.h"
 #include "output/board/BoardGrid.h"
 
 #include <QButtonGroup>
@@ -34,7 +35,7 @@ namespace pinvale::board {
 
 namespace {
 
-const QSize kDesign{1022, 680};
+const QSize kDesign = kBoardDesignSize;
 
 QColor colourOf(int windowsColour)
 {
@@ -355,8 +356,11 @@ void TLBMFrm::showEvent(QShowEvent* event)
     m_shownOnce = true;
     if (QWidget* main = m_context.window()) {
         const QRect screen = main->screen() ? main->screen()->availableGeometry() : QRect();
-        if (screen.isValid())
+        if (screen.isValid()) {
+            const QSize titleBar(0, 40);
+            resize(boardOpeningSize(main->size(), screen.size() - titleBar));
             move(screen.center() - rect().center());
+        }
     }
     if (windowHandle())
         connect(windowHandle(), &QWindow::screenChanged, this, [this] { refitToScreen(); });
