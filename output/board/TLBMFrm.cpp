@@ -598,9 +598,18 @@ void TLBMFrm::reportError(const QString& error)
 
 // ----- The cycle's ports -----
 
+void TLBMFrm::fitPagesToStack()
+{
+    // The page stack sizes only the page it shows: the others keep the size the window had when they were last
+    // shown, and a board built on one of them would fill that old size only.
+    for (QWidget* page : {m_settingsPage, m_splashPage, m_boardPage})
+        page->resize(m_pages->contentsRect().size());
+}
+
 void TLBMFrm::fitTitlePanel()
 {
     // The title panel is a row and 20 pixels tall; the grid fills the page below it.
+    fitPagesToStack();
     const int panel = m_grid->rowHeight() + 20;
     PC2Panel->setGeometry(0, 0, m_boardPage->width(), panel);
     NM1_lab->setGeometry(NM1_lab->x(), 4, NM1_lab->width(), panel - 14);
@@ -762,6 +771,7 @@ void TLBMFrm::setTimer(bool on, int intervalMs)
 
 void TLBMFrm::showPage(BoardPageShown page)
 {
+    fitPagesToStack();
     switch (page) {
     case BoardPageShown::Settings:
         m_pages->setCurrentWidget(m_settingsPage);

@@ -66,6 +66,7 @@ private:
     void readSettingsFromControls();
     void setSplashTexts();
     void showBoardPage(const BoardPage& page);
+    void fitPagesToStack();
     void fitTitlePanel();
     PageBuilt shown(std::optional<BoardPage> page, const QString& error);
     void reportError(const QString& error);
