@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <utility>
 #include <vector>
 
 namespace pinvale {
@@ -40,5 +41,28 @@ RowUpdateResult updateChangedColumns(TDM& dm, const QString& table, const QStrin
 
 // "Another computer changed this <noun> since you opened it: <what>."
 QString changedElsewhereMessage(const QString& noun, const QStringList& what);
+
+// The question after such a save: "Yes" shows the stored <noun>, "No" keeps the typing for the next save.
+QString loadStoredQuestion(const QString& message, const QString& noun);
+
+// A row as its columns' values, in a fixed order: the rows an edit compares hold the same columns in the same order.
+using RowValues = QList<std::pair<QString, QVariant>>;
+
+// Whether two values of a column are alike: NULL only like NULL (a NULL number is not 0), others as Qt compares them.
+bool sameColumnValue(const QVariant& a, const QVariant& b);
+
+// The writes of an edit: each column whose `typed` value differs from its `read` one, compared with `read`. With
+// `stored` (the row as it stands now), a column already holding the typed value there is left out: there is nothing
+// to write, and another writer's same change is no conflict.
+std::vector<ColumnWrite> changedColumnWrites(const RowValues& read, const RowValues& typed,
+                                             const RowValues* stored = nullptr);
+// The columns whose value in `stored` differs from the one in `read`.
+QStringList changedColumns(const RowValues& read, const RowValues& stored);
+// The typing kept over a row another computer changed: a column typed over keeps the typing, the others take the
+// stored value. Compared with `stored` afterwards, the next save writes the typing over the other computer's.
+RowValues typingOverStored(const RowValues& read, const RowValues& typed, const RowValues& stored);
+// What a screen that keeps showing its typing compares with after such a save: a column typed over takes the stored
+// value (the next save writes the typing over it), the others keep the value as read (not written while not typed).
+RowValues readUnderTyping(const RowValues& read, const RowValues& typed, const RowValues& stored);
 
 } // namespace pinvale
