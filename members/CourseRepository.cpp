@@ -200,8 +200,13 @@ bool CourseRepository::update(const CourseRow& read, const CourseRow& typed, std
                               QString* error)
 {
     const RowValues before = courseValues(read);
+    // A column already holding the typed value (the yardage total the save check adds, say, which another machine's
+    // save of the same course stored too) is nothing to write and no conflict.
+    const std::optional<CourseRow> now = load(typed.id, error);
+    const RowValues standing = now ? courseValues(*now) : before;
     const RowUpdateResult written = updateChangedColumns(m_dm, QStringLiteral("COURSE"), QStringLiteral("ID = ?"),
-                                                         {typed.id}, changedColumnWrites(before, courseValues(typed)),
+                                                         {typed.id},
+                                                         changedColumnWrites(before, courseValues(typed), &standing),
                                                          error);
     switch (written.kind) {
     case RowUpdateResult::Failed:
@@ -214,14 +219,10 @@ bool CourseRepository::update(const CourseRow& read, const CourseRow& typed, std
         const std::optional<CourseRow> stored = load(typed.id, error);
         if (!stored)
             return false;
-        QStringList what;
-        for (const QString& column : changedColumns(before, courseValues(*stored)))
-            if (!what.contains(fieldCaption(column)))
-                what << fieldCaption(column);
         if (storedMeanwhile)
             *storedMeanwhile = stored;
         if (error)
-            *error = changedElsewhereMessage(QStringLiteral("course"), what);
+            *error = changedElsewhereMessage(QStringLiteral("course"), before, courseValues(*stored), fieldCaption);
         return false;
     }
     case RowUpdateResult::Written:

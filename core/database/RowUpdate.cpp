@@ -66,6 +66,16 @@ QString changedElsewhereMessage(const QString& noun, const QStringList& what)
         .arg(noun, what.isEmpty() ? QStringLiteral("the row") : what.join(QStringLiteral(", ")));
 }
 
+QString changedElsewhereMessage(const QString& noun, const RowValues& read, const RowValues& stored,
+                                const ColumnCaption& caption)
+{
+    QStringList what;
+    for (const QString& column : changedColumns(read, stored))
+        if (!what.contains(caption(column)))
+            what << caption(column);
+    return changedElsewhereMessage(noun, what);
+}
+
 QString loadStoredQuestion(const QString& message, const QString& noun)
 {
     return message + QStringLiteral("\n\nShow the stored %1? (No keeps what you typed; saving writes it over the "

@@ -4,12 +4,16 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace pinvale {
 
 class TDM;
+
+// A row as its columns' values, in a fixed order: the rows an edit compares hold the same columns in the same order.
+using RowValues = QList<std::pair<QString, QVariant>>;
 
 // One column an edit writes: the value it held when the row was read, and the value to write.
 struct ColumnWrite
@@ -42,11 +46,14 @@ RowUpdateResult updateChangedColumns(TDM& dm, const QString& table, const QStrin
 // "Another computer changed this <noun> since you opened it: <what>."
 QString changedElsewhereMessage(const QString& noun, const QStringList& what);
 
+// The same for a row read as `read` and stored now as `stored`: each field whose columns changed, named once by
+// `caption` (several columns may make one field), in column order.
+using ColumnCaption = std::function<QString(const QString& column)>;
+QString changedElsewhereMessage(const QString& noun, const RowValues& read, const RowValues& stored,
+                                const ColumnCaption& caption);
+
 // The question after such a save: "Yes" shows the stored <noun>, "No" keeps the typing for the next save.
 QString loadStoredQuestion(const QString& message, const QString& noun);
-
-// A row as its columns' values, in a fixed order: the rows an edit compares hold the same columns in the same order.
-using RowValues = QList<std::pair<QString, QVariant>>;
 
 // Whether two values of a column are alike: NULL only like NULL (a NULL number is not 0), others as Qt compares them.
 bool sameColumnValue(const QVariant& a, const QVariant& b);

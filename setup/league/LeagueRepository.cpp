@@ -21,19 +21,6 @@ std::optional<QStringList> LeagueRepository::names(QString* error) const
     return names;
 }
 
-std::optional<LeagueSettings> LeagueRepository::load(int id, QString* error) const
-{
-    const auto found = m_dm.rows(QStringLiteral("SELECT * FROM LEAGUE WHERE ID = ?"), {id}, error);
-    if (!found)
-        return std::nullopt;
-    if (found->isEmpty()) {
-        if (error)
-            *error = QStringLiteral("League %1 is missing from the LEAGUE table.").arg(id + 1);
-        return std::nullopt;
-    }
-    return leagueSettingsFromRow(found->front());
-}
-
 namespace {
 
 // The columns a store writes, as it writes them from `settings`; NAME as stored when `name` holds none.
@@ -115,15 +102,17 @@ bool LeagueRepository::store(RowValues& read, const LeagueSettings& settings, st
         return false;
     if (!load(settings.id, now, error))
         return false;
-    QStringList what;
-    for (const QString& column : changedColumns(read, now))
-        if (!what.contains(leagueFieldCaption(column)))
-            what << leagueFieldCaption(column);
     if (meanwhile)
         *meanwhile = now;
     if (error)
-        *error = changedElsewhereMessage(QStringLiteral("league"), what);
+        *error = changedElsewhereMessage(QStringLiteral("league"), read, now, leagueFieldCaption);
     return false;
+}
+
+std::optional<LeagueSettings> LeagueRepository::load(int id, QString* error) const
+{
+    RowValues unused;
+    return load(id, unused, error);
 }
 
 void LeagueRepository::keepTypingOver(RowValues& read, const LeagueSettings& typed, const RowValues& meanwhile)

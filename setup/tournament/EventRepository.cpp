@@ -145,14 +145,11 @@ bool EventRepository::update(const EventRecord& read, const EventRecord& typed, 
     const std::optional<EventRecord> meanwhile = load(typed.key, typed.tournNo, error);
     if (!meanwhile)
         return false;
-    QStringList what;
-    for (const QString& column : changedColumns(before, eventValues(*meanwhile)))
-        if (!what.contains(eventFieldCaption(column)))
-            what << eventFieldCaption(column);
     if (storedMeanwhile)
         *storedMeanwhile = meanwhile;
     if (error)
-        *error = changedElsewhereMessage(QStringLiteral("tournament"), what);
+        *error = changedElsewhereMessage(QStringLiteral("tournament"), before, eventValues(*meanwhile),
+                                         eventFieldCaption);
     return false;
 }
 

@@ -244,7 +244,14 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
     row.gmName = s.LB_Gme;
     row.evName = s.LB_Event;
     const bool readHere = m_eventRead && m_eventRead->key == row.key && m_eventRead->tournNo == row.tournNo;
-    const EventRecord read = readHere ? *m_eventRead : stored.value_or(row);
+    EventRecord read = readHere ? *m_eventRead : stored.value_or(row);
+    if (stored) {
+        // Decided above from the row as it stands (a draw the players screen made, the adjustment and tee box other
+        // screens keep): compared with it, not with the row as read.
+        read.blind = stored->blind;
+        read.ratAdj = stored->ratAdj;
+        read.leagTeeBox = stored->leagTeeBox;
+    }
     std::optional<EventRecord> meanwhile;
     const bool written =
         stored ? m_repository.update(read, row, *stored, &meanwhile, &error) : m_repository.insert(row, &error);

@@ -1,49 +1,19 @@
 // The course editor on a database two machines share, against a Firebird server of the test's own: each save
 // writes only the fields typed over, and a save meeting another machine's change of the same field is told.
-#include "FirebirdServer.h"
+#include "ServerTest.h"
 
 #include "core/util/Prompt.h"
 #include "members/CourseEditSession.h"
 #include "tests/members/CourseFixture.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace pinvale {
 namespace {
 
-using test::FirebirdServer;
 using test::TestDatabase;
 
-class SharedCourse : public ::testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        try {
-            server = std::make_unique<FirebirdServer>();
-        } catch (const std::exception& failure) {
-            serverError = failure.what();
-        }
-    }
-    static void TearDownTestSuite() { server.reset(); }
-    void SetUp() override { ASSERT_TRUE(server) << serverError; }
-
-    QString databaseOnServer(const QString& name)
-    {
-        const QString file = server->dataFolder() + u'/' + name;
-        EXPECT_TRUE(QFile::copy(test::templateDatabase(), file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return server->location(file);
-    }
-
-    static inline std::unique_ptr<FirebirdServer> server;
-    static inline std::string serverError;
-    test::TestHome home;
-};
+using SharedCourse = test::ServerTest;
 
 CourseEditSession opened(TDM& dm, int id)
 {

@@ -76,13 +76,14 @@ TEST(BoardSettings, StoredValuesOutOfRangeLoadClamped)
 }
 
 // Two machines with the board open on one database: each close writes only what its own board changed, so the
-// machine closing last does not put back the values the other one replaced.
+// machine closing last does not put back the values the other one replaced. (Connections to a local file read a
+// snapshot: each step begins with a commit, as every command of the program ends with one.)
 TEST(BoardSettings, EachCloseWritesOnlyWhatThisMachineChanged)
 {
     TestDatabase desk;
     TestDatabase lounge(desk.file(), {QStringLiteral("SYSDBA"), QString()});
     ASSERT_TRUE(clearBoardColumns(desk));
-    ASSERT_TRUE(desk.dm().commitRetaining());
+    ASSERT_TRUE(desk.dm().commitRenewing());
     auto deskRead = readBoardSettings(desk.dm());
     auto loungeRead = readBoardSettings(lounge.dm());
     ASSERT_TRUE(deskRead && loungeRead);
@@ -94,11 +95,14 @@ TEST(BoardSettings, EachCloseWritesOnlyWhatThisMachineChanged)
     BoardSettings inLounge = *loungeRead;
     inLounge.look.fontName = QStringLiteral("Liberation Serif");
     inLounge.paging = true;
-    ASSERT_TRUE(writeBoardSettings(lounge.dm(), inLounge, *loungeRead));
+    ASSERT_TRUE(lounge.dm().commitRenewing());
+    QString error;
+    ASSERT_TRUE(writeBoardSettings(lounge.dm(), inLounge, *loungeRead, &error)) << error.toStdString();
     // Closing again with nothing changed since writes nothing.
+    ASSERT_TRUE(desk.dm().commitRenewing());
     ASSERT_TRUE(writeBoardSettings(desk.dm(), onDesk, *deskRead));
 
-    ASSERT_TRUE(desk.dm().commitRetaining());
+    ASSERT_TRUE(desk.dm().commitRenewing());
     const auto stored = readBoardSettings(desk.dm());
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->look.fontColour, 255);
