@@ -1,4 +1,5 @@
 #include "members/TCourseFrm.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
@@ -34,11 +35,6 @@ constexpr int kHoleWidth = 46;
 QRect holeBox(int hole, int y)
 {
     return {kHoleLeft + (hole - 1) * kHoleWidth, y, kHoleWidth - 4, 24};
-}
-
-QString numberText(const std::optional<int>& value)
-{
-    return value ? QString::number(*value) : QString();
 }
 
 std::optional<int> numberOf(const QLineEdit* box)

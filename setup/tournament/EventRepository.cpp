@@ -1,4 +1,5 @@
 #include "setup/tournament/EventRepository.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
@@ -21,11 +22,6 @@ const QStringList& tournamentTables()
         QStringLiteral("TEETIME"), QStringLiteral("FORMAT"),  QStringLiteral("FLIGHTS"), QStringLiteral("CARD"),
     };
     return tables;
-}
-
-std::optional<int> optionalInt(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
 }
 
 QString columnList()

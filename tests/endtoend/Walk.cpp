@@ -14,9 +14,11 @@
 
 namespace pinvale::test {
 
-Walk::Walk()
+Walk::Walk(const std::function<void(TestDatabase&)>& prepare)
 {
     registerProgramScreens();
+    if (prepare)
+        prepare(m_db);
     m_db.close();
 }
 
