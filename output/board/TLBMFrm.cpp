@@ -90,7 +90,7 @@ TLBMFrm::TLBMFrm(ScreenContext& context, int predeterminedTournamentIndex, QWidg
 
     QString error;
     if (const auto stored = readBoardSettings(context.dm(), &error))
-        m_settings = *stored;
+        m_settings = m_settingsAsRead = *stored;
     else
         reportError(QStringLiteral("The leader board's settings could not be read: ") + error);
     SpinEdit1->setValue(m_settings.pause);
@@ -581,7 +581,7 @@ void TLBMFrm::closeEvent(QCloseEvent* event)
     readSettingsFromControls();
     if (m_context.dm().isOpen()) {
         QString error;
-        if (!writeBoardSettings(m_context.dm(), m_settings, &error))
+        if (!writeBoardSettings(m_context.dm(), m_settings, m_settingsAsRead, &error))
             m_context.showError(QStringLiteral("The leader board's settings could not be saved: ") + error);
     }
     RunSwitches& switches = m_context.switches();
