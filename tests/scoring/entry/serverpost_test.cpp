@@ -1,11 +1,9 @@
 // Score entry on a database a Firebird server holds, the server stopped and started again under a card's post.
 #include "EntryFixture.h"
-#include "tests/core/database/FirebirdServer.h"
+#include "tests/core/database/ServerTest.h"
 
 #include "core/database/ConnectionRecovery.h"
 #include "core/database/TDM.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -19,27 +17,15 @@ namespace {
 
 constexpr std::array<int, 18> kCard{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
 
-class ScoreEntryOnServer : public ::testing::Test
+class ScoreEntryOnServer : public ServerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        try {
-            server = std::make_unique<FirebirdServer>();
-        } catch (const std::exception& failure) {
-            serverError = failure.what();
-        }
-    }
-    static void TearDownTestSuite() { server.reset(); }
-
     void SetUp() override
     {
-        ASSERT_TRUE(server) << serverError;
-        const QString file = server->dataFolder() + QStringLiteral("/entry.gdb");
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(templateDatabase(), file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        db = std::make_unique<TestDatabase>(server->location(file), server->admin());
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        db = std::make_unique<TestDatabase>(databaseOnServer(QStringLiteral("entry.gdb")), server->admin());
         ASSERT_TRUE(makeEntryTournament(*db));
         session = std::make_unique<ScoreEntrySession>(db->dm(), entryFields());
         QString error;
@@ -54,8 +40,6 @@ protected:
         session->setCurrentRow(row);
     }
 
-    static inline std::unique_ptr<FirebirdServer> server;
-    static inline std::string serverError;
     std::unique_ptr<TestDatabase> db;
     std::unique_ptr<ScoreEntrySession> session;
 };
