@@ -7,7 +7,6 @@
 #include "members/MemberRules.h"
 
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <optional>
@@ -96,6 +95,11 @@ public:
         if (!prepare())
             return m_outcome;
         for (const csv::Record& record : read.records) {
+            if (m_dm.connectionLost()) {
+                // Every later line would fail the same way: the one cause is said once.
+                m_outcome.failure = m_dm.lostMessage();
+                return m_outcome;
+            }
             ++m_outcome.linesRead;
             if (record.blank)
                 ++m_outcome.skipped;
@@ -128,12 +132,12 @@ private:
             m_outcome.failure = QStringLiteral("The members could not be read: ") + error;
             return false;
         }
-        if (!m_insert.prepare(QStringLiteral("INSERT INTO PLAYERS (ID, MEMBER, PNAME, FNAME, LNAME, GENDER, FEMALE, "
-                                             "HDCP, USGATAG, DELETED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")) ||
-            !m_update.prepare(QStringLiteral("UPDATE PLAYERS SET HDCP = ? WHERE ID = ?"))) {
-            m_outcome.failure = QStringLiteral("The members could not be read: ") +
-                                sqlErrorText(m_insert.lastError().isValid() ? m_insert.lastError()
-                                                                            : m_update.lastError());
+        if (!m_dm.prepare(m_insert,
+                          QStringLiteral("INSERT INTO PLAYERS (ID, MEMBER, PNAME, FNAME, LNAME, GENDER, FEMALE, "
+                                         "HDCP, USGATAG, DELETED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                          &error) ||
+            !m_dm.prepare(m_update, QStringLiteral("UPDATE PLAYERS SET HDCP = ? WHERE ID = ?"), &error)) {
+            m_outcome.failure = QStringLiteral("The members could not be read: ") + error;
             return false;
         }
         return true;
@@ -164,8 +168,9 @@ private:
         }
         m_update.addBindValue(*index);
         m_update.addBindValue(id);
-        if (!m_update.exec()) {
-            m_outcome.addError(QStringLiteral("ERROR Updating: "), line.name(), sqlErrorText(m_update.lastError()));
+        QString error;
+        if (!m_dm.execPrepared(m_update, &error)) {
+            m_outcome.addError(QStringLiteral("ERROR Updating: "), line.name(), error);
             return;
         }
         m_outcome.lines << QStringLiteral("Updated: ") + line.name();
@@ -191,8 +196,9 @@ private:
               QVariant(line.fname), QVariant(line.lname), QVariant(*gender),
               QVariant(*gender == QLatin1String("F") ? 1 : 0), indexValue(index), QVariant(line.usgatag)})
             m_insert.addBindValue(value);
-        if (!m_insert.exec()) {
-            m_outcome.addError(QStringLiteral("ERROR Adding: "), line.name(), sqlErrorText(m_insert.lastError()));
+        QString error;
+        if (!m_dm.execPrepared(m_insert, &error)) {
+            m_outcome.addError(QStringLiteral("ERROR Adding: "), line.name(), error);
             return;
         }
         ++*m_nextId;

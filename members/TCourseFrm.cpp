@@ -332,8 +332,13 @@ void TCourseFrm::runSave(CourseEditSession::SaveCommand command)
 {
     if (refuseBadBoxes())
         return;
-    if (!m_session.save(command, typedRow(), teecolor, this))
+    if (!m_session.save(command, typedRow(), teecolor, this)) {
+        if (m_session.rowReplaced()) {
+            teecolor = toWindowsColour(teeColourOf(m_session.row().teecolor));
+            showRow(m_session.row());
+        }
         return;
+    }
     if (command == CourseEditSession::SaveCommand::SaveAndClose) {
         close();
         return;

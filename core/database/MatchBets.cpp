@@ -2,7 +2,6 @@
 
 #include "core/database/TDM.h"
 
-#include <QSqlError>
 #include <QVariant>
 
 namespace pinvale {
@@ -12,11 +11,10 @@ std::optional<MatchBets> matchBets(TDM& dm, const MatchQuery& query, QString* er
     return MatchCall(dm)(query, error);
 }
 
-MatchCall::MatchCall(TDM& dm) : m_query(dm.db())
+MatchCall::MatchCall(TDM& dm) : m_dm(dm), m_query(dm.db())
 {
-    m_prepared = m_query.prepare(QStringLiteral("EXECUTE PROCEDURE MATCH(?, ?, ?, ?, ?, ?, ?, ?)"));
-    if (!m_prepared)
-        m_prepareError = sqlErrorText(m_query.lastError());
+    m_prepared = m_dm.prepare(m_query, QStringLiteral("EXECUTE PROCEDURE MATCH(?, ?, ?, ?, ?, ?, ?, ?)"),
+                              &m_prepareError);
 }
 
 std::optional<MatchBets> MatchCall::operator()(const MatchQuery& query, QString* error)
@@ -30,13 +28,10 @@ std::optional<MatchBets> MatchCall::operator()(const MatchQuery& query, QString*
                               query.one,    query.two,      query.pressAt, query.invest};
     for (int i = 0; i < values.size(); ++i)
         m_query.bindValue(i, values[i]);
-    if (!m_query.exec()) {
-        if (error)
-            *error = sqlErrorText(m_query.lastError());
+    if (!m_dm.execPrepared(m_query, error))
         return std::nullopt;
-    }
     if (!m_query.next()) {
-        if (error)
+        if (m_dm.fetchEnded(m_query, error) && error)
             *error = QStringLiteral("The match procedure returned no result.");
         return std::nullopt;
     }

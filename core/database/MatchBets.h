@@ -66,6 +66,7 @@ public:
     std::optional<MatchBets> operator()(const MatchQuery& query, QString* error = nullptr);
 
 private:
+    TDM& m_dm;
     QSqlQuery m_query;
     bool m_prepared = false;
     QString m_prepareError;

@@ -5,8 +5,6 @@
 #include "core/database/TDM.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSet>
 
 #include <stdexcept>
@@ -164,12 +162,7 @@ QString objectStatement(const QString& source, const TemplateVars& vars)
 
 bool executeObjectStatement(TDM& dm, const QString& statement, QString* error)
 {
-    QSqlQuery query(dm.db());
-    if (query.exec(statement))
-        return true;
-    if (error)
-        *error = sqlErrorText(query.lastError());
-    return false;
+    return dm.execText(statement, error);
 }
 
 bool objectExists(TDM& dm, const QString& kind, const QString& name)

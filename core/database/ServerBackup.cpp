@@ -50,6 +50,20 @@ private:
     ISC_STATUS_ARRAY m_status{};
 };
 
+// A disk that fills up first takes part of a block without an error; writing the rest brings the system's reason
+// ("No space left on device"), which the message then names.
+bool writeAll(QFile& file, const char* data, qint64 length)
+{
+    while (length > 0) {
+        const qint64 written = file.write(data, length);
+        if (written <= 0)
+            return false;
+        data += written;
+        length -= written;
+    }
+    return true;
+}
+
 // Reads the service's output to its end into `file`, counting the bytes in `received`. The output of a backup to
 // "stdout" is the backup itself; it has ended when the service answers with nothing more and no truncation mark.
 bool receiveBackup(ServiceAttachment& service, QFile& file, qint64& received, QString* error)
@@ -66,7 +80,7 @@ bool receiveBackup(ServiceAttachment& service, QFile& file, qint64& received, QS
             return fail(error, QStringLiteral("The backup service sent an answer this program cannot read."));
         const int length = isc_vax_integer(item, 2);
         item += 2;
-        if (length > 0 && file.write(item, length) != length)
+        if (!writeAll(file, item, length))
             return fail(error, QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
         received += length;
         item += length;
@@ -88,7 +102,8 @@ bool backupServerDatabase(const QString& location, const Credentials& login, con
     const QString partial = target + QStringLiteral(".part");
     QFile::remove(partial);
     QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: each block the service sends is on disk, or refused with its reason, before the next is asked.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(error, QStringLiteral("Cannot write %1: %2").arg(partial, file.errorString()));
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 

@@ -4,7 +4,6 @@
 #include "core/database/Domain.h"
 #include "core/database/TDM.h"
 
-#include <QSqlError>
 #include <QVariant>
 
 #include <array>
@@ -28,7 +27,7 @@ QString skinProcedureName(SkinFamily family, int game)
     return QString::fromLatin1(kNames[static_cast<std::size_t>(family)][static_cast<std::size_t>(game)]);
 }
 
-SkinProcedure::SkinProcedure(TDM& dm, SkinFamily family, int game) : m_family(family), m_query(dm.db())
+SkinProcedure::SkinProcedure(TDM& dm, SkinFamily family, int game) : m_dm(dm), m_family(family), m_query(dm.db())
 {
     const QString name = skinProcedureName(family, game);
     if (name.isEmpty()) {
@@ -37,9 +36,7 @@ SkinProcedure::SkinProcedure(TDM& dm, SkinFamily family, int game) : m_family(fa
     }
     const QString parameters = family == SkinFamily::Net ? QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?")
                                                          : QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?");
-    m_valid = m_query.prepare(QStringLiteral("EXECUTE PROCEDURE %1(%2)").arg(name, parameters));
-    if (!m_valid)
-        m_error = sqlErrorText(m_query.lastError());
+    m_valid = m_dm.prepare(m_query, QStringLiteral("EXECUTE PROCEDURE %1(%2)").arg(name, parameters), &m_error);
 }
 
 std::optional<SkinHole> SkinProcedure::hole(const SkinField& field, int hole)
@@ -51,8 +48,11 @@ std::optional<SkinHole> SkinProcedure::hole(const SkinField& field, int hole)
     const int count = m_family == SkinFamily::Net ? 9 : 8;
     for (int i = 0; i < count; ++i)
         m_query.bindValue(i, values.at(i));
-    if (!m_query.exec() || !m_query.next()) {
-        m_error = sqlErrorText(m_query.lastError());
+    if (!m_dm.execPrepared(m_query, &m_error))
+        return std::nullopt;
+    if (!m_query.next()) {
+        if (m_dm.fetchEnded(m_query, &m_error))
+            m_error = QStringLiteral("The skins procedure returned no result.");
         return std::nullopt;
     }
     SkinHole result;

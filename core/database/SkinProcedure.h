@@ -54,6 +54,7 @@ public:
     std::optional<SkinHole> hole(const SkinField& field, int hole);
 
 private:
+    TDM& m_dm;
     SkinFamily m_family;
     QSqlQuery m_query;
     bool m_valid = false;

@@ -44,32 +44,64 @@ bool isConnectionLoss(const QSqlError& error)
     return false;
 }
 
+bool TDM::refusedWhileLost(QString* error) const
+{
+    if (!connectionLost())
+        return false;
+    if (error)
+        *error = lostMessage();
+    return true;
+}
+
+bool TDM::failed(const QSqlError& why, const QString& sql, QString* error)
+{
+    if (!connectionLost() && isConnectionLoss(why)) {
+        m_lostReason = why.databaseText().trimmed();
+        if (m_lostReason.isEmpty())
+            m_lostReason = sqlErrorText(why);
+    }
+    if (error)
+        *error = connectionLost()       ? lostMessage()
+                 : isLockConflict(why) ? busyMessage(sql)
+                                       : sqlErrorText(why);
+    return false;
+}
+
+bool TDM::prepare(QSqlQuery& query, const QString& sql, QString* error)
+{
+    if (refusedWhileLost(error))
+        return false;
+    return query.prepare(sql) || failed(query.lastError(), sql, error);
+}
+
+bool TDM::execPrepared(QSqlQuery& query, QString* error)
+{
+    if (refusedWhileLost(error))
+        return false;
+    return query.exec() || failed(query.lastError(), query.lastQuery(), error);
+}
+
+bool TDM::execText(const QString& sql, QString* error)
+{
+    if (refusedWhileLost(error))
+        return false;
+    QSqlQuery query(db());
+    return query.exec(sql) || failed(query.lastError(), sql, error);
+}
+
+bool TDM::fetchEnded(const QSqlQuery& query, QString* error)
+{
+    return !query.lastError().isValid() || failed(query.lastError(), query.lastQuery(), error);
+}
+
 // The one way a statement runs: prepared, values bound in order, executed; a failure leaves the error text.
 bool TDM::run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
 {
-    if (connectionLost()) {
-        if (error)
-            *error = lostMessage();
+    if (!prepare(query, sql, error))
         return false;
-    }
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (ok)
-        return true;
-    if (isConnectionLoss(query.lastError())) {
-        m_lostReason = query.lastError().databaseText().trimmed();
-        if (m_lostReason.isEmpty())
-            m_lostReason = sqlErrorText(query.lastError());
-    }
-    if (error)
-        *error = connectionLost()                      ? lostMessage()
-                 : isLockConflict(query.lastError()) ? busyMessage(sql)
-                                                     : sqlErrorText(query.lastError());
-    return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return execPrepared(query, error);
 }
 
 QString TDM::lostMessage() const
@@ -214,7 +246,10 @@ QVariant TDM::scalar(const QString& sql, const QVariantList& values, QString* er
     QSqlQuery query(db());
     if (!run(query, sql, values, error))
         return {};
-    return query.next() ? query.value(0) : QVariant();
+    if (query.next())
+        return query.value(0);
+    fetchEnded(query, error);
+    return {};
 }
 
 std::optional<QList<QSqlRecord>> TDM::rows(const QString& sql, const QVariantList& values, QString* error)
@@ -246,9 +281,9 @@ bool TDM::forEachRow(const QString& sql, const QVariantList& values, const RowFn
                 row.setValue(i, query.value(i));
         }
         if (!each(row))
-            break;
+            return true;
     }
-    return true;
+    return fetchEnded(query, error);
 }
 
 bool TDM::commitRetaining(QString* error)
@@ -266,9 +301,12 @@ bool TDM::commitRenewing(QString* error)
         database.rollback();
     if (database.transaction())
         return true;
+    QString why;
+    failed(database.lastError(), {}, &why);
     if (error)
-        *error = QStringLiteral("the commit went through, but no new transaction could be started: ")
-                 + sqlErrorText(database.lastError());
+        *error = connectionLost() ? why
+                                  : QStringLiteral("the commit went through, but no new transaction could be "
+                                                   "started: ") + why;
     return false;
 }
 
@@ -279,13 +317,12 @@ bool TDM::rollbackRetaining(QString* error)
 
 bool TDM::hardCommit(QString* error)
 {
-    QSqlDatabase database = db();
-    if (!database.commit()) {
-        if (error)
-            *error = sqlErrorText(database.lastError());
+    if (refusedWhileLost(error))
         return false;
-    }
-    return database.transaction();
+    QSqlDatabase database = db();
+    if (!database.commit() || !database.transaction())
+        return failed(database.lastError(), {}, error);
+    return true;
 }
 
 } // namespace pinvale

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -76,6 +77,18 @@ public:
     using RowFn = std::function<bool(const QSqlRecord&)>;
     bool forEachRow(const QString& sql, const QVariantList& values, const RowFn& each, QString* error = nullptr);
 
+    // Runs SQL text as it stands, with nothing bound: the :names in the body of a procedure or trigger are its own
+    // variables, which a prepared statement would take for values to bind.
+    bool execText(const QString& sql, QString* error = nullptr);
+    // A statement the caller holds prepared (run many times with new values, or read row by row): the same checks
+    // and texts as exec(), so that a connection gone under it is marked lost and says so. Values are bound by the
+    // caller between prepare() and execPrepared().
+    bool prepare(QSqlQuery& query, const QString& sql, QString* error = nullptr);
+    bool execPrepared(QSqlQuery& query, QString* error = nullptr);
+    // After query.next() returned false: true when that was the end of the rows, false (with the text) when the
+    // fetch failed, which a reader must not take for "no more rows".
+    bool fetchEnded(const QSqlQuery& query, QString* error = nullptr);
+
     // Runs after the connection closed (set by the start-up: the backup copy).
     std::function<void()> afterDisconnect;
     // Hears of a refused commit at close when close() was given no error to fill.
@@ -83,6 +96,9 @@ public:
 
 private:
     bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error);
+    // Every failure passes here: a lost connection is marked and gives the lost text; false always.
+    bool failed(const QSqlError& why, const QString& sql, QString* error);
+    bool refusedWhileLost(QString* error) const;
     void dropConnection();
 
     QString m_connectionName;

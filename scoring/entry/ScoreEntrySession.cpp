@@ -355,9 +355,11 @@ bool ScoreEntrySession::post(QString* error)
         requery(keep, true);
         return true;
     }
-    // The grid shows what is stored; the entry row keeps the typed card until the user moves on.
+    // The grid shows what is stored; the entry row keeps the typed card until the user moves on. Over a lost
+    // connection the rows cannot be read again, and those shown are still what was stored: the grid keeps them.
     const int cursor = m_card.cursor();
-    requery(keep, false);
+    if (!m_dm.connectionLost())
+        requery(keep, false);
     m_card.load(typed);
     m_card.click(cursor);
     m_notPosted = true;
@@ -390,7 +392,8 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
     QString why;
     const bool ok = m_posting.postTotals(m_key, round(), m_game, *team, values, handicapCourse(row), &why);
     m_options.skins = false;
-    requery(keyOf(row), ok);
+    if (ok || !m_dm.connectionLost())
+        requery(keyOf(row), ok);
     if (!ok) {
         m_notPosted = true;
         if (error)

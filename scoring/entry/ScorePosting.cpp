@@ -72,7 +72,7 @@ template <class Work> bool ScorePosting::whole(Work&& work, QString* error)
     // version, spreading the rows over ever more pages that each later post has to write.
     if (!m_dm.commitRenewing(&why)) {
         if (error)
-            *error = QStringLiteral("The database did not commit the change: ") + why;
+            *error = m_dm.connectionLost() ? why : QStringLiteral("The database did not commit the change: ") + why;
         return false;
     }
     return true;

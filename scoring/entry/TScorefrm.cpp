@@ -684,8 +684,10 @@ void TScorefrm::closeEvent(QCloseEvent* event)
         t->SetMainCaption(false);
         t->DecideWhatsEnabled();
     }
+    // A connection already found lost has been told; its commit failing again would be the same news.
+    const bool lossTold = context().dm().connectionLost();
     QString error;
-    if (!context().dm().commitRetaining(&error))
+    if (!context().dm().commitRetaining(&error) && !lossTold)
         context().showError(QStringLiteral("The scores could not be committed: ") + error);
     AreaScreen::closeEvent(event);
 }

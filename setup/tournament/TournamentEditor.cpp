@@ -170,7 +170,10 @@ void TournamentEditor::show()
 
 bool TournamentEditor::close()
 {
-    if (tournamentChosen() && (!SaveTheEvent(SaveSender::Other) || !leaguedealtwith()))
+    // Over a lost connection nothing can be saved until a command of the main window reconnects, and the failed
+    // save has said so: the editor closes rather than keep the user from that command.
+    if (tournamentChosen() && (!SaveTheEvent(SaveSender::Other) || !leaguedealtwith())
+        && !m_context.dm().connectionLost())
         return false;
     m_context.settings().eventidx = tournamentChosen() ? m_state.ED_event.index : -1;
     if (m_context.currentTournament() == this)

@@ -53,6 +53,8 @@ public:
     QStringList messages; // the main window's messages
 
 private:
+    void keepFolder();
+
     TestDatabase m_db;
     PromptScript m_prompts;
     std::unique_ptr<TMainForm> m_main;

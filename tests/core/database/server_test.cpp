@@ -1,12 +1,14 @@
 // The database on a Firebird server shared by several machines, against a real server of the test's own: the
 // start-up creating and upgrading a database there, two data modules seeing each other's commits and meeting each
 // other's locks, the backup service's file, and a missing database with and without the right to create it.
-#include "FirebirdServer.h"
+#include "ServerTest.h"
 #include "ScoringFixture.h"
 
 #include "core/database/BusyRows.h"
 #include "core/database/ConnectionRecovery.h"
 #include "core/database/EditBuffer.h"
+#include "core/database/MatchBets.h"
+#include "core/database/RowModel.h"
 #include "core/database/DatabaseStartup.h"
 #include "core/database/ServerBackup.h"
 #include "core/database/SharedTransaction.h"
@@ -16,10 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -85,30 +91,9 @@ private:
     void (*m_previousSignal)(int) = SIG_DFL;
 };
 
-class ServerDatabase : public ::testing::Test
+class ServerDatabase : public ServerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        try {
-            server = std::make_unique<FirebirdServer>();
-        } catch (const std::exception& failure) {
-            serverError = failure.what();
-        }
-    }
-    static void TearDownTestSuite() { server.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(server) << serverError; }
-
-    // A database on the server: a copy of the template, placed where the server keeps its files.
-    QString databaseOnServer(const QString& name)
-    {
-        const QString file = server->dataFolder() + u'/' + name;
-        EXPECT_TRUE(QFile::copy(templateDatabase(), file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return server->location(file);
-    }
-
     LoginConfig serverLogin(const QString& location) const
     {
         LoginConfig config;
@@ -117,10 +102,6 @@ protected:
         config.program = server->plainUser();
         return config;
     }
-
-    static inline std::unique_ptr<FirebirdServer> server;
-    static inline std::string serverError;
-    TestHome home;
 };
 
 TEST_F(ServerDatabase, StartupCreatesAndUpgradesItAndACardPostsAsOnAnEmbeddedFile)
@@ -354,6 +335,8 @@ TEST_F(ServerDatabase, ABackupTooLargeForWhatMayBeWrittenKeepsThePreviousOneByte
             EXPECT_FALSE(backupServerDatabase(location, server->admin(), backup, &error));
         }
         EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot back up ") + location)) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << "the system's reason: "
+                                                                                  << error.toStdString();
         ASSERT_TRUE(previousFile.open(QIODevice::ReadOnly));
         EXPECT_TRUE(previousFile.readAll() == previous);
         previousFile.close();
@@ -484,6 +467,93 @@ TEST_F(ServerDatabase, AServerRestartBetweenTwoCommandsIsOneMessageAndTheNextCom
     EXPECT_EQ(closeMessages, 0);
     EXPECT_EQ(backups, 0);
     server->start();
+}
+
+// The statements that do not go through exec(): a grid's read, the commits, a statement held prepared (run or
+// read row by row). Whichever is the first to meet the restarted server gives the one lost text and marks the
+// connection lost, and the next command reconnects.
+TEST_F(ServerDatabase, EveryKindOfStatementMeetingARestartedServerSaysTheConnectionWasLost)
+{
+    const QString location = databaseOnServer(QStringLiteral("lostkinds.gdb"));
+    TestDatabase desk(location, server->admin());
+    ASSERT_TRUE(desk.exec(QStringLiteral("INSERT INTO PLAYERS (ID, PNAME) VALUES (1, 'Kept, Before')")));
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    TDM& dm = desk.dm();
+
+    using After = std::function<QString()>;
+    const struct
+    {
+        const char* what;
+        // Runs before the server stops (a statement prepared, a cursor opened) and gives what runs after.
+        std::function<After()> before;
+    } cases[] = {
+        {"a grid's read",
+         [&dm]() -> After {
+             auto model = std::make_shared<RowModel>(dm, QList<GridColumn>{{QStringLiteral("PNAME"), QStringLiteral("Name")}},
+                                                     QStringList{QStringLiteral("ID")});
+             model->setQuery(QStringLiteral("SELECT ID, PNAME FROM PLAYERS"));
+             return [model] {
+                 QString error;
+                 EXPECT_FALSE(model->refresh(&error));
+                 EXPECT_EQ(model->rowCount(), 0);
+                 return error;
+             };
+         }},
+        {"a hard commit",
+         [&dm]() -> After {
+             return [&dm] {
+                 QString error;
+                 EXPECT_FALSE(dm.hardCommit(&error));
+                 return error;
+             };
+         }},
+        {"a renewing commit",
+         [&dm]() -> After {
+             return [&dm] {
+                 QString error;
+                 EXPECT_FALSE(dm.commitRenewing(&error));
+                 return error;
+             };
+         }},
+        {"a procedure held prepared",
+         [&dm]() -> After {
+             auto call = std::make_shared<MatchCall>(dm);
+             return [call] {
+                 QString error;
+                 EXPECT_FALSE((*call)(MatchQuery{}, &error));
+                 return error;
+             };
+         }},
+        {"a select whose rows are read after it ran",
+         [&dm]() -> After {
+             auto query = std::make_shared<QSqlQuery>(dm.db());
+             EXPECT_TRUE(dm.prepare(*query, QStringLiteral("SELECT RDB$FIELD_NAME FROM RDB$FIELDS")));
+             EXPECT_TRUE(dm.execPrepared(*query));
+             return [query, &dm] {
+                 QString error;
+                 while (query->next()) {
+                 }
+                 EXPECT_FALSE(dm.fetchEnded(*query, &error));
+                 return error;
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const After after = c.before();
+        server->stop();
+        server->start();
+        const QString error = after();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("The connection to the database server was lost: ")))
+            << error.toStdString();
+        EXPECT_TRUE(dm.connectionLost());
+        EXPECT_EQ(error, dm.lostMessage());
+
+        const CommandStart next = reconnectBeforeCommand(dm);
+        EXPECT_TRUE(next.proceed) << next.message.toStdString();
+        EXPECT_FALSE(dm.connectionLost());
+        EXPECT_EQ(desk.scalar(QStringLiteral("SELECT PNAME FROM PLAYERS")).toString(), QStringLiteral("Kept, Before"));
+    }
 }
 
 TEST(BusyRows, TheMessageNamesWhatTheStatementWrites)

@@ -4,6 +4,7 @@
 // three two-player teams (team 2 on group 2, team 3 in flight B and non-members), a singles game 1 formed from
 // the pairings, and a probe that logs every card POSTPROC posts.
 
+#include "core/database/RowModel.h"
 #include "scoring/entry/EntryKeys.h"
 #include "scoring/entry/ScoreEntrySession.h"
 #include "tests/core/database/ScoringFixture.h"
@@ -152,6 +153,15 @@ inline QVariantMap scoreRow(TestDatabase& db, int plyerid, int rnd, int net = 0)
     return row(db, QStringLiteral("SELECT * FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
                                   "AND RNDNO = ? AND NET = ?"),
                {kPf, kPfn, plyerid, rnd, net});
+}
+
+// The grid row of a player's gross row, or -1.
+inline int grossRowOf(const scoring::ScoreEntrySession& session, int player)
+{
+    for (int r = 0; r < session.rows().rowCount(); ++r)
+        if (session.value(r, "PLYERID").toInt() == player && session.value(r, "NET").toInt() == 0)
+            return r;
+    return -1;
 }
 
 } // namespace pinvale::test

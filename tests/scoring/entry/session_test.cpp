@@ -39,12 +39,9 @@ protected:
     }
     void goTo(int player)
     {
-        for (int r = 0; r < session->rows().rowCount(); ++r)
-            if (session->value(r, "PLYERID").toInt() == player && session->value(r, "NET").toInt() == 0) {
-                session->setCurrentRow(r);
-                return;
-            }
-        FAIL() << "no row of player " << player;
+        const int row = grossRowOf(*session, player);
+        ASSERT_GE(row, 0) << "no row of player " << player;
+        session->setCurrentRow(row);
     }
     // Refuses writes of the gross row that match `condition` (on NEW and OLD) while the test lets it.
     void refuse(const QString& condition)

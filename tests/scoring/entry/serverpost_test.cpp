@@ -1,0 +1,77 @@
+// Score entry on a database a Firebird server holds, the server stopped and started again under a card's post.
+#include "EntryFixture.h"
+#include "tests/core/database/ServerTest.h"
+
+#include "core/database/ConnectionRecovery.h"
+#include "core/database/TDM.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace pinvale;
+using namespace pinvale::scoring;
+using namespace pinvale::test;
+
+namespace {
+
+constexpr std::array<int, 18> kCard{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
+
+class ScoreEntryOnServer : public ServerTest
+{
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        db = std::make_unique<TestDatabase>(databaseOnServer(QStringLiteral("entry.gdb")), server->admin());
+        ASSERT_TRUE(makeEntryTournament(*db));
+        session = std::make_unique<ScoreEntrySession>(db->dm(), entryFields());
+        QString error;
+        ASSERT_TRUE(session->open(0, &error)) << error.toStdString();
+        postedCards(*db);
+    }
+
+    void goTo(int player)
+    {
+        const int row = grossRowOf(*session, player);
+        ASSERT_GE(row, 0) << "no row of player " << player;
+        session->setCurrentRow(row);
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    std::unique_ptr<ScoreEntrySession> session;
+};
+
+// The post that meets the restarted server gives one message naming the player; the grid keeps its rows and the
+// entry row the typed holes; once the connection is back the same card posts.
+TEST_F(ScoreEntryOnServer, APostTheServerWentUnderSaysSoOnceNamesThePlayerAndPostsAfterTheReconnect)
+{
+    goTo(1);
+    const int shownRows = session->rows().rowCount();
+    server->stop();
+    server->start();
+
+    const QString errors = typeKeys(*session, cardKeys(kCard, 1, 9));
+    ASSERT_TRUE(db->dm().connectionLost());
+    EXPECT_EQ(errors, QStringLiteral("The card of Adams, Al, round 1, was not posted: ") + db->dm().lostMessage());
+    // The grid keeps the rows it showed (nothing stored changed), on the player whose card it was.
+    EXPECT_EQ(session->rows().rowCount(), shownRows);
+    EXPECT_EQ(session->value(session->currentRow(), "PLYERID").toInt(), 1);
+    for (int h = 1; h <= 9; ++h)
+        EXPECT_EQ(session->card().card()[static_cast<std::size_t>(h - 1)], kCard[static_cast<std::size_t>(h - 1)])
+            << "hole " << h;
+
+    const CommandStart next = reconnectBeforeCommand(db->dm());
+    ASSERT_TRUE(next.proceed) << next.message.toStdString();
+    QString error;
+    ASSERT_TRUE(session->open(0, &error)) << error.toStdString();
+    postedCards(*db); // what opening the round posts
+    goTo(1);
+    EXPECT_EQ(typeKeys(*session, cardKeys(kCard, 1, 9)), QString());
+    EXPECT_EQ(postedCards(*db), QList<int>{1});
+    EXPECT_EQ(scoreRow(*db, 1, 1).value("H_OUT").toInt(), 38);
+}
+
+} // namespace
