@@ -29,13 +29,14 @@ bool CourseEditSession::open(QString* error)
             *error = QStringLiteral("Course %1 was not found.").arg(m_edtid);
         return false;
     }
-    m_row = *stored;
+    m_row = m_read = *stored;
     m_rowExists = true;
     return true;
 }
 
 bool CourseEditSession::save(SaveCommand command, const CourseRow& typed, int teeColour, QWidget* parent)
 {
+    m_rowReplaced = false;
     CourseRow entered = typed;
     entered.id = m_row.id;
     const std::optional<CourseRow> checked = runCourseSaveCheck(entered, teeColour, parent);
@@ -44,14 +45,25 @@ bool CourseEditSession::save(SaveCommand command, const CourseRow& typed, int te
         return false;
     }
     QString error;
-    const bool stored = m_rowExists ? m_courses.update(*checked, &error) : m_courses.insert(*checked, &error);
+    std::optional<CourseRow> meanwhile;
+    const bool stored =
+        m_rowExists ? m_courses.update(m_read, *checked, &meanwhile, &error) : m_courses.insert(*checked, &error);
+    if (!stored && meanwhile) {
+        const bool loadStored = askYesNo(parent, loadStoredQuestion(error, QStringLiteral("course")));
+        m_row = loadStored ? *meanwhile
+                           : courseRowFrom(typingOverStored(courseValues(m_read), courseValues(*checked),
+                                                            courseValues(*meanwhile)));
+        m_read = *meanwhile;
+        m_rowReplaced = true;
+        return false;
+    }
     if (!stored) {
         m_row = entered;
         showError(parent, QStringLiteral("The course could not be stored: ") + error);
         return false;
     }
     m_lastStored = checked->id;
-    m_row = *checked;
+    m_row = m_read = *checked;
     m_rowExists = true;
     if (command == SaveCommand::SaveAndClose)
         return true;

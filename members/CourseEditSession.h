@@ -13,7 +13,10 @@ class TDM;
 
 // The course editor's work on COURSE, without its window: the row being edited, the ID of the next new row and
 // the three save commands. Each save runs the save check, stores the row and commits at once; a refused check, a
-// refused statement or a failed commit leaves the typed row in the editor and nothing stored.
+// refused statement or a failed commit leaves the typed row in the editor and nothing stored. A modify writes only
+// the fields typed over since the row was read, and only while the stored row still holds what was read: when
+// another computer changed one of them meanwhile, the save says so and asks whether to show the stored course; No
+// keeps the typing over it (the fields not typed show the stored values), and the next save writes the typing.
 class CourseEditSession
 {
 public:
@@ -30,6 +33,8 @@ public:
     bool save(SaveCommand command, const CourseRow& typed, int teeColour, QWidget* parent = nullptr);
 
     const CourseRow& row() const { return m_row; }
+    // After a save refused because another computer changed the row: the editor shows row() again.
+    bool rowReplaced() const { return m_rowReplaced; }
     bool editmode() const { return m_editmode; }
     int edtid() const { return m_edtid; }
     int newid() const { return m_newid; }
@@ -42,6 +47,8 @@ private:
     int m_edtid;
     int m_newid = 1;
     CourseRow m_row;
+    CourseRow m_read; // the stored row as last read or saved: what a modify compares with
+    bool m_rowReplaced = false;
     bool m_rowExists = false; // the row in the editor is in COURSE already (update rather than insert)
     std::optional<int> m_lastStored;
 };

@@ -1,5 +1,6 @@
 #include "members/CourseRepository.h"
 
+#include "core/database/RowUpdate.h"
 #include "core/database/TDM.h"
 
 #include <QSqlRecord>
@@ -61,11 +62,12 @@ QVariantList valuesOf(const CourseRow& row)
     return values;
 }
 
-CourseRow rowOf(const QSqlRecord& record)
+// A row from its values in the order of courseColumns().
+CourseRow rowOf(const QVariantList& stored)
 {
     CourseRow row;
     int column = 0;
-    auto next = [&] { return record.value(column++); };
+    auto next = [&] { return stored.value(column++); };
     row.id = next().toInt();
     row.name = next().toString();
     auto readHoles = [&](HoleValues& holes) {
@@ -87,6 +89,34 @@ CourseRow rowOf(const QSqlRecord& record)
     readHoles(row.lr);
     readHoles(row.fb);
     return row;
+}
+
+CourseRow rowOf(const QSqlRecord& record)
+{
+    QVariantList values;
+    for (int i = 0; i < record.count(); ++i)
+        values << record.value(i);
+    return rowOf(values);
+}
+
+// The editor's name of the field a column belongs to.
+QString fieldCaption(const QString& column)
+{
+    static const std::pair<const char*, const char*> whole[] = {
+        {"NAME", "Course / Tee Box Name"}, {"YARDAGE", "Total Yardage"}, {"RATING", "Rating"}, {"SLOPE", "Slope"},
+        {"TEECOLOR", "Tee Box Color"},     {"DELETED", "Deleted"},       {"GREENSIZE", "Green Dimensions"}};
+    for (const auto& [name, caption] : whole)
+        if (column == QLatin1String(name))
+            return QString::fromLatin1(caption);
+    for (int hole = 1; hole <= kHoleCount; ++hole)
+        for (HoleField field : {HoleField::Par, HoleField::Cap, HoleField::Ydg, HoleField::Wd, HoleField::Dp,
+                                HoleField::Lr, HoleField::Fb})
+            if (holeColumn(field, hole) == column) {
+                static const char* const captions[] = {"Par",         "Handicap",    "Yardage",     "Green width",
+                                                       "Green depth", "Pin position", "Pin position"};
+                return QString::fromLatin1(captions[int(field)]);
+            }
+    return column;
 }
 
 std::vector<CourseRow> select(TDM& dm, const QString& tail, const QVariantList& values, QString* error)
@@ -112,6 +142,23 @@ QString placeholders(int count)
 }
 
 } // namespace
+
+RowValues courseValues(const CourseRow& row)
+{
+    RowValues named;
+    const QVariantList values = valuesOf(row);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        named.append({courseColumns().at(i), values.at(i)});
+    return named;
+}
+
+CourseRow courseRowFrom(const RowValues& values)
+{
+    QVariantList plain;
+    for (const auto& column : values)
+        plain << column.second;
+    return rowOf(plain);
+}
 
 std::optional<CourseRow> CourseRepository::load(int id, QString* error) const
 {
@@ -149,17 +196,42 @@ bool CourseRepository::insert(const CourseRow& row, QString* error)
     return execAndCommit(sql, valuesOf(row), error);
 }
 
-bool CourseRepository::update(const CourseRow& row, QString* error)
+bool CourseRepository::update(const CourseRow& read, const CourseRow& typed, std::optional<CourseRow>* storedMeanwhile,
+                              QString* error)
 {
-    static const QString sql = [] {
-        QStringList sets;
-        for (const QString& column : courseColumns().mid(1))
-            sets << column + QStringLiteral(" = ?");
-        return QStringLiteral("UPDATE COURSE SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ID = ?");
-    }();
-    QVariantList values = valuesOf(row).mid(1);
-    values << row.id;
-    return execAndCommit(sql, values, error);
+    const RowValues before = courseValues(read);
+    // A column already holding the typed value (the yardage total the save check adds, say, which another machine's
+    // save of the same course stored too) is nothing to write and no conflict.
+    const std::optional<CourseRow> now = load(typed.id, error);
+    const RowValues standing = now ? courseValues(*now) : before;
+    const RowUpdateResult written = updateChangedColumns(m_dm, QStringLiteral("COURSE"), QStringLiteral("ID = ?"),
+                                                         {typed.id},
+                                                         changedColumnWrites(before, courseValues(typed), &standing),
+                                                         error);
+    switch (written.kind) {
+    case RowUpdateResult::Failed:
+        return false;
+    case RowUpdateResult::Gone:
+        if (error)
+            *error = QStringLiteral("The course is no longer stored.");
+        return false;
+    case RowUpdateResult::ChangedElsewhere: {
+        const std::optional<CourseRow> stored = load(typed.id, error);
+        if (!stored)
+            return false;
+        if (storedMeanwhile)
+            *storedMeanwhile = stored;
+        if (error)
+            *error = changedElsewhereMessage(QStringLiteral("course"), before, courseValues(*stored), fieldCaption);
+        return false;
+    }
+    case RowUpdateResult::Written:
+        break;
+    }
+    if (m_dm.commitRetaining(error))
+        return true;
+    m_dm.rollbackRetaining();
+    return false;
 }
 
 bool CourseRepository::remove(int id, QString* error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/RowUpdate.h"
 #include "members/CourseRow.h"
 
 #include <QString>
@@ -11,6 +12,10 @@
 namespace pinvale {
 
 class TDM;
+
+// A row as its columns' values in courseColumns() order, and back.
+RowValues courseValues(const CourseRow& row);
+CourseRow courseRowFrom(const RowValues& values);
 
 // COURSE rows read and written with bound values. Every change is committed at once with commit-retaining; a
 // change whose commit fails is undone again, so that a failed save leaves nothing half stored. Failures come back
@@ -26,8 +31,11 @@ public:
     int count() const;
 
     bool insert(const CourseRow& row, QString* error = nullptr);
-    // Writes every column of the row whose ID is row.id.
-    bool update(const CourseRow& row, QString* error = nullptr);
+    // Writes the columns in which `typed` differs from `read` (the row as the editor read it), and only where the
+    // row of typed.id still holds the read values. When another connection changed one of them meanwhile nothing is
+    // written: false, `storedMeanwhile` holds the row as it stands and `error` names what the other computer changed.
+    bool update(const CourseRow& read, const CourseRow& typed, std::optional<CourseRow>* storedMeanwhile,
+                QString* error = nullptr);
     bool remove(int id, QString* error = nullptr);
     // Writes only the pin positions (LR1 … LR18, FB1 … FB18) of a row.
     bool storePins(int id, const HoleValues& lr, const HoleValues& fb, QString* error = nullptr);

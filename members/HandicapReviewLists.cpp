@@ -1,4 +1,5 @@
 #include "members/HandicapReviewLists.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/database/TDM.h"
 
@@ -7,11 +8,6 @@
 namespace pinvale {
 
 namespace {
-
-std::optional<int> optionalInt(const QVariant& value)
-{
-    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
-}
 
 TInFLeagueObj withFormula(TInFLeagueObj item, const QSqlRecord& row)
 {

@@ -1,4 +1,5 @@
 #include "members/HdcpRepository.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/database/TDM.h"
 
@@ -7,11 +8,6 @@
 namespace pinvale {
 
 namespace {
-
-std::optional<int> optionalInt(const QVariant& value)
-{
-    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
-}
 
 std::optional<double> optionalDouble(const QVariant& value)
 {
@@ -38,14 +34,14 @@ HdcpPosting postingOf(const QSqlRecord& row)
     return p;
 }
 
-const QString kSavepoint = QStringLiteral("HANDICAP_REVIEW");
+const QString kReviewSavepoint = QStringLiteral("HANDICAP_REVIEW");
 
 } // namespace
 
 std::optional<HandicapList> HdcpRepository::review(int plyerid, int league, std::optional<double> storedIndex,
                                                    QString* error)
 {
-    if (!m_dm.exec(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, error))
+    if (!m_dm.exec(QStringLiteral("SAVEPOINT ") + kReviewSavepoint, {}, error))
         return std::nullopt;
     HandicapList list;
     bool ok = false;
@@ -67,8 +63,8 @@ std::optional<HandicapList> HdcpRepository::review(int plyerid, int league, std:
     }
     // Undo the tidying whatever happened; a failure here is reported over an earlier one.
     QString undoError;
-    const bool undone = m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint, {}, &undoError)
-                        && m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint, {}, &undoError);
+    const bool undone = m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kReviewSavepoint, {}, &undoError)
+                        && m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kReviewSavepoint, {}, &undoError);
     if (!undone) {
         if (error)
             *error = undoError;

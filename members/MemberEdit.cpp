@@ -2,6 +2,7 @@
 
 #include "members/MemberIds.h"
 
+#include "core/database/RowUpdate.h"
 #include "core/database/TDM.h"
 
 #include <utility>
@@ -90,8 +91,7 @@ MemberEdit::Outcome MemberEdit::save(const MemberEntry& typed)
 
 QString MemberEdit::changedElsewhereQuestion(const Outcome& outcome)
 {
-    return outcome.error + QStringLiteral("\n\nShow the stored member? (No keeps what you typed; saving writes it "
-                                          "over the other computer's change.)");
+    return loadStoredQuestion(outcome.error, QStringLiteral("member"));
 }
 
 MemberEntry MemberEdit::settleChangedElsewhere(bool loadStored, const MemberEntry& typed)

@@ -1,4 +1,5 @@
 #include "members/TCRSEFRM.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
@@ -28,11 +29,6 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
-}
-
-QString numberText(const std::optional<int>& value)
-{
-    return value ? QString::number(*value) : QString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "members/TCourseFrm.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
@@ -34,11 +35,6 @@ constexpr int kHoleWidth = 46;
 QRect holeBox(int hole, int y)
 {
     return {kHoleLeft + (hole - 1) * kHoleWidth, y, kHoleWidth - 4, 24};
-}
-
-QString numberText(const std::optional<int>& value)
-{
-    return value ? QString::number(*value) : QString();
 }
 
 std::optional<int> numberOf(const QLineEdit* box)
@@ -336,8 +332,13 @@ void TCourseFrm::runSave(CourseEditSession::SaveCommand command)
 {
     if (refuseBadBoxes())
         return;
-    if (!m_session.save(command, typedRow(), teecolor, this))
+    if (!m_session.save(command, typedRow(), teecolor, this)) {
+        if (m_session.rowReplaced()) {
+            teecolor = toWindowsColour(teeColourOf(m_session.row().teecolor));
+            showRow(m_session.row());
+        }
         return;
+    }
     if (command == CourseEditSession::SaveCommand::SaveAndClose) {
         close();
         return;

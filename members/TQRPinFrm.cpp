@@ -1,4 +1,5 @@
 #include "members/TQRPinFrm.h"
+#include "core/util/OptionalValues.h"
 
 #include <QLocale>
 
@@ -14,11 +15,6 @@ constexpr double kTitleHeight = 50;
 constexpr QRectF kGreen(110, 36, 100, 100);
 constexpr double kMiddleY = 86;
 constexpr double kBarGap = 10;
-
-QString numberText(const std::optional<int>& value)
-{
-    return value ? QString::number(*value) : QString();
-}
 
 } // namespace
 

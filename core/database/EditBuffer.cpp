@@ -9,7 +9,7 @@
 namespace pinvale {
 namespace {
 
-const QString kSavepoint = QStringLiteral("EDIT_BUFFER");
+const QString kEditBufferSavepoint = QStringLiteral("EDIT_BUFFER");
 
 bool isEmptyValue(const QVariant& value)
 {
@@ -244,10 +244,10 @@ bool EditBuffer::write(QString* error)
     const QString table = QLatin1String(m_table.table);
 
     // The write runs under a savepoint: a refusal at any step leaves the stored row and other pending work alone.
-    if (!m_dm.exec(QStringLiteral("SAVEPOINT %1").arg(kSavepoint), {}, error))
+    if (!m_dm.exec(QStringLiteral("SAVEPOINT %1").arg(kEditBufferSavepoint), {}, error))
         return false;
     const auto undo = [this](const QString& text, QString* out) {
-        m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(kSavepoint));
+        m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(kEditBufferSavepoint));
         if (out)
             *out = text;
         return false;

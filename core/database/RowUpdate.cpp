@@ -66,4 +66,69 @@ QString changedElsewhereMessage(const QString& noun, const QStringList& what)
         .arg(noun, what.isEmpty() ? QStringLiteral("the row") : what.join(QStringLiteral(", ")));
 }
 
+QString changedElsewhereMessage(const QString& noun, const RowValues& read, const RowValues& stored,
+                                const ColumnCaption& caption)
+{
+    QStringList what;
+    for (const QString& column : changedColumns(read, stored))
+        if (!what.contains(caption(column)))
+            what << caption(column);
+    return changedElsewhereMessage(noun, what);
+}
+
+QString loadStoredQuestion(const QString& message, const QString& noun)
+{
+    return message + QStringLiteral("\n\nShow the stored %1? (No keeps what you typed; saving writes it over the "
+                                    "other computer's change.)")
+                         .arg(noun);
+}
+
+bool sameColumnValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return a == b;
+}
+
+std::vector<ColumnWrite> changedColumnWrites(const RowValues& read, const RowValues& typed, const RowValues* stored)
+{
+    std::vector<ColumnWrite> writes;
+    for (qsizetype i = 0; i < typed.size() && i < read.size(); ++i) {
+        const QVariant& value = typed[i].second;
+        if (sameColumnValue(value, read[i].second))
+            continue;
+        if (stored && i < stored->size() && sameColumnValue(value, (*stored)[i].second))
+            continue;
+        writes.push_back({.column = typed[i].first, .read = read[i].second, .value = value});
+    }
+    return writes;
+}
+
+QStringList changedColumns(const RowValues& read, const RowValues& stored)
+{
+    QStringList columns;
+    for (qsizetype i = 0; i < stored.size() && i < read.size(); ++i)
+        if (!sameColumnValue(stored[i].second, read[i].second))
+            columns << stored[i].first;
+    return columns;
+}
+
+RowValues typingOverStored(const RowValues& read, const RowValues& typed, const RowValues& stored)
+{
+    RowValues kept = stored;
+    for (qsizetype i = 0; i < kept.size() && i < typed.size() && i < read.size(); ++i)
+        if (!sameColumnValue(typed[i].second, read[i].second))
+            kept[i].second = typed[i].second;
+    return kept;
+}
+
+RowValues readUnderTyping(const RowValues& read, const RowValues& typed, const RowValues& stored)
+{
+    RowValues under = read;
+    for (qsizetype i = 0; i < under.size() && i < typed.size() && i < stored.size(); ++i)
+        if (!sameColumnValue(typed[i].second, read[i].second))
+            under[i].second = stored[i].second;
+    return under;
+}
+
 } // namespace pinvale

@@ -4,11 +4,16 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace pinvale {
 
 class TDM;
+
+// A row as its columns' values, in a fixed order: the rows an edit compares hold the same columns in the same order.
+using RowValues = QList<std::pair<QString, QVariant>>;
 
 // One column an edit writes: the value it held when the row was read, and the value to write.
 struct ColumnWrite
@@ -40,5 +45,31 @@ RowUpdateResult updateChangedColumns(TDM& dm, const QString& table, const QStrin
 
 // "Another computer changed this <noun> since you opened it: <what>."
 QString changedElsewhereMessage(const QString& noun, const QStringList& what);
+
+// The same for a row read as `read` and stored now as `stored`: each field whose columns changed, named once by
+// `caption` (several columns may make one field), in column order.
+using ColumnCaption = std::function<QString(const QString& column)>;
+QString changedElsewhereMessage(const QString& noun, const RowValues& read, const RowValues& stored,
+                                const ColumnCaption& caption);
+
+// The question after such a save: "Yes" shows the stored <noun>, "No" keeps the typing for the next save.
+QString loadStoredQuestion(const QString& message, const QString& noun);
+
+// Whether two values of a column are alike: NULL only like NULL (a NULL number is not 0), others as Qt compares them.
+bool sameColumnValue(const QVariant& a, const QVariant& b);
+
+// The writes of an edit: each column whose `typed` value differs from its `read` one, compared with `read`. With
+// `stored` (the row as it stands now), a column already holding the typed value there is left out: there is nothing
+// to write, and another writer's same change is no conflict.
+std::vector<ColumnWrite> changedColumnWrites(const RowValues& read, const RowValues& typed,
+                                             const RowValues* stored = nullptr);
+// The columns whose value in `stored` differs from the one in `read`.
+QStringList changedColumns(const RowValues& read, const RowValues& stored);
+// The typing kept over a row another computer changed: a column typed over keeps the typing, the others take the
+// stored value. Compared with `stored` afterwards, the next save writes the typing over the other computer's.
+RowValues typingOverStored(const RowValues& read, const RowValues& typed, const RowValues& stored);
+// What a screen that keeps showing its typing compares with after such a save: a column typed over takes the stored
+// value (the next save writes the typing over it), the others keep the value as read (not written while not typed).
+RowValues readUnderTyping(const RowValues& read, const RowValues& typed, const RowValues& stored);
 
 } // namespace pinvale

@@ -1,4 +1,5 @@
 #include "core/database/ServerBackup.h"
+#include "core/util/ErrorOut.h"
 
 #include "core/database/BackupCopies.h"
 #include "core/database/DatabaseLocation.h"
@@ -48,13 +49,6 @@ private:
     isc_svc_handle m_handle = 0;
     ISC_STATUS_ARRAY m_status{};
 };
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 // Reads the service's output to its end into `file`, counting the bytes in `received`. The output of a backup to
 // "stdout" is the backup itself; it has ended when the service answers with nothing more and no truncation mark.

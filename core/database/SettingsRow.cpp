@@ -1,4 +1,5 @@
 #include "core/database/SettingsRow.h"
+#include "core/util/ErrorOut.h"
 
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
@@ -136,13 +137,6 @@ void setField(SettingsFields& fields, const Member& member, const QVariant& valu
         fields.*std::get<int SettingsFields::*>(member) = value.isNull() ? 0 : value.toInt();
     else
         fields.*std::get<QString SettingsFields::*>(member) = value.isNull() ? QString() : value.toString();
-}
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
 }
 
 // Writes `values` into the named columns of the row with one bound UPDATE.

@@ -1,4 +1,5 @@
 #include "core/database/SkinProcedure.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/database/Domain.h"
 #include "core/database/TDM.h"
@@ -17,13 +18,6 @@ constexpr std::array<std::array<const char*, kGameCount>, 3> kNames{{
     {"SKN0", "SKN1", "SKN2", "SKN3", "SKN4", "SKN5", "SKN6", "SKN7", "SKN8"},
     {"SKT0", "SKT1", "SKT2", "SKT3", "SKT4", "SKT5", "SKT6", "SKT7", "SKT8"},
 }};
-
-std::optional<int> optionalInt(const QVariant& value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    return value.toInt();
-}
 
 } // namespace
 

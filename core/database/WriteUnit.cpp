@@ -5,24 +5,24 @@
 namespace pinvale {
 namespace {
 
-const QString kSavepoint = QStringLiteral("WRITE_UNIT");
+const QString kWriteUnitSavepoint = QStringLiteral("WRITE_UNIT");
 
 } // namespace
 
 bool runWriteUnit(TDM& dm, const UnitSteps& steps, QString* error)
 {
     QString why;
-    if (!dm.exec(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, &why)) {
+    if (!dm.exec(QStringLiteral("SAVEPOINT ") + kWriteUnitSavepoint, {}, &why)) {
         if (error)
             *error = why;
         return false;
     }
-    if (steps(&why) && dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint, {}, &why)
+    if (steps(&why) && dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kWriteUnitSavepoint, {}, &why)
         && dm.commitRenewing(&why))
         return true;
     // The first failure is the one reported; undoing is best effort on top of it.
-    dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
-    dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+    dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kWriteUnitSavepoint);
+    dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kWriteUnitSavepoint);
     if (error)
         *error = why;
     return false;

@@ -1,4 +1,5 @@
 #include "core/shell/FacilityRows.h"
+#include "core/util/ErrorOut.h"
 
 #include "core/database/TDM.h"
 
@@ -6,13 +7,6 @@
 
 namespace pinvale {
 namespace {
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
-}
 
 bool execAndCommit(TDM& dm, const QString& sql, const QVariantList& values, QString* error)
 {

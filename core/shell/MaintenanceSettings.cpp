@@ -1,4 +1,5 @@
 #include "core/shell/MaintenanceSettings.h"
+#include "core/util/ErrorOut.h"
 
 #include "core/database/Domain.h"
 #include "core/database/RowModel.h"
@@ -23,13 +24,6 @@ QString pointColumnList()
     for (const char* column : kPointColumns)
         names << QString::fromLatin1(column);
     return names.join(QStringLiteral(", "));
-}
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
 }
 
 } // namespace

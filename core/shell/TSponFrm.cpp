@@ -13,7 +13,7 @@
 namespace pinvale {
 
 namespace {
-constexpr int kNameLength = 35;
+constexpr int kSponsorNameLength = 35;
 constexpr int kBlipLength = 85;
 } // namespace
 
@@ -29,11 +29,11 @@ TSponFrm::TSponFrm(TDM& dm, const FacilityRow& sponsor, const QColor& tone, QWid
         auto* edit = new QLineEdit(text, this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMaxLength(length);
-        edit->setMinimumWidth(length == kNameLength ? 300 : 560);
+        edit->setMinimumWidth(length == kSponsorNameLength ? 300 : 560);
         return edit;
     };
-    Name1 = makeEdit("NAME1", kNameLength, sponsor.name1);
-    Name2 = makeEdit("NAME2", kNameLength, sponsor.name2);
+    Name1 = makeEdit("NAME1", kSponsorNameLength, sponsor.name1);
+    Name2 = makeEdit("NAME2", kSponsorNameLength, sponsor.name2);
     Blip1 = makeEdit("BLIP1", kBlipLength, sponsor.blip1);
     Blip2 = makeEdit("BLIP2", kBlipLength, sponsor.blip2);
 

@@ -1,4 +1,5 @@
 #include "core/util/Money.h"
+#include "core/util/NumberText.h"
 
 #include <QLocale>
 
@@ -13,11 +14,6 @@ namespace {
 quint64 magnitudeOf(qint64 value)
 {
     return value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
@@ -51,7 +47,7 @@ std::optional<qint64> StrToCents(QStringView text)
     constexpr quint64 limit = static_cast<quint64>(std::numeric_limits<qint64>::max());
     quint64 units = 0;
     int digits = 0;
-    for (; i < text.size() && isAsciiDigit(text[i]); ++i, ++digits) {
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i, ++digits) {
         units = units * 10 + static_cast<quint64>(text[i].unicode() - u'0');
         if (units > limit / 100)
             return std::nullopt;
@@ -63,7 +59,7 @@ std::optional<qint64> StrToCents(QStringView text)
     if (i < text.size() && (text[i] == u'.' || (localePoint.size() == 1 && text[i] == localePoint[0]))) {
         ++i;
         int place = 0;
-        for (; i < text.size() && isAsciiDigit(text[i]); ++i, ++place, ++digits) {
+        for (; i < text.size() && IsAsciiDigit(text[i]); ++i, ++place, ++digits) {
             if (place < 2)
                 fraction = fraction * 10 + static_cast<quint64>(text[i].unicode() - u'0');
         }

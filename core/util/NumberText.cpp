@@ -4,11 +4,6 @@ namespace pinvale {
 
 namespace {
 
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 std::optional<int> wholeNumber(const QString& text)
 {
     bool ok = false;
@@ -17,6 +12,11 @@ std::optional<int> wholeNumber(const QString& text)
 }
 
 } // namespace
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 QString PadNum3(int value, const QString& pad)
 {
@@ -53,7 +53,7 @@ bool IsNumStr(const QString& text, bool allowDecimals)
     for (const QChar c : text) {
         if (c == u'.' && allowDecimals)
             ++points;
-        else if (!isAsciiDigit(c))
+        else if (!IsAsciiDigit(c))
             return false;
     }
     return points <= 1;
@@ -64,7 +64,7 @@ bool IsDigits(const QString& text)
     if (text.isEmpty())
         return false;
     for (const QChar c : text)
-        if (!isAsciiDigit(c))
+        if (!IsAsciiDigit(c))
             return false;
     return true;
 }

@@ -22,6 +22,9 @@ std::optional<int> HoleLabelToNum(const QString& label);
 // point; the empty text passes.
 bool IsNumStr(const QString& text, bool allowDecimals);
 
+// True for the digits 0 to 9 only (QChar::isDigit also takes other scripts' digits).
+bool IsAsciiDigit(QChar c);
+
 // True when the text is not empty and every character is a digit.
 bool IsDigits(const QString& text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 
 class QFont;
 class QPainter;
@@ -22,6 +23,18 @@ void DrawOwnerTab(QPainter& painter, const QTabBar& tabs, int index, const QRect
 // The same for a caption drawn with a given font and text colour.
 void DrawOwnerTab(QPainter& painter, const QFont& font, const QColor& textColour, const QString& caption,
                   const QRect& rect, bool active);
+
+// A tab's caption width in the bar's font and in bold (the active tab's font).
+struct TabCaption
+{
+    int text = 0;
+    int bold = 0;
+};
+
+// The width of each tab: the style's own (`styleMargin` around the caption) or the bold caption with 16 px,
+// whichever is wider. When these do not all fit the `room` a tab widget gives its bar, the tabs share the room
+// out, each its bold caption with an equal margin of 4 to 16 px. A room of 0 sets no limit.
+QList<int> OwnerTabWidths(const QList<TabCaption>& captions, int styleMargin, int room);
 
 // Makes a tab widget draw its tabs with DrawOwnerTab.
 void UseOwnerDrawnTabs(QTabWidget* tabWidget);

@@ -1,5 +1,6 @@
 #include "output/board/BoardSettings.h"
 
+#include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
 
 #include <QSqlRecord>
@@ -86,16 +87,24 @@ std::optional<BoardSettings> readBoardSettings(TDM& dm, QString* error)
     return clamped(settings);
 }
 
-bool writeBoardSettings(TDM& dm, const BoardSettings& settings, QString* error)
+bool writeBoardSettings(TDM& dm, const BoardSettings& settings, BoardSettings& asRead, QString* error)
 {
-    const BoardLook& look = settings.look;
-    return dm.exec(QStringLiteral("UPDATE REGISTRY SET LBP1COLOR = ?, LBP2COLOR = ?, LBFONT1COLOR = ?, "
-                                  "LBFONT2COLOR = ?, LBFONTNAME = ?, LBFONTSIZE = ?, LBFONTSTYLE = ?, "
-                                  "LBIPAUSE = ?, LBSSPEEDM = ?"),
-                   {look.panelColour, look.altPanelColour, look.fontColour, look.altFontColour,
-                    look.fontName.left(30), look.fontSize, look.fontStyle, settings.pause, speedCode(settings)},
-                   error)
-           && dm.commitRetaining(error);
+    const auto columns = [](const BoardSettings& of) {
+        const BoardLook& look = of.look;
+        return SettingsColumnValues{{QStringLiteral("LBP1COLOR"), look.panelColour},
+                                    {QStringLiteral("LBP2COLOR"), look.altPanelColour},
+                                    {QStringLiteral("LBFONT1COLOR"), look.fontColour},
+                                    {QStringLiteral("LBFONT2COLOR"), look.altFontColour},
+                                    {QStringLiteral("LBFONTNAME"), look.fontName.left(30)},
+                                    {QStringLiteral("LBFONTSIZE"), look.fontSize},
+                                    {QStringLiteral("LBFONTSTYLE"), look.fontStyle},
+                                    {QStringLiteral("LBIPAUSE"), of.pause},
+                                    {QStringLiteral("LBSSPEEDM"), speedCode(of)}};
+    };
+    if (!writeChangedSettings(dm, columns(asRead), columns(settings), error) || !dm.commitRetaining(error))
+        return false;
+    asRead = settings;
+    return true;
 }
 
 } // namespace pinvale::board

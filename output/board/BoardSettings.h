@@ -47,7 +47,9 @@ BoardSettings clamped(BoardSettings settings);
 
 // The settings row's LB columns; an empty column (or a row without them) keeps its default. Empty on a read error.
 std::optional<BoardSettings> readBoardSettings(TDM& dm, QString* error = nullptr);
-// Writes the LB columns with bound values and commits with retaining; false with the reason.
-bool writeBoardSettings(TDM& dm, const BoardSettings& settings, QString* error = nullptr);
+// Writes the LB columns whose value in `settings` differs from `asRead` (the settings as read at opening, or as last
+// written), and no other, so that a change another machine made meanwhile stays; commits with retaining and then
+// takes `settings` as read. False with the reason.
+bool writeBoardSettings(TDM& dm, const BoardSettings& settings, BoardSettings& asRead, QString* error = nullptr);
 
 } // namespace pinvale::board

@@ -11,6 +11,7 @@
 #include "core/util/ProportionalResizer.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
+#include "output/board/BoardWindowSize.h"
 #include "output/board/BoardGrid.h"
 
 #include <QButtonGroup>
@@ -34,7 +35,7 @@ namespace pinvale::board {
 
 namespace {
 
-const QSize kDesign{1022, 680};
+const QSize kDesign = kBoardDesignSize;
 
 QColor colourOf(int windowsColour)
 {
@@ -89,7 +90,7 @@ TLBMFrm::TLBMFrm(ScreenContext& context, int predeterminedTournamentIndex, QWidg
 
     QString error;
     if (const auto stored = readBoardSettings(context.dm(), &error))
-        m_settings = *stored;
+        m_settings = m_settingsAsRead = *stored;
     else
         reportError(QStringLiteral("The leader board's settings could not be read: ") + error);
     SpinEdit1->setValue(m_settings.pause);
@@ -355,8 +356,11 @@ void TLBMFrm::showEvent(QShowEvent* event)
     m_shownOnce = true;
     if (QWidget* main = m_context.window()) {
         const QRect screen = main->screen() ? main->screen()->availableGeometry() : QRect();
-        if (screen.isValid())
+        if (screen.isValid()) {
+            const QSize titleBar(0, 40);
+            resize(boardOpeningSize(main->size(), screen.size() - titleBar));
             move(screen.center() - rect().center());
+        }
     }
     if (windowHandle())
         connect(windowHandle(), &QWindow::screenChanged, this, [this] { refitToScreen(); });
@@ -577,7 +581,7 @@ void TLBMFrm::closeEvent(QCloseEvent* event)
     readSettingsFromControls();
     if (m_context.dm().isOpen()) {
         QString error;
-        if (!writeBoardSettings(m_context.dm(), m_settings, &error))
+        if (!writeBoardSettings(m_context.dm(), m_settings, m_settingsAsRead, &error))
             m_context.showError(QStringLiteral("The leader board's settings could not be saved: ") + error);
     }
     RunSwitches& switches = m_context.switches();
@@ -594,9 +598,18 @@ void TLBMFrm::reportError(const QString& error)
 
 // ----- The cycle's ports -----
 
+void TLBMFrm::fitPagesToStack()
+{
+    // The page stack sizes only the page it shows: the others keep the size the window had when they were last
+    // shown, and a board built on one of them would fill that old size only.
+    for (QWidget* page : {m_settingsPage, m_splashPage, m_boardPage})
+        page->resize(m_pages->contentsRect().size());
+}
+
 void TLBMFrm::fitTitlePanel()
 {
     // The title panel is a row and 20 pixels tall; the grid fills the page below it.
+    fitPagesToStack();
     const int panel = m_grid->rowHeight() + 20;
     PC2Panel->setGeometry(0, 0, m_boardPage->width(), panel);
     NM1_lab->setGeometry(NM1_lab->x(), 4, NM1_lab->width(), panel - 14);
@@ -758,6 +771,7 @@ void TLBMFrm::setTimer(bool on, int intervalMs)
 
 void TLBMFrm::showPage(BoardPageShown page)
 {
+    fitPagesToStack();
     switch (page) {
     case BoardPageShown::Settings:
         m_pages->setCurrentWidget(m_settingsPage);

@@ -66,6 +66,7 @@ private:
     void readSettingsFromControls();
     void setSplashTexts();
     void showBoardPage(const BoardPage& page);
+    void fitPagesToStack();
     void fitTitlePanel();
     PageBuilt shown(std::optional<BoardPage> page, const QString& error);
     void reportError(const QString& error);
@@ -107,6 +108,7 @@ private:
     BoardSession m_session;
     LeaderBoardCycle m_cycle;
     BoardSettings m_settings;
+    BoardSettings m_settingsAsRead; // what the close compares with: only this machine's changes are written
     int m_predetermined = -1;
     bool m_shownOnce = false;
     std::vector<TournamentItem> m_tournaments;

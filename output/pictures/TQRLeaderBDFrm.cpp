@@ -14,13 +14,13 @@ using report::ReportFont;
 
 namespace {
 
-constexpr double kHeaderHeight = 100;
+constexpr double kBoardHeaderHeight = 100;
 constexpr double kFooterHeight = 56;
 constexpr double kLogoWidth = 150;
 
 // Label columns of a full-width line, in design pixels.
-constexpr double kPlaceX = 0, kPlaceW = 130;
-constexpr double kNameX = 140;
+constexpr double kBoardPlaceX = 0, kPlaceW = 130;
+constexpr double kBoardNameX = 140;
 constexpr double kScoreX = 710, kScoreW = 120;
 constexpr double kAmountX = 840, kAmountW = 160;
 
@@ -52,13 +52,13 @@ TQRLeaderBDFrm::TQRLeaderBDFrm(LeaderBoardInput input)
 void TQRLeaderBDFrm::buildBands()
 {
     report::Band& header = m_report.pageHeader();
-    header.height = kHeaderHeight;
+    header.height = kBoardHeaderHeight;
     m_date = &header.addText(QStringLiteral("date"), {0, 0, 300, 26}, {}, ReportFont::arial(14, true));
     m_title = &header.addText(QStringLiteral("title"), {0, 34, m_width - kLogoWidth - 10, 56}, {},
                               ReportFont::arial(28, true));
     m_title->alignment = Qt::AlignLeft | Qt::AlignVCenter;
     m_title->fitFont(12, 28, m_width - kLogoWidth - 10);
-    m_logo = &header.addImage(QStringLiteral("logo"), {m_width - kLogoWidth, 0, kLogoWidth, kHeaderHeight - 6}, {},
+    m_logo = &header.addImage(QStringLiteral("logo"), {m_width - kLogoWidth, 0, kLogoWidth, kBoardHeaderHeight - 6}, {},
                               report::ImageFit::KeepAspectCentered);
 
     report::Band& detail = m_report.detail();
@@ -103,7 +103,7 @@ void TQRLeaderBDFrm::placeLabels()
     const double h = m_report.detail().height;
     const int mode = m_input.whichone;
     double scoreX = kScoreX, amountX = kAmountX;
-    double placeX = kPlaceX, placeW = kPlaceW, nameX = kNameX;
+    double placeX = kBoardPlaceX, placeW = kPlaceW, nameX = kBoardNameX;
     if (mode == 12) {
         scoreX = 760;
         amountX = m_width - kAmountW;

@@ -9,7 +9,7 @@ using namespace report;
 
 namespace {
 
-constexpr double kLine = 15;
+constexpr double kCompetitionLine = 15;
 constexpr int kColumns = 5;
 constexpr double kSpacing = 8;
 
@@ -24,20 +24,20 @@ TqrCOMPResultsReportFrm::TqrCOMPResultsReportFrm(ListingInput input) : m_input(s
     const double moneyWidth = 62;
 
     Band& heads = m_report.columnHeader();
-    heads.height = kLine + 4;
+    heads.height = kCompetitionLine + 4;
     heads.frame.bottom = true;
-    heads.addText(QStringLiteral("HeadPlace"), QRectF(0, 2, width - moneyWidth, kLine), QStringLiteral("Place"),
+    heads.addText(QStringLiteral("HeadPlace"), QRectF(0, 2, width - moneyWidth, kCompetitionLine), QStringLiteral("Place"),
                   ReportFont::arial(9, true));
-    TextItem& payHead = heads.addText(QStringLiteral("HeadPayoff"), QRectF(width - moneyWidth, 2, moneyWidth, kLine),
+    TextItem& payHead = heads.addText(QStringLiteral("HeadPayoff"), QRectF(width - moneyWidth, 2, moneyWidth, kCompetitionLine),
                                       QStringLiteral("Payoff"), ReportFont::arial(9, true), Qt::AlignRight | Qt::AlignTop);
     payHead.visible = m_input.options.showDollars;
 
     Band& entry = m_report.addGroup(QStringLiteral("crrprnt"), [this] { return current().team_no; }).header();
-    entry.height = kLine;
-    TextItem& place = entry.addText(QStringLiteral("Place"), QRectF(0, 1, width - moneyWidth, kLine - 1), {},
+    entry.height = kCompetitionLine;
+    TextItem& place = entry.addText(QStringLiteral("Place"), QRectF(0, 1, width - moneyWidth, kCompetitionLine - 1), {},
                                     ReportFont::arial(8, true));
     TextItem& entryMoney = entry.addText(QStringLiteral("EntryMoney"),
-                                         QRectF(width - moneyWidth, 1, moneyWidth, kLine - 1), {},
+                                         QRectF(width - moneyWidth, 1, moneyWidth, kCompetitionLine - 1), {},
                                          ReportFont::arial(8, true), Qt::AlignRight | Qt::AlignTop);
     entry.beforePrint = [this, &place, &entryMoney](Band&) {
         place.text = QStringLiteral("%1").arg(current().placestr, 9);
@@ -46,12 +46,12 @@ TqrCOMPResultsReportFrm::TqrCOMPResultsReportFrm(ListingInput input) : m_input(s
     };
 
     Band& detail = m_report.detail();
-    detail.height = kLine;
-    TextItem& name = detail.addText(QStringLiteral("Name"), QRectF(12, 1, width - moneyWidth - 12, kLine - 1), {},
+    detail.height = kCompetitionLine;
+    TextItem& name = detail.addText(QStringLiteral("Name"), QRectF(12, 1, width - moneyWidth - 12, kCompetitionLine - 1), {},
                                     ReportFont::arial(8));
     name.clip = true;
     TextItem& money = detail.addText(QStringLiteral("PlayerMoney"),
-                                     QRectF(width - moneyWidth, 1, moneyWidth, kLine - 1), {}, ReportFont::arial(8),
+                                     QRectF(width - moneyWidth, 1, moneyWidth, kCompetitionLine - 1), {}, ReportFont::arial(8),
                                      Qt::AlignRight | Qt::AlignTop);
     detail.beforePrint = [this, &name, &money](Band&) {
         name.text = current().pn.trimmed();

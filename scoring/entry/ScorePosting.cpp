@@ -11,7 +11,7 @@
 namespace pinvale::scoring {
 namespace {
 
-const QString kSavepoint = QStringLiteral("SCORE_POST");
+const QString kPostSavepoint = QStringLiteral("SCORE_POST");
 
 } // namespace
 
@@ -59,14 +59,14 @@ template <class Work> bool ScorePosting::whole(Work&& work, QString* error)
     QElapsedTimer timer;
     timer.start();
     const auto timed = qScopeGuard([&] { m_writeNanos += timer.nsecsElapsed(); });
-    if (!m_dm.exec(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, error))
+    if (!m_dm.exec(QStringLiteral("SAVEPOINT ") + kPostSavepoint, {}, error))
         return false;
     if (!work()) {
-        m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
-        m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+        m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kPostSavepoint);
+        m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kPostSavepoint);
         return false;
     }
-    m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+    m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kPostSavepoint);
     QString why;
     // Renewing: a post replaces a few dozen rows, and a transaction retained all day would keep every replaced
     // version, spreading the rows over ever more pages that each later post has to write.

@@ -13,7 +13,7 @@
 namespace pinvale::results {
 namespace {
 
-const QString kSavepoint = QStringLiteral("RESULTS_CATALOGUE");
+const QString kCatalogueSavepoint = QStringLiteral("RESULTS_CATALOGUE");
 
 int number(const QSqlRecord& r, const char* field)
 {
@@ -133,18 +133,18 @@ std::optional<std::array<int, 9>> CatalogueRepository::countScoredRounds(QString
 
 bool CatalogueRepository::apply(const CataloguePlan& plan, CatalogueWrites* writes, QString* error) const
 {
-    if (!m_dm.exec(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, error))
+    if (!m_dm.exec(QStringLiteral("SAVEPOINT ") + kCatalogueSavepoint, {}, error))
         return false;
     CatalogueWrites counted;
     QString why;
     if (!applyInside(plan, counted, &why)) {
-        m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
-        m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+        m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kCatalogueSavepoint);
+        m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kCatalogueSavepoint);
         if (error)
             *error = why;
         return false;
     }
-    if (!m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint, {}, error))
+    if (!m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kCatalogueSavepoint, {}, error))
         return false;
     if (writes)
         *writes = counted;

@@ -1,4 +1,5 @@
 #include "scoring/results/LeagueRepository.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/database/TDM.h"
 
@@ -18,11 +19,6 @@ QString holeList()
 }
 
 namespace {
-
-std::optional<int> optionalInt(const QVariant& value)
-{
-    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
-}
 
 Holes readHoles(const QSqlRecord& record)
 {

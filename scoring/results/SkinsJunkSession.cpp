@@ -15,7 +15,7 @@ QString missingRow(const QString& what, int code, const QString& error)
     return QStringLiteral("The %1 row (%2) is missing: its page is disabled.").arg(what).arg(code);
 }
 
-std::size_t at(int round)
+std::size_t roundAt(int round)
 {
     return static_cast<std::size_t>(round - 1);
 }
@@ -152,10 +152,10 @@ std::optional<QString> SkinsJunkSession::calculateIndividual(bool spanTees,
             const auto count = roundJunk(round, &error);
             if (!count)
                 return QStringLiteral("The junk of round %1 could not be read: %2").arg(round).arg(error);
-            m_junk->counts[at(round)] = *count;
+            m_junk->counts[roundAt(round)] = *count;
             if (!m_repository.writeJunkCount(0, round, *count, &error))
                 return QStringLiteral("The junk count of round %1 could not be written: %2").arg(round).arg(error);
-            (m_junk->purse == JunkPurse::GrossSkins ? req.grossJunk : req.netJunk)[at(round)] = *count;
+            (m_junk->purse == JunkPurse::GrossSkins ? req.grossJunk : req.netJunk)[roundAt(round)] = *count;
         }
     }
     DatabaseSkinSource source(m_dm, m_setup.key);
@@ -186,10 +186,10 @@ std::optional<QString> SkinsJunkSession::calculateTeam(bool spanTees, const std:
             const auto count = teamRoundJunk(round, &error);
             if (!count)
                 return QStringLiteral("The team junk of round %1 could not be read: %2").arg(round).arg(error);
-            m_teamJunk->counts[at(round)] = *count;
+            m_teamJunk->counts[roundAt(round)] = *count;
             if (!m_repository.writeJunkCount(teamSkinsCode(chosen->number), round, *count, &error))
                 return QStringLiteral("The team junk count of round %1 could not be written: %2").arg(round).arg(error);
-            req.grossJunk[at(round)] = *count;
+            req.grossJunk[roundAt(round)] = *count;
         }
     }
     DatabaseSkinSource source(m_dm, m_setup.key);
@@ -215,7 +215,7 @@ std::optional<JunkGrid> SkinsJunkSession::playerJunk(int round, bool spanTees, b
     for (const JunkLine& line : grid.lines)
         counts.push_back(line.junk);
     grid.count = junkSum(counts);
-    m_junk->counts[at(round)] = grid.count;
+    m_junk->counts[roundAt(round)] = grid.count;
     if (!m_repository.writeJunkCount(0, round, grid.count, error))
         return std::nullopt;
     if (!withMoney)
@@ -227,10 +227,10 @@ std::optional<JunkGrid> SkinsJunkSession::playerJunk(int round, bool spanTees, b
                 *error = *failed;
             return std::nullopt;
         }
-        gross = m_individualResult.grossValue[at(round)];
-        net = m_individualResult.netValue[at(round)];
+        gross = m_individualResult.grossValue[roundAt(round)];
+        net = m_individualResult.netValue[roundAt(round)];
     }
-    grid.value = junkValue(m_junk->purse, m_junk->purses[at(round)], grid.count, gross, net, m_setup.conversion);
+    grid.value = junkValue(m_junk->purse, m_junk->purses[roundAt(round)], grid.count, gross, net, m_setup.conversion);
     return grid;
 }
 
@@ -249,7 +249,7 @@ std::optional<JunkGrid> SkinsJunkSession::teamJunkGrid(int round, bool spanTees,
     for (const JunkLine& line : grid.lines)
         counts.push_back(line.junk);
     grid.count = junkSum(counts);
-    m_teamJunk->counts[at(round)] = grid.count;
+    m_teamJunk->counts[roundAt(round)] = grid.count;
     if (!m_repository.writeJunkCount(teamSkinsCode(chosen->number), round, grid.count, error))
         return std::nullopt;
     if (!withMoney)
@@ -261,10 +261,10 @@ std::optional<JunkGrid> SkinsJunkSession::teamJunkGrid(int round, bool spanTees,
                 *error = *failed;
             return std::nullopt;
         }
-        value = m_teamResult.grossValue[at(round)];
+        value = m_teamResult.grossValue[roundAt(round)];
     }
     grid.value = junkValue(m_teamJunk->purse == JunkPurse::Own ? JunkPurse::Own : JunkPurse::GrossSkins,
-                           m_teamJunk->purses[at(round)], grid.count, value, 0, m_setup.conversion);
+                           m_teamJunk->purses[roundAt(round)], grid.count, value, 0, m_setup.conversion);
     return grid;
 }
 

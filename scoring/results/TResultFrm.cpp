@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace pinvale::results {
 namespace {
@@ -153,13 +156,10 @@ void TResultFrm::buildGameList()
     // The list's own header names the columns, so each heading stays over its column whatever the widths.
     m_gameView = makeGridView(this, QStringLiteral("GameList"), m_listEdits, {4, 4, 300, 350});
     QHeaderView* headings = m_gameView->horizontalHeader();
-    headings->setFont(arial(13, true));
-    headings->setFixedHeight(24);
     headings->setSectionsClickable(false);
     headings->setSectionResizeMode(QHeaderView::Fixed);
     headings->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (const auto& [column, width] : {std::pair{1, 34}, std::pair{2, 64}, std::pair{3, 32}})
-        m_gameView->setColumnWidth(column, width);
+    fitGameList();
     // One press both selects the game and opens the box pressed.
     m_gameView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -1156,6 +1156,28 @@ void TResultFrm::Exit_butClick()
     if (!FormClose())
         return;
     close();
+}
+
+void TResultFrm::fitGameList()
+{
+    // The headings take the list's own (scaled) font in bold, and each number column is at least as wide as its
+    // heading; the event names take the rest.
+    constexpr int kDesignListWidth = 300;
+    QHeaderView* headings = m_gameView->horizontalHeader();
+    QFont bold = m_gameView->font();
+    bold.setBold(true);
+    headings->setFont(bold);
+    headings->setFixedHeight(std::max(24, QFontMetrics(bold).height() + 8));
+    const double scale = double(m_gameView->width()) / kDesignListWidth;
+    for (const auto& [column, width] : {std::pair{1, 34}, std::pair{2, 64}, std::pair{3, 32}})
+        m_gameView->setColumnWidth(column, std::max(qRound(width * scale), headings->sectionSizeHint(column)));
+}
+
+void TResultFrm::resizeEvent(QResizeEvent* event)
+{
+    AreaScreen::resizeEvent(event);
+    if (m_gameView)
+        fitGameList();
 }
 
 void TResultFrm::closeEvent(QCloseEvent* event)

@@ -88,6 +88,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // CatalogueWalk: the leader-board picture run over the game list.
@@ -101,6 +102,7 @@ private:
 
     bool FormClose();
     void buildGameList();
+    void fitGameList();
     void buildOptions();
     void buildPages();
     QWidget* buildEventsPage();

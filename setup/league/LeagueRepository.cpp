@@ -21,7 +21,47 @@ std::optional<QStringList> LeagueRepository::names(QString* error) const
     return names;
 }
 
-std::optional<LeagueSettings> LeagueRepository::load(int id, QString* error) const
+namespace {
+
+// The columns a store writes, as it writes them from `settings`; NAME as stored when `name` holds none.
+RowValues writtenColumns(const LeagueSettings& settings, const QVariant& storedName)
+{
+    const int divs = storedDivisions(settings.divs);
+    const int tpd = storedTeamsPerDivision(settings.tpd);
+    const QString name = settings.name.left(kLeagueNameLength);
+    RowValues columns{{QStringLiteral("NAME"), name.trimmed().isEmpty() ? storedName : QVariant(name)},
+                      {QStringLiteral("PPT"), settings.ppt},
+                      {QStringLiteral("RNDS"), settings.rnds},
+                      {QStringLiteral("DIVS"), divs},
+                      {QStringLiteral("TPD"), tpd},
+                      {QStringLiteral("KEEP_LAST"), settings.keepLast},
+                      {QStringLiteral("HI_THROW"), settings.hiThrow},
+                      {QStringLiteral("LO_THROW"), settings.loThrow},
+                      {QStringLiteral("MFORMAT"), settings.openLeague ? 1 : 0},
+                      {QStringLiteral("DIVISIONS"), settings.useDivisions ? 1 : 0},
+                      {QStringLiteral("NUMTEAMS"), settings.useDivisions ? divs * tpd : settings.numTeams}};
+    for (int round = 1; round <= kLeagueRoundCount; ++round)
+        columns.append({leagueRoundColumn(round), static_cast<int>(settings.roundTypes[round - 1])});
+    return columns;
+}
+
+// The screen's name of what a column holds.
+QString leagueFieldCaption(const QString& column)
+{
+    static const std::pair<const char*, const char*> captions[] = {
+        {"NAME", "League name"},        {"PPT", "Players per team"},   {"RNDS", "Rounds"},
+        {"DIVS", "Divisions"},          {"TPD", "Teams per division"}, {"KEEP_LAST", "Handicap formula"},
+        {"HI_THROW", "Handicap formula"}, {"LO_THROW", "Handicap formula"}, {"MFORMAT", "Open league"},
+        {"DIVISIONS", "Use divisions"}, {"NUMTEAMS", "Number of teams"}};
+    for (const auto& [name, caption] : captions)
+        if (column == QLatin1String(name))
+            return QString::fromLatin1(caption);
+    return QStringLiteral("Round types");
+}
+
+} // namespace
+
+std::optional<LeagueSettings> LeagueRepository::load(int id, RowValues& read, QString* error) const
 {
     const auto found = m_dm.rows(QStringLiteral("SELECT * FROM LEAGUE WHERE ID = ?"), {id}, error);
     if (!found)
@@ -31,44 +71,53 @@ std::optional<LeagueSettings> LeagueRepository::load(int id, QString* error) con
             *error = QStringLiteral("League %1 is missing from the LEAGUE table.").arg(id + 1);
         return std::nullopt;
     }
-    return leagueSettingsFromRow(found->front());
+    const LeagueSettings settings = leagueSettingsFromRow(found->front());
+    read = writtenColumns(settings, settings.name);
+    for (auto& [column, value] : read)
+        value = found->front().value(column);
+    return settings;
 }
 
-bool LeagueRepository::store(const LeagueSettings& settings, QString* error)
+bool LeagueRepository::store(RowValues& read, const LeagueSettings& settings, std::optional<RowValues>* meanwhile,
+                             QString* error)
 {
-    QStringList assignments{QStringLiteral("PPT = ?"),       QStringLiteral("RNDS = ?"),
-                            QStringLiteral("DIVS = ?"),      QStringLiteral("TPD = ?"),
-                            QStringLiteral("KEEP_LAST = ?"), QStringLiteral("HI_THROW = ?"),
-                            QStringLiteral("LO_THROW = ?"),  QStringLiteral("MFORMAT = ?"),
-                            QStringLiteral("DIVISIONS = ?"), QStringLiteral("NUMTEAMS = ?")};
-    const int divs = storedDivisions(settings.divs);
-    const int tpd = storedTeamsPerDivision(settings.tpd);
-    QVariantList values{settings.ppt,
-                        settings.rnds,
-                        divs,
-                        tpd,
-                        settings.keepLast,
-                        settings.hiThrow,
-                        settings.loThrow,
-                        settings.openLeague ? 1 : 0,
-                        settings.useDivisions ? 1 : 0,
-                        settings.useDivisions ? divs * tpd : settings.numTeams};
-    for (int round = 1; round <= kLeagueRoundCount; ++round) {
-        assignments << leagueRoundColumn(round) + QStringLiteral(" = ?");
-        values << static_cast<int>(settings.roundTypes[round - 1]);
-    }
-    const QString name = settings.name.left(kLeagueNameLength);
-    return runWriteUnit(
+    const RowValues typed = writtenColumns(settings, read.value(0).second);
+    RowValues now;
+    RowUpdateResult written;
+    const bool stored = runWriteUnit(
         m_dm,
         [&](QString* why) {
-            if (!name.trimmed().isEmpty()
-                && !m_dm.exec(QStringLiteral("UPDATE LEAGUE SET NAME = ? WHERE ID = ? AND NAME IS DISTINCT FROM ?"),
-                              {name, settings.id, name}, why))
+            if (!load(settings.id, now, why))
                 return false;
-            return m_dm.exec(QStringLiteral("UPDATE LEAGUE SET %1 WHERE ID = ?").arg(assignments.join(u',')),
-                             values << settings.id, why);
+            written = updateChangedColumns(m_dm, QStringLiteral("LEAGUE"), QStringLiteral("ID = ?"), {settings.id},
+                                           changedColumnWrites(read, typed, &now), why);
+            return written.kind == RowUpdateResult::Written;
         },
         error);
+    if (stored) {
+        read = typed;
+        return true;
+    }
+    if (written.kind != RowUpdateResult::ChangedElsewhere)
+        return false;
+    if (!load(settings.id, now, error))
+        return false;
+    if (meanwhile)
+        *meanwhile = now;
+    if (error)
+        *error = changedElsewhereMessage(QStringLiteral("league"), read, now, leagueFieldCaption);
+    return false;
+}
+
+std::optional<LeagueSettings> LeagueRepository::load(int id, QString* error) const
+{
+    RowValues unused;
+    return load(id, unused, error);
+}
+
+void LeagueRepository::keepTypingOver(RowValues& read, const LeagueSettings& typed, const RowValues& meanwhile)
+{
+    read = readUnderTyping(read, writtenColumns(typed, read.value(0).second), meanwhile);
 }
 
 bool LeagueRepository::clearPlayers(int id, QString* error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/RowUpdate.h"
 #include "setup/league/LeagueSettings.h"
 
 #include <QString>
@@ -21,10 +22,19 @@ public:
     // NAME of the ten rows in ID order.
     std::optional<QStringList> names(QString* error = nullptr) const;
     std::optional<LeagueSettings> load(int id, QString* error = nullptr) const;
+    // The settings of row `id`, and in `read` the columns a store writes as they are stored.
+    std::optional<LeagueSettings> load(int id, RowValues& read, QString* error = nullptr) const;
 
-    // Writes the row of settings.id with bound values; NAME only when `name` is not empty and differs from the
-    // stored one (at most 32 characters).
-    bool store(const LeagueSettings& settings, QString* error = nullptr);
+    // Writes the columns of settings.id whose value differs from `read` (a value stored outside the lists is
+    // stored back as the box shows it), and only where the row still holds the value read; NAME only when `name`
+    // is not empty (at most 32 characters). A column already holding the value is left alone. When another
+    // connection changed a written column meanwhile nothing is written: false, `meanwhile` holds the columns as
+    // they are stored now and `error` names what the other computer changed. After a store `read` holds the row.
+    bool store(RowValues& read, const LeagueSettings& settings, std::optional<RowValues>* meanwhile = nullptr,
+               QString* error = nullptr);
+
+    // Keeps the typing after a store met another computer's change (see readUnderTyping).
+    static void keepTypingOver(RowValues& read, const LeagueSettings& typed, const RowValues& meanwhile);
 
     // Deletes the league's roster (its handicap history stays) and unlinks its tournaments.
     bool clearPlayers(int id, QString* error = nullptr);

@@ -63,12 +63,22 @@ bool LeagueSession::store()
         m_context.inform(*problem);
         return false;
     }
+    m_replaced = false;
     QString error;
-    if (!m_leagues.store(m_settings, &error)) {
+    std::optional<RowValues> meanwhile;
+    if (m_leagues.store(m_read, m_settings, &meanwhile, &error))
+        return true;
+    if (!meanwhile) {
         showFailure(QStringLiteral("The league could not be stored."), error);
         return false;
     }
-    return true;
+    if (m_context.askYesNo(loadStoredQuestion(error, QStringLiteral("league")))) {
+        m_names[m_index].clear(); // the stored name, not a rename typed over it
+        m_replaced = loadLeague(m_index);
+    } else {
+        LeagueRepository::keepTypingOver(m_read, m_settings, *meanwhile);
+    }
+    return false;
 }
 
 bool LeagueSession::chooseLeague(int index)
@@ -81,7 +91,8 @@ bool LeagueSession::chooseLeague(int index)
 bool LeagueSession::loadLeague(int index, std::optional<int> divisions)
 {
     QString error;
-    auto loaded = m_leagues.load(index, &error);
+    RowValues read;
+    auto loaded = m_leagues.load(index, read, &error);
     if (!loaded) {
         showFailure(QStringLiteral("The league could not be read."), error);
         return false;
@@ -90,6 +101,7 @@ bool LeagueSession::loadLeague(int index, std::optional<int> divisions)
     const bool sameLeague = index == m_index && m_ready;
     m_index = index;
     m_settings = *loaded;
+    m_read = read;
     if (sameLeague && !m_names[index].trimmed().isEmpty())
         m_settings.name = m_names[index]; // a rename not yet stored stays in the box
     else

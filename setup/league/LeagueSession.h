@@ -48,8 +48,13 @@ public:
 
     // The name box was edited: the list item follows at once, NAME at the next store.
     void rename(const QString& name);
-    // The formula check, then the LEAGUE row. False when refused (the message is shown).
+    // The formula check, then the LEAGUE row: the boxes changed since the league was read, where the row still holds
+    // what was read. False when refused (the message is shown). When another computer changed one of them meanwhile,
+    // the operator is told and chooses: the stored league is shown (settingsReplaced()), or the typing stays and the
+    // next store writes it over the other computer's change.
     bool store();
+    // The last refused store replaced the settings with the stored league: the screen shows them again.
+    bool settingsReplaced() const { return m_replaced; }
     // Stores the league shown, then loads the chosen one. False (the league shown stays) when the store is refused.
     bool chooseLeague(int index);
 
@@ -104,6 +109,8 @@ private:
     RoundTypeSpread m_spread;
     QStringList m_names;
     LeagueSettings m_settings;
+    RowValues m_read; // the league's row as read or last stored: what a store compares with
+    bool m_replaced = false;
     MemberGender m_gender = MemberGender::Both;
     int m_index = 0;
     int m_memberRow = -1;

@@ -114,6 +114,8 @@ void TNLeagFrm::buildHeader()
         if (m_session.chooseLeague(index)) {
             showSettings();
             setCurrentCell({0, 1});
+        } else {
+            afterRefusedStore();
         }
         showNameBox();
     });
@@ -451,10 +453,16 @@ void TNLeagFrm::showNameBox()
     m_leagueButton->setEnabled(true);
 }
 
+void TNLeagFrm::afterRefusedStore()
+{
+    if (m_session.settingsReplaced())
+        showSettings();
+}
+
 void TNLeagFrm::Button1Click()
 {
     if (!m_session.store())
-        return;
+        return afterRefusedStore();
     m_nameBox->hide();
     m_leagueBox->show();
     m_leagueBox->setFocus();
@@ -512,7 +520,7 @@ void TNLeagFrm::LBInfoBtnClick()
 void TNLeagFrm::BitBtn5Click()
 {
     if (!m_session.store())
-        return;
+        return afterRefusedStore();
     close();
 }
 
@@ -529,7 +537,7 @@ void TNLeagFrm::returnToTournaments()
 void TNLeagFrm::handOver(bool createTournament)
 {
     if (!m_session.handOver(createTournament))
-        return;
+        return afterRefusedStore();
     close();
     if (m_enteredFromMembers && m_closeMembership)
         m_closeMembership();

@@ -59,6 +59,8 @@ private:
 
     // Shows the league of the session in every box without running the boxes' handlers.
     void showSettings();
+    // After a refused store: the stored league when the operator chose to see it.
+    void afterRefusedStore();
     void showRoundBoxes();
     void showStructureState();
     void showRosterButtons();

@@ -1,4 +1,5 @@
 #include "setup/players/FieldImports.h"
+#include "core/util/ErrorOut.h"
 
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
@@ -24,13 +25,6 @@ bool compatible(const GameSettings& shown, const GameSettings& other)
     if (shown.flights < 2)
         return other.plyers_per_tm == shown.plyers_per_tm || single || undrawnBlind(shown);
     return other.flights == shown.flights && (other.plyers_per_tm == shown.plyers_per_tm || single);
-}
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
 }
 
 QString flightOf(const QString& letter)

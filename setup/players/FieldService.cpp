@@ -1,4 +1,5 @@
 #include "setup/players/FieldService.h"
+#include "core/util/ErrorOut.h"
 
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
@@ -25,13 +26,6 @@ QVariant nullInt()
 QVariant nullDouble()
 {
     return QVariant(QMetaType::fromType<double>());
-}
-
-bool fail(QString* error, const QString& text)
-{
-    if (error)
-        *error = text;
-    return false;
 }
 
 } // namespace

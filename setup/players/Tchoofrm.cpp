@@ -679,12 +679,16 @@ void Tchoofrm::fitMemberList()
 
 void Tchoofrm::fitHeading()
 {
+    // The widths follow the first row's boxes as they stood at the design size, then grow with the row: the boxes
+    // have already been scaled with the window.
     const RosterPanel* panel = m_panels.front();
-    const int nameOffset = panel->pnme->geometry().left() * panel->width() / RosterPanel::kWidth;
-    const std::array<int, 9> widths = headingWidths(nameOffset, panel->pnme->width(), GGrid->width());
+    const double scale = double(std::max(1, panel->width())) / RosterPanel::kWidth;
+    const auto design = [scale](int scaled) { return qRound(scaled / scale); };
+    const std::array<int, 9> widths =
+        headingWidths(design(panel->pnme->geometry().left()), design(panel->pnme->width()), design(GGrid->width()));
     for (int c = 0; c < 9; ++c)
-        TitleGrid->setColumnWidth(c, std::max(0, widths[c]));
-    CB_LNF->move(TitleGrid->x() + lastNameFirstLeft(widths), CB_LNF->y());
+        TitleGrid->setColumnWidth(c, std::max(0, qRound(widths[c] * scale)));
+    CB_LNF->move(TitleGrid->x() + qRound(lastNameFirstLeft(widths) * scale), CB_LNF->y());
 }
 
 void Tchoofrm::goToRow(int row)
@@ -790,6 +794,15 @@ bool Tchoofrm::eventFilter(QObject* watched, QEvent* event)
 void Tchoofrm::resizeEvent(QResizeEvent* event)
 {
     AreaScreen::resizeEvent(event);
+    // The rating lists join the round tabs only when a game is shown, after the window recorded its controls: their
+    // font follows the tabs' own.
+    for (QListWidget* list : m_ratingLists) {
+        if (!list || !PC_Rnds)
+            continue;
+        QFont font = list->font();
+        font.setPixelSize(PC_Rnds->font().pixelSize());
+        list->setFont(font);
+    }
     if (!m_panels.empty())
         fitHeading();
     if (MemGrid)

@@ -1,4 +1,5 @@
 #include "setup/tournament/EventRepository.h"
+#include "core/util/OptionalValues.h"
 
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
@@ -21,11 +22,6 @@ const QStringList& tournamentTables()
         QStringLiteral("TEETIME"), QStringLiteral("FORMAT"),  QStringLiteral("FLIGHTS"), QStringLiteral("CARD"),
     };
     return tables;
-}
-
-std::optional<int> optionalInt(const QVariant& v)
-{
-    return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
 }
 
 QString columnList()
@@ -54,7 +50,43 @@ std::vector<FlightNameRow> flightRows(TDM& dm, const TournamentKey& key)
     return rows;
 }
 
+// The editor's name of what a column holds.
+QString eventFieldCaption(const QString& column)
+{
+    static const std::pair<const char*, const char*> captions[] = {
+        {"EV_NAME", "Tournament name"},   {"GM_NAME", "Event name"},          {"NO_ROUNDS", "Rounds"},
+        {"START_ROUND", "Start round"},   {"PLYERS_PER_TM", "Players per team"}, {"FLIGHTS", "Flights"},
+        {"NINER", "Nine hole rounds"},    {"MULT_COURSE", "Courses"},         {"HDCP_TYP", "Handicaps"},
+        {"HDCP_PCT", "Handicaps"},        {"HDCP_PCT_W", "Handicaps"},        {"TMCAP_PCENT", "Handicaps"},
+        {"AVG_HDCP", "Handicaps"},        {"RAT_ADJ", "Handicaps"},           {"CAPOFFLOW", "Handicaps"},
+        {"QUOTABASE", "Quota base"},      {"SKINS", "Skins"},                 {"NETSKINS", "Skins"},
+        {"TM_SKINS", "Skins"},            {"SKIN_SPAN_TEE", "Skins"},         {"SKINVALIDATE", "Skins"},
+        {"JUNK", "Junk"},                 {"TM_JUNK", "Junk"},                {"IND_GRS", "Individual results"},
+        {"IND_NET", "Individual results"}, {"PARBETTER", "Par or better"},    {"TRUNKDOLL", "Results options"},
+        {"ROUNDDOLL", "Results options"}, {"RP_RESULTS", "Results options"},  {"FBNINES", "Results options"},
+        {"BLIND", "Blind draw"},          {"NOTE_WALKERS", "Walkers"},        {"RND_ROBIN", "Round robin"},
+        {"TR_OR_RND", "Round robin"},     {"POST_SCORES", "Post scores"},     {"FLVSFLONLY", "Flight vs flight"},
+        {"SPONSOR", "Sponsor"},           {"LEAGUE", "League round"},         {"LEAGRND", "League round"},
+        {"LEAGTEEBOX", "League round"}};
+    for (const auto& [name, caption] : captions)
+        if (column == QLatin1String(name))
+            return QString::fromLatin1(caption);
+    if (column.startsWith(QLatin1String("F_OR_B")))
+        return QStringLiteral("Nine hole rounds");
+    if (column.endsWith(QLatin1String("_FORMAT")))
+        return QStringLiteral("Formats");
+    return QStringLiteral("Courses"); // R1_COURSE .. Z6_COURSE
+}
+
 } // namespace
+
+RowValues eventValues(const EventRecord& row)
+{
+    RowValues values;
+    for (const QString& column : eventColumns().mid(3))
+        values.append({column, row.value(column)});
+    return values;
+}
 
 TournamentKey templateTournament()
 {
@@ -85,19 +117,36 @@ bool EventRepository::insert(const EventRecord& row, QString* error)
                      valuesOf(row, columns), error);
 }
 
-bool EventRepository::update(const EventRecord& row, QString* error)
+bool EventRepository::update(const EventRecord& read, const EventRecord& typed, const EventRecord& now,
+                             std::optional<EventRecord>* storedMeanwhile, QString* error)
 {
-    const QStringList columns = eventColumns().mid(3);
-    QStringList assignments;
-    for (const QString& column : columns)
-        assignments << column + QStringLiteral(" = ?");
-    QVariantList values = valuesOf(row, columns);
-    values << row.key.plyfld << row.key.plyfldno << row.tournNo;
-    const auto changed = m_dm.execCounted(
-        QStringLiteral("UPDATE EVENT SET %1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?")
-            .arg(assignments.join(QStringLiteral(", "))),
-        values, error);
-    return changed.has_value();
+    const RowValues before = eventValues(read);
+    const RowValues stored = eventValues(now);
+    const RowUpdateResult written = updateChangedColumns(
+        m_dm, QStringLiteral("EVENT"), QStringLiteral("PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?"),
+        {typed.key.plyfld, typed.key.plyfldno, typed.tournNo}, changedColumnWrites(before, eventValues(typed), &stored),
+        error);
+    switch (written.kind) {
+    case RowUpdateResult::Written:
+        return true;
+    case RowUpdateResult::Failed:
+        return false;
+    case RowUpdateResult::Gone:
+        if (error)
+            *error = QStringLiteral("The event is no longer stored.");
+        return false;
+    case RowUpdateResult::ChangedElsewhere:
+        break;
+    }
+    const std::optional<EventRecord> meanwhile = load(typed.key, typed.tournNo, error);
+    if (!meanwhile)
+        return false;
+    if (storedMeanwhile)
+        *storedMeanwhile = meanwhile;
+    if (error)
+        *error = changedElsewhereMessage(QStringLiteral("tournament"), before, eventValues(*meanwhile),
+                                         eventFieldCaption);
+    return false;
 }
 
 bool EventRepository::commit(QString* error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/Domain.h"
+#include "core/database/RowUpdate.h"
 #include "setup/tournament/EventRecord.h"
 
 #include <QDate>
@@ -15,6 +16,9 @@
 namespace pinvale {
 
 class TDM;
+
+// The columns an update writes (every one but the key) with the row's values.
+RowValues eventValues(const EventRecord& row);
 
 // The tournament that holds the default flight names and card backs; never listed, numbered over or deleted.
 TournamentKey templateTournament();
@@ -53,7 +57,12 @@ public:
     std::optional<EventRecord> load(const TournamentKey& key, int tournNo, QString* error = nullptr) const;
     // Writes every column of the row in one statement (no commit).
     bool insert(const EventRecord& row, QString* error = nullptr);
-    bool update(const EventRecord& row, QString* error = nullptr);
+    // Writes the columns in which `typed` differs from `read` (the row as the editor read it) and from `now` (the row
+    // as it stands), in one statement and only where the row still holds the read values (no commit). When another
+    // connection changed one of them meanwhile nothing is written: false, `storedMeanwhile` holds the row as it
+    // stands and `error` names what the other computer changed since `read`.
+    bool update(const EventRecord& read, const EventRecord& typed, const EventRecord& now,
+                std::optional<EventRecord>* storedMeanwhile = nullptr, QString* error = nullptr);
     bool commit(QString* error = nullptr);
 
     // Main events, newest first (date, then number, descending), without the template tournament.

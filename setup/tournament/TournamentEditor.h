@@ -184,6 +184,10 @@ private:
     void mirrorControls() const;
     std::optional<QString> saveRefusal(SaveSender sender) const;
     std::optional<QString> teamScoreRefusal() const;
+    // A save refused because another computer changed the game's row since it was read: the operator chooses the
+    // stored row (loaded into the controls) or the typing, which the next save writes over the other's change.
+    void settleChangedElsewhere(const QString& message, const EventRecord& read, const EventRecord& typed,
+                                const EventRecord& meanwhile);
     const CourseListEntry* courseOf(int group, int round) const; // 0-based; none when nothing is chosen
     int courseIndexOf(std::optional<int> id) const;
     void loadCourses(const EventRecord& row);
@@ -198,6 +202,7 @@ private:
 
     ScreenContext& m_context;
     EventRepository m_repository;
+    std::optional<EventRecord> m_eventRead; // the game's row as loaded or last saved: what a save compares with
     EditorState m_state;
     mutable TournamentFields m_fields; // the control mirrors follow the state whenever they are read
     std::vector<CourseListEntry> m_courses;

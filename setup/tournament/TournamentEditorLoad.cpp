@@ -141,6 +141,7 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
 {
     EditorState& s = m_state;
     m_eventLoading = true;
+    m_eventRead.reset();
     m_fields.leagsave = newEvent;
     if (!tournamentChosen())
         s.LB_Date.clear();
@@ -160,6 +161,7 @@ void TournamentEditor::LoadTheEvent(bool newEvent)
     const std::optional<EventRecord> found = m_repository.load(key(), std::max(0, m_fields.tourn_no), &error);
     if (!error.isEmpty())
         m_context.showError(error);
+    m_eventRead = found;
     if (!found) {
         m_fields.RoundRobinEvent = false;
         ResetEditor();

@@ -39,14 +39,15 @@ void TournamentEditor::PlayButClick()
 
 bool TournamentEditor::teeMenuOpening()
 {
-    LoadFlightNames();
-    const bool saved = SaveTheEvent();
     const RoundMenu menu = roundMenu(roundsOfGame());
     if (menu.openAtOnce) {
-        if (saved)
-            teeSheetRound(*menu.openAtOnce);
+        // The round's own command loads the flight names and saves the game: once per click, since every save
+        // commits and a commit waits for the disk.
+        teeSheetRound(*menu.openAtOnce);
         return false;
     }
+    LoadFlightNames();
+    SaveTheEvent();
     return true;
 }
 

@@ -239,14 +239,32 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
         for (int r = 0; r < m_fields.main_rnds; ++r)
             m_fields.theformat[r] = row.format[r].value_or(noFormatCode(ppt));
 
-    // Step 20: the whole row in one statement.
+    // Step 20: in one statement, the columns changed since the row was read (a new row whole). Other machines may
+    // have saved the row meanwhile: what they changed and this editor did not stays.
     row.gmName = s.LB_Gme;
     row.evName = s.LB_Event;
-    const bool written = stored ? m_repository.update(row, &error) : m_repository.insert(row, &error);
+    const bool readHere = m_eventRead && m_eventRead->key == row.key && m_eventRead->tournNo == row.tournNo;
+    EventRecord read = readHere ? *m_eventRead : stored.value_or(row);
+    if (stored) {
+        // Decided above from the row as it stands (a draw the players screen made, the adjustment and tee box other
+        // screens keep): compared with it, not with the row as read.
+        read.blind = stored->blind;
+        read.ratAdj = stored->ratAdj;
+        read.leagTeeBox = stored->leagTeeBox;
+    }
+    std::optional<EventRecord> meanwhile;
+    const bool written =
+        stored ? m_repository.update(read, row, *stored, &meanwhile, &error) : m_repository.insert(row, &error);
+    if (!written && meanwhile) {
+        settleChangedElsewhere(error, read, row, *meanwhile);
+        return false;
+    }
     if (!written) {
         m_context.showError(error);
         return false;
     }
+    // Where this save wrote nothing, the row as read and the row saved agree.
+    m_eventRead = row;
 
     // Step 21.
     FillEventList();
@@ -260,6 +278,21 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
     mirrorControls();
     emit changed(Change::Saved);
     return true;
+}
+
+void TournamentEditor::settleChangedElsewhere(const QString& message, const EventRecord& read,
+                                              const EventRecord& typed, const EventRecord& meanwhile)
+{
+    if (m_context.askYesNo(loadStoredQuestion(message, QStringLiteral("tournament")))) {
+        LoadTheEvent(false);
+        return;
+    }
+    // The controls keep the typing; the next save writes what was typed over, and still nothing else.
+    EventRecord under = read;
+    for (const auto& [column, value] : readUnderTyping(eventValues(read), eventValues(typed), eventValues(meanwhile)))
+        under.setValue(column, value);
+    m_eventRead = under;
+    mirrorControls();
 }
 
 } // namespace pinvale

@@ -1,5 +1,7 @@
 #include "teesheet/cards/TSCBackFrm.h"
 
+#include "core/database/RowUpdate.h"
+
 #include "core/report/ReportBranding.h"
 #include "core/shell/ScreenContext.h"
 #include "core/database/SettingsRow.h"
@@ -151,6 +153,7 @@ TSCBackFrm::TSCBackFrm(ScreenContext& context, const CardBackStart& start, QWidg
         context.showError(QStringLiteral("The card back could not be read:\n") + error);
     m_text->setHtml(cardBackHtml(text.value_or(QString())));
     m_text->document()->setModified(false);
+    m_store.shown(m_text->toHtml());
     setWindowTitle(editorCaption(QString(), applicationTitle()));
 
     connect(m_text, &QTextEdit::cursorPositionChanged, this, [this] {
@@ -420,7 +423,17 @@ void TSCBackFrm::closeEvent(QCloseEvent* event)
 {
     QString error;
     if (!m_store.save(m_start.key, m_text->toHtml(), &error)) {
-        context().showError(QStringLiteral("The card back could not be saved:\n") + error);
+        if (m_store.changedElsewhere()) {
+            // The editor stays open with the stored back or the typing; closing again saves what it shows.
+            if (const auto stored = m_store.settleChangedElsewhere(
+                    context().askYesNo(loadStoredQuestion(error, QStringLiteral("card back"))))) {
+                m_text->setHtml(cardBackHtml(*stored));
+                m_text->document()->setModified(false);
+                m_store.shown(m_text->toHtml());
+            }
+        } else {
+            context().showError(QStringLiteral("The card back could not be saved:\n") + error);
+        }
         event->ignore();
         return;
     }

@@ -10,7 +10,7 @@ namespace {
 
 using report::ReportFont;
 
-const QColor kLightYellow{255, 255, 128};
+const QColor kPanelLightYellow{255, 255, 128};
 const QColor kTimeColour{255, 236, 236};
 
 ReportFont times(double size)
@@ -75,7 +75,7 @@ TwoPerPageCard::TwoPerPageCard(const PrintRun& run, const Geometry& geometry)
     m_card->height = m_g.height;
     m_card->frame = report::BandFrame::box();
     // The start hole's column lies behind everything else of the card.
-    m_panel = &m_card->addFilledRect(QStringLiteral("StartPanel"), {0, m_g.top, m_g.holeWidth - 1, 0}, kLightYellow);
+    m_panel = &m_card->addFilledRect(QStringLiteral("StartPanel"), {0, m_g.top, m_g.holeWidth - 1, 0}, kPanelLightYellow);
     m_panel->penWidth = 0;
 
     double y = m_g.top;
@@ -320,7 +320,7 @@ void TwoPerPageCard::fill()
     fillCourseRow(m_par, c.course, &SnapshotCourse::par);
     fillCourseRow(m_yards, c.course, &SnapshotCourse::ydg, &yardageText);
     m_yards.caption->text = c.yardageCaption.text;
-    m_yards.caption->background = c.yardageCaption.found ? kLightYellow : QColor();
+    m_yards.caption->background = c.yardageCaption.found ? kPanelLightYellow : QColor();
     m_yards.out->text = c.course ? yardageText(c.course->front9) : QString();
     m_yards.in->text = c.course ? yardageText(c.course->back9) : QString();
     m_yards.total->text = c.course ? yardageText(c.course->total18) : QString();
@@ -329,7 +329,7 @@ void TwoPerPageCard::fill()
         fillPlayer(m_rows[slot], slot < c.lines.size() ? &c.lines[slot] : nullptr);
 
     m_turn->text = c.turnText;
-    m_turn->background = c.turnIsStart ? kLightYellow : kTimeColour;
+    m_turn->background = c.turnIsStart ? kPanelLightYellow : kTimeColour;
     m_turn->visible = !c.turnText.isEmpty();
     m_finish->text = c.finishText;
     m_finish->visible = !c.finishText.isEmpty();

@@ -11,7 +11,7 @@ using report::ReportFont;
 
 constexpr double kLineTop = 240;  // the top line; player lines 1-4 follow
 constexpr double kLineHeight = 58;
-constexpr double kNameWidth = 560;
+constexpr double kSignNameWidth = 560;
 
 } // namespace
 
@@ -56,13 +56,13 @@ Tqrcrtsgnfrm::Tqrcrtsgnfrm(const PrintSnapshot& snapshot) : m_snapshot(snapshot)
     std::array<report::TextItem*, 5> courses{};
     for (std::size_t line = 0; line < 5; ++line) {
         const double y = kLineTop + double(line) * kLineHeight;
-        names[line] = &sign.addText(QStringLiteral("Name%1").arg(line), {10, y, kNameWidth, kLineHeight}, {},
+        names[line] = &sign.addText(QStringLiteral("Name%1").arg(line), {10, y, kSignNameWidth, kLineHeight}, {},
                                     ReportFont::arial(32, true), Qt::AlignLeft | Qt::AlignVCenter);
-        names[line]->fitFont(16, 32, kNameWidth);
+        names[line]->fitFont(16, 32, kSignNameWidth);
         courses[line] = &sign.addText(QStringLiteral("Course%1").arg(line),
-                                      {kNameWidth + 20, y + 4, kSignWidth - kNameWidth - 20, kLineHeight - 8}, {},
+                                      {kSignNameWidth + 20, y + 4, kSignWidth - kSignNameWidth - 20, kLineHeight - 8}, {},
                                       ReportFont::arial(25, true, true), Qt::AlignRight | Qt::AlignVCenter);
-        courses[line]->fitFont(12, 25, kSignWidth - kNameWidth - 20);
+        courses[line]->fitFont(12, 25, kSignWidth - kSignNameWidth - 20);
     }
 
     sign.beforePrint = [=, this](report::Band&) {

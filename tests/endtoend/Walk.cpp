@@ -8,15 +8,19 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cstdio>
 
 namespace pinvale::test {
 
-Walk::Walk()
+Walk::Walk(const std::function<void(TestDatabase&)>& prepare)
 {
     registerProgramScreens();
+    if (prepare)
+        prepare(m_db);
     m_db.close();
 }
 
@@ -24,6 +28,25 @@ Walk::~Walk()
 {
     if (m_main)
         exit();
+    keepFolder();
+}
+
+// With $PINVALE_KEEP_WALK set, the walk's base folder (database, reports, settings) is copied there when the walk
+// ends, so that the program can be started on what the walk left: PINVALE_HOME=<that folder> vorl.
+void Walk::keepFolder()
+{
+    const QString target = qEnvironmentVariable("PINVALE_KEEP_WALK");
+    if (target.isEmpty())
+        return;
+    QDir(target).removeRecursively();
+    const QDir source(m_db.home().path());
+    QDirIterator it(source.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString copy = QDir(target).filePath(source.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(file, copy);
+    }
 }
 
 bool Walk::start()

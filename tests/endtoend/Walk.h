@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,8 @@ namespace pinvale::test {
 class Walk
 {
 public:
-    Walk();
+    // `prepare` writes rows into the fresh database before the program first starts on it (a benchmark's field).
+    explicit Walk(const std::function<void(TestDatabase&)>& prepare = {});
     ~Walk();
 
     TMainForm& main() { return *m_main; }
@@ -51,6 +53,8 @@ public:
     QStringList messages; // the main window's messages
 
 private:
+    void keepFolder();
+
     TestDatabase m_db;
     PromptScript m_prompts;
     std::unique_ptr<TMainForm> m_main;

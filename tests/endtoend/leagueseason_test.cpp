@@ -1,14 +1,39 @@
 // A league season walked through the real screens as a new league organiser does it: the members, a league of
-// eight two-player teams. After every command no window may be left open but the expected ones. Pictures of the
+// eight two-player teams in one division, a course, the season's schedule, two nights from their tournaments to
+// their matches, and the standings. After every command no window may be left open but the expected ones. Pictures of the
 // steps go to $PINVALE_SCREENSHOTS when it is set.
 #include "core/shell/Tfacileditfrm.h"
 #include "members/TPlayerRev.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/ScoreEntrySession.h"
+#include "scoring/entry/TScorefrm.h"
 #include "setup/league/TNLeagFrm.h"
+#include "setup/players/Tchoofrm.h"
+#include "setup/tournament/CourseGrid.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/FormatRows.h"
+#include "setup/tournament/TEventFrm.h"
+#include "setup/tournament/TNEW_EventFRM.h"
+#include "teesheet/TTTFrm.h"
 #include "tests/endtoend/WalkSteps.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <numeric>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +47,259 @@ const char* const kMembers[][3] = {
     {"Yves", "Hart", "11.1"}, {"Zed", "Ivers", "6.7"},  {"Abe", "Joss", "16.2"},  {"Ben", "Kerr", "7.4"},
     {"Cy", "Lund", "13.8"},   {"Del", "Marsh", "10.0"}, {"Eli", "Nash", "18.9"},  {"Finn", "Orr", "4.2"}};
 
+// The holes each player is one over par on, by night, team (code order) and position (first, second player).
+// With "One per hole" gross player matches a player wins as many holes as his opponent is more often over par.
+constexpr int kOver[2][8][2] = {{{0, 3}, {2, 1}, {4, 0}, {1, 2}, {3, 3}, {3, 5}, {0, 4}, {5, 2}},
+                                {{1, 1}, {0, 2}, {2, 4}, {3, 0}, {1, 6}, {2, 2}, {4, 1}, {0, 3}}};
+
+// The members (their places in kMembers) in name order: two by two they make the teams, in team code order.
+std::vector<int> inNameOrder()
+{
+    std::vector<int> order(std::size(kMembers));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [](int a, int b) { return std::strcmp(kMembers[a][1], kMembers[b][1]) < 0; });
+    return order;
+}
+
+// Members are numbered in the order typed, from 1.
+int overPar(int night, int player)
+{
+    const std::vector<int> order = inNameOrder();
+    const auto at = std::find(order.begin(), order.end(), player - 1) - order.begin();
+    return kOver[night - 1][at / 2][at % 2];
+}
+
+// The teams as the schedule names them, team code order: each name with the blank after its comma dropped
+// ("Adler,Ray-Brook,Sam").
+QStringList scheduleTeams()
+{
+    const auto name = [](int m) { return QString::fromUtf8(kMembers[m][1]) + u',' + QString::fromUtf8(kMembers[m][0]); };
+    const std::vector<int> order = inNameOrder();
+    QStringList teams;
+    for (std::size_t t = 0; t < order.size(); t += 2)
+        teams << name(order[t]) + u'-' + name(order[t + 1]);
+    return teams;
+}
+
+// Fourteen rounds: two cycles of seven, in each of which every team meets every other once.
+constexpr int kRounds = 14;
+
 class LeagueSeason : public test::WalkSteps
 {
+protected:
+    // The season as the "League Schd." tab shows it: each round's matches as pairs of team codes (lower first).
+    static inline std::vector<std::vector<std::pair<int, int>>> schedule;
+
+    // The results of the league night shown in the editor, on their "League" tab.
+    static QWidget* openLeagueResults(TEventFrm& editor)
+    {
+        test::Walk::click(editor.ResBut);
+        QWidget* results = walk->openScreen();
+        EXPECT_TRUE(results && results->objectName() == QStringLiteral("ResultFrm"));
+        if (!results)
+            return nullptr;
+        expectNoStrayWindow("Results");
+        QTabWidget* pages = nullptr;
+        int tab = -1;
+        for (auto* tabs : results->findChildren<QTabWidget*>())
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->tabText(t) == QStringLiteral("League") && tabs->isTabVisible(t))
+                    pages = tabs, tab = t;
+        EXPECT_NE(pages, nullptr) << "a league night's results have a League tab";
+        if (!pages)
+            return nullptr;
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(tab).center());
+        test::Walk::settle();
+        EXPECT_EQ(pages->currentIndex(), tab);
+        expectNoStrayWindow("League");
+        return results;
+    }
+    static QStringList topNodes(const QTreeWidget* tree)
+    {
+        QStringList texts;
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+            texts << tree->topLevelItem(i)->text(0);
+        return texts;
+    }
+    // Exit from the results, then Back from the editor: the night is done.
+    static void leaveResultsAndEditor(QWidget* results)
+    {
+        test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
+        expectNoStrayWindow("Back from Results");
+        auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+        ASSERT_NE(editor, nullptr);
+        test::Walk::click(editor->BitBtn1);
+        expectNoStrayWindow("Back from Tournaments");
+        ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+        EXPECT_EQ(walk->openScreen(), nullptr);
+    }
+
+    // Night n's tournament made from the league (see createNight) and its field built from the league's teams.
+    // The first night chooses the course and format; later nights find the league's.
+    static void fieldTheNight(int night)
+    {
+        TEventFrm* editor = createNight(night);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+        // The editor shows the league night: "League Round #" ticked, the league and its round.
+        EXPECT_TRUE(editor->LeagueChk->isChecked());
+        EXPECT_EQ(editor->LeagueChk->text(), QStringLiteral("League Round #"));
+        EXPECT_EQ(editor->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
+        EXPECT_EQ(editor->LeagRndSpin->value(), night);
+        EXPECT_EQ(editor->ED_plyrs->value(), 2) << "the league's team size";
+        // The main event's name (once the results have been shown in a run, a new league night starts without one).
+        typeInto(editor->LB_Gme, QStringLiteral("Tuesday Night %1").arg(night));
+        // The course and the format: the better gross ball of the two on each hole.
+        for (auto [combo, text] : {std::pair{static_cast<QComboBox*>(editor->courses->course[0][0]), "Meadow"},
+                                   std::pair{static_cast<QComboBox*>(editor->formats->Format_R[0]), "1 Ball Gross"}}) {
+            if (night > 1) {
+                EXPECT_TRUE(combo->currentText().contains(QString::fromLatin1(text))) << combo->currentText().toStdString();
+                continue;
+            }
+            const int index = combo->findText(QString::fromLatin1(text), Qt::MatchContains);
+            ASSERT_GE(index, 0) << text;
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+            test::Walk::settle();
+        }
+        expectNoStrayWindow("the course and format");
+        walk->picture(QStringLiteral("league-night-%1-editor").arg(night));
+
+        // "Players": the field is the league's sixteen players in their eight teams.
+        test::Walk::click(editor->PlayBut);
+        auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+        ASSERT_NE(players, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+        expectNoStrayWindow("Players");
+        EXPECT_EQ(players->session().roster().rowCount(), 16);
+        EXPECT_EQ(control<QLabel>(players, QStringLiteral("CntLab"))->text(), QStringLiteral("8")) << "eight teams";
+        walk->picture(QStringLiteral("league-night-%1-players").arg(night));
+        test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
+        expectNoStrayWindow("Back from Players");
+        ASSERT_EQ(walk->openScreen(), editor);
+        ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+        const QDate date = nightDate(night);
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT LEAGUE || '/' || LEAGRND FROM EVENT WHERE TOURN_NO = 0 AND "
+                                              "PLYFLD = ?"), {date}).toString(),
+                  QStringLiteral("0/%1").arg(night));
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT T0_TM) FROM SCORES WHERE PLYERID > 0 AND "
+                                              "PLYFLD = ?"), {date}).toInt(),
+                  8);
+    }
+    static QDate nightDate(int night) { return QDate(2026, 5, 5).addDays(7 * (night - 1)); }
+
+    // The tee sheet in foursomes: each tee time holds one match of league round n as the schedule showed it.
+    static void expectTeedAsRound(TTTFrm& sheet, int round)
+    {
+        auto* fours = control<QComboBox>(&sheet, QStringLiteral("XsomeBox"));
+        const int four = fours->findText(QStringLiteral("Four"));
+        ASSERT_GE(four, 0);
+        fours->setCurrentIndex(four);
+        emit fours->activated(four);
+        test::Walk::settle();
+        expectNoStrayWindow("foursomes");
+        const QStringList teams = scheduleTeams();
+        auto* teeTree = control<QTreeWidget>(&sheet, QStringLiteral("TreeView1"));
+        std::map<QString, std::vector<int>> atTime;
+        for (int i = 0; i < teeTree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = teeTree->topLevelItem(i);
+            QStringList names = {item->text(0).section(QStringLiteral(" - "), 1)};
+            for (int c = 0; c < item->childCount(); ++c)
+                names << item->child(c)->text(0).trimmed();
+            const QString team = names.replaceInStrings(QStringLiteral(", "), QStringLiteral(",")).join(u'-');
+            atTime[item->text(0).section(QStringLiteral(" - "), 0, 0)].push_back(int(teams.indexOf(team)));
+        }
+        std::set<std::pair<int, int>> teed;
+        for (const auto& [time, sides] : atTime) {
+            ASSERT_EQ(sides.size(), 2u) << time.toStdString();
+            teed.emplace(std::min(sides[0], sides[1]), std::max(sides[0], sides[1]));
+        }
+        ASSERT_GE(int(schedule.size()), round);
+        const auto& matches = schedule[std::size_t(round - 1)];
+        EXPECT_EQ(teed, (std::set<std::pair<int, int>>(matches.begin(), matches.end()))) << "round " << round;
+    }
+
+    // Night n's cards typed hole by hole in score entry: each player one over par on his first kOver holes.
+    static void typeCards(TEventFrm& editor, int night)
+    {
+        test::Walk::click(editor.ScrBut);
+        auto* scores = qobject_cast<scoring::TScorefrm*>(walk->openScreen());
+        ASSERT_NE(scores, nullptr) << "one round: score entry opens at once";
+        ASSERT_NE(scores->session(), nullptr);
+        expectNoStrayWindow("Score");
+        auto* entry = control<scoring::EntryGrid>(scores, QStringLiteral("EntryGrid"));
+        entry->setFocus();
+        scoring::ScoreEntrySession& session = *scores->session();
+        std::set<int> typed;
+        for (int card = 0; card < 16; ++card) {
+            const int player = session.value(session.currentRow(), QStringLiteral("PLYERID")).toInt();
+            ASSERT_GT(player, 0) << "card " << card;
+            ASSERT_TRUE(typed.insert(player).second) << "card " << card << " shows player " << player << " again";
+            QString holes;
+            for (int h = 0; h < 18; ++h)
+                holes += QString::number(test::kCoursePars[h] + (h < overPar(night, player) ? 1 : 0));
+            QTest::keyClicks(entry, holes);
+            QTest::keyClick(entry, Qt::Key_Down);
+            test::Walk::settle();
+        }
+        expectNoStrayWindow("the cards");
+        walk->picture(QStringLiteral("league-night-%1-scores").arg(night));
+        for (int player = 1; player <= 16; ++player)
+            EXPECT_EQ(walk->scalar(QStringLiteral("SELECT S.H_TOT FROM SCORES S JOIN EVENT E ON E.PLYFLD = "
+                                                  "S.PLYFLD AND E.PLYFLDNO = S.PLYFLDNO AND E.TOURN_NO = 0 WHERE "
+                                                  "E.LEAGRND = ? AND S.PLYERID = ? AND S.RNDNO = 1 AND S.NET = 0"),
+                                   {night, player})
+                          .toInt(),
+                      72 + overPar(night, player))
+                << "player " << player;
+        scores->close();
+        test::Walk::settle();
+        expectNoStrayWindow("Back from Score");
+    }
+
+    // Leagues, "Tournaments", "Create new Tournament for this League": the new tournament's dialog comes preset to
+    // the league and its next round; the editor then takes the course.
+    static TEventFrm* createNight(int night)
+    {
+        test::Walk::click(button(QStringLiteral("But10")));
+        auto* league = qobject_cast<TNLeagFrm*>(walk->openScreen());
+        EXPECT_NE(league, nullptr);
+        if (!league)
+            return nullptr;
+        expectNoStrayWindow("Leagues");
+        bool asked = false;
+        walk->prompts().onModal = [&](QDialog& dialog) {
+            if (auto* created = qobject_cast<TNEW_EventFRM*>(&dialog)) {
+                asked = true;
+                walk->picture(QStringLiteral("league-night-%1-new").arg(night), &dialog);
+                EXPECT_EQ(created->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
+                EXPECT_EQ(created->LeagRndSpin->value(), night);
+                created->DateEdit->setDate(nightDate(night));
+                typeInto(created->ED_Title, QStringLiteral("Tuesday Night %1").arg(night));
+                test::Walk::click(created->OKBtn);
+            }
+        };
+        test::Walk::click(control<QPushButton>(league, QStringLiteral("Button2")));
+        auto* menu = control<QMenu>(league, QStringLiteral("TournamentMenu"));
+        EXPECT_TRUE(menu && menu->isVisible());
+        if (!menu)
+            return nullptr;
+        expectNoStrayWindow("Tournaments", {menu});
+        QAction* create = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Create new Tournament for this League"))
+                create = action;
+        EXPECT_NE(create, nullptr);
+        menu->hide();
+        if (create)
+            create->trigger();
+        test::Walk::settle();
+        walk->prompts().onModal = nullptr;
+        EXPECT_TRUE(asked) << "no new tournament dialog";
+        expectNoStrayWindow("Create new Tournament for this League");
+        auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
 };
 
 TEST_F(LeagueSeason, Step01_SixteenMembers)
@@ -68,16 +344,18 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
     ASSERT_NE(league, nullptr);
     expectNoStrayWindow("Leagues");
     typeInto(control<QLineEdit>(league, QStringLiteral("LB_LEAG")), QStringLiteral("Tuesday Pairs"));
-    // One group of eight: no divisions.
+    // One division of eight teams, so that the season is played as round robins; two cycles of seven rounds.
     auto* divisions = control<QCheckBox>(league, QStringLiteral("LeagDivs"));
-    if (divisions->isChecked())
+    if (!divisions->isChecked())
         test::Walk::click(divisions);
-    ASSERT_FALSE(divisions->isChecked());
+    ASSERT_TRUE(divisions->isChecked());
+    pick(control<QComboBox>(league, QStringLiteral("ComboBox1")), QStringLiteral("1"));
+    pick(control<QComboBox>(league, QStringLiteral("ComboBox2")), QStringLiteral("8"));
     auto* players = control<QSpinBox>(league, QStringLiteral("Spin2"));
-    auto* teams = control<QSpinBox>(league, QStringLiteral("SpinNumTeams"));
-    for (auto [spin, wanted] : {std::pair{players, 2}, std::pair{teams, 8}}) {
+    auto* rounds = control<QSpinBox>(league, QStringLiteral("Spin1"));
+    for (auto [spin, wanted] : {std::pair{players, 2}, std::pair{rounds, kRounds}}) {
         spin->setFocus();
-        for (int press = 0; press < 8 && spin->value() < wanted; ++press)
+        for (int press = 0; press < 24 && spin->value() < wanted; ++press)
             QTest::keyClick(spin, Qt::Key_Up);
         test::Walk::settle();
         EXPECT_EQ(spin->value(), wanted) << spin->objectName().toStdString();
@@ -112,8 +390,210 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
             << "team " << team + 1;
     test::Walk::click(control<QPushButton>(league, QStringLiteral("BitBtn5"))); // Back
     expectNoStrayWindow("Back from Leagues");
-    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PPT FROM LEAGUE WHERE NAME = 'Tuesday Pairs'")).toInt(), 2);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PPT || '/' || DIVS || '/' || TPD || '/' || RNDS FROM LEAGUE "
+                                          "WHERE NAME = 'Tuesday Pairs'")).toString(),
+              QStringLiteral("2/1/8/%1").arg(kRounds));
+}
+
+TEST_F(LeagueSeason, Step03_ACourse)
+{
+    test::StepClock clock(QStringLiteral("course"));
+    test::Walk::click(button(QStringLiteral("But3")));
+    auto* editor = qobject_cast<TCourseFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr) << "no course yet: the course editor opens";
+    expectNoStrayWindow("Courses");
+    typeTeeBox(*editor, QStringLiteral("Meadow - Red"), QStringLiteral("70.1"), QStringLiteral("119"), 310, true);
+    walk->picture(QStringLiteral("league-course"));
+    test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveExtBut")));
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    expectNoStrayWindow("Save & Close");
+    EXPECT_EQ(count("COURSE"), 1);
+    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen())
+        open->close();
+    test::Walk::settle();
+}
+
+// The first night: its tournament made from the league, the course chosen, the field taken from the teams.
+TEST_F(LeagueSeason, Step04_TheFirstNightsTournament)
+{
+    test::StepClock clock(QStringLiteral("first night's tournament"));
+    fieldTheNight(1);
+}
+
+
+// The tee sheet of the first night, and its "League Schd." tab: the season laid out as two round robins.
+TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
+{
+    test::StepClock clock(QStringLiteral("league schedule"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->TeeBut);
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Tee Box");
+    auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
+    int tab = -1;
+    for (int t = 0; t < pages->count(); ++t)
+        if (pages->tabText(t) == QStringLiteral("League Schd."))
+            tab = t;
+    ASSERT_GE(tab, 0);
+    QTabBar* tabs = pages->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+    test::Walk::settle();
+    ASSERT_EQ(pages->currentIndex(), tab);
+    expectNoStrayWindow("League Schd.");
+    walk->picture(QStringLiteral("league-schedule"));
+
+    // Each round's heading holds its matches, "team VS team"; each team is one of the league's eight.
+    const QStringList teams = scheduleTeams();
+    auto* tree = control<QTreeWidget>(sheet, QStringLiteral("TreeView2"));
+    ASSERT_EQ(tree->topLevelItemCount(), kRounds);
+    schedule.clear();
+    for (int r = 0; r < kRounds; ++r) {
+        QTreeWidgetItem* round = tree->topLevelItem(r);
+        ASSERT_EQ(round->text(0), QStringLiteral("Round %1").arg(r + 1));
+        std::vector<std::pair<int, int>> matches;
+        std::set<int> playing;
+        for (int m = 0; m < round->childCount(); ++m) {
+            const QStringList sides = round->child(m)->text(0).split(QStringLiteral(" VS "));
+            ASSERT_EQ(sides.size(), 2) << round->child(m)->text(0).toStdString();
+            const int a = int(teams.indexOf(sides[0])), b = int(teams.indexOf(sides[1]));
+            ASSERT_TRUE(a >= 0 && b >= 0) << round->child(m)->text(0).toStdString();
+            EXPECT_TRUE(playing.insert(a).second) << "round " << r + 1 << ": team " << a << " twice";
+            EXPECT_TRUE(playing.insert(b).second) << "round " << r + 1 << ": team " << b << " twice";
+            matches.emplace_back(std::min(a, b), std::max(a, b));
+        }
+        EXPECT_EQ(matches.size(), 4u) << "round " << r + 1;
+        EXPECT_EQ(playing.size(), 8u) << "round " << r + 1 << ": every team plays";
+        schedule.push_back(matches);
+    }
+    // Seven rounds make a cycle: in each, every team meets each of the seven others exactly once.
+    for (int cycle = 0; cycle < kRounds / 7; ++cycle) {
+        std::map<std::pair<int, int>, int> met;
+        for (int r = 7 * cycle; r < 7 * cycle + 7; ++r)
+            for (const auto& match : schedule[std::size_t(r)])
+                ++met[match];
+        EXPECT_EQ(met.size(), 28u) << "cycle " << cycle + 1 << ": all 28 pairings";
+        for (const auto& [match, times] : met)
+            EXPECT_EQ(times, 1) << "cycle " << cycle + 1 << ": teams " << match.first << " and " << match.second;
+    }
+
+    // Back on Set Up in foursomes: each tee time holds one of the first round's matches.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    test::Walk::settle();
+    expectTeedAsRound(*sheet, 1);
+    walk->picture(QStringLiteral("league-night-1-tee-sheet"));
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    expectNoStrayWindow("Back from the tee sheet");
+    EXPECT_EQ(walk->openScreen(), editor);
+}
+
+TEST_F(LeagueSeason, Step06_TheFirstNightsCards)
+{
+    test::StepClock clock(QStringLiteral("first night's cards"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    typeCards(*editor, 1);
+}
+
+// The first night's matches on the results' "League" tab, AB player matches at one point per hole won, gross:
+// Adler 0 v Croft 2 over par gives Adler/Brook 2 holes, Brook 3 v Dorn 1 gives Croft/Dorn 2; Eames 4 v Glenn 1
+// gives Glenn/Hart 3, Fox 0 v Hart 2 gives Eames/Fox 2; Ivers 3 v Kerr 3 halves every hole, Joss 3 v Lund 5 gives
+// Ivers/Joss 2; Marsh 0 v Orr 5 and Nash 4 v Quinn 2 give Marsh/Nash 5 and Orr/Quinn 2.
+TEST_F(LeagueSeason, Step07_TheFirstNightsMatches)
+{
+    test::StepClock clock(QStringLiteral("first night's matches"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    QWidget* results = openLeagueResults(*editor);
+    ASSERT_NE(results, nullptr);
+    test::Walk::click(control<QRadioButton>(results, QStringLiteral("ABCGross")));
+    pick(control<QComboBox>(results, QStringLiteral("CB_ABC")), QStringLiteral("One per hole"));
+    expectNoStrayWindow("AB Match Play Points/Hole");
+    EXPECT_EQ(topNodes(control<QTreeWidget>(results, QStringLiteral("LeagueTree"))),
+              (QStringList{"Adler/Brook(2.0) vs Croft/Dorn(2.0)", "Eames/Fox(2.0) vs Glenn/Hart(3.0)",
+                           "Ivers/Joss(2.0) vs Kerr/Lund(0.0)", "Marsh/Nash(5.0) vs Orr/Quinn(2.0)"}));
+    walk->picture(QStringLiteral("league-night-1-matches"));
+    // Every change of the options has posted already; Post confirms.
+    walk->prompts().shown.clear();
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("PostLeagBtn")));
+    EXPECT_EQ(walk->prompts().shown.filter(QStringLiteral("League match results for round 1 successfully")).size(), 1)
+        << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Post");
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT SUM(H_1) FROM LGSCORE WHERE LEAGUE = 0 AND PLYERID = -99")).toInt(),
+              180);
+    leaveResultsAndEditor(results);
+}
+
+// The second night: the league's next round, its field, and a tee sheet that tees off round 2's matches.
+TEST_F(LeagueSeason, Step08_TheSecondNight)
+{
+    test::StepClock clock(QStringLiteral("second night"));
+    fieldTheNight(2);
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->TeeBut);
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Tee Box");
+    expectTeedAsRound(*sheet, 2);
+    walk->picture(QStringLiteral("league-night-2-tee-sheet"));
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+    expectNoStrayWindow("Back from the tee sheet");
+    ASSERT_EQ(walk->openScreen(), editor);
+    typeCards(*editor, 2);
+}
+
+// The second night's matches (round 2: Kerr/Lund v Orr/Quinn, Glenn/Hart v Marsh/Nash, Adler/Brook v Eames/Fox,
+// Croft/Dorn v Ivers/Joss), the league's options kept from the first night: Kerr 2 v Orr 0 gives Orr/Quinn 2,
+// Lund 2 v Quinn 3 gives Kerr/Lund 1; Glenn 3 v Marsh 4 and Hart 0 v Nash 1 give Glenn/Hart 1 + 1; Adler 1 v
+// Eames 2 and Brook 1 v Fox 4 give Adler/Brook 1 + 3; Croft 0 v Ivers 1 and Dorn 2 v Joss 6 give Croft/Dorn 1 + 4.
+// The season: night 1 + night 2.
+TEST_F(LeagueSeason, Step09_TheSecondNightsMatchesAndTheStandings)
+{
+    test::StepClock clock(QStringLiteral("second night's matches, standings"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    QWidget* results = openLeagueResults(*editor);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(control<QComboBox>(results, QStringLiteral("CB_ABC"))->currentText(), QStringLiteral("One per hole"));
+    EXPECT_TRUE(control<QRadioButton>(results, QStringLiteral("ABCGross"))->isChecked());
+    EXPECT_EQ(topNodes(control<QTreeWidget>(results, QStringLiteral("LeagueTree"))),
+              (QStringList{"Kerr/Lund(1.0) vs Orr/Quinn(2.0)", "Glenn/Hart(2.0) vs Marsh/Nash(0.0)",
+                           "Adler/Brook(4.0) vs Eames/Fox(0.0)", "Croft/Dorn(5.0) vs Ivers/Joss(0.0)"}));
+    walk->picture(QStringLiteral("league-night-2-matches"));
+
+    auto* pages = control<QTabWidget>(results, QStringLiteral("PCL"));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    test::Walk::settle();
+    ASSERT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("Season Results"));
+    expectNoStrayWindow("Season Results");
+    EXPECT_EQ(control<QComboBox>(results, QStringLiteral("StartRnd"))->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(control<QComboBox>(results, QStringLiteral("EndRnd"))->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLabel>(results, QStringLiteral("LeagSeasLab"))->text(),
+              QStringLiteral("Season Standing (Round 1 thru Round 2)"));
+    // Each team: its total, and below it night 1 | night 2. Equal totals in either order.
+    auto* season = control<QTreeWidget>(results, QStringLiteral("SeasonTree"));
+    QStringList shown;
+    for (int i = 0; i < season->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* team = season->topLevelItem(i);
+        shown << team->text(0) + u' ' + (team->childCount() ? team->child(0)->text(0) : QString());
+    }
+    walk->picture(QStringLiteral("league-season"));
+    const QStringList expected = {"Croft/Dorn ... (7.0) 2.0|5.0",  "Adler/Brook ... (6.0) 2.0|4.0",
+                                  "Glenn/Hart ... (5.0) 3.0|2.0",  "Marsh/Nash ... (5.0) 5.0|0.0",
+                                  "Orr/Quinn ... (4.0) 2.0|2.0",   "Eames/Fox ... (2.0) 2.0|0.0",
+                                  "Ivers/Joss ... (2.0) 2.0|0.0",  "Kerr/Lund ... (1.0) 0.0|1.0"};
+    ASSERT_EQ(shown.size(), expected.size()) << shown.join(u'\n').toStdString();
+    const auto tiedPairSorted = [](QStringList list) {
+        for (int at : {2, 5})
+            std::sort(list.begin() + at, list.begin() + at + 2);
+        return list;
+    };
+    EXPECT_EQ(tiedPairSorted(shown), expected) << shown.join(u'\n').toStdString();
+    leaveResultsAndEditor(results);
 }
 
 } // namespace
 } // namespace pinvale
+

@@ -64,7 +64,6 @@ const Member kMen[] = {{"Al", "Young", "10.2"},  {"José", "Núñez", "4.8"}, {"
                        {"Carl", "Diaz", "7.6"},  {"Dan", "Evans", "21.3"}, {"Ed", "Ford", "12.1"},
                        {"Fred", "Gray", "18.4"}, {"Gus", "Hill", "2.5"},   {"Hal", "Irwin", "26.0"},
                        {"Ike", "Jones", "9.9"}};
-const int kPars[18] = {4, 4, 3, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4};
 const Member kWomen[] = {{"Ann", "Baker", "14.2"}, {"Eve", "Adams", "22.7"}};
 // The best ball's teams by player id (members are numbered in the order typed: the men 1-10, then the women 11
 // and 12). With the cards of step 8 a team's better ball is over par on as many holes as its better player, so
@@ -165,25 +164,14 @@ TEST_F(TournamentDay, Step03_ACourseWithTwoTeeBoxes)
     auto* editor = qobject_cast<TCourseFrm*>(walk->openScreen());
     ASSERT_NE(editor, nullptr) << "no course yet: the course editor opens";
     expectNoStrayWindow("Courses");
-    typeInto(editor->NameEdit, QStringLiteral("Lakeside - Blue"));
-    typeInto(editor->RatingEdit, QStringLiteral("71.2"));
-    typeInto(editor->SlopeEdit, QStringLiteral("128"));
-    for (int i = 0; i < 18; ++i) {
-        editor->ParEdit[i]->setText(QString::number(kPars[i]));
-        editor->CapEdit[i]->setText(QString::number(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2));
-        editor->YdgEdit[i]->setText(QString::number(320 + 10 * i));
-    }
+    typeTeeBox(*editor, QStringLiteral("Lakeside - Blue"), QStringLiteral("71.2"), QStringLiteral("128"), 320, true);
     walk->picture(QStringLiteral("course-blue"));
     test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveTeeBut")));
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
     expectNoStrayWindow("Save & Add Another Tee Box");
     EXPECT_TRUE(editor->NameEdit->text().isEmpty());
     EXPECT_EQ(editor->ParEdit[3]->text(), QStringLiteral("5")) << "the next tee box keeps the pars";
-    typeInto(editor->NameEdit, QStringLiteral("Lakeside - White"));
-    typeInto(editor->RatingEdit, QStringLiteral("69.5"));
-    typeInto(editor->SlopeEdit, QStringLiteral("121"));
-    for (int i = 0; i < 18; ++i)
-        editor->YdgEdit[i]->setText(QString::number(300 + 10 * i));
+    typeTeeBox(*editor, QStringLiteral("Lakeside - White"), QStringLiteral("69.5"), QStringLiteral("121"), 300, false);
     walk->picture(QStringLiteral("course-white"));
     test::Walk::click(control<QPushButton>(editor, QStringLiteral("SveExtBut")));
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
@@ -505,7 +493,7 @@ TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
         ASSERT_TRUE(typed.insert(player).second) << "card " << card << " shows player " << player << " again";
         QString holes;
         for (int h = 0; h < 18; ++h)
-            holes += QString::number(kPars[h] + (h < overPar(player) ? 1 : 0));
+            holes += QString::number(test::kCoursePars[h] + (h < overPar(player) ? 1 : 0));
         QTest::keyClicks(entry, holes);
         QTest::keyClick(entry, Qt::Key_Down);
         test::Walk::settle();

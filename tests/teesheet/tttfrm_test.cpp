@@ -215,12 +215,17 @@ TEST_F(TeeSheetScreen, RoundRobinOpensOnTwoWavesOfWholeGroups)
     EXPECT_TRUE(tree->topLevelItem(12)->text(0).contains("--1-")) << tree->topLevelItem(12)->text(0).toStdString();
 }
 
-TEST_F(TeeSheetScreen, RoundRobinPageNamesTheLeagueSchedule)
+TEST_F(TeeSheetScreen, RoundRobinPageNamesTheLeagueScheduleInSight)
 {
     for (const bool league : {false, true}) {
         tournament.state.mainclosedleague = league;
         auto& screen = harness.open<TTTFrm>();
-        EXPECT_EQ(harness.control<QTabWidget>("PageControl1")->tabText(6), league ? "League Schd." : "Round Robin");
+        auto* pages = harness.control<QTabWidget>("PageControl1");
+        EXPECT_EQ(pages->tabText(6), league ? "League Schd." : "Round Robin");
+        // In sight at the design size, not behind the tab bar's scroll buttons.
+        const QRect last = pages->tabBar()->tabRect(6).translated(pages->tabBar()->pos());
+        EXPECT_TRUE(pages->rect().contains(last)) << "the last page tab ends at " << last.right() << " of "
+                                                  << pages->width();
         screen.close();
         QCoreApplication::processEvents();
     }

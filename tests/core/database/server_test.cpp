@@ -1,7 +1,7 @@
 // The database on a Firebird server shared by several machines, against a real server of the test's own: the
 // start-up creating and upgrading a database there, two data modules seeing each other's commits and meeting each
 // other's locks, the backup service's file, and a missing database with and without the right to create it.
-#include "FirebirdServer.h"
+#include "ServerTest.h"
 #include "ScoringFixture.h"
 
 #include "core/database/BusyRows.h"
@@ -85,30 +85,9 @@ private:
     void (*m_previousSignal)(int) = SIG_DFL;
 };
 
-class ServerDatabase : public ::testing::Test
+class ServerDatabase : public ServerTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        try {
-            server = std::make_unique<FirebirdServer>();
-        } catch (const std::exception& failure) {
-            serverError = failure.what();
-        }
-    }
-    static void TearDownTestSuite() { server.reset(); }
-
-    void SetUp() override { ASSERT_TRUE(server) << serverError; }
-
-    // A database on the server: a copy of the template, placed where the server keeps its files.
-    QString databaseOnServer(const QString& name)
-    {
-        const QString file = server->dataFolder() + u'/' + name;
-        EXPECT_TRUE(QFile::copy(templateDatabase(), file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return server->location(file);
-    }
-
     LoginConfig serverLogin(const QString& location) const
     {
         LoginConfig config;
@@ -117,10 +96,6 @@ protected:
         config.program = server->plainUser();
         return config;
     }
-
-    static inline std::unique_ptr<FirebirdServer> server;
-    static inline std::string serverError;
-    TestHome home;
 };
 
 TEST_F(ServerDatabase, StartupCreatesAndUpgradesItAndACardPostsAsOnAnEmbeddedFile)

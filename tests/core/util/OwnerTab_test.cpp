@@ -85,3 +85,46 @@ TEST(UseOwnerDrawnTabs, TabWidgetPaintsItsTabsThisWay)
     const QImage after = tabs.tabBar()->grab().toImage();
     EXPECT_EQ(after.pixelColor(first.left() + 2, first.center().y()), kInactiveTabColour);
 }
+
+TEST(OwnerTabWidths, TabsKeepTheirMarginsWhileTheyFitAndShareTheRoomOutWhenNot)
+{
+    const QList<TabCaption> captions{{60, 66}, {70, 77}, {50, 55}};
+    struct Case
+    {
+        int room;
+        QList<int> widths;
+    };
+    const Case cases[] = {
+        {0, {84, 94, 74}},   // no limit: the style's margin (24) or the bold caption with 16, whichever is wider
+        {400, {84, 94, 74}}, // room to spare
+        {252, {84, 94, 74}}, // just fits
+        {228, {76, 87, 65}}, // margins of 10 share the room
+        {150, {70, 81, 59}}, // never below 4: the bar scrolls only then
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OwnerTabWidths(captions, 24, c.room), c.widths) << "room " << c.room;
+}
+
+// The tee sheet's seven page tabs in its 544 px page control at the design size: every tab in sight, none
+// behind the scroll buttons; a disabled page's caption is greyed.
+TEST(UseOwnerDrawnTabs, EveryTabStaysInSightAndDisabledOnesAreGreyed)
+{
+    QTabWidget tabs;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    tabs.setFont(font);
+    for (const char* caption : {"    Set Up    ", "Score Cards", "Cart Signs", "Tee Roster", "Board Labels",
+                                "Scoreboard", "League Schd."})
+        tabs.addTab(new QLabel(QString::fromLatin1(caption)), QString::fromLatin1(caption));
+    tabs.setTabEnabled(4, false);
+    UseOwnerDrawnTabs(&tabs);
+    tabs.resize(544, 300);
+    tabs.show();
+    QTabBar* bar = tabs.tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        EXPECT_TRUE(QRect(QPoint(0, 0), tabs.size()).contains(bar->geometry().topLeft() + bar->tabRect(i).topRight()))
+            << bar->tabText(i).toStdString() << " is out of sight";
+    const QImage image = bar->grab().toImage();
+    EXPECT_GT(darkPixels(image, bar->tabRect(3).adjusted(2, 2, -2, -2)), 10) << "an enabled caption in the text colour";
+    EXPECT_EQ(darkPixels(image, bar->tabRect(4).adjusted(2, 2, -2, -2)), 0) << "the disabled caption is greyed";
+}

@@ -50,7 +50,9 @@ TEST(BoardSettings, WrittenValuesReadBackAfterAClose)
     settings.pause = 9;
     settings.speed = 2;
     settings.paging = true;
-    ASSERT_TRUE(writeBoardSettings(db.dm(), settings));
+    BoardSettings asRead;
+    ASSERT_TRUE(writeBoardSettings(db.dm(), settings, asRead));
+    EXPECT_EQ(asRead, settings);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBSSPEEDM FROM REGISTRY")).toInt(), 12);
     const auto read = readBoardSettings(db.dm());
     ASSERT_TRUE(read);
@@ -71,6 +73,44 @@ TEST(BoardSettings, StoredValuesOutOfRangeLoadClamped)
     EXPECT_EQ(read->look.fontStyle, 0);
     EXPECT_EQ(read->look.panelColour, BoardLook{}.panelColour);
     EXPECT_EQ(read->look.altFontColour, BoardLook{}.altFontColour);
+}
+
+// Two machines with the board open on one database: each close writes only what its own board changed, so the
+// machine closing last does not put back the values the other one replaced. (Connections to a local file read a
+// snapshot: each step begins with a commit, as every command of the program ends with one.)
+TEST(BoardSettings, EachCloseWritesOnlyWhatThisMachineChanged)
+{
+    TestDatabase desk;
+    TestDatabase lounge(desk.file(), {QStringLiteral("SYSDBA"), QString()});
+    ASSERT_TRUE(clearBoardColumns(desk));
+    ASSERT_TRUE(desk.dm().commitRenewing());
+    auto deskRead = readBoardSettings(desk.dm());
+    auto loungeRead = readBoardSettings(lounge.dm());
+    ASSERT_TRUE(deskRead && loungeRead);
+
+    BoardSettings onDesk = *deskRead;
+    onDesk.look.fontColour = 255;
+    onDesk.pause = 9;
+    ASSERT_TRUE(writeBoardSettings(desk.dm(), onDesk, *deskRead));
+    BoardSettings inLounge = *loungeRead;
+    inLounge.look.fontName = QStringLiteral("Liberation Serif");
+    inLounge.paging = true;
+    ASSERT_TRUE(lounge.dm().commitRenewing());
+    QString error;
+    ASSERT_TRUE(writeBoardSettings(lounge.dm(), inLounge, *loungeRead, &error)) << error.toStdString();
+    // Closing again with nothing changed since writes nothing.
+    ASSERT_TRUE(desk.dm().commitRenewing());
+    ASSERT_TRUE(writeBoardSettings(desk.dm(), onDesk, *deskRead));
+
+    ASSERT_TRUE(desk.dm().commitRenewing());
+    const auto stored = readBoardSettings(desk.dm());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->look.fontColour, 255);
+    EXPECT_EQ(stored->pause, 9);
+    EXPECT_EQ(stored->look.fontName, QStringLiteral("Liberation Serif"));
+    EXPECT_TRUE(stored->paging);
+    // A column neither machine changed stays empty (it reads as its default).
+    EXPECT_TRUE(desk.scalar(QStringLiteral("SELECT LBP1COLOR FROM REGISTRY")).isNull());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // moved to the second refits there and its cycle keeps ticking. A Qt Test program of its own, because the screens
 // are chosen before the application starts.
 #include "output/board/BoardGrid.h"
+#include "output/board/BoardWindowSize.h"
 #include "output/board/TLBMFrm.h"
 #include "core/shell/ScreenContext.h"
 #include "scoring/results/ResultsSession.h"
@@ -22,6 +23,33 @@ class TwoScreens : public QObject
 {
     Q_OBJECT
 private slots:
+    // The board opens at the main window's size as the user made it, within its screen and never below the design.
+    void opensAtTheMainWindowsSizeWithinItsScreen()
+    {
+        test::TestDatabase db;
+        SettingsFields settings;
+        RunSwitches switches;
+        ScreenContext context(db.dm(), settings, switches);
+        QWidget main;
+        context.setWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QSize screen = main.screen()->availableGeometry().size();
+        const std::pair<QSize, QSize> cases[] = {
+            {{1200, 740}, {1200, 740}},                       // a larger main window
+            {{800, 600}, kBoardDesignSize},                     // never below the design
+            {screen, screen - QSize(0, 40)},                    // within the screen, its title bar too
+        };
+        for (const auto& [mainSize, expected] : cases) {
+            main.resize(mainSize);
+            TLBMFrm board(context, -1);
+            board.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&board));
+            QCOMPARE(board.size(), expected);
+            board.close();
+        }
+    }
+
     void movedToTheSecondScreenItRefitsAndKeepsTicking()
     {
         QCOMPARE(QGuiApplication::screens().size(), 2);

@@ -105,6 +105,20 @@ TEST_F(BoardWindow, WithoutAGameTickedStartRefusesAndTheBoardSaysWhereToTickThem
     EXPECT_EQ(page.rows[1].texts[1], QStringLiteral("Select under Results"));
 }
 
+// Enlarged on its settings page (as it opens beside a large main window) and started: the board fills the window.
+TEST_F(BoardWindow, StartedInAnEnlargedWindowTheBoardFillsIt)
+{
+    TLBMFrm& window = open(0);
+    control<QCheckBox>(QStringLiteral("DispFacSpon"))->setChecked(false);
+    window.resize(1400, 900);
+    QApplication::processEvents();
+    control<QPushButton>(QStringLiteral("Button4"))->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.cycle().timerOn());
+    EXPECT_GE(window.grid().width(), 1390);
+    EXPECT_GE(window.grid().mapTo(&window, QPoint(0, window.grid().height())).y(), 890);
+}
+
 TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
 {
     TLBMFrm& window = open(0);

@@ -10,6 +10,9 @@
 #include "tests/support/ScreenHarness.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +72,27 @@ TEST_F(ResultsForm, OpensOnTheFirstGameRanked)
     EXPECT_FALSE(pages->isTabVisible(TResultFrm::SkinsJunkPage)) << "no skins in this tournament";
     EXPECT_FALSE(pages->isTabVisible(TResultFrm::LeaguePage));
     harness.savePng("results_form");
+}
+
+// The game list's headings stay whole, in the list's own font, at the design size and at large and small windows.
+TEST_F(ResultsForm, TheGameListsHeadingsAreWholeAtEveryWindowSize)
+{
+    registerCutDialog([](ResultsFormAccess&) {});
+    auto& form = harness.open<TResultFrm>();
+    registerCutDialog({});
+    auto* list = harness.control<QTableView>("GameList");
+    QHeaderView* headings = list->horizontalHeader();
+    for (const QSize size : {AreaScreen::designSize(), QSize(1600, 1000), QSize(1024, 768)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(headings->font().pixelSize(), list->font().pixelSize()) << "at " << size.width();
+        EXPECT_GE(headings->height(), QFontMetrics(headings->font()).height()) << "at " << size.width();
+        for (int column = 1; column < list->model()->columnCount(); ++column)
+            EXPECT_GE(list->columnWidth(column), headings->sectionSizeHint(column))
+                << list->model()->headerData(column, Qt::Horizontal).toString().toStdString() << " is cut at "
+                << size.width();
+        EXPECT_LE(headings->length(), list->viewport()->width() + 1) << "no sideways scrolling at " << size.width();
+    }
 }
 
 TEST_F(ResultsForm, ChoosingAGameRanksItOnTheLeftAndMovesTheLastOneRight)

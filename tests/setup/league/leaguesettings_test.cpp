@@ -1,4 +1,5 @@
 // League settings: the formula check, the round types by number of divisions, loading and storing a LEAGUE row.
+#include "setup/league/LeagueRepository.h"
 #include "setup/league/LeagueSettings.h"
 #include "tests/setup/league/LeagueFixture.h"
 
@@ -187,6 +188,70 @@ TEST_F(LeagueRow, OpenLeagueAsksTwiceAndKeepsTheHandicapHistory)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM HDCP WHERE LEAGUE = ?"), {kLeague}).toInt(), 1);
     ASSERT_TRUE(session.store());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MFORMAT FROM LEAGUE WHERE ID = ?"), {kLeague}).toInt(), 1);
+}
+
+// Another machine stores the same league meanwhile: a store writes only what this screen changed, and one meeting the
+// other's change of the same field is told; the answer decides what the screen shows and what the next store writes.
+// (Connections to a local file read a snapshot: each step begins with the commit every command ends with.)
+TEST_F(LeagueRow, AStoreKeepsAnotherMachinesChangesAndIsToldWhenItMeetsOne)
+{
+    LeagueSession& session = open();
+    ASSERT_TRUE(db().dm().commitRenewing());
+    test::TestDatabase other(db().file(), {QStringLiteral("SYSDBA"), QString()});
+    LeagueRepository elsewhere(other.dm());
+    const auto storeElsewhere = [&](const std::function<void(LeagueSettings&)>& change) {
+        ASSERT_TRUE(other.dm().commitRenewing());
+        RowValues read;
+        std::optional<LeagueSettings> settings = elsewhere.load(kLeague, read);
+        ASSERT_TRUE(settings);
+        change(*settings);
+        QString error;
+        ASSERT_TRUE(elsewhere.store(read, *settings, nullptr, &error)) << error.toStdString();
+    };
+    const auto store = [&] { return db().dm().commitRenewing() && session.store(); };
+
+    storeElsewhere([](LeagueSettings& league) { league.rnds = 12; });
+    session.settings().ppt = 2;
+    ASSERT_TRUE(store());
+    EXPECT_EQ(stored()[QStringLiteral("RNDS")].toInt(), 12) << "the other machine's change stays";
+    EXPECT_EQ(stored()[QStringLiteral("PPT")].toInt(), 2);
+
+    struct Answer
+    {
+        const char* name;
+        bool showStored;
+        int keepLastShownAndStored;
+        QString changed; // what the other machine changed since this screen read the league
+    };
+    // The screen still shows 6 rounds: the other machine's 12 is named too until the league is read again.
+    for (const Answer& answer : {Answer{"Yes shows the stored league", true, 15, "Rounds, Handicap formula"},
+                                 Answer{"No keeps the typing and the next store writes it", false, 18,
+                                        "Handicap formula"}}) {
+        SCOPED_TRACE(answer.name);
+        storeElsewhere([](LeagueSettings& league) { league.keepLast = 15; });
+        session.settings().keepLast = 18;
+        session.settings().hiThrow = 8;
+        prompts().questions.clear();
+        prompts().answers = {answer.showStored};
+        EXPECT_FALSE(store());
+        EXPECT_EQ(prompts().questions.join('|').toStdString(),
+                  ("Another computer changed this league since you opened it: " + answer.changed
+                   + ".\n\nShow the stored league? (No keeps what you typed; saving writes it over the other "
+                     "computer's change.)")
+                      .toStdString());
+        EXPECT_EQ(stored()[QStringLiteral("KEEP_LAST")].toInt(), 15) << "nothing of the refused store is written";
+        EXPECT_EQ(stored()[QStringLiteral("HI_THROW")].toInt(), 10);
+        EXPECT_EQ(session.settingsReplaced(), answer.showStored);
+        EXPECT_EQ(session.settings().keepLast, answer.keepLastShownAndStored);
+
+        ASSERT_TRUE(store());
+        EXPECT_EQ(stored()[QStringLiteral("KEEP_LAST")].toInt(), answer.keepLastShownAndStored);
+        EXPECT_EQ(stored()[QStringLiteral("RNDS")].toInt(), 12);
+        // The next round starts from the row as it stands.
+        test::run(db(), QStringLiteral("UPDATE LEAGUE SET KEEP_LAST = 20, HI_THROW = 10 WHERE ID = ?"), {kLeague});
+        ASSERT_TRUE(db().dm().commitRenewing());
+        ASSERT_TRUE(session.chooseLeague(kLeague));
+    }
 }
 
 } // namespace

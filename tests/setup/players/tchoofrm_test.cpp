@@ -242,6 +242,48 @@ TEST_F(TchoofrmTest, TheMemberListShowsWholeHeadingsAndIndexesAtEveryWindowSize)
     }
 }
 
+// The two heading rows stand over the boxes of the roster rows, whole, at every window size: the heading is laid
+// out from the first row's boxes, which the window has already scaled. The course ratings grow with the rest.
+TEST_F(TchoofrmTest, TheHeadingStandsOverTheRowsBoxesAtEveryWindowSize)
+{
+    mainEvent(1, 2, 2, "SKINS = 1, NETSKINS = 1, IND_GRS = 1, IND_NET = 1");
+    Tchoofrm& screen = open();
+    harness.control<QPushButton>("AddTeamBtn")->click();
+    auto* heading = harness.control<QTableWidget>("TitleGrid");
+    auto* ratings = harness.control<QTabWidget>("PC_Rnds");
+    ASSERT_GT(ratings->count(), 0);
+    RosterPanel* row = panel(0);
+    const auto leftOf = [&](const QWidget* box) { return box->mapTo(&screen, QPoint(0, 0)).x(); };
+    const auto headingLeft = [&](int column) {
+        return heading->mapTo(&screen, QPoint(heading->columnViewportPosition(column), 0)).x();
+    };
+    const int designRatingFont = ratings->widget(0)->font().pixelSize();
+    for (const QSize size : {AreaScreen::designSize(), QSize(1600, 1000), QSize(1024, 768)}) {
+        screen.resize(size);
+        QApplication::processEvents();
+        const std::pair<int, const QWidget*> columns[] = {{3, row->pnme}, {4, row->Cap}, {5, row->Hdcp},
+                                                          {6, row->SK1},  {7, row->SK3}, {8, row->FLGT_TDB}};
+        for (const auto& [column, box] : columns) {
+            EXPECT_NEAR(headingLeft(column), leftOf(box), box->width() / 2 + 6)
+                << "heading column " << column << " at " << size.width();
+            EXPECT_LE(headingLeft(column), leftOf(box) + box->width() / 2)
+                << "heading column " << column << " starts right of its box at " << size.width();
+            EXPECT_GE(headingLeft(column) + heading->columnWidth(column), leftOf(box) + box->width() / 2)
+                << "heading column " << column << " ends left of its box at " << size.width();
+        }
+        const QFontMetrics metrics(heading->font());
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < heading->columnCount(); ++c) {
+                EXPECT_LE(metrics.horizontalAdvance(heading->item(r, c)->text().trimmed()) + 4, heading->columnWidth(c))
+                    << "\"" << heading->item(r, c)->text().toStdString() << "\" is cut at " << size.width();
+            }
+        }
+        if (size.width() == 1600) {
+            EXPECT_GT(ratings->widget(0)->font().pixelSize(), designRatingFont) << "the course ratings keep their size";
+        }
+    }
+}
+
 TEST_F(TchoofrmTest, AnsweringNoSilencesBothCourseQuestions)
 {
     mainEvent(2, 2);

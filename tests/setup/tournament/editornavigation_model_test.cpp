@@ -82,6 +82,31 @@ TEST_F(EditorCommands, OneRoundOpensRoundOneAtOnceAndSeveralRoundsShowTheMenu)
     EXPECT_FALSE(state().scoreMenuItem[3]);
 }
 
+// Every save commits, and a commit waits for the disk: one click saves the game once, whether the round's screen
+// opens at once or the menu drops down first.
+TEST_F(EditorCommands, EachTeeBoxAndScoreClickSavesTheGameOnce)
+{
+    int saves = 0;
+    QObject::connect(editor.get(), &CurrentTournament::changed, [&saves](CurrentTournament::Change change) {
+        if (change == CurrentTournament::Change::Saved)
+            ++saves;
+    });
+    const auto savesOf = [&](const auto& click) {
+        saves = 0;
+        click();
+        return saves;
+    };
+    createSaved(1);
+    EXPECT_EQ(savesOf([&] { EXPECT_FALSE(editor->teeMenuOpening()); }), 1) << "one round: the tee sheet at once";
+    EXPECT_EQ(savesOf([&] { EXPECT_FALSE(editor->scoreMenuOpening()); }), 1) << "one round: score entry at once";
+    ASSERT_EQ(opened.size(), 2u);
+
+    makeSavable(2);
+    EXPECT_EQ(savesOf([&] { EXPECT_TRUE(editor->teeMenuOpening()); }), 1) << "the menu drops down on a saved game";
+    EXPECT_EQ(savesOf([&] { editor->teeSheetRound(2); }), 1) << "the menu's round";
+    EXPECT_EQ(opened.size(), 3u);
+}
+
 TEST_F(EditorCommands, TheTeeSheetGetsCourseRoundAndFormatOfItsRound)
 {
     createSaved(2);

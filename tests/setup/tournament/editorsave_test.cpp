@@ -327,5 +327,60 @@ TEST_F(EditorSave, UnchosenQuotaBaseSavesZero)
     EXPECT_EQ(eventRow()["QUOTABASE"].toInt(), 0);
 }
 
+// Another machine saves the same game meanwhile (its statements through a second connection): a save writes only
+// what this editor changed, so the other's change of another field stays; a save meeting the other's change of the
+// same field is told, and the answer decides what the editor shows and what its next save writes. (Connections to a
+// local file read a snapshot: each step begins with the commit every command ends with.)
+TEST_F(EditorSave, ASaveKeepsAnotherMachinesChangesAndIsToldWhenItMeetsOne)
+{
+    createSaved();
+    ASSERT_TRUE(db.dm().commitRenewing());
+    test::TestDatabase other(db.file(), {"SYSDBA", QString()});
+    const auto changeElsewhere = [&](const QString& assignments) {
+        ASSERT_TRUE(other.dm().commitRenewing());
+        ASSERT_TRUE(other.exec("UPDATE EVENT SET " + assignments + " WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = 0",
+                               {currentKey().plyfld, currentKey().plyfldno}))
+            << other.lastError().toStdString();
+        ASSERT_TRUE(other.dm().commitRenewing());
+    };
+    const auto save = [&] { return db.dm().commitRenewing() && editor->SaveTheEvent(); };
+
+    changeElsewhere("SKINS = 1");
+    state().GrsBox.checked = true;
+    ASSERT_TRUE(save()) << prompts.errors.join('\n').toStdString();
+    EXPECT_EQ(eventRow()["SKINS"].toInt(), 1) << "the other machine's change stays";
+    EXPECT_EQ(eventRow()["IND_GRS"].toInt(), 1);
+    EXPECT_TRUE(prompts.questions.isEmpty());
+
+    struct Answer
+    {
+        const char* name;
+        bool showStored;
+        int storedElsewhere;  // HDCP_PCT the other machine stores
+        int shownAndStored;   // what the editor shows after the answer, and its next save stores
+    };
+    for (const Answer& answer : {Answer{"Yes shows the stored row", true, 3, 3},
+                                 Answer{"No keeps the typing and the next save writes it", false, 2, 1}}) {
+        SCOPED_TRACE(answer.name);
+        changeElsewhere(QString("HDCP_PCT = %1").arg(answer.storedElsewhere));
+        state().CapCombo.index = 1;
+        prompts.questions.clear();
+        prompts.answers = {answer.showStored};
+        EXPECT_FALSE(save());
+        ASSERT_EQ(prompts.questions.size(), 1);
+        EXPECT_TRUE(prompts.questions.front().startsWith(
+            "Another computer changed this tournament since you opened it: Handicaps"))
+            << prompts.questions.front().toStdString();
+        EXPECT_TRUE(prompts.questions.front().contains("Show the stored tournament?"));
+        EXPECT_EQ(eventRow()["HDCP_PCT"].toInt(), answer.storedElsewhere) << "nothing of the refused save is written";
+        EXPECT_EQ(state().CapCombo.index, answer.shownAndStored);
+
+        ASSERT_TRUE(save()) << prompts.errors.join('\n').toStdString();
+        EXPECT_EQ(eventRow()["HDCP_PCT"].toInt(), answer.shownAndStored);
+        EXPECT_EQ(eventRow()["SKINS"].toInt(), 1);
+        EXPECT_EQ(eventRow()["IND_GRS"].toInt(), 1);
+    }
+}
+
 } // namespace
 } // namespace pinvale

@@ -81,11 +81,12 @@ TEST_F(EventRepositoryTest, EveryColumnRoundTripsThroughInsertAndUpdate)
     ASSERT_TRUE(repository.insert(record, &error)) << error.toStdString();
     EXPECT_EQ(differingColumns(repository.load(key, 0), record), QStringList());
 
+    const EventRecord inserted = record;
     record.course[3][5] = -1;
     record.blind = std::nullopt;
     record.gmName = "Low Net";
     record.tournNo = 0;
-    ASSERT_TRUE(repository.update(record, &error)) << error.toStdString();
+    ASSERT_TRUE(repository.update(inserted, record, inserted, nullptr, &error)) << error.toStdString();
     EXPECT_EQ(differingColumns(repository.load(key, 0), record), QStringList());
     EXPECT_EQ(test::row(db, "SELECT Z6_COURSE, BLIND FROM EVENT")["Z6_COURSE"].toInt(), -1);
     EXPECT_TRUE(test::row(db, "SELECT BLIND FROM EVENT")["BLIND"].isNull());

@@ -72,6 +72,80 @@ TEST(CardBackStore, ANewTournamentsBackStartsFromTheTemplate)
     EXPECT_EQ(store.open({templateTournament(), 0}), "") << "the template's missing row starts empty";
 }
 
+// Two machines with the same back open: a save over a back the other one stored meanwhile is told and writes
+// nothing, and the answer decides what the editor shows and what its next save writes; a back closed unchanged
+// writes nothing over the other's. (Connections to a local file read a snapshot: a save begins with the commit
+// every command of the program ends with.)
+TEST(CardBackStore, TwoMachinesSavingOneBackAreToldInsteadOfOverwritingEachOther)
+{
+    test::TestDatabase desk;
+    test::TestDatabase shop(desk.file(), {QStringLiteral("SYSDBA"), QString()});
+    const CardBackKey key{kTournament, 2};
+    const auto storedText = [&desk](const CardBackKey& of) {
+        EXPECT_TRUE(desk.dm().commitRenewing());
+        return CardBackStore(desk.dm()).stored(of);
+    };
+    const auto open = [](test::TestDatabase& on, CardBackStore& store, const CardBackKey& of) {
+        EXPECT_TRUE(on.dm().commitRenewing());
+        const std::optional<QString> text = store.open(of);
+        store.shown(text.value_or(QString()));
+        return text.has_value();
+    };
+    const QString told = QStringLiteral("Another computer changed this card back since you opened it: the text.");
+    QString error;
+    const auto save = [&error](test::TestDatabase& on, CardBackStore& store, const CardBackKey& of,
+                               const QString& text) {
+        return on.dm().commitRenewing() && store.save(of, text, &error);
+    };
+
+    // Both open a back the tournament does not have yet: the second save does not add a second row.
+    {
+        CardBackStore onDesk(desk.dm()), inShop(shop.dm());
+        ASSERT_TRUE(open(desk, onDesk, key) && open(shop, inShop, key));
+        ASSERT_TRUE(save(desk, onDesk, key, QStringLiteral("<p>Start</p>"))) << error.toStdString();
+        EXPECT_FALSE(save(shop, inShop, key, QStringLiteral("<p>Shop</p>")));
+        EXPECT_EQ(error, told);
+        EXPECT_EQ(rowsOf(desk, kTournament, 2), 1);
+        EXPECT_EQ(storedText(key), QStringLiteral("<p>Start</p>"));
+    }
+    // A back closed as it was shown writes nothing over the other machine's save.
+    {
+        CardBackStore onDesk(desk.dm()), inShop(shop.dm());
+        ASSERT_TRUE(open(desk, onDesk, key) && open(shop, inShop, key));
+        ASSERT_TRUE(save(shop, inShop, key, QStringLiteral("<p>Shop</p>"))) << error.toStdString();
+        ASSERT_TRUE(save(desk, onDesk, key, QStringLiteral("<p>Start</p>"))) << error.toStdString();
+        EXPECT_EQ(storedText(key), QStringLiteral("<p>Shop</p>"));
+    }
+
+    struct Answer
+    {
+        const char* name;
+        bool loadStored;
+        std::optional<QString> shown;  // what the editor then shows, when not the typing
+        QString storedAfterNextSave;
+    };
+    for (const Answer& answer : {Answer{"Yes shows the stored back", true, QStringLiteral("<p>Desk</p>"),
+                                        QStringLiteral("<p>Desk</p>")},
+                                 Answer{"No keeps the typing over it", false, std::nullopt,
+                                        QStringLiteral("<p>Shop again</p>")}}) {
+        SCOPED_TRACE(answer.name);
+        committed(desk, "UPDATE CARD SET CARD = '<p>Start</p>' WHERE CARDTYPE = 2");
+        CardBackStore onDesk(desk.dm()), inShop(shop.dm());
+        ASSERT_TRUE(open(desk, onDesk, key) && open(shop, inShop, key));
+        ASSERT_TRUE(save(desk, onDesk, key, QStringLiteral("<p>Desk</p>"))) << error.toStdString();
+        EXPECT_FALSE(save(shop, inShop, key, QStringLiteral("<p>Shop again</p>")));
+        EXPECT_EQ(error, told);
+        EXPECT_TRUE(inShop.changedElsewhere());
+        EXPECT_EQ(storedText(key), QStringLiteral("<p>Desk</p>"));
+
+        const std::optional<QString> shown = inShop.settleChangedElsewhere(answer.loadStored);
+        EXPECT_EQ(shown, answer.shown);
+        ASSERT_TRUE(save(shop, inShop, key, shown.value_or(QStringLiteral("<p>Shop again</p>")))) << error.toStdString();
+        EXPECT_EQ(storedText(key), answer.storedAfterNextSave);
+        EXPECT_EQ(rowsOf(desk, kTournament, 2), 1);
+    }
+}
+
 TEST(CardBackStore, AnUpgradedColumnKeepsItsValues)
 {
     pinvale::test::TestDatabase db;
