@@ -78,14 +78,14 @@ TEST(CardBackStore, ANewTournamentsBackStartsFromTheTemplate)
 // every command of the program ends with.)
 TEST(CardBackStore, TwoMachinesSavingOneBackAreToldInsteadOfOverwritingEachOther)
 {
-    test::TestDatabase desk;
-    test::TestDatabase shop(desk.file(), {QStringLiteral("SYSDBA"), QString()});
+    pinvale::test::TestDatabase desk;
+    pinvale::test::TestDatabase shop(desk.file(), {QStringLiteral("SYSDBA"), QString()});
     const CardBackKey key{kTournament, 2};
     const auto storedText = [&desk](const CardBackKey& of) {
         EXPECT_TRUE(desk.dm().commitRenewing());
         return CardBackStore(desk.dm()).stored(of);
     };
-    const auto open = [](test::TestDatabase& on, CardBackStore& store, const CardBackKey& of) {
+    const auto open = [](pinvale::test::TestDatabase& on, CardBackStore& store, const CardBackKey& of) {
         EXPECT_TRUE(on.dm().commitRenewing());
         const std::optional<QString> text = store.open(of);
         store.shown(text.value_or(QString()));
@@ -93,7 +93,7 @@ TEST(CardBackStore, TwoMachinesSavingOneBackAreToldInsteadOfOverwritingEachOther
     };
     const QString told = QStringLiteral("Another computer changed this card back since you opened it: the text.");
     QString error;
-    const auto save = [&error](test::TestDatabase& on, CardBackStore& store, const CardBackKey& of,
+    const auto save = [&error](pinvale::test::TestDatabase& on, CardBackStore& store, const CardBackKey& of,
                                const QString& text) {
         return on.dm().commitRenewing() && store.save(of, text, &error);
     };
