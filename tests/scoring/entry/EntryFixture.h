@@ -139,6 +139,9 @@ inline QString typeKeys(scoring::ScoreEntrySession& session, const QStringList& 
 }
 
 // The digits of a card, one key per hole.
+// The card most entry tests type: 38 out, 77 in all.
+inline constexpr std::array<int, 18> kTypedCard{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
+
 inline QStringList cardKeys(const std::array<int, 18>& holes, int from = 1, int to = 18)
 {
     QStringList keys;

@@ -15,8 +15,6 @@ using namespace pinvale::test;
 
 namespace {
 
-constexpr std::array<int, 18> kCard{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
-
 class ScoreEntryOnServer : public ServerTest
 {
 protected:
@@ -53,14 +51,14 @@ TEST_F(ScoreEntryOnServer, APostTheServerWentUnderSaysSoOnceNamesThePlayerAndPos
     server->stop();
     server->start();
 
-    const QString errors = typeKeys(*session, cardKeys(kCard, 1, 9));
+    const QString errors = typeKeys(*session, cardKeys(kTypedCard, 1, 9));
     ASSERT_TRUE(db->dm().connectionLost());
     EXPECT_EQ(errors, QStringLiteral("The card of Adams, Al, round 1, was not posted: ") + db->dm().lostMessage());
     // The grid keeps the rows it showed (nothing stored changed), on the player whose card it was.
     EXPECT_EQ(session->rows().rowCount(), shownRows);
     EXPECT_EQ(session->value(session->currentRow(), "PLYERID").toInt(), 1);
     for (int h = 1; h <= 9; ++h)
-        EXPECT_EQ(session->card().card()[static_cast<std::size_t>(h - 1)], kCard[static_cast<std::size_t>(h - 1)])
+        EXPECT_EQ(session->card().card()[static_cast<std::size_t>(h - 1)], kTypedCard[static_cast<std::size_t>(h - 1)])
             << "hole " << h;
 
     const CommandStart next = reconnectBeforeCommand(db->dm());
@@ -69,7 +67,7 @@ TEST_F(ScoreEntryOnServer, APostTheServerWentUnderSaysSoOnceNamesThePlayerAndPos
     ASSERT_TRUE(session->open(0, &error)) << error.toStdString();
     postedCards(*db); // what opening the round posts
     goTo(1);
-    EXPECT_EQ(typeKeys(*session, cardKeys(kCard, 1, 9)), QString());
+    EXPECT_EQ(typeKeys(*session, cardKeys(kTypedCard, 1, 9)), QString());
     EXPECT_EQ(postedCards(*db), QList<int>{1});
     EXPECT_EQ(scoreRow(*db, 1, 1).value("H_OUT").toInt(), 38);
 }

@@ -13,8 +13,6 @@ using namespace pinvale::test;
 
 namespace {
 
-constexpr std::array<int, 18> kCard{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
-
 class ScoreEntry : public ::testing::Test
 {
 protected:
@@ -73,17 +71,17 @@ TEST_F(ScoreEntry, CardTypedAsKeysPostsAfterNineAndEighteen)
                             {kPf, kPfn});
     };
 
-    EXPECT_EQ(typeKeys(*session, cardKeys(kCard, 1, 9)), "");
+    EXPECT_EQ(typeKeys(*session, cardKeys(kTypedCard, 1, 9)), "");
     EXPECT_EQ(postedCards(db), QList<int>{1});
     EXPECT_EQ(seen("H_OUT").toInt(), 38);
     EXPECT_EQ(currentPlayer(), 1);
     EXPECT_EQ(session->card().cursor(), 10);
 
-    EXPECT_EQ(typeKeys(*session, cardKeys(kCard, 10, 18)), "");
+    EXPECT_EQ(typeKeys(*session, cardKeys(kTypedCard, 10, 18)), "");
     EXPECT_EQ(postedCards(db), QList<int>{1});
     const QVariantMap gross = scoreRow(db, 1, 1);
     for (int h = 1; h <= 18; ++h)
-        EXPECT_EQ(gross.value(holeColumn(h)).toInt(), kCard[static_cast<std::size_t>(h - 1)]) << h;
+        EXPECT_EQ(gross.value(holeColumn(h)).toInt(), kTypedCard[static_cast<std::size_t>(h - 1)]) << h;
     EXPECT_EQ(gross.value("H_TOT").toInt(), 77);
     EXPECT_EQ(seen("H_TOT").toInt(), 77);
     EXPECT_FALSE(scoreRow(db, 1, 1, 1).value("H_TOT").isNull()) << "the net row is computed";
@@ -96,7 +94,7 @@ TEST_F(ScoreEntry, CardTypedAsKeysPostsAfterNineAndEighteen)
 TEST_F(ScoreEntry, EqualCardIsPostedByPostprocAlone)
 {
     goTo(1);
-    typeKeys(*session, cardKeys(kCard));
+    typeKeys(*session, cardKeys(kTypedCard));
     postedCards(db);
     // Logs the client's own writes of player 1's gross row that store holes without moving hole 9 (the holes
     // write; POSTPROC writes DUMMY 0): statements at nesting depth 1, not the triggers' writes.
@@ -134,7 +132,7 @@ TEST(ScoreEntryWrites, HolesWithDummyOneLeaveWhatTheTriggersWayLeaves)
     for (int id : {1, 2, 3}) {
         Card card{};
         for (int h = 0; h < 18; ++h)
-            card[static_cast<std::size_t>(h)] = kCard[static_cast<std::size_t>(h)] + id % 2;
+            card[static_cast<std::size_t>(h)] = kTypedCard[static_cast<std::size_t>(h)] + id % 2;
         QString error;
         ASSERT_TRUE(posting.postCard({kPf, kPfn}, id, 1, card, card[8], 0, &error)) << error.toStdString();
         std::array<int, 18> holes{};
@@ -157,7 +155,7 @@ TEST(ScoreEntryWrites, HolesWithDummyOneLeaveWhatTheTriggersWayLeaves)
 TEST_F(ScoreEntry, RefusedPostLeavesRowGridAndDatabaseAgreeing)
 {
     goTo(1);
-    typeKeys(*session, cardKeys(kCard));
+    typeKeys(*session, cardKeys(kTypedCard));
     const QVariantMap before = scoreRow(db, 1, 1);
     refuse(QStringLiteral("NEW.PLYERID = 1 AND ((NEW.H_2 = 7 AND NEW.DUMMY = 0) OR NEW.H_3 = 8)"));
     postedCards(db);
@@ -227,7 +225,7 @@ TEST_F(ScoreEntry, StandingOrderReturnsToTheSamePlayer)
 TEST_F(ScoreEntry, PlayersCumulativeComesFromTheMainEventInASecondaryGame)
 {
     goTo(1);
-    typeKeys(*session, cardKeys(kCard));
+    typeKeys(*session, cardKeys(kTypedCard));
     ASSERT_TRUE(session->switchGame(1, nullptr));
     goTo(1);
     const int row = session->currentRow();
@@ -260,7 +258,7 @@ TEST_F(ScoreEntry, ClearsOfOnePlayerAndOfEveryone)
 {
     for (int id : {1, 2}) {
         goTo(id);
-        typeKeys(*session, cardKeys(kCard));
+        typeKeys(*session, cardKeys(kTypedCard));
     }
     goTo(1);
     QString error;
