@@ -20,14 +20,29 @@ bool ScreenContext::askYesNo(const QString& text) const
     return pinvale::askYesNo(m_window, text);
 }
 
+bool ScreenContext::lossAlreadyTold(const QString& text) const
+{
+    if (!m_dm.connectionLost()) {
+        m_lossTold = false;
+        return false;
+    }
+    if (!text.contains(m_dm.lostMessage()))
+        return false;
+    const bool told = m_lossTold;
+    m_lossTold = true;
+    return told;
+}
+
 void ScreenContext::inform(const QString& text) const
 {
-    pinvale::inform(m_window, text);
+    if (!lossAlreadyTold(text))
+        pinvale::inform(m_window, text);
 }
 
 void ScreenContext::showError(const QString& text) const
 {
-    pinvale::showError(m_window, text);
+    if (!lossAlreadyTold(text))
+        pinvale::showError(m_window, text);
 }
 
 report::ReportEnvironment ScreenContext::reportEnvironment(bool useSponsor) const

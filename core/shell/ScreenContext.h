@@ -68,10 +68,14 @@ public:
     QWidget* window() const { return m_window; }
     void setWindow(QWidget* window) { m_window = window; }
 
-    // Questions and messages over the program's window, through the prompt seam.
+    // Questions and messages over the program's window, through the prompt seam. A message that carries the
+    // lost-connection text is shown once per loss: every statement after it fails with the same text until the next
+    // command reconnects, and each screen the user leaves meanwhile would otherwise say it again.
     bool askYesNo(const QString& text) const;
     void inform(const QString& text) const;
     void showError(const QString& text) const;
+    // A main-window command starts: a loss found from here on is news again.
+    void commandStarting() const { m_lossTold = false; }
 
     // What a report run takes: the club or current sponsor, the PDF question and the remembered report folder
     // (the tournament's "Use Sponsor" comes from the caller); and the folder of the last PDF save taken back after
@@ -106,6 +110,9 @@ private:
     RunSwitches& m_switches;
     QWidget* m_window = nullptr;
     QPointer<CurrentTournament> m_tournament;
+    mutable bool m_lossTold = false;
+
+    bool lossAlreadyTold(const QString& text) const;
 };
 
 } // namespace pinvale

@@ -386,6 +386,7 @@ void TMainForm::User()
 
 bool TMainForm::startCommand()
 {
+    m_context.commandStarting();
     const CommandStart start = reconnectBeforeCommand(*m_dm);
     if (!start.message.isEmpty())
         showMessage(start.message);

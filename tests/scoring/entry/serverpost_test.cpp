@@ -3,7 +3,10 @@
 #include "tests/core/database/ServerTest.h"
 
 #include "core/database/ConnectionRecovery.h"
+#include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
+#include "core/shell/ScreenContext.h"
+#include "core/util/Prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,9 @@ protected:
         ServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        db = std::make_unique<TestDatabase>(databaseOnServer(QStringLiteral("entry.gdb")), server->admin());
+        // A database of each test's own: the server's folder outlives the test.
+        const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        db = std::make_unique<TestDatabase>(databaseOnServer(name + QStringLiteral(".gdb")), server->admin());
         ASSERT_TRUE(makeEntryTournament(*db));
         session = std::make_unique<ScoreEntrySession>(db->dm(), entryFields());
         QString error;
@@ -70,6 +75,40 @@ TEST_F(ScoreEntryOnServer, APostTheServerWentUnderSaysSoOnceNamesThePlayerAndPos
     EXPECT_EQ(typeKeys(*session, cardKeys(kTypedCard, 1, 9)), QString());
     EXPECT_EQ(postedCards(*db), QList<int>{1});
     EXPECT_EQ(scoreRow(*db, 1, 1).value("H_OUT").toInt(), 38);
+}
+
+// After a loss every statement fails with the same text, and each screen the user leaves reports its own: the user
+// is told once, and again only when a later command found the connection back and it was lost anew.
+TEST_F(ScoreEntryOnServer, ALostConnectionIsToldOnceUntilTheNextCommand)
+{
+    SettingsFields settings;
+    RunSwitches switches;
+    const ScreenContext context(db->dm(), settings, switches);
+    PromptScript prompts;
+    goTo(1);
+    server->stop();
+    server->start();
+
+    const QString postError = typeKeys(*session, cardKeys(kTypedCard, 1, 9));
+    ASSERT_TRUE(db->dm().connectionLost());
+    const QString lost = db->dm().lostMessage();
+    context.showError(postError);
+    context.showError(QStringLiteral("The scores could not be committed: ") + lost);
+    context.inform(lost);
+    context.showError(QStringLiteral("A team's row has no handicap: choose one of its players."));
+    EXPECT_EQ(prompts.shown, QStringList({postError, QStringLiteral("A team's row has no handicap: choose one of its players.")}));
+
+    context.commandStarting();
+    ASSERT_TRUE(reconnectBeforeCommand(db->dm()).proceed);
+    server->stop();
+    server->start();
+    QString error;
+    EXPECT_FALSE(db->dm().exec(QStringLiteral("UPDATE SCORES SET DUMMY = 1 WHERE PLYERID = 1"), {}, &error));
+    ASSERT_TRUE(db->dm().connectionLost());
+    context.showError(error);
+    context.showError(error);
+    EXPECT_EQ(prompts.shown.size(), 3);
+    EXPECT_EQ(prompts.shown.value(2), error);
 }
 
 } // namespace
