@@ -1,5 +1,8 @@
 #include "app/ProgramScreens.h"
 
+#include "core/shell/TWarnFrm.h"
+#include "setup/TFlgtFrm.h"
+
 #include "members/CourseAreas.h"
 #include "members/HandicapReviewArea.h"
 #include "members/MemberImportArea.h"
@@ -31,6 +34,19 @@ void registerProgramScreens()
     registerTournamentEditorArea();
     registerPlayersScreens();
     registerOutputScreens();
+}
+
+ProgramForms::ProgramForms(QWidget* mainWindow)
+    : m_warnFrm(std::make_unique<TWarnFrm>(mainWindow)), m_flgtFrm(std::make_unique<TFlgtFrm>(mainWindow))
+{
+    WarnFrm = m_warnFrm.get();
+    FlgtFrm = m_flgtFrm.get();
+}
+
+ProgramForms::~ProgramForms()
+{
+    WarnFrm = nullptr;
+    FlgtFrm = nullptr;
 }
 
 } // namespace pinvale

@@ -1,8 +1,5 @@
 #include "app/ProgramScreens.h"
 #include "core/shell/ProgramRun.h"
-#include "core/shell/TMainForm.h"
-#include "core/shell/TWarnFrm.h"
-#include "setup/TFlgtFrm.h"
 
 using namespace pinvale;
 
@@ -14,13 +11,6 @@ int main(int argc, char** argv)
     if (const std::optional<int> ended = run.start())
         return *ended;
 
-    TWarnFrm warnFrm(&run.mainForm());
-    WarnFrm = &warnFrm;
-    TFlgtFrm flgtFrm(&run.mainForm());
-    FlgtFrm = &flgtFrm;
-
-    const int result = run.exec();
-    WarnFrm = nullptr;
-    FlgtFrm = nullptr;
-    return result;
+    const ProgramForms forms(run.mainWindow());
+    return run.exec();
 }

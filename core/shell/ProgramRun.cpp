@@ -125,4 +125,9 @@ int ProgramRun::exec()
     return m_app.exec();
 }
 
+QWidget* ProgramRun::mainWindow() const
+{
+    return m_mainForm.get();
+}
+
 } // namespace pinvale

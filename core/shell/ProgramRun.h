@@ -41,6 +41,7 @@ public:
     int exec();
 
     TMainForm& mainForm() { return *m_mainForm; }
+    QWidget* mainWindow() const;
     OrderlyEnd& ending() { return m_ending; }
 
     // The process ends with exit code 1 this long after a termination signal, whatever it is doing then.
