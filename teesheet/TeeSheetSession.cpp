@@ -38,6 +38,7 @@ TeeSheetShape shapeFrom(const TournamentFields& f, const SettingsFields& setting
         shape.courses[std::size_t(r)] = f.courseIds[std::size_t(r)][0];
     shape.formats = f.theformat;
     shape.gaptime = settings.gaptime;
+    shape.rr9 = settings.rr9;
     shape.leagueDivisions = f.leagdivs > 0 ? f.leagdivs : 1;
     shape.leagueTeamsPerDivision = f.leagtpd;
     return shape;
@@ -91,6 +92,8 @@ void TeeSheetSession::readSetup(bool priorSettings)
     m_setup.course = m_shape.courses[std::size_t(m_round - 1)];
     if (m_newRound && m_shape.roundRobin)
         applyNewRoundRobinRound(m_setup, roundRobinField());
+    // A new round-robin round plays each match on one nine, so strokes fall on the nine it starts on.
+    nineSideBox = (m_newRound && m_shape.roundRobin) || m_shape.rr9 == 1;
     if (m_shape.roundRobin)
         m_setup.xsome = 4; // a round robin plays its matches in foursomes
 }
@@ -110,7 +113,7 @@ void TeeSheetSession::loadRoundSetup(bool priorSettings)
 SlotRules TeeSheetSession::slotRules() const
 {
     return {.ninehole = ninehole(),
-            .nineSideBox = nineSideBox,
+            .nineSideBox = nineSideTicked(),
             .backNineStars = backNineStars,
             .roundRobin = m_shape.roundRobin,
             .rrRound = m_rrComputed ? m_rrRound : 0,
@@ -358,8 +361,20 @@ bool TeeSheetSession::save(OrderSave how, QString* error)
     return saveOrders(how, error);
 }
 
+bool TeeSheetSession::nineSideShown() const
+{
+    return m_setup.shotgun && (!m_shape.nineHoleRounds || m_shape.roundRobin);
+}
+
+int TeeSheetSession::rr9AtClose() const
+{
+    return nineSideShown() ? int(nineSideBox) : m_shape.rr9;
+}
+
 bool TeeSheetSession::saveOrders(OrderSave how, QString* error)
 {
+    // Saving a round keeps its nine-side choice for the rounds opened after it.
+    m_shape.rr9 = rr9AtClose();
     TeeSheetStore store(m_dm, m_shape.key);
     if (!store.saveTeeTime(m_round, teeTimeRow(), error))
         return false;

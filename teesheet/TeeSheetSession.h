@@ -47,6 +47,7 @@ struct TeeSheetShape
     std::array<int, 6> courses{};  // COURSE id of course group 1 per round (-1 none)
     std::array<int, 6> formats{};
     int gaptime = 80;
+    int rr9 = 0; // the settings' nine-side box as last saved (1 ticked)
     int leagueDivisions = 1, leagueTeamsPerDivision = 6; // leagdivs, leagtpd
 };
 TeeSheetShape shapeFrom(const TournamentFields& fields, const SettingsFields& settings);
@@ -104,7 +105,15 @@ public:
     // Screen options the slots read (not stored with the round): "Back Nine labeled *1- *9" and the nine-side box.
     // Call retime() after changing them.
     bool backNineStars = false;
+    // The nine-side box ("Stroke only front or back nine", in a round robin "Round Robin Front and Back Nine Play"):
+    // opening a round ticks it for a new round-robin round, else it takes the choice last saved.
     bool nineSideBox = false;
+    // It is shown with a shotgun start when every round plays eighteen holes or in a round robin; hidden, it counts
+    // as unticked.
+    bool nineSideShown() const;
+    bool nineSideTicked() const { return nineSideBox && nineSideShown(); }
+    // The settings' `rr9` the screen hands back at close: the box while shown, else the choice last saved.
+    int rr9AtClose() const;
 
     bool unsaved() const { return m_unsaved; }
     bool undoEnabled() const { return m_undoEnabled; }

@@ -144,7 +144,7 @@ std::optional<PrintSnapshot> buildPrintSnapshot(TDM& dm, const TeeSheetSession& 
     PrintSnapshot s;
     s.key = shape.key;
     s.round = session.round();
-    s.rrRound = request.rrRound;
+    s.rrRound = session.rrRoundNo(); // what the cards' "Round" label names in a round robin
     s.leaguePlay = shape.leagueNight;
     s.leagueRound = shape.leagueRound;
     s.formatCode = shape.formats[std::size_t(std::clamp(s.round, 1, kRoundCount) - 1)];
@@ -173,7 +173,7 @@ std::optional<PrintSnapshot> buildPrintSnapshot(TDM& dm, const TeeSheetSession& 
     s.captainsOnly = session.captainsOnly();
     s.shotgun = setup.shotgun;
     s.backNineStars = session.backNineStars;
-    s.rr9 = session.nineSideBox;
+    s.rr9 = session.nineSideTicked();
     s.startGroups = setup.groups;
     s.startGroupsUsed = startGroupsUsed(setup);
     s.flightsinorder = session.tree().flightsinorder;
@@ -209,7 +209,6 @@ std::optional<PrintSnapshot> buildRoundSnapshot(TDM& dm, const TeeSheetSession& 
 {
     TeeSheetSession other(dm, session.shape());
     other.backNineStars = session.backNineStars;
-    other.nineSideBox = session.nineSideBox;
     if (!other.openRound(round, error))
         return std::nullopt;
     SnapshotRequest forRound = request;

@@ -145,7 +145,6 @@ struct SnapshotRequest
     TeeSheetPrintSettings settings{};
     int ppcart = 2;
     int realsome = 4;
-    int rrRound = 0;
 };
 
 // The percentage of the editor's team handicap choice ("Full" … "70 %").

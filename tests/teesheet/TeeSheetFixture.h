@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/Domain.h"
+#include "core/shell/CurrentTournament.h"
 #include "tests/support/SqlRows.h"
 #include "tests/support/TestDatabase.h"
 
@@ -27,6 +28,26 @@ inline void addField(pinvale::test::TestDatabase& db, int round, int teams, bool
     for (int t = 1; t <= teams; ++t)
         addEntryRow(db, round, t, 1, QStringLiteral("Player %1").arg(t, 2, 10, QLatin1Char('0')),
                     ordered ? t : ORDER_UNSET, t);
+}
+
+// A one-round round robin of `teams` two-player teams in groups of `teamsPerGroup`, every round on course 1: its
+// main event's EVENT row, and the fields the tournament screen would hand over.
+inline TournamentFields roundRobinTournament(pinvale::test::TestDatabase& db, const QString& name, int teams,
+                                             int teamsPerGroup)
+{
+    pinvale::test::run(db, "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, R1_COURSE) VALUES (?, ?, 0, 1)",
+                       {kKey.plyfld, kKey.plyfldno});
+    TournamentFields tournament;
+    tournament.plyfld = kKey.plyfld;
+    tournament.plyfldno = kKey.plyfldno;
+    tournament.LB_Event = name;
+    tournament.playersPerTeam = 2;
+    tournament.RoundRobinEvent = true;
+    tournament.teamsPerGroup = teamsPerGroup;
+    tournament.team_cnt = teams;
+    for (auto& round : tournament.courseIds)
+        round[0] = 1;
+    return tournament;
 }
 
 } // namespace pinvale::teesheet::test

@@ -180,7 +180,6 @@ int main(int argc, char* argv[])
                                .arg(fields.RoundRobinEvent ? QStringLiteral(" in a round robin") : QString()));
 
     TeeSheetSession session(dm, shapeFrom(fields, settings));
-    session.nineSideBox = settings.rr9 == 1;
     if (!session.openRound(round, &error))
         return tools::fail(QStringLiteral("the pairings of round %1 could not be read: %2").arg(round).arg(error),
                            tools::kDatabaseError);

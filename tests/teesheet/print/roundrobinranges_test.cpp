@@ -45,18 +45,7 @@ TEST(RoundRobinPrintRanges, EveryRangeOfAnAppliedRoundPrintsTheTeamsShownThere)
         for (int p : {1, 2})
             addEntryRow(db, 1, t, p, QStringLiteral("Player %1-%2").arg(t).arg(p), t, t * 10 + p);
     run(db, "INSERT INTO COURSE (ID, NAME) VALUES (1, 'Lakes')");
-    run(db, "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, R1_COURSE) VALUES (?, ?, 0, 1)",
-        {kKey.plyfld, kKey.plyfldno});
-    TournamentFields tournament;
-    tournament.plyfld = kKey.plyfld;
-    tournament.plyfldno = kKey.plyfldno;
-    tournament.LB_Event = QStringLiteral("Round Robin Pairs");
-    tournament.playersPerTeam = 2;
-    tournament.RoundRobinEvent = true;
-    tournament.teamsPerGroup = 6;
-    tournament.team_cnt = 12;
-    for (auto& round : tournament.courseIds)
-        round[0] = 1;
+    const TournamentFields tournament = test::roundRobinTournament(db, QStringLiteral("Round Robin Pairs"), 12, 6);
     SettingsFields settings;
     TeeSheetSession session(db.dm(), shapeFrom(tournament, settings));
     ASSERT_TRUE(session.openRound(1));

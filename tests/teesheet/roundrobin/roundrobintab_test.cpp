@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,35 @@ TEST_F(RoundRobinScreen, TwoGroupsAppliedRoundByRoundAndUnlocked)
     EXPECT_EQ(firstTeam(tree, 15), 16);
     EXPECT_TRUE(harness.control<QCheckBox>("ShotgunCB")->isEnabled());
     EXPECT_EQ(harness.database().scalar("SELECT GAP4 - GAP3 FROM TEETIME").toInt(), 0);
+}
+
+// "Round Robin Front and Back Nine Play" is ticked for a new round; a round already set up shows the choice the
+// user last left it in, kept through the settings when the screen closes.
+TEST_F(RoundRobinScreen, FrontAndBackNineBoxTickedForANewRoundThenAsLeft)
+{
+    roundRobinOf(8, 8);
+    harness.settings.rr9 = 0;
+    auto* screen = &harness.open<TTTFrm>();
+    auto* box = harness.control<QCheckBox>("NineSideCB");
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_EQ(box->text(), "Round Robin Front and Back Nine Play");
+    EXPECT_TRUE(box->isChecked()) << "a new round";
+    harness.savePng("roundrobin_new_round_nine_side");
+
+    for (bool left : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "left " << (left ? "ticked" : "unticked"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_EQ(box->isChecked(), left);
+        screen->close();
+        EXPECT_EQ(harness.settings.rr9, left ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed screen goes
+        screen = &harness.open<TTTFrm>();
+        box = harness.control<QCheckBox>("NineSideCB");
+        EXPECT_FALSE(screen->session()->newRound());
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->isChecked(), left);
+    }
 }
 
 TEST_F(RoundRobinScreen, ClosingPutsTheOriginalOrderBackAndTheNextShowAppliesRoundOne)
