@@ -4,7 +4,7 @@
 // the cut): one line per entry with the flight the game ranks (empty for the whole field), then a line with the
 // payout engine's own figures: the purse, the money of the paid places, the base pay paid, the cents paid to
 // entries, and the cents nobody was paid (cut off by the currency conversion, or held by places of MC or DNF
-// entries or of nobody). Amounts that are not whole cents print as exact decimals or as a fraction of cents.
+// entries or of nobody). The places money, base pay and undistributed cents print rounded to a thousandth of a cent.
 #include "core/database/SettingsRow.h"
 #include "scoring/results/CatalogueRepository.h"
 #include "scoring/results/GameCode.h"
@@ -29,27 +29,24 @@ QString totalText(int total)
     return total >= DNF_MARK ? QString() : QString::number(total);
 }
 
-// Cents as exact text: "1500", "1666.5", or "5000/3" when no finite decimal holds it.
+// Cents rounded half away from zero to a thousandth of a cent, trailing zeros dropped: "1500", "1666.5",
+// "1666.667". The engine pays whole cents; a percentage stored in binary leaves a residue far below a thousandth of
+// a cent, which this drops instead of printing it as money.
 QString centsText(const Fraction& cents)
 {
+    constexpr int kDecimals = 3;
+    constexpr __int128 kScale = 1000;
+    const __int128 numerator = cents.numerator() < 0 ? -cents.numerator() : cents.numerator();
+    const __int128 scaled = (numerator * kScale * 2 + cents.denominator()) / (cents.denominator() * 2);
+    if (scaled == 0)
+        return QStringLiteral("0");
     const auto whole = [](__int128 v) { return QString::number(static_cast<qlonglong>(v)); };
-    __int128 scale = 1;
-    int decimals = 0;
-    while (scale % cents.denominator() != 0 && decimals < 18) {
-        scale *= 10;
-        ++decimals;
-    }
-    if (scale % cents.denominator() != 0)
-        return whole(cents.numerator()) + u'/' + whole(cents.denominator());
-    const __int128 scaled = cents.numerator() * (scale / cents.denominator());
-    const __int128 magnitude = scaled < 0 ? -scaled : scaled;
-    QString text = (scaled < 0 ? QStringLiteral("-") : QString()) + whole(magnitude / scale);
-    if (decimals > 0) {
-        QString fraction = whole(magnitude % scale).rightJustified(decimals, u'0');
-        while (fraction.endsWith(u'0'))
-            fraction.chop(1);
+    QString text = (cents.numerator() < 0 ? QStringLiteral("-") : QString()) + whole(scaled / kScale);
+    QString fraction = whole(scaled % kScale).rightJustified(kDecimals, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
         text += u'.' + fraction;
-    }
     return text;
 }
 

@@ -50,6 +50,26 @@ TEST(ResultsDumpTool, RanksAndPaysAGameAsTheFormDoes)
                                                "purse,10000,places,9000,base pay,1500,paid,9500,undistributed,1000"}))
         << based.lines.join('\n').toStdString();
 
+    // Typed thirds (33.33333333333333 % each, as a double stores them): the places hold a binary residue short of
+    // the purse, which the money figures do not show. Of $300 each place is paid its $100; of $100 each is paid
+    // 3333 cents and the cent left over goes to nobody.
+    for (const auto& [purse, line] :
+         {std::pair{300, "purse,30000,places,30000,base pay,0,paid,30000,undistributed,0"},
+          std::pair{100, "purse,10000,places,10000,base pay,0,paid,9999,undistributed,1"}}) {
+        {
+            TDM again;
+            ASSERT_TRUE(again.open(dbFile, "SYSDBA", QString()));
+            ASSERT_TRUE(again.exec(QStringLiteral("UPDATE RESULTS SET PURSE = %1, PLACES = 3, P1 = 33.33333333333333, "
+                                                  "P2 = 33.33333333333333, P3 = 33.33333333333333, P4 = 0, "
+                                                  "BASEPAY = 0 WHERE TOURN_NO = 0")
+                                       .arg(purse)));
+            ASSERT_TRUE(again.commitRetaining());
+        }
+        const ToolRun thirds = runTool(PINVALE_TOOL_results_dump, {dbFile, day, "1", "0"});
+        ASSERT_EQ(thirds.exitCode, 0) << thirds.errors.toStdString();
+        EXPECT_EQ(thirds.lines.value(thirds.lines.size() - 1), line) << thirds.lines.join('\n').toStdString();
+    }
+
     struct Case
     {
         QStringList arguments;
