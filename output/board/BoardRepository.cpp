@@ -1,7 +1,6 @@
 #include "output/board/BoardRepository.h"
 
 #include "core/database/TDM.h"
-#include "scoring/results/Payout.h"
 #include "setup/tournament/EventRepository.h"
 
 #include <QLocale>
@@ -132,13 +131,9 @@ std::optional<LeagueRound> BoardRepository::leagueRound(int league, int round, Q
 std::optional<std::vector<results::GameRow>> BoardRepository::games(const GameListRequest& request,
                                                                     QString* error) const
 {
-    QStringList percents;
-    for (int k = 1; k <= results::kPayPlaceCount; ++k)
-        percents << results::percentColumn(k);
-    QString sql = QStringLiteral("SELECT TOURN_NO, NAME, PURSE, PLACES, BASEPAY, CUSTOMPAY, ST_RND, NO_OF_RNDS, "
-                                 "THERND, RNDS_FIN, PPT, %1 FROM RESULTS WHERE PLYFLD = ? AND PLYFLDNO = ? "
+    QString sql = QStringLiteral("SELECT %1 FROM RESULTS WHERE PLYFLD = ? AND PLYFLDNO = ? "
                                  "AND ((TOURN_NO >= 0 AND CUSTOMPAY = 1)")
-                      .arg(percents.join(QStringLiteral(", ")));
+                      .arg(results::gameRowColumns());
     QVariantList values = request.key.bindValues();
     sql += request.leagueMedalMain ? QStringLiteral(" OR TOURN_NO = 0)") : QStringLiteral(")");
     if (!request.frontBack)
@@ -150,23 +145,8 @@ std::optional<std::vector<results::GameRow>> BoardRepository::games(const GameLi
     if (!rows)
         return std::nullopt;
     std::vector<results::GameRow> games;
-    for (const QSqlRecord& r : *rows) {
-        results::GameRow row;
-        row.code = number(r, "TOURN_NO");
-        row.name = r.value(QStringLiteral("NAME")).toString().trimmed();
-        row.purse = number(r, "PURSE");
-        row.places = number(r, "PLACES");
-        row.basePay = number(r, "BASEPAY");
-        row.select = number(r, "CUSTOMPAY") == 1;
-        row.stRnd = number(r, "ST_RND");
-        row.noOfRnds = number(r, "NO_OF_RNDS");
-        row.thernd = number(r, "THERND");
-        row.rndsFin = number(r, "RNDS_FIN");
-        row.ppt = std::max(number(r, "PPT"), 1);
-        for (int k = 1; k <= results::kPayPlaceCount; ++k)
-            row.percent[static_cast<std::size_t>(k - 1)] = r.value(results::percentColumn(k)).toDouble();
-        games.push_back(row);
-    }
+    for (const QSqlRecord& r : *rows)
+        games.push_back(results::gameRowFrom(r));
     return games;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database/TDM.h"
 #include "scoring/results/GameCode.h"
+#include "scoring/results/Payout.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -221,33 +222,33 @@ bool CatalogueRepository::applyInside(const CataloguePlan& plan, CatalogueWrites
 
 QString percentColumn(int place)
 {
-    static const std::array<QString, 22> kColumns = [] {
-        std::array<QString, 22> names;
+    static const std::array<QString, kPayPlaceCount> kColumns = [] {
+        std::array<QString, kPayPlaceCount> names;
         for (std::size_t k = 0; k < names.size(); ++k)
             names[k] = QStringLiteral("P%1").arg(k + 1);
         return names;
     }();
-    return place >= 1 && place <= 22 ? kColumns[static_cast<std::size_t>(place - 1)] : QString();
+    return place >= 1 && place <= kPayPlaceCount ? kColumns[static_cast<std::size_t>(place - 1)] : QString();
 }
 
-std::optional<GameRow> CatalogueRepository::gameRow(int code, QString* error) const
+static_assert(std::tuple_size_v<decltype(GameRow::percent)> == kPayPlaceCount);
+
+QString gameRowColumns()
 {
-    QVariantList values = m_key.bindValues();
-    values << code;
-    QStringList percents;
-    for (int k = 1; k <= 22; ++k)
-        percents << percentColumn(k);
-    const auto rows = m_dm.rows(QStringLiteral("SELECT TOURN_NO, NAME, PURSE, PLACES, BASEPAY, CUSTOMPAY, ST_RND, "
-                                               "NO_OF_RNDS, THERND, RNDS_FIN, PPT, %1 FROM RESULTS "
-                                               "WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?")
-                                    .arg(percents.join(QStringLiteral(", "))),
-                                values, error);
-    if (!rows || rows->isEmpty())
-        return std::nullopt;
-    const QSqlRecord& r = rows->front();
+    QStringList columns{QStringLiteral("TOURN_NO"), QStringLiteral("NAME"),       QStringLiteral("PURSE"),
+                        QStringLiteral("PLACES"),   QStringLiteral("BASEPAY"),    QStringLiteral("CUSTOMPAY"),
+                        QStringLiteral("ST_RND"),   QStringLiteral("NO_OF_RNDS"), QStringLiteral("THERND"),
+                        QStringLiteral("RNDS_FIN"), QStringLiteral("PPT")};
+    for (int k = 1; k <= kPayPlaceCount; ++k)
+        columns << percentColumn(k);
+    return columns.join(QStringLiteral(", "));
+}
+
+GameRow gameRowFrom(const QSqlRecord& r)
+{
     GameRow row;
-    row.code = code;
-    row.name = r.value(QStringLiteral("NAME")).toString();
+    row.code = number(r, "TOURN_NO");
+    row.name = r.value(QStringLiteral("NAME")).toString().trimmed();
     row.purse = number(r, "PURSE");
     row.places = number(r, "PLACES");
     row.basePay = number(r, "BASEPAY");
@@ -257,9 +258,22 @@ std::optional<GameRow> CatalogueRepository::gameRow(int code, QString* error) co
     row.thernd = number(r, "THERND");
     row.rndsFin = number(r, "RNDS_FIN");
     row.ppt = std::max(number(r, "PPT"), 1);
-    for (int k = 1; k <= 22; ++k)
+    for (int k = 1; k <= kPayPlaceCount; ++k)
         row.percent[static_cast<std::size_t>(k - 1)] = r.value(percentColumn(k)).toDouble();
     return row;
+}
+
+std::optional<GameRow> CatalogueRepository::gameRow(int code, QString* error) const
+{
+    QVariantList values = m_key.bindValues();
+    values << code;
+    const auto rows = m_dm.rows(QStringLiteral("SELECT %1 FROM RESULTS WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
+                                               "TOURN_NO = ?")
+                                    .arg(gameRowColumns()),
+                                values, error);
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    return gameRowFrom(rows->front());
 }
 
 } // namespace pinvale::results

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+class QSqlRecord;
+
 namespace pinvale {
 class TDM;
 }
@@ -50,10 +52,18 @@ struct GameRow
     bool select = false;
     int stRnd = 1, noOfRnds = 0, thernd = 0, rndsFin = 0, ppt = 1;
     std::array<double, 22> percent{}; // P1 .. P22, percent of the purse per place (NULL reads 0)
+
+    bool operator==(const GameRow&) const = default;
 };
 
 // RESULTS: P1 .. P22 for places 1 .. 22 (empty for any other place).
 QString percentColumn(int place);
+
+// The one reading of a game row, for the results form and the leader board alike: the select list of the columns
+// it reads, and the row read from a record selected with it. NAME is a display name and comes without surrounding
+// blanks; an empty number reads 0, an empty players-per-team 1.
+QString gameRowColumns();
+GameRow gameRowFrom(const QSqlRecord& record);
 
 // What the game list shows: front and back nines, only the rows ticked "Select", and the merged-pay page's round
 // choice (a round, or through a round) and its skins/junk filter.
