@@ -91,7 +91,7 @@ TEST_F(RoundRobinCards, BackNineStartsStrokeTheBackNine)
     TeeSheetSession session(db.dm(), shapeFrom(tournament, settings));
     ASSERT_TRUE(session.openRound(1));
     ASSERT_TRUE(session.newRound());
-    ASSERT_TRUE(session.nineSideTicked());
+    EXPECT_TRUE(session.nineSideTicked());
     QString error;
     ASSERT_TRUE(session.applyRoundRobinRound(2, &error)) << error.toStdString();
     const PrintSnapshot snapshot = printed(session);
