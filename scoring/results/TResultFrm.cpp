@@ -160,22 +160,21 @@ void TResultFrm::buildGameList()
     headings->setSectionsClickable(false);
     headings->setSectionResizeMode(QHeaderView::Fixed);
     headings->setSectionResizeMode(0, QHeaderView::Stretch);
-    connect(headings, &QHeaderView::sectionResized, this, [this](int section) {
-        if (section == GameListEdits::NameColumn)
-            fitGameNames();
-    });
+    // The names refit whenever the list's room changes (a scroll bar coming or going included).
+    m_gameView->viewport()->installEventFilter(this);
     fitGameList();
     // One press both selects the game and opens the box pressed.
     m_gameView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_gameView->setSelectionBehavior(QAbstractItemView::SelectRows);
     setPaletteColour(m_gameView, QPalette::Base, QColor(192, 192, 192));
-    // Greyed while a page that does not choose from it shows, the list must still be read: its text keeps the
-    // colour it has when enabled, selected row included.
+    // Greyed while a page that does not choose from it shows, the list must still be read: its text and headings
+    // keep the colours they have when enabled, selected row included.
     QPalette colours = m_gameView->palette();
     const QColor text = colours.color(QPalette::Active, QPalette::Text);
     colours.setColor(QPalette::Disabled, QPalette::Text, text);
     colours.setColor(QPalette::Disabled, QPalette::HighlightedText, text);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, colours.color(QPalette::Active, QPalette::ButtonText));
     m_gameView->setPalette(colours);
     auto* moves = new ListMoves(m_gameView, m_listSelects, m_pressSelected);
     m_gameView->installEventFilter(moves);
@@ -1220,10 +1219,21 @@ int TResultFrm::listTextMargin() const
     return m_gameView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_gameView) + 1;
 }
 
+// The names column stretches over what the number columns leave of the list's viewport; its width is worked out
+// here since the header lays its stretched section out only later.
 void TResultFrm::fitGameNames()
 {
-    m_listEdits->fitNames(QFontMetrics(m_gameView->font()),
-                          m_gameView->columnWidth(GameListEdits::NameColumn) - 2 * listTextMargin());
+    int room = m_gameView->viewport()->width();
+    for (int column : {GameListEdits::PayColumn, GameListEdits::PurseColumn, GameListEdits::SelectColumn})
+        room -= m_gameView->columnWidth(column);
+    m_listEdits->fitNames(QFontMetrics(m_gameView->font()), room - 2 * listTextMargin());
+}
+
+bool TResultFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_gameView && watched == m_gameView->viewport() && event->type() == QEvent::Resize)
+        fitGameNames();
+    return AreaScreen::eventFilter(watched, event);
 }
 
 void TResultFrm::resizeEvent(QResizeEvent* event)
