@@ -1129,11 +1129,8 @@ void TResultFrm::tickListOnlyChecked()
 
 void TResultFrm::setMergedCurrency(bool truncate, bool round)
 {
-    const CurrencyBoxes before = currencyBoxes();
-    const CurrencyBoxes after = mergedCurrencySet(before, truncate, round);
-    showCurrencyBoxes(after);
-    if (after.truncate != before.truncate || after.round != before.round)
-        skinsFollowCurrency();
+    showCurrencyBoxes(mergedCurrencySet(currencyBoxes(), truncate, round));
+    skinsFollowCurrency();
     payOnly(true);
     payOnly(false);
 }
