@@ -1,8 +1,25 @@
 #include "scoring/results/GameListEdits.h"
 
-#include <array>
+#include "core/database/RowModel.h"
+#include "scoring/results/GameListNames.h"
 
 namespace pinvale::results {
+
+void GameListEdits::setRows(RowModel* rows)
+{
+    m_rows = rows;
+    setSourceModel(rows);
+}
+
+void GameListEdits::fitNames(const QFontMetrics& metrics, int width)
+{
+    if (m_metrics && *m_metrics == metrics && m_nameWidth == width)
+        return;
+    m_metrics = metrics;
+    m_nameWidth = width;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, NameColumn), index(rowCount() - 1, NameColumn), {Qt::DisplayRole});
+}
 
 Qt::ItemFlags GameListEdits::flags(const QModelIndex& index) const
 {
@@ -22,6 +39,13 @@ QVariant GameListEdits::data(const QModelIndex& index, int role) const
         return QVariant();
     if ((index.column() == PayColumn || index.column() == PurseColumn) && role == Qt::EditRole)
         return QIdentityProxyModel::data(index, Qt::DisplayRole);
+    if (index.column() == NameColumn && role == Qt::ToolTipRole)
+        return QIdentityProxyModel::data(index, Qt::DisplayRole);
+    if (index.column() == NameColumn && role == Qt::DisplayRole && m_rows && m_metrics && m_nameWidth > 0) {
+        const int code = m_rows->value(index.row(), QStringLiteral("TOURN_NO")).toInt();
+        const QString name = QIdentityProxyModel::data(index, Qt::DisplayRole).toString();
+        return fittedGameName(gameNameParts(code, name, m_flightNames), *m_metrics, m_nameWidth);
+    }
     return QIdentityProxyModel::data(index, role);
 }
 

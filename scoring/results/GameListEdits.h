@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QIdentityProxyModel>
+
+#include <array>
+#include <optional>
+
+namespace pinvale {
+class RowModel;
+}
 
 // The game list as the user edits it: "Pay" (PLACES) and "Purse" are typed into, "Select" (CUSTOMPAY) is ticked.
 // An edit is handed on as `edited(row, column, value)` with the text as typed; the form checks and saves it and
-// reloads the list, so the list itself never holds an unsaved value.
+// reloads the list, so the list itself never holds an unsaved value. Each name shows as it fits its column (the
+// parts that tell games apart kept whole), with the whole name as the row's tooltip.
 namespace pinvale::results {
 
 class GameListEdits : public QIdentityProxyModel
@@ -23,6 +32,13 @@ public:
 
     using QIdentityProxyModel::QIdentityProxyModel;
 
+    // The list's rows (RESULTS, with TOURN_NO).
+    void setRows(RowModel* rows);
+    // The tournament's names of flights A..P, which the names of flight games end with.
+    void setFlightNames(const std::array<QString, 16>& flightNames) { m_flightNames = flightNames; }
+    // The names fit `width` pixels of text in `metrics`; 0 shows them whole.
+    void fitNames(const QFontMetrics& metrics, int width);
+
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // "Event", "Pay", "Purse", "Select".
@@ -31,6 +47,12 @@ public:
 
 signals:
     void edited(int row, const QString& column, const QVariant& value);
+
+private:
+    RowModel* m_rows = nullptr;
+    std::array<QString, 16> m_flightNames;
+    std::optional<QFontMetrics> m_metrics;
+    int m_nameWidth = 0;
 };
 
 } // namespace pinvale::results

@@ -38,7 +38,6 @@ ShowOutcome updateCatalogue(TDM& dm, const TournamentFields& tournament)
     outcome.games = source->games;
     outcome.scoredRounds = source->roundsScored[0];
     const MainEventSettings& main = source->main;
-    outcome.skinsPage = main.skins || main.netSkins >= 1 || main.teamSkins;
     outcome.individualSkinsPage = main.skins || main.netSkins >= 1;
     outcome.leaguePage = tournament.league_event && !tournament.leagopen;
 
@@ -55,6 +54,8 @@ ShowOutcome updateCatalogue(TDM& dm, const TournamentFields& tournament)
     input.grossSkinsBox = tournament.skinsGross;
     const CataloguePlan plan = planCatalogue(input);
     outcome.teamSkins = plan.teamSkins;
+    // Team skins of any game bring the page, not only the main event's: a side game may be the only skins played.
+    outcome.skinsPage = outcome.individualSkinsPage || outcome.teamSkins;
 
     if (!repository.apply(plan, &outcome.writes, &outcome.error))
         return outcome;
@@ -126,6 +127,33 @@ CurrencyBoxes currencyBoxClicked(CurrencyBoxes boxes, bool truncateBox)
     if (boxes.truncate || boxes.round)
         boxes.mergedTruncate = boxes.mergedRound = false;
     return boxes;
+}
+
+CurrencyBoxes mergedCurrencySet(CurrencyBoxes boxes, bool truncate, bool round)
+{
+    boxes.mergedTruncate = truncate;
+    boxes.mergedRound = round && !truncate;
+    if (boxes.mergedTruncate || boxes.mergedRound)
+        boxes.truncate = boxes.round = false;
+    return boxes;
+}
+
+CurrencyBoxes storedCurrencyBoxes(int truncateCurrency, int roundCurrency)
+{
+    return {truncateCurrency == 1, roundCurrency == 1, truncateCurrency == 2, roundCurrency == 2};
+}
+
+std::array<bool, kRoundCount> roundJpgItemsShown(int scoredRounds, int tournamentRounds)
+{
+    std::array<bool, kRoundCount> shown{};
+    for (int k = 1; k <= kRoundCount; ++k)
+        shown[static_cast<std::size_t>(k - 1)] = k <= scoredRounds && !(k == 1 && tournamentRounds == 1);
+    return shown;
+}
+
+int skinRoundsOf(const GameRow& left, const MainEventSettings& main)
+{
+    return left.code == kMainEvent ? left.noOfRnds : main.rounds;
 }
 
 GridsOnEvents gridsOnEvents(int listCode, int leftCode, int rightCode)

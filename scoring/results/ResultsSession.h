@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -107,6 +108,21 @@ struct CurrencyBoxes
 // The boxes after a click on "Truncate currency" (`truncateBox`) or "Round currency": the two exclude each other,
 // and either one ticked clears the merged-pay boxes.
 CurrencyBoxes currencyBoxClicked(CurrencyBoxes boxes, bool truncateBox);
+
+// The boxes after merged pay's own "Truncate currency" and "Round currency" were set to `truncate` and `round`:
+// truncating excludes rounding, and either one ticked clears the form's boxes.
+CurrencyBoxes mergedCurrencySet(CurrencyBoxes boxes, bool truncate, bool round);
+
+// The boxes as the main event stores them (TRUNKDOLL, ROUNDDOLL): 1 ticks the form's box, 2 merged pay's.
+CurrencyBoxes storedCurrencyBoxes(int truncateCurrency, int roundCurrency);
+
+// Which of the leader board's "JPGs for all LBoard ending round k" items show: the rounds scored, but not round 1
+// of a one-round tournament (the selected event's JPGs are the same pictures).
+std::array<bool, kRoundCount> roundJpgItemsShown(int scoredRounds, int tournamentRounds);
+
+// The rounds whose skins a report of the left game hands over: the main event's own rounds when it shows on the
+// left, else the tournament's.
+int skinRoundsOf(const GameRow& left, const MainEventSettings& main);
 
 // What the Events page's grids hold once a page change brings it back: the list's current game on the left and
 // the game shown on the left before it on the right, both ranked and paid again, since the page in between may

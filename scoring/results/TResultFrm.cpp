@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -152,19 +153,29 @@ void TResultFrm::buildGameList()
                                 Qt::AlignCenter}},
                               {QStringLiteral("TOURN_NO")}, this);
     m_listEdits = new GameListEdits(this);
-    m_listEdits->setSourceModel(m_gameList);
+    m_listEdits->setRows(m_gameList);
     // The list's own header names the columns, so each heading stays over its column whatever the widths.
     m_gameView = makeGridView(this, QStringLiteral("GameList"), m_listEdits, {4, 4, 300, 350});
     QHeaderView* headings = m_gameView->horizontalHeader();
     headings->setSectionsClickable(false);
     headings->setSectionResizeMode(QHeaderView::Fixed);
     headings->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The names refit whenever the list's room changes (a scroll bar coming or going included).
+    m_gameView->viewport()->installEventFilter(this);
     fitGameList();
     // One press both selects the game and opens the box pressed.
     m_gameView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     m_gameView->setSelectionBehavior(QAbstractItemView::SelectRows);
     setPaletteColour(m_gameView, QPalette::Base, QColor(192, 192, 192));
+    // Greyed while a page that does not choose from it shows, the list must still be read: its text and headings
+    // keep the colours they have when enabled, selected row included.
+    QPalette colours = m_gameView->palette();
+    const QColor text = colours.color(QPalette::Active, QPalette::Text);
+    colours.setColor(QPalette::Disabled, QPalette::Text, text);
+    colours.setColor(QPalette::Disabled, QPalette::HighlightedText, text);
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, colours.color(QPalette::Active, QPalette::ButtonText));
+    m_gameView->setPalette(colours);
     auto* moves = new ListMoves(m_gameView, m_listSelects, m_pressSelected);
     m_gameView->installEventFilter(moves);
     m_gameView->viewport()->installEventFilter(moves);
@@ -236,11 +247,13 @@ void TResultFrm::buildOptions()
     text->setGeometry(8, 48, 284, 56);
     connect(m_tieBreak, &QButtonGroup::idClicked, this, &TResultFrm::TieGroupClick);
 
-    auto* back = makeButton(this, QStringLiteral("Exit_but"), QStringLiteral("Back"), {8, 604, 86, 34},
+    // The leader board's caption changes with the page ("Money Winner JPG" the longest): it gets the most room.
+    auto* back = makeButton(this, QStringLiteral("Exit_but"), QStringLiteral("Back"), {8, 604, 70, 34},
                             arial(14, true));
     connect(back, &QPushButton::clicked, this, &TResultFrm::Exit_butClick);
-    m_leaderBoard = makeButton(this, QStringLiteral("LBBut"), QStringLiteral("Leader Board"), {100, 604, 112, 34},
+    m_leaderBoard = makeButton(this, QStringLiteral("LBBut"), QStringLiteral("Leader Board"), {82, 604, 148, 34},
                                arial(13, true));
+    m_leaderBoardFont = m_leaderBoard->font();
     connect(m_leaderBoard, &QPushButton::clicked, this, &TResultFrm::LBButClick);
     m_leaderBoardMenu = new QMenu(this);
     m_leaderBoardMenu->setObjectName(QStringLiteral("LeaderBoardMenu"));
@@ -265,7 +278,7 @@ void TResultFrm::buildOptions()
     connect(m_reportMenu->addAction(QStringLiteral("JPG Report")), &QAction::triggered, this,
             [this] { PbtnClick(ReportControl::JpgReport); });
 
-    auto* info = makeButton(this, QStringLiteral("LBInfo"), QStringLiteral("LB Info"), {218, 604, 84, 34},
+    auto* info = makeButton(this, QStringLiteral("LBInfo"), QStringLiteral("LB Info"), {234, 604, 68, 34},
                             arial(13));
     connect(info, &QPushButton::clicked, this, [this] {
         context().inform(QStringLiteral(
@@ -377,6 +390,7 @@ void TResultFrm::Formshow()
     }
     const TournamentFields& fields = tournament->fields();
     m_key = {fields.plyfld, fields.plyfldno};
+    m_listEdits->setFlightNames(fields.flgt_arry);
     m_payRow = std::make_unique<GamePayRow>(context().dm(), m_key);
     m_basePay = context().settings().basepay;
     m_payBreak->setBasePayChoice(m_basePay);
@@ -396,8 +410,9 @@ void TResultFrm::Formshow()
     // The leader board's JPEG items (and merged pay's round choice): rounds the tournament has scored.
     const int scored = fields.alreadyscores;
     m_alreadyScores = scored;
-    for (int k = 1; k <= kRoundCount; ++k)
-        m_roundJpgs[static_cast<std::size_t>(k - 1)]->setVisible(k <= scored && !(k == 1 && m_main.rounds == 1));
+    const auto roundItems = roundJpgItemsShown(scored, m_main.rounds);
+    for (std::size_t k = 0; k < roundItems.size(); ++k)
+        m_roundJpgs[k]->setVisible(roundItems[k]);
     const bool printing = static_cast<bool>(printingDialog());
     for (QAction* item : {m_selectedJpgs, m_allCheckedJpgs})
         item->setEnabled(printing);
@@ -428,10 +443,7 @@ void TResultFrm::Formshow()
 void TResultFrm::applyMainEventOptions(const ShowOutcome& outcome)
 {
     m_main = outcome.main;
-    m_truncate->setChecked(m_main.truncateCurrency == 1);
-    m_mergedTruncate = m_main.truncateCurrency == 2;
-    m_round->setChecked(m_main.roundCurrency == 1);
-    m_mergedRound = m_main.roundCurrency == 2;
+    showCurrencyBoxes(storedCurrencyBoxes(m_main.truncateCurrency, m_main.roundCurrency));
     m_frontBack->setChecked(m_main.includeFrontBack && !m_main.nineHole);
     m_frontBack->setEnabled(!m_main.nineHole);
     m_parRelative->setChecked(m_main.parRelative);
@@ -753,12 +765,7 @@ void TResultFrm::dollchkClick(bool truncateBox)
 {
     if (!context().switches().ResultsReady)
         return;
-    const CurrencyBoxes boxes = currencyBoxClicked(
-        {m_truncate->isChecked(), m_round->isChecked(), m_mergedTruncate, m_mergedRound}, truncateBox);
-    m_truncate->setChecked(boxes.truncate);
-    m_round->setChecked(boxes.round);
-    m_mergedTruncate = boxes.mergedTruncate;
-    m_mergedRound = boxes.mergedRound;
+    showCurrencyBoxes(currencyBoxClicked(currencyBoxes(), truncateBox));
     payOnly(true);
     payOnly(false);
     m_payBreak->ShowPayOuts();
@@ -819,7 +826,7 @@ void TResultFrm::Notebook1Change(int index)
         m_skinsTab->left();
     for (QAbstractButton* tie : m_tieBreak->buttons())
         tie->setEnabled(plan.tieBreakEnabled);
-    m_leaderBoard->setText(plan.leaderBoardCaption);
+    setLeaderBoardCaption(plan.leaderBoardCaption);
     m_leaderBoard->setEnabled(plan.leaderBoardEnabled);
 
     const QVariantList key = m_gameList->keyOf(plan.listToFirstRow ? 0 : m_gameView->currentIndex().row());
@@ -933,7 +940,7 @@ void TResultFrm::PbtnClick(ReportControl control, int round)
     input.rightName = m_rightSide.name->text();
     input.leftEntries = m_leftSide.ranked;
     input.rightEntries = m_rightSide.ranked;
-    input.skinRounds = m_left.code == kMainEvent ? m_left.noOfRnds : m_main.rounds;
+    input.skinRounds = skinRoundsOf(m_left, m_main);
     if (const ResultsPageHooks* hooks = resultsPageHooks(input.page); hooks && hooks->fillHandOver)
         hooks->fillHandOver(*this, input);
     input.parRelative = m_parRelative->isChecked();
@@ -1122,15 +1129,23 @@ void TResultFrm::tickListOnlyChecked()
 
 void TResultFrm::setMergedCurrency(bool truncate, bool round)
 {
-    m_mergedTruncate = truncate;
-    m_mergedRound = round && !truncate;
-    if (m_mergedTruncate || m_mergedRound) {
-        m_truncate->setChecked(false);
-        m_round->setChecked(false);
-        skinsFollowCurrency();
-    }
+    showCurrencyBoxes(mergedCurrencySet(currencyBoxes(), truncate, round));
+    skinsFollowCurrency();
     payOnly(true);
     payOnly(false);
+}
+
+CurrencyBoxes TResultFrm::currencyBoxes() const
+{
+    return {m_truncate->isChecked(), m_round->isChecked(), m_mergedTruncate, m_mergedRound};
+}
+
+void TResultFrm::showCurrencyBoxes(const CurrencyBoxes& boxes)
+{
+    m_truncate->setChecked(boxes.truncate);
+    m_round->setChecked(boxes.round);
+    m_mergedTruncate = boxes.mergedTruncate;
+    m_mergedRound = boxes.mergedRound;
 }
 
 // The skins and junk money converts as game payouts do, from the moment a box changes.
@@ -1142,7 +1157,26 @@ void TResultFrm::skinsFollowCurrency()
 
 void TResultFrm::setExportCaption(const QString& caption)
 {
+    setLeaderBoardCaption(caption);
+}
+
+void TResultFrm::setLeaderBoardCaption(const QString& caption)
+{
     m_leaderBoard->setText(caption);
+    fitLeaderBoardCaption();
+}
+
+// The caption shows whole: from the font the window's size gives, smaller steps until it fits the button.
+void TResultFrm::fitLeaderBoardCaption()
+{
+    const QStyle* style = m_leaderBoard->style();
+    const int frame = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_leaderBoard)
+                      + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_leaderBoard);
+    QFont font = m_leaderBoardFont;
+    while (font.pixelSize() > 8
+           && QFontMetrics(font).horizontalAdvance(m_leaderBoard->text()) + frame > m_leaderBoard->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    m_leaderBoard->setFont(font);
 }
 
 void TResultFrm::openReportPopup(int whichbutton, QWidget* below)
@@ -1160,17 +1194,43 @@ void TResultFrm::Exit_butClick()
 
 void TResultFrm::fitGameList()
 {
-    // The headings take the list's own (scaled) font in bold, and each number column is at least as wide as its
-    // heading; the event names take the rest.
-    constexpr int kDesignListWidth = 300;
+    // The headings take the list's own (scaled) font in bold, and each number column is as wide as its heading or
+    // its largest value, whichever is wider; the event names take all the rest.
     QHeaderView* headings = m_gameView->horizontalHeader();
     QFont bold = m_gameView->font();
     bold.setBold(true);
     headings->setFont(bold);
     headings->setFixedHeight(std::max(24, QFontMetrics(bold).height() + 8));
-    const double scale = double(m_gameView->width()) / kDesignListWidth;
-    for (const auto& [column, width] : {std::pair{1, 34}, std::pair{2, 64}, std::pair{3, 32}})
-        m_gameView->setColumnWidth(column, std::max(qRound(width * scale), headings->sectionSizeHint(column)));
+    const QFontMetrics metrics(m_gameView->font());
+    const int margins = 2 * listTextMargin();
+    const int tick = m_gameView->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_gameView) + margins;
+    const int widest[] = {0, metrics.horizontalAdvance(QStringLiteral("22")) + margins,
+                          metrics.horizontalAdvance(QStringLiteral("9000000")) + margins, tick};
+    for (int column : {GameListEdits::PayColumn, GameListEdits::PurseColumn, GameListEdits::SelectColumn})
+        m_gameView->setColumnWidth(column, std::max(widest[column], headings->sectionSizeHint(column)));
+    fitGameNames();
+}
+
+int TResultFrm::listTextMargin() const
+{
+    return m_gameView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_gameView) + 1;
+}
+
+// The names column stretches over what the number columns leave of the list's viewport; its width is worked out
+// here since the header lays its stretched section out only later.
+void TResultFrm::fitGameNames()
+{
+    int room = m_gameView->viewport()->width();
+    for (int column : {GameListEdits::PayColumn, GameListEdits::PurseColumn, GameListEdits::SelectColumn})
+        room -= m_gameView->columnWidth(column);
+    m_listEdits->fitNames(QFontMetrics(m_gameView->font()), room - 2 * listTextMargin());
+}
+
+bool TResultFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_gameView && watched == m_gameView->viewport() && event->type() == QEvent::Resize)
+        fitGameNames();
+    return AreaScreen::eventFilter(watched, event);
 }
 
 void TResultFrm::resizeEvent(QResizeEvent* event)
@@ -1178,6 +1238,11 @@ void TResultFrm::resizeEvent(QResizeEvent* event)
     AreaScreen::resizeEvent(event);
     if (m_gameView)
         fitGameList();
+    // The resizer has just given the button its font for this size.
+    if (m_leaderBoard) {
+        m_leaderBoardFont = m_leaderBoard->font();
+        fitLeaderBoardCaption();
+    }
 }
 
 void TResultFrm::closeEvent(QCloseEvent* event)

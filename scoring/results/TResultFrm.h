@@ -8,6 +8,8 @@
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsSession.h"
 
+#include <QFont>
+
 #include <array>
 #include <memory>
 
@@ -89,6 +91,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // CatalogueWalk: the leader-board picture run over the game list.
@@ -103,6 +106,8 @@ private:
     bool FormClose();
     void buildGameList();
     void fitGameList();
+    void fitGameNames();
+    int listTextMargin() const;
     void buildOptions();
     void buildPages();
     QWidget* buildEventsPage();
@@ -126,6 +131,8 @@ private:
     void listFilterChanged();
     void TieGroupClick();
     void dollchkClick(bool truncateBox);
+    CurrencyBoxes currencyBoxes() const;
+    void showCurrencyBoxes(const CurrencyBoxes& boxes);
     void skinsFollowCurrency();
     void listEdited(int row, const QString& column, const QVariant& value);
     void StringGridClick(bool left);
@@ -138,6 +145,8 @@ private:
     void LB3Click();
     // "Scrolling Leader Board" is enabled while no board runs.
     void enableScrollingBoard();
+    void setLeaderBoardCaption(const QString& caption);
+    void fitLeaderBoardCaption();
     void reportPopup(int whichbutton, QPushButton* below);
     void PbtnClick(ReportControl control, int round = 0);
     bool postListRow();
@@ -203,6 +212,7 @@ private:
     QAction *m_selectedJpgs = nullptr, *m_allCheckedJpgs = nullptr;
     std::array<QAction*, 6> m_roundJpgs{};
     QAction* m_scrolling = nullptr;
+    QFont m_leaderBoardFont; // the button's font at the window's size, before fitting its caption
 };
 
 } // namespace pinvale::results

@@ -37,6 +37,21 @@ inline bool postCard(TestDatabase& db, int pid, int round, int score, int hole17
            && run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), {kPf, kPfn, pid, round, score});
 }
 
+// Players 90001.. "Player 1".. entered alone in teams 1.., handicaps `handicapStep` apart from `handicapStep`.
+inline bool enterNumberedPlayers(TestDatabase& db, int count, int handicapStep)
+{
+    for (int i = 1; i <= count; ++i) {
+        Entry entry;
+        entry.pid = 90000 + i;
+        entry.team = i;
+        entry.name = QStringLiteral("Player %1").arg(i);
+        entry.hdcp = handicapStep * i;
+        if (addEntry(db, entry) != entry.pid + 1)
+            return false;
+    }
+    return true;
+}
+
 inline bool buildResultsField(TestDatabase& db)
 {
     if (!insertCourse(db))

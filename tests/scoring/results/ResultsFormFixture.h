@@ -7,7 +7,10 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,18 @@ protected:
 inline QString cell(QTableView* view, int row, int column = 0)
 {
     return view->model()->index(row, column).data().toString();
+}
+
+// Clicks the visible, enabled tab of that caption as a user does; the test fails when there is none.
+inline void clickTabCaptioned(QTabWidget* tabs, const QString& caption)
+{
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == caption && bar->isTabVisible(i) && bar->isTabEnabled(i)) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            return;
+        }
+    ADD_FAILURE() << "no tab \"" << caption.toStdString() << "\" to click";
 }
 
 } // namespace pinvale::test

@@ -110,6 +110,60 @@ TEST(CurrencyBoxes, TheTwoExcludeEachOtherAndClearTheMergedBoxes)
         EXPECT_EQ(currencyBoxClicked(c.before, c.truncateBox), c.after) << c.what;
 }
 
+TEST(CurrencyBoxes, MergedPaysBoxesExcludeEachOtherAndClearTheFormsBoxes)
+{
+    struct Case
+    {
+        const char* what;
+        CurrencyBoxes before;
+        bool truncate, round; // merged pay's boxes as they stand after the click
+        CurrencyBoxes after;
+    };
+    const Case cases[] = {
+        {"merged truncate clears the form's boxes", {true, false, false, false}, true, false,
+         {false, false, true, false}},
+        {"merged round clears them too", {false, true, false, false}, false, true, {false, false, false, true}},
+        {"merged truncate excludes merged round", {false, false, false, true}, true, true,
+         {false, false, true, false}},
+        {"both unticked leave the form's boxes", {true, false, true, false}, false, false,
+         {true, false, false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mergedCurrencySet(c.before, c.truncate, c.round), c.after) << c.what;
+}
+
+TEST(CurrencyBoxes, TheStoredOptionsTickTheFormsOrMergedPaysBox)
+{
+    EXPECT_EQ(storedCurrencyBoxes(0, 0), (CurrencyBoxes{false, false, false, false}));
+    EXPECT_EQ(storedCurrencyBoxes(1, 0), (CurrencyBoxes{true, false, false, false}));
+    EXPECT_EQ(storedCurrencyBoxes(2, 0), (CurrencyBoxes{false, false, true, false}));
+    EXPECT_EQ(storedCurrencyBoxes(0, 1), (CurrencyBoxes{false, true, false, false}));
+    EXPECT_EQ(storedCurrencyBoxes(0, 2), (CurrencyBoxes{false, false, false, true}));
+}
+
+TEST(LeaderBoardItems, RoundJpgsShowForTheScoredRoundsButNotRoundOneOfAOneRoundTournament)
+{
+    using Shown = std::array<bool, kRoundCount>;
+    EXPECT_EQ(roundJpgItemsShown(0, 3), (Shown{}));
+    EXPECT_EQ(roundJpgItemsShown(2, 3), (Shown{true, true, false, false, false, false}));
+    EXPECT_EQ(roundJpgItemsShown(1, 1), (Shown{})) << "the selected event's JPGs are the same";
+    EXPECT_EQ(roundJpgItemsShown(6, 6), (Shown{true, true, true, true, true, true}));
+}
+
+TEST(SkinRounds, TheMainEventOnTheLeftHandsItsOwnRoundsElseTheTournaments)
+{
+    MainEventSettings main;
+    main.rounds = 4;
+    GameRow left;
+    left.code = kMainEvent;
+    left.noOfRnds = 3;
+    EXPECT_EQ(skinRoundsOf(left, main), 3);
+    left.code = 1;
+    EXPECT_EQ(skinRoundsOf(left, main), 4);
+    left.code = kNoGameShown;
+    EXPECT_EQ(skinRoundsOf(left, main), 4);
+}
+
 TEST(GridsOnEvents, TheListsGameLeftTheOneBeforeRightBothRankedAgain)
 {
     struct Case

@@ -1,0 +1,225 @@
+// The results form read as a chair reads it: game names that tell flights and rounds apart, list text that stands
+// out from its background, and the leader board button's caption whole, at the sizes the form is used at.
+#include "ResultsFormFixture.h"
+
+#include "scoring/results/TResultFrm.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+using namespace pinvale::results;
+using namespace pinvale::test;
+
+namespace {
+
+// "Club Championship Day": two rounds, three flights, individual gross and net; six players, two a flight, round 1
+// scored.
+bool buildThreeFlightChampionship(TestDatabase& db)
+{
+    if (!insertCourse(db))
+        return false;
+    EventSpec main;
+    main.name = QStringLiteral("Club Championship Day");
+    main.rounds = 2;
+    main.flights = 3;
+    if (!insertEvent(db, main)
+        || !run(db, QStringLiteral("UPDATE EVENT SET IND_GRS = 1, IND_NET = 1 WHERE TOURN_NO = 0")))
+        return false;
+    if (!enterNumberedPlayers(db, 6, 3))
+        return false;
+    if (row(db, QStringLiteral("EXECUTE PROCEDURE FLIGHT(?, ?, 3)"), {kPf, kPfn}).value("SUCCESS").toInt() != 1)
+        return false;
+    for (int i = 1; i <= 6; ++i)
+        if (!postCard(db, 90000 + i, 1, 4 + i % 2))
+            return false;
+    return db.dm().commitRetaining();
+}
+
+TournamentFields threeFlightChampionship()
+{
+    TournamentFields fields = resultsFieldTournament();
+    fields.main_rnds = 2;
+    fields.main_flights = 3;
+    fields.flightSpin = 3;
+    fields.alreadyscores = 1;
+    fields.LB_Event = QStringLiteral("Club Championship Day");
+    return fields;
+}
+
+// The text a list cell shows as its view paints it: cut at its end by the view when it is wider than the cell.
+QString paintedText(const QAbstractItemView* view, int row, int column = 0)
+{
+    const QModelIndex index = view->model()->index(row, column);
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int room = view->visualRect(index).width() - 2 * margin;
+    return QFontMetrics(view->font()).elidedText(index.data().toString(), view->textElideMode(), room);
+}
+
+void resizeResultsForm(ScreenHarness& harness, QWidget& form, const QSize& size)
+{
+    harness.host().resize(size);
+    form.resize(size);
+    QApplication::processEvents();
+}
+
+class ThreeFlightList : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(buildThreeFlightChampionship(harness.database()));
+        fake.state = threeFlightChampionship();
+        harness.context().setCurrentTournament(&fake);
+    }
+
+    // Every row's painted name, each with its whole name (the row's tooltip) when it differs.
+    void expectRowsTellApart(QAbstractItemView* list, const QSize& size)
+    {
+        std::map<QString, QString> shown; // painted text -> the whole name first painted so
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QModelIndex index = list->model()->index(r, 0);
+            const QString whole = index.data(Qt::ToolTipRole).toString();
+            const QString painted = paintedText(list, r);
+            EXPECT_FALSE(whole.isEmpty()) << "row " << r << " has no tooltip";
+            const auto [at, added] = shown.emplace(painted, whole);
+            EXPECT_TRUE(added) << "\"" << whole.toStdString() << "\" and \"" << at->second.toStdString()
+                               << "\" both read \"" << painted.toStdString() << "\" at " << size.width() << "x"
+                               << size.height();
+        }
+    }
+
+    ScreenHarness harness;
+    FakeCurrentTournament fake;
+};
+
+TEST_F(ThreeFlightList, EveryGameOfEveryFlightReadsApartAtEverySize)
+{
+    auto& form = harness.open<TResultFrm>();
+    auto* list = harness.control<QAbstractItemView>("GameList");
+    ASSERT_GE(list->model()->rowCount(), 30) << "every game in three flights";
+
+    for (const QSize size : {QSize(1022, 680), QSize(1024, 768), QSize(1600, 1000)}) {
+        resizeResultsForm(harness, form, size);
+        expectRowsTellApart(list, size);
+    }
+    // Maximised, the main event of flight A names its flight.
+    int flightA = -1;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        if (list->model()->index(r, 0).data(Qt::ToolTipRole).toString() == "Club Championship Day (A - Flight)")
+            flightA = r;
+    ASSERT_GE(flightA, 0);
+    EXPECT_TRUE(paintedText(list, flightA).endsWith("(A - Flight)")) << paintedText(list, flightA).toStdString();
+    harness.savePng("results_three_flights_1600");
+
+    resizeResultsForm(harness, form, QSize(1022, 680));
+    auto* frontBack = harness.control<QCheckBox>("FrontBackCB");
+    QTest::mouseClick(frontBack, Qt::LeftButton, {}, QPoint(8, frontBack->height() / 2));
+    ASSERT_TRUE(frontBack->isChecked());
+    expectRowsTellApart(list, QSize(1022, 680));
+    harness.savePng("results_three_flights_front_back");
+}
+
+// WCAG's contrast of two colours.
+double contrastRatio(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The lowest contrast of a visible row's text against the row's background, as the list is painted: per row of
+// the first column, the most frequent colour is the background and the colour farthest from it the text.
+double lowestRowContrast(QAbstractItemView* view, QString* where)
+{
+    const QImage picture = view->viewport()->grab().toImage();
+    double lowest = 21.0;
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        const QModelIndex index = view->model()->index(r, 0);
+        const QRect cell = view->visualRect(index);
+        if (!picture.rect().contains(cell) || index.data().toString().trimmed().isEmpty())
+            continue;
+        std::map<QRgb, int> counts;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                ++counts[picture.pixel(x, y)];
+        const QRgb background =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        double text = 1.0;
+        for (const auto& [colour, count] : counts)
+            text = std::max(text, contrastRatio(colour, background));
+        if (text < lowest) {
+            lowest = text;
+            *where = QStringLiteral("%1 row %2 \"%3\"").arg(view->objectName()).arg(r).arg(index.data().toString());
+        }
+    }
+    return lowest;
+}
+
+using ResultsFormReading = ResultsFormFixture;
+
+TEST_F(ResultsFormReading, TheMergedPayPagesListsReadAsWellAsTheOthers)
+{
+    auto& form = harness.open<TResultFrm>();
+    // Games ticked "Select" earlier: merged pay lists them.
+    ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE RESULTS SET CUSTOMPAY = 1 WHERE TOURN_NO >= 0")));
+    clickTabCaptioned(harness.control<QTabWidget>("Notebook1"), QStringLiteral("Merged Pay"));
+    QApplication::processEvents();
+    auto* list = harness.control<QAbstractItemView>("GameList");
+    ASSERT_FALSE(list->isEnabled()) << "merged pay does not choose from the list";
+    ASSERT_GT(list->model()->rowCount(), 1);
+    for (const QSize size : {AreaScreen::designSize(), QSize(1600, 1000), QSize(1024, 768)}) {
+        resizeResultsForm(harness, form, size);
+        for (QAbstractItemView* view : form.findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || view->model() == nullptr || view->model()->rowCount() == 0)
+                continue;
+            QString where;
+            const double contrast = lowestRowContrast(view, &where);
+            EXPECT_GT(contrast, 4.5) << where.toStdString() << " at " << size.width() << "x" << size.height();
+        }
+    }
+    harness.savePng("results_merged_pay_list");
+}
+
+TEST_F(ResultsFormReading, TheLeaderBoardButtonsCaptionIsWholeOnEveryPage)
+{
+    auto& form = harness.open<TResultFrm>();
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    auto* button = harness.control<QPushButton>("LBBut");
+    for (const QString page : {"Merged Pay", "Events"}) {
+        clickTabCaptioned(pages, page);
+        for (const QSize size : {QSize(1600, 1000), QSize(1024, 768), AreaScreen::designSize()}) {
+            resizeResultsForm(harness, form, size);
+            const QStyle* style = button->style();
+            const int needs = QFontMetrics(button->font()).horizontalAdvance(button->text())
+                              + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                              + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            EXPECT_LE(needs, button->width()) << "\"" << button->text().toStdString() << "\" is cut at "
+                                              << size.width() << "x" << size.height();
+            EXPECT_GE(button->font().pixelSize(), 11) << "still read at " << size.width();
+        }
+    }
+    clickTabCaptioned(pages, "Merged Pay");
+    EXPECT_EQ(button->text(), "Money Winner JPG");
+}
+
+} // namespace
