@@ -138,24 +138,24 @@ std::optional<int> firstNameWithPrefix(const QStringList& pnames, const QString&
     return std::nullopt;
 }
 
-FastEntryStep leaveEntryBox(MemberBox box, const OptionTicks& ticks, bool adding)
+FastEntryStep leaveEntryBox(MemberBox box, const OptionTicks& ticks, bool adding, EntryKey key)
 {
-    // The chain in order, each box with whether it is shown. It ends with the panel's last box, so that the boxes
-    // after the optional ones are not skipped by a save.
-    const std::pair<MemberBox, bool> chain[] = {{MemberBox::FirstName, true},
+    // The panel's boxes in order, each with whether it is shown; Enter's chain is the part before the cell phone.
+    const std::pair<MemberBox, bool> panel[] = {{MemberBox::FirstName, true},
                                                 {MemberBox::LastName, true},
                                                 {MemberBox::Index, ticks.index},
                                                 {MemberBox::MemberNo, ticks.memberNo},
                                                 {MemberBox::HcpSysNo, ticks.hcpSysNo},
                                                 {MemberBox::CellPhone, true},
                                                 {MemberBox::Email, true}};
-    constexpr int count = std::size(chain);
+    constexpr int chainEnd = 5;
     int at = 0;
-    while (at < count && chain[at].first != box)
+    while (at < int(std::size(panel)) && panel[at].first != box)
         ++at;
-    for (int step = at + 1; step < count; ++step)
-        if (chain[step].second)
-            return {false, chain[step].first};
+    const int end = key == EntryKey::Enter && at < chainEnd ? chainEnd : int(std::size(panel));
+    for (int step = at + 1; step < end; ++step)
+        if (panel[step].second)
+            return {false, panel[step].first};
     // Leaving the last shown box.
     return {adding, MemberBox::FirstName};
 }

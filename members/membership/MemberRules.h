@@ -80,19 +80,23 @@ int rowOfIdOrLast(const std::vector<int>& ids, int id);
 // The first name that begins with `typed`, ignoring case; none for an empty text.
 std::optional<int> firstNameWithPrefix(const QStringList& pnames, const QString& typed);
 
-// The fast-entry chain: first name -> last name -> the ticked optional boxes -> cell phone -> email -> back to the
-// first name; while adding, leaving the email box (the panel's last) saves the member and begins the next one.
+// Fast entry. Enter follows the chain first name -> last name -> the ticked optional boxes -> back to the first
+// name, so that a list of members is typed with the fewest keys; Tab runs through every box of the panel, the cell
+// phone and email after the optional ones. While adding, leaving the last shown box of the one followed (the
+// chain's for Enter, the email for Tab) saves the member and begins the next one. In the cell phone and email,
+// which are outside the chain, Enter acts as Tab.
 struct OptionTicks
 {
     bool index = true;
     bool memberNo = true;
     bool hcpSysNo = true;
 };
+enum class EntryKey { Enter, Tab };
 struct FastEntryStep
 {
     bool saveAndAdd = false; // leaving the last shown box while adding
     MemberBox next = MemberBox::FirstName;
 };
-FastEntryStep leaveEntryBox(MemberBox box, const OptionTicks& ticks, bool adding);
+FastEntryStep leaveEntryBox(MemberBox box, const OptionTicks& ticks, bool adding, EntryKey key);
 
 } // namespace pinvale

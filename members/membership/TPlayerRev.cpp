@@ -570,10 +570,10 @@ void TPlayerRev::MemberListPrint()
         context().showError(error);
 }
 
-void TPlayerRev::leaveChainBox(MemberBox which)
+void TPlayerRev::leaveChainBox(MemberBox which, EntryKey key)
 {
     const OptionTicks ticks{m_indexTick->isChecked(), m_memberTick->isChecked(), m_usgatagTick->isChecked()};
-    const FastEntryStep step = leaveEntryBox(which, ticks, m_adding);
+    const FastEntryStep step = leaveEntryBox(which, ticks, m_adding, key);
     if (step.saveAndAdd)
         AddButClick();
     else if (QLineEdit* next = boxOf(step.next))
@@ -603,10 +603,14 @@ bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
     for (const auto& [edit, which] : chain) {
         if (watched != edit)
             continue;
+        if (enter) {
+            leaveChainBox(which, EntryKey::Enter);
+            return true;
+        }
+        // Tab out of the panel's last box adds; other Tabs move along the panel's focus order as usual.
         const OptionTicks ticks{m_indexTick->isChecked(), m_memberTick->isChecked(), m_usgatagTick->isChecked()};
-        // Tab out of the last box of the chain adds as Enter does; other Tabs move as usual.
-        if (enter || (key == Qt::Key_Tab && leaveEntryBox(which, ticks, m_adding).saveAndAdd)) {
-            leaveChainBox(which);
+        if (key == Qt::Key_Tab && leaveEntryBox(which, ticks, m_adding, EntryKey::Tab).saveAndAdd) {
+            leaveChainBox(which, EntryKey::Tab);
             return true;
         }
         return false;

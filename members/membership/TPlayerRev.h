@@ -69,7 +69,7 @@ private:
     void endAdding();
     void setGridEnabled(bool enabled);
     void rowChanged(int row, int previous);
-    void leaveChainBox(MemberBox box);
+    void leaveChainBox(MemberBox box, EntryKey key);
     void updateAreaButtons();
     void updateCount();
     void showSearchHint(bool hint);

@@ -93,32 +93,43 @@ TEST(MemberRow, ANewMemberTakesTheViewsGenderElseTheOneLastChosen)
     EXPECT_EQ(newMemberGender(MemberView::All, QString()), QStringLiteral("M"));
 }
 
-TEST(FastEntry, EnterRunsAlongTheShownBoxesAndOnlyThePanelsLastBoxAddsWhileAdding)
+TEST(FastEntry, EnterFollowsTheChainAndTabThePanelEachAddingWhenItLeavesItsLastShownBox)
 {
     const OptionTicks all;
+    const OptionTicks onlyIndex{true, false, false};
     const OptionTicks onlyMemberNo{false, true, false};
     const OptionTicks none{false, false, false};
+    const EntryKey enter = EntryKey::Enter;
+    const EntryKey tab = EntryKey::Tab;
     const struct
     {
         MemberBox left;
         OptionTicks ticks;
         bool adding;
+        EntryKey key;
         FastEntryStep step;
     } cases[] = {
-        {MemberBox::LastName, all, true, {false, MemberBox::Index}},
-        {MemberBox::MemberNo, all, true, {false, MemberBox::HcpSysNo}},
-        {MemberBox::HcpSysNo, all, true, {false, MemberBox::CellPhone}}, // the phone and email are not skipped
-        {MemberBox::CellPhone, all, true, {false, MemberBox::Email}},
-        {MemberBox::Email, all, true, {true, MemberBox::FirstName}},
-        {MemberBox::LastName, onlyMemberNo, true, {false, MemberBox::MemberNo}},
-        {MemberBox::MemberNo, onlyMemberNo, true, {false, MemberBox::CellPhone}},
-        {MemberBox::LastName, none, true, {false, MemberBox::CellPhone}},
-        {MemberBox::Email, none, false, {false, MemberBox::FirstName}}, // outside adding the chain goes round
+        {MemberBox::LastName, all, true, enter, {false, MemberBox::Index}},
+        {MemberBox::MemberNo, all, true, enter, {false, MemberBox::HcpSysNo}},
+        {MemberBox::HcpSysNo, all, true, enter, {true, MemberBox::FirstName}}, // the chain ends before the phone
+        {MemberBox::Index, onlyIndex, true, enter, {true, MemberBox::FirstName}},
+        {MemberBox::LastName, onlyMemberNo, true, enter, {false, MemberBox::MemberNo}},
+        {MemberBox::MemberNo, onlyMemberNo, true, enter, {true, MemberBox::FirstName}},
+        {MemberBox::LastName, none, true, enter, {true, MemberBox::FirstName}},
+        {MemberBox::LastName, none, false, enter, {false, MemberBox::FirstName}}, // outside adding it goes round
+        {MemberBox::CellPhone, all, true, enter, {false, MemberBox::Email}},    // outside the chain Enter is Tab
+        {MemberBox::Email, all, true, enter, {true, MemberBox::FirstName}},
+        {MemberBox::HcpSysNo, all, true, tab, {false, MemberBox::CellPhone}},
+        {MemberBox::Index, onlyIndex, true, tab, {false, MemberBox::CellPhone}},
+        {MemberBox::LastName, none, true, tab, {false, MemberBox::CellPhone}},
+        {MemberBox::CellPhone, none, true, tab, {false, MemberBox::Email}},
+        {MemberBox::Email, none, true, tab, {true, MemberBox::FirstName}},
+        {MemberBox::Email, all, false, tab, {false, MemberBox::FirstName}},
     };
     for (const auto& c : cases) {
-        const FastEntryStep step = leaveEntryBox(c.left, c.ticks, c.adding);
-        EXPECT_EQ(step.saveAndAdd, c.step.saveAndAdd) << int(c.left);
-        EXPECT_EQ(step.next, c.step.next) << int(c.left);
+        const FastEntryStep step = leaveEntryBox(c.left, c.ticks, c.adding, c.key);
+        EXPECT_EQ(step.saveAndAdd, c.step.saveAndAdd) << int(c.left) << (c.key == enter ? " Enter" : " Tab");
+        EXPECT_EQ(step.next, c.step.next) << int(c.left) << (c.key == enter ? " Enter" : " Tab");
     }
 }
 

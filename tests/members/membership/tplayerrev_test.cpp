@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace pinvale {
 namespace {
 
@@ -194,28 +196,79 @@ TEST_F(MembershipScreen, TheSearchBoxFindsALowerCaseNameWhileTyping)
     EXPECT_EQ(search->text(), QStringLiteral("Baker, Ann"));
 }
 
-TEST_F(MembershipScreen, EnterWithEveryOptionBoxUntickedRunsToTheEmailWhichSavesAndStartsTheNextMember)
+struct FastEntryCase
 {
-    open();
-    for (const char* tick : {"HdcpCB", "MemberCB", "UsgaCB"})
-        harness.control<QCheckBox>(QString::fromLatin1(tick))->setChecked(false);
-    button("AddBut")->click();
-    QTest::keyClicks(box("FNameEdit"), QStringLiteral("Al"));
-    QTest::keyClick(box("FNameEdit"), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), box("LNameEdit"));
-    QTest::keyClicks(box("LNameEdit"), QStringLiteral("Young"));
-    QTest::keyClick(box("LNameEdit"), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), box("CellEdit"));
-    QTest::keyClick(box("CellEdit"), Qt::Key_Return);
-    EXPECT_EQ(count(), 0);
-    QTest::keyClicks(box("EmailEdit"), QStringLiteral("al@club.test"));
-    QTest::keyClick(box("EmailEdit"), Qt::Key_Return);
-    EXPECT_EQ(count(), 1);
-    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT EMAILADDRESS FROM PLAYERS")).toString(),
-              QStringLiteral("al@club.test"));
-    EXPECT_TRUE(harness.control<TPlayerRev>(QStringLiteral("PlayerRev"))->adding());
-    EXPECT_TRUE(box("FNameEdit")->text().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), box("FNameEdit"));
+    const char* name;
+    Qt::Key key;
+    bool index, memberNo, hcpSysNo;  // the optional boxes ticked
+    std::vector<const char*> walk;   // the boxes the key visits; leaving the last one adds
+};
+
+// Two members typed one after another with a single key, for each set of shown optional boxes: Enter runs first
+// name -> last name -> the shown optional boxes and adds there; Tab also runs through the cell phone and email and
+// adds when it leaves the email. Nothing is stored before the last box is left, and the next member begins at the
+// first name.
+TEST_F(MembershipScreen, FastEntryAddsAtTheEndOfEnterChainAndOfTabsRoundOfThePanel)
+{
+    const FastEntryCase cases[] = {
+        {"Enter, all three", Qt::Key_Return, true, true, true,
+         {"FNameEdit", "LNameEdit", "HdcpEdit", "MemberEdit", "UsgaEdit"}},
+        {"Tab, all three", Qt::Key_Tab, true, true, true,
+         {"FNameEdit", "LNameEdit", "HdcpEdit", "MemberEdit", "UsgaEdit", "CellEdit", "EmailEdit"}},
+        {"Enter, index only", Qt::Key_Return, true, false, false, {"FNameEdit", "LNameEdit", "HdcpEdit"}},
+        {"Tab, index only", Qt::Key_Tab, true, false, false,
+         {"FNameEdit", "LNameEdit", "HdcpEdit", "CellEdit", "EmailEdit"}},
+        {"Enter, none", Qt::Key_Return, false, false, false, {"FNameEdit", "LNameEdit"}},
+        {"Tab, none", Qt::Key_Tab, false, false, false, {"FNameEdit", "LNameEdit", "CellEdit", "EmailEdit"}},
+    };
+    // What goes into each box: its name's first two letters and the member's tag; a number and an address where
+    // the box checks for one.
+    const auto typed = [](const char* name, const QString& tag) {
+        const QString box = QString::fromLatin1(name);
+        if (box == QLatin1String("HdcpEdit"))
+            return QStringLiteral("%1.5").arg(tag);
+        return box == QLatin1String("EmailEdit") ? QStringLiteral("m%1@club.test").arg(tag) : box.left(2) + tag;
+    };
+    TPlayerRev& screen = open();
+    QTest::mouseClick(button("AddBut"), Qt::LeftButton);
+    int stored = 0;
+    for (const FastEntryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::pair<const char*, bool> ticks[] = {{"HdcpCB", c.index}, {"MemberCB", c.memberNo},
+                                                      {"UsgaCB", c.hcpSysNo}};
+        for (const auto& [name, on] : ticks) {
+            auto* tick = harness.control<QCheckBox>(QString::fromLatin1(name));
+            if (tick->isChecked() != on)
+                QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+            ASSERT_EQ(tick->isChecked(), on) << name;
+        }
+        QTest::mouseClick(box("FNameEdit"), Qt::LeftButton);
+        for (int member = 0; member < 2; ++member) {
+            const QString tag = QString::number(10 + stored);
+            for (std::size_t at = 0; at < c.walk.size(); ++at) {
+                QWidget* focused = QApplication::focusWidget();
+                ASSERT_EQ(focused, box(c.walk[at])) << "member " << member << " box " << at;
+                QTest::keyClicks(focused, typed(c.walk[at], tag));
+                ASSERT_EQ(count(), stored) << "saved before the last box of the walk";
+                QTest::keyClick(focused, c.key);
+            }
+            ++stored;
+            ASSERT_EQ(count(), stored) << "leaving the last box adds";
+            EXPECT_TRUE(screen.adding());
+            EXPECT_EQ(QApplication::focusWidget(), box("FNameEdit")) << "the next member begins at the first name";
+            EXPECT_TRUE(box("FNameEdit")->text().isEmpty());
+            const QVariantMap row = test::row(
+                harness.database(), QStringLiteral("SELECT * FROM PLAYERS WHERE ID = (SELECT MAX(ID) FROM PLAYERS)"));
+            EXPECT_EQ(row[QStringLiteral("LNAME")].toString(), QStringLiteral("LN") + tag);
+            const bool tabbed = c.key == Qt::Key_Tab;
+            EXPECT_EQ(row[QStringLiteral("EMAILADDRESS")].toString(), tabbed ? typed("EmailEdit", tag) : QString());
+            EXPECT_EQ(row[QStringLiteral("CELLPHONE")].toString(), tabbed ? typed("CellEdit", tag) : QString());
+            if (c.index) {
+                EXPECT_EQ(row[QStringLiteral("HDCP")].toString(), typed("HdcpEdit", tag));
+            }
+            EXPECT_EQ(row[QStringLiteral("USGATAG")].toString(), c.hcpSysNo ? typed("UsgaEdit", tag) : QString());
+        }
+    }
 }
 
 struct RefusedCase
@@ -376,12 +429,17 @@ TEST_F(MembershipScreen, TenMembersByKeyboardOneEditedOneDeletedAndTheListPrevie
         QTest::keyClicks(QApplication::focusWidget(), QString::number(10 + i));  // index
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // member number left empty
-        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return); // system number empty
+        if (i % 2 == 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter out of the system number adds
+            ASSERT_EQ(count(), i + 1) << "Enter ends the chain at the system number";
+            continue;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Tab goes on to the phone and email
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("555-01%1").arg(i, 2, 10, QChar(u'0')));
         ASSERT_EQ(QApplication::focusWidget(), box("CellEdit")) << "Tab out of the system number keeps adding";
-        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(count(), i) << "not saved before the email box";
-        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Tab : Qt::Key_Return); // the panel's last box adds
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the panel's last box adds
     }
     EXPECT_EQ(count(), 10);
     button("SaveBut")->click(); // "Finish" with an untouched new row
