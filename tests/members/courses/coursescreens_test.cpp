@@ -7,6 +7,7 @@
 #include "members/courses/TCourseFrm.h"
 #include "members/courses/TPinFrm.h"
 #include "tests/members/courses/CourseFixture.h"
+#include "tests/members/GridScaling.h"
 #include "tests/support/ScreenHarness.h"
 
 #include <QApplication>
@@ -94,6 +95,12 @@ TEST(CourseList, AnEmptyTableLeavesOnlyAdd)
     EXPECT_FALSE(editor->editmode);
     EXPECT_EQ(editor->edtid, -1);
     EXPECT_EQ(editor->newid(), 1) << "the first course of an empty database";
+}
+
+// A large window gives the list large headings over its large rows, not small ones.
+TEST(CourseList, HeadingsScaleWithTheCellsAt1600x1000And1024x768)
+{
+    test::expectGridHeadingsScaleWithCells<TCRSEFRM>(QStringLiteral("DBGrid1"));
 }
 
 TEST(CourseList, DeleteIsGuardedByMainEventsAndPinChartByGreenSizes)

@@ -3,6 +3,7 @@
 #include "core/report/ReportPreview.h"
 #include "members/membership/MembershipArea.h"
 #include "members/membership/TPlayerRev.h"
+#include "tests/members/GridScaling.h"
 #include "tests/members/MemberRows.h"
 #include "tests/support/ScreenHarness.h"
 
@@ -194,6 +195,12 @@ TEST_F(MembershipScreen, TheSearchBoxFindsALowerCaseNameWhileTyping)
     EXPECT_EQ(shownName(), QStringLiteral("Baker, Ann"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(search->text(), QStringLiteral("Baker, Ann"));
+}
+
+// A large window gives the member grid large headings over its large rows, and shrinking it shrinks both.
+TEST(MembershipGrid, HeadingsScaleWithTheCellsAt1600x1000And1024x768)
+{
+    test::expectGridHeadingsScaleWithCells<TPlayerRev>(QStringLiteral("DBGrid1"));
 }
 
 struct FastEntryCase

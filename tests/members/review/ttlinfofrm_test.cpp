@@ -5,6 +5,7 @@
 #include "members/review/HandicapReviewArea.h"
 #include "members/review/HdcpListModel.h"
 #include "members/review/TTLInfoFrm.h"
+#include "tests/members/GridScaling.h"
 #include "tests/members/MemberRows.h"
 #include "tests/members/review/HdcpRows.h"
 #include "tests/support/ScreenHarness.h"
@@ -110,6 +111,12 @@ protected:
 
     ScreenHarness harness;
 };
+
+// A large window gives the postings large headings over its large rows, not small ones.
+TEST(HandicapReviewGrid, HeadingsScaleWithTheCellsAt1600x1000And1024x768)
+{
+    test::expectGridHeadingsScaleWithCells<TTLInfoFrm>(QStringLiteral("DBGrid1"));
+}
 
 TEST_F(HandicapReviewScreen, LookingLeavesTheHistoryAsItWasAndShowsTheProceduresIndex)
 {
