@@ -34,8 +34,7 @@ inline int expectHeadingsLikeCells(const QTableView& grid, const std::string& wh
 
 // Opens the screen at one size as the main window does (sized before it is shown), then resizes the window to the
 // other size, both ways round; the grid named `gridName` is checked at every step.
-template <class Screen>
-void expectGridHeadingsScaleWithCells(const QString& gridName)
+template <class Screen> void expectGridHeadingsScaleWithCells(const QString& gridName)
 {
     const QSize windows[] = {{1600, 1000}, {1024, 768}};
     for (int first = 0; first < 2; ++first) {
@@ -52,8 +51,8 @@ void expectGridHeadingsScaleWithCells(const QString& gridName)
                 screen.setGeometry(harness.host().rect());
                 QApplication::processEvents();
             }
-            const std::string where = std::to_string(windows[at].width()) + "x" +
-                                      std::to_string(windows[at].height()) + (step > 0 ? " after resizing" : "");
+            const std::string where = std::to_string(windows[at].width()) + "x" + std::to_string(windows[at].height()) +
+                                      (step > 0 ? " after resizing" : "");
             cells[at] = expectHeadingsLikeCells(*grid, where);
         }
         EXPECT_GT(cells[0], cells[1]) << "the cells grow with the window";

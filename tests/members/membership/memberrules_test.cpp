@@ -117,7 +117,7 @@ TEST(FastEntry, EnterFollowsTheChainAndTabThePanelEachAddingWhenItLeavesItsLastS
         {MemberBox::MemberNo, onlyMemberNo, true, enter, {true, MemberBox::FirstName}},
         {MemberBox::LastName, none, true, enter, {true, MemberBox::FirstName}},
         {MemberBox::LastName, none, false, enter, {false, MemberBox::FirstName}}, // outside adding it goes round
-        {MemberBox::CellPhone, all, true, enter, {false, MemberBox::Email}},    // outside the chain Enter is Tab
+        {MemberBox::CellPhone, all, true, enter, {false, MemberBox::Email}},      // outside the chain Enter is Tab
         {MemberBox::Email, all, true, enter, {true, MemberBox::FirstName}},
         {MemberBox::HcpSysNo, all, true, tab, {false, MemberBox::CellPhone}},
         {MemberBox::Index, onlyIndex, true, tab, {false, MemberBox::CellPhone}},

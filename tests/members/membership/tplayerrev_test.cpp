@@ -207,8 +207,8 @@ struct FastEntryCase
 {
     const char* name;
     Qt::Key key;
-    bool index, memberNo, hcpSysNo;  // the optional boxes ticked
-    std::vector<const char*> walk;   // the boxes the key visits; leaving the last one adds
+    OptionTicks shown;             // the optional boxes ticked
+    std::vector<const char*> walk; // the boxes the key visits; leaving the last one adds
 };
 
 // Two members typed one after another with a single key, for each set of shown optional boxes: Enter runs first
@@ -217,16 +217,19 @@ struct FastEntryCase
 // first name.
 TEST_F(MembershipScreen, FastEntryAddsAtTheEndOfEnterChainAndOfTabsRoundOfThePanel)
 {
+    const OptionTicks all{true, true, true};
+    const OptionTicks indexOnly{true, false, false};
+    const OptionTicks none{false, false, false};
     const FastEntryCase cases[] = {
-        {"Enter, all three", Qt::Key_Return, true, true, true,
-         {"FNameEdit", "LNameEdit", "HdcpEdit", "MemberEdit", "UsgaEdit"}},
-        {"Tab, all three", Qt::Key_Tab, true, true, true,
+        {"Enter, all three", Qt::Key_Return, all, {"FNameEdit", "LNameEdit", "HdcpEdit", "MemberEdit", "UsgaEdit"}},
+        {"Tab, all three",
+         Qt::Key_Tab,
+         all,
          {"FNameEdit", "LNameEdit", "HdcpEdit", "MemberEdit", "UsgaEdit", "CellEdit", "EmailEdit"}},
-        {"Enter, index only", Qt::Key_Return, true, false, false, {"FNameEdit", "LNameEdit", "HdcpEdit"}},
-        {"Tab, index only", Qt::Key_Tab, true, false, false,
-         {"FNameEdit", "LNameEdit", "HdcpEdit", "CellEdit", "EmailEdit"}},
-        {"Enter, none", Qt::Key_Return, false, false, false, {"FNameEdit", "LNameEdit"}},
-        {"Tab, none", Qt::Key_Tab, false, false, false, {"FNameEdit", "LNameEdit", "CellEdit", "EmailEdit"}},
+        {"Enter, index only", Qt::Key_Return, indexOnly, {"FNameEdit", "LNameEdit", "HdcpEdit"}},
+        {"Tab, index only", Qt::Key_Tab, indexOnly, {"FNameEdit", "LNameEdit", "HdcpEdit", "CellEdit", "EmailEdit"}},
+        {"Enter, none", Qt::Key_Return, none, {"FNameEdit", "LNameEdit"}},
+        {"Tab, none", Qt::Key_Tab, none, {"FNameEdit", "LNameEdit", "CellEdit", "EmailEdit"}},
     };
     // What goes into each box: its name's first two letters and the member's tag; a number and an address where
     // the box checks for one.
@@ -241,8 +244,8 @@ TEST_F(MembershipScreen, FastEntryAddsAtTheEndOfEnterChainAndOfTabsRoundOfThePan
     int stored = 0;
     for (const FastEntryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::pair<const char*, bool> ticks[] = {{"HdcpCB", c.index}, {"MemberCB", c.memberNo},
-                                                      {"UsgaCB", c.hcpSysNo}};
+        const std::pair<const char*, bool> ticks[] = {
+            {"HdcpCB", c.shown.index}, {"MemberCB", c.shown.memberNo}, {"UsgaCB", c.shown.hcpSysNo}};
         for (const auto& [name, on] : ticks) {
             auto* tick = harness.control<QCheckBox>(QString::fromLatin1(name));
             if (tick->isChecked() != on)
@@ -270,10 +273,10 @@ TEST_F(MembershipScreen, FastEntryAddsAtTheEndOfEnterChainAndOfTabsRoundOfThePan
             const bool tabbed = c.key == Qt::Key_Tab;
             EXPECT_EQ(row[QStringLiteral("EMAILADDRESS")].toString(), tabbed ? typed("EmailEdit", tag) : QString());
             EXPECT_EQ(row[QStringLiteral("CELLPHONE")].toString(), tabbed ? typed("CellEdit", tag) : QString());
-            if (c.index) {
+            if (c.shown.index) {
                 EXPECT_EQ(row[QStringLiteral("HDCP")].toString(), typed("HdcpEdit", tag));
             }
-            EXPECT_EQ(row[QStringLiteral("USGATAG")].toString(), c.hcpSysNo ? typed("UsgaEdit", tag) : QString());
+            EXPECT_EQ(row[QStringLiteral("USGATAG")].toString(), c.shown.hcpSysNo ? typed("UsgaEdit", tag) : QString());
         }
     }
 }
@@ -433,9 +436,9 @@ TEST_F(MembershipScreen, TenMembersByKeyboardOneEditedOneDeletedAndTheListPrevie
         QTest::keyClick(focused, Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), last[i]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClicks(QApplication::focusWidget(), QString::number(10 + i));  // index
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(10 + i)); // index
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);            // member number left empty
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // member number left empty
         if (i % 2 == 0) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Enter out of the system number adds
             ASSERT_EQ(count(), i + 1) << "Enter ends the chain at the system number";
