@@ -78,6 +78,20 @@ void ProportionalResizer::record(QWidget* control, bool placed)
     }
     if (!hasInnerParts(control))
         recordChildren(control);
+    recordHeaders(control);
+}
+
+void ProportionalResizer::recordHeaders(QWidget* control)
+{
+    // A grid's headers are inner parts the font does not reliably reach, and some are given a font of their own:
+    // each is scaled from its own design font, so that headings grow with the cells below them.
+    if (auto* table = qobject_cast<QTableView*>(control)) {
+        QHeaderView* rows = table->verticalHeader();
+        m_controls.push_back({table->horizontalHeader(), {}, table->horizontalHeader()->font(), false});
+        m_controls.push_back({rows, {}, rows->font(), false, rows->defaultSectionSize()});
+    } else if (auto* tree = qobject_cast<QTreeView*>(control)) {
+        m_controls.push_back({tree->header(), {}, tree->header()->font(), false});
+    }
 }
 
 void ProportionalResizer::recordChildren(QWidget* parent)
@@ -111,6 +125,16 @@ void scaleColumns(QWidget* control, int widthBefore)
     }
 }
 
+// Rows of the default height follow the font; a grid that sizes its rows itself keeps them.
+void scaleRows(QHeaderView* rows, double height)
+{
+    const int before = rows->defaultSectionSize();
+    for (int i = 0; i < rows->count(); ++i)
+        if (!rows->isSectionHidden(i) && rows->sectionSize(i) != before)
+            return;
+    rows->setDefaultSectionSize(std::max(1, qRound(height)));
+}
+
 } // namespace
 
 void ProportionalResizer::apply()
@@ -140,6 +164,8 @@ void ProportionalResizer::apply()
             else if (font.pixelSize() > 0)
                 font.setPixelSize(std::max(1, qRound(font.pixelSize() * fontFactor)));
             control.widget->setFont(font);
+            if (control.rowHeight > 0)
+                scaleRows(static_cast<QHeaderView*>(control.widget.data()), control.rowHeight * fontFactor);
         }
     }
 }

@@ -21,7 +21,8 @@ int ControlTag(const QWidget* control);
 // Scales a window's controls (place, size and, if wanted, font) in proportion to the window's size. It records
 // every control as it is when the resizer is attached (the design size), then scales from those records at every
 // resize of the window, so nothing drifts. Controls placed by a layout keep to their layout; only their fonts
-// scale. Attach it after the window's controls exist; it belongs to the window.
+// scale. A grid's headings scale with its cells and its rows with their font. Attach it after the window's controls
+// exist; it belongs to the window.
 class ProportionalResizer : public QObject
 {
     Q_OBJECT
@@ -51,10 +52,12 @@ private:
         QRect geometry;
         QFont font;
         bool placed = false; // false for controls a layout or a page stack places
+        int rowHeight = 0;   // a grid's row header: its design row height, which follows the font
     };
 
     void recordChildren(QWidget* parent);
     void record(QWidget* control, bool placed);
+    void recordHeaders(QWidget* control);
 
     QPointer<QWidget> m_window;
     QSize m_design;

@@ -4,7 +4,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/ScreenBuilder.h"
-#include "members/MemberRules.h"
+#include "members/membership/MemberRules.h"
 #include "setup/league/RosterGridView.h"
 
 #include <QButtonGroup>

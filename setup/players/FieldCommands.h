@@ -1,6 +1,6 @@
 #pragma once
 
-#include "members/ImportSession.h"
+#include "members/import/ImportSession.h"
 #include "setup/players/DrawAssignment.h"
 #include "setup/players/FieldImports.h"
 

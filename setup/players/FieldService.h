@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/database/Domain.h"
-#include "members/FieldFileImport.h"
+#include "members/import/FieldFileImport.h"
 #include "setup/players/PlayersState.h"
 
 #include <QString>

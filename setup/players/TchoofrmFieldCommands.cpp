@@ -5,7 +5,7 @@
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/WidgetPrompts.h"
-#include "members/TImportform.h"
+#include "members/import/TImportform.h"
 #include "setup/players/TImportSecFrm.h"
 #include "setup/players/Tportfrm.h"
 

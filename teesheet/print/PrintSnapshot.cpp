@@ -6,7 +6,7 @@
 #include "core/shell/CurrentTournament.h"
 #include "teesheet/cards/CardBackStore.h"
 #include "teesheet/print/CardOptions.h"
-#include "members/CourseRepository.h"
+#include "members/courses/CourseRepository.h"
 #include "setup/tournament/EventRepository.h"
 #include "teesheet/TeeSheetSession.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "members/TCourseFrm.h"
+#include "members/courses/TCourseFrm.h"
 #include "tests/endtoend/Walk.h"
 
 #include <QApplication>

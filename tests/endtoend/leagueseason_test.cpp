@@ -3,7 +3,7 @@
 // their matches, and the standings. After every command no window may be left open but the expected ones. Pictures of the
 // steps go to $PINVALE_SCREENSHOTS when it is set.
 #include "core/shell/Tfacileditfrm.h"
-#include "members/TPlayerRev.h"
+#include "members/membership/TPlayerRev.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/ScoreEntrySession.h"
 #include "scoring/entry/TScorefrm.h"

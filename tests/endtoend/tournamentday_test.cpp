@@ -2,8 +2,8 @@
 // the restart that finds everything. The steps run in order on one shared walk; a later step needs the earlier
 // ones. After every command no window may be left open but the expected ones (a stray popup swallows the next
 // click). Pictures of the steps go to $PINVALE_SCREENSHOTS when it is set.
-#include "members/TCourseFrm.h"
-#include "members/TPlayerRev.h"
+#include "members/courses/TCourseFrm.h"
+#include "members/membership/TPlayerRev.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
 #include "setup/tournament/CourseGrid.h"

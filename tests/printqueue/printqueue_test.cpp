@@ -3,7 +3,7 @@
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
 #include "core/report/ReportPrinting.h"
-#include "members/TPlayerRev.h"
+#include "members/membership/TPlayerRev.h"
 #include "output/printing/LeaderBoardPageHooks.h"
 #include "output/printing/PrintingScreens.h"
 #include "scoring/results/ResultsHooks.h"

@@ -1,6 +1,6 @@
 // import-members DB FILE: runs the member import of FILE into DB and prints the result list and the counts as
 // the import dialog shows them.
-#include "members/ImportSession.h"
+#include "members/import/ImportSession.h"
 #include "tests/tools/ToolSupport.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The league screen opened offscreen over a test database, its questions answered by the prompt seam.
-#include "members/TPlayerRev.h"
+#include "members/membership/TPlayerRev.h"
 #include "setup/league/LeagueScreens.h"
 #include "setup/league/TNLeagFrm.h"
 #include "tests/setup/league/LeagueFixture.h"

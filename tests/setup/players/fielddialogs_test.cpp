@@ -2,7 +2,7 @@
 #include "setup/players/TImportSecFrm.h"
 #include "setup/players/Tchoofrm.h"
 #include "setup/players/Tportfrm.h"
-#include "members/TImportform.h"
+#include "members/import/TImportform.h"
 #include "tests/setup/players/FieldFixture.h"
 
 #include <QApplication>
