@@ -23,6 +23,18 @@ TeeSheetShape threeRounds()
     return shape;
 }
 
+// A league night of league 4 (one round) whose season has `leagueRounds` rounds.
+TeeSheetShape leagueNight(int leagueRounds, int playersPerTeam = 1)
+{
+    TeeSheetShape shape = threeRounds();
+    shape.rounds = 1;
+    shape.playersPerTeam = playersPerTeam;
+    shape.leagueNight = true;
+    shape.leagueId = 4;
+    shape.leagueRounds = leagueRounds;
+    return shape;
+}
+
 QList<int> orders(pinvale::test::TestDatabase& db, const QString& column, int round)
 {
     QList<int> values;
@@ -70,12 +82,7 @@ TEST(TeeSheetSession, LeagueNightSpreadWritesTheSchedule)
     addField(db, 1, 6);
     for (int t = 1; t <= 6; ++t)
         run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM) VALUES (4, ?, ?)", {t, t});
-    TeeSheetShape shape = threeRounds();
-    shape.rounds = 1;
-    shape.leagueNight = true;
-    shape.leagueId = 4;
-    shape.leagueRounds = 5;
-    TeeSheetSession session(db.dm(), shape);
+    TeeSheetSession session(db.dm(), leagueNight(5));
     ASSERT_TRUE(session.openRound(1));
     session.changeSetup([](TeeTimeSetup& s) { s.xsome = 2; });
     ASSERT_TRUE(session.spreadOffered());
@@ -96,13 +103,7 @@ TEST(TeeSheetSession, ControlsFollowTheSetUpAndTheView)
         test::addEntryRow(db, 1, t, 1, QStringLiteral("Cap %1").arg(t), t, t * 10 + 1);
         test::addEntryRow(db, 1, t, 10, QStringLiteral("Mate %1").arg(t), t, t * 10 + 2);
     }
-    TeeSheetShape shape = threeRounds();
-    shape.rounds = 1;
-    shape.playersPerTeam = 2;
-    shape.leagueNight = true;
-    shape.leagueId = 4;
-    shape.leagueRounds = 7;
-    TeeSheetSession session(db.dm(), shape);
+    TeeSheetSession session(db.dm(), leagueNight(7, 2));
     ASSERT_TRUE(session.openRound(1));
 
     session.changeSetup([](TeeTimeSetup& s) { s.xsome = 2; }); // one team per group: no matches to spread

@@ -1,5 +1,4 @@
 #include "core/report/PreviewRunner.h"
-#include "core/report/ReportExport.h"
 #include "core/report/ReportPreview.h"
 #include "core/shell/AreaScreen.h"
 #include "teesheet/TTTFrm.h"
@@ -9,6 +8,7 @@
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
 #include "tests/teesheet/TeeSheetFixture.h"
+#include "tests/teesheet/signs/SignSnapshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,9 +20,7 @@
 #include <QFontInfo>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QProcess>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -68,18 +66,24 @@ struct RoundRobinScreen : testing::Test
         harness.context().setCurrentTournament(&tournament);
     }
 
+    // The night of league 4 in its round 1.
+    void leagueNight(bool divisions, int divs, int teamsPerDivision, int rounds)
+    {
+        tournament.state.mainclosedleague = true;
+        tournament.state.glob_leagIDX = 4;
+        tournament.state.leaghasdivs = divisions;
+        tournament.state.leagdivs = divs;
+        tournament.state.leagtpd = teamsPerDivision;
+        tournament.state.leagnornds = rounds;
+        tournament.state.leagrnd = 1;
+    }
+
     // A league of eight two-player teams 0..7 without divisions and seven rounds: the roster as the league screen
     // keeps it (a summary row per team, two rows per player) and the night's field from it.
     void leagueWithoutDivisions()
     {
-        tournament.state.mainclosedleague = true;
-        tournament.state.glob_leagIDX = 4;
-        tournament.state.leaghasdivs = false;
-        tournament.state.leagdivs = 1;
-        tournament.state.leagtpd = 8;
+        leagueNight(false, 1, 8, 7);
         tournament.state.leagnumteams = 8;
-        tournament.state.leagnornds = 7;
-        tournament.state.leagrnd = 1;
         tournament.state.league.name = QStringLiteral("Thursday");
         auto& db = harness.database();
         pinvale::test::run(db, "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, NUMTEAMS, DIVISIONS) "
@@ -238,13 +242,7 @@ TEST_F(RoundRobinScreen, TheReportDialogPrintsTheChosenTeam)
 
 TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
 {
-    tournament.state.mainclosedleague = true;
-    tournament.state.glob_leagIDX = 4;
-    tournament.state.leaghasdivs = true;
-    tournament.state.leagdivs = 2;
-    tournament.state.leagtpd = 6;
-    tournament.state.leagnornds = 3;
-    tournament.state.leagrnd = 1;
+    leagueNight(true, 2, 6, 3);
     pinvale::test::run(harness.database(),
                        "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, R1, R2, R3) VALUES (4, 'Tuesday', 2, 6, 3, 1, 0, 2)");
     addPairs(harness.database(), {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15});
@@ -296,19 +294,6 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     EXPECT_FALSE(tournament.calls.contains("setLeagueRound 3"));
 }
 
-// The text of a report's pages as a PDF reader shows it.
-QString pdfText(const report::PageModel& pages)
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath("season.pdf");
-    QString error;
-    EXPECT_TRUE(report::exportPdf(pages, file, &error)) << error.toStdString();
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", file, "-"});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 // The schedule of a league without divisions made on the tee sheet in foursomes, read on its tab and in its report.
 TEST_F(RoundRobinScreen, ASeasonWithoutDivisionsReadsOneLinePerMatch)
 {
@@ -357,7 +342,7 @@ TEST_F(RoundRobinScreen, ASeasonWithoutDivisionsReadsOneLinePerMatch)
 
     // The "Season Schedule" report prints the same lines.
     QString printed;
-    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) { printed = pdfText(preview.pages()); };
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) { printed = teesheet::test::pdfText(preview.pages(), "season-schedule"); };
     QTest::mouseClick(harness.control<QPushButton>("RRPrintBtn"), Qt::LeftButton);
     report::resetReportDialogs();
     EXPECT_TRUE(printed.contains("Season Schedule")) << printed.toStdString();
