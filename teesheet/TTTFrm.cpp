@@ -83,6 +83,7 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
                                         {.refresh = [this] { showSetup(); refreshTree(); },
                                          .roundTitle = [this](const QString& title) { m_rounds->setTabText(0, title); }});
     attachResizer();
+    m_session->nineSideBox = context.settings().rr9 == 1;
     const TeeSheetShape& shape = m_session->shape();
 
     m_loading = true;
@@ -355,8 +356,6 @@ void TTTFrm::buildSetupPage(QWidget* page)
     m_nineSide = makeCheckBox(page, QStringLiteral("NineSideCB"), QStringLiteral("Stroke only front or back nine"),
                               {4, 292, 300, 24});
     connect(m_nineSide, &QCheckBox::toggled, this, [this](bool on) {
-        if (m_loading)
-            return;
         m_session->nineSideBox = on;
         m_session->retime();
         refreshTree();
@@ -448,7 +447,6 @@ void TTTFrm::showSetup()
         direction->setEnabled(!shape.roundRobin);
     m_nineSide->setText(shape.roundRobin ? QStringLiteral("Round Robin Front and Back Nine Play")
                                          : QStringLiteral("Stroke only front or back nine"));
-    m_nineSide->setChecked(m_session->nineSideTicked());
     m_startingTee->button(setup.startingTee)->setChecked(true);
     for (int h = 0; h < 18; ++h) {
         m_oddHoles[std::size_t(h)]->button(setup.oddGrid[std::size_t(h)])->setChecked(true);
@@ -513,8 +511,8 @@ void TTTFrm::showRound()
         }
         from->addAction(QStringLiteral("Round %1").arg(y), [this, x = x, y = y] { askSwitchRounds(x, y); });
     }
-    m_orderMenu->addAction(QStringLiteral("Multi-Round Pairing Spread"), this, &TTTFrm::startSpread)
-        ->setObjectName(QStringLiteral("SpreadItem"));
+    m_spreadItem = m_orderMenu->addAction(QStringLiteral("Multi-Round Pairing Spread"), this, &TTTFrm::startSpread);
+    m_spreadItem->setObjectName(QStringLiteral("SpreadItem"));
     refreshTree();
 }
 
@@ -585,61 +583,67 @@ void TTTFrm::refreshTree()
         m_tree->setCurrentItem(selected);
     m_loading = false;
     // The slots' own controls show what the set-up implies.
-    const bool teeTimes = !shotgun;
+    const TeeSheetControls shown = m_session->controls(m_fullView->isChecked(), tickedTeams());
     for (const GroupControls& c : m_groups) {
-        c.gap->setVisible(teeTimes);
-        c.addOn->setVisible(teeTimes);
+        c.gap->setVisible(shown.gapsShown);
+        c.addOn->setVisible(shown.gapsShown);
     }
     for (QLabel* label : findChildren<QLabel*>())
         if (label->objectName().startsWith(QStringLiteral("GapLabel"))
             || label->objectName().startsWith(QStringLiteral("AltLabel")))
-            label->setVisible(teeTimes);
-    const TeeTimeSetup& setup = m_session->setup();
-    const int offered = startingTeeChoices(setup.oddGrid[std::size_t(std::clamp(setup.groups[0].startHole, 1, 18) - 1)]);
+            label->setVisible(shown.gapsShown);
     for (int t = 0; t < 3; ++t) {
-        m_startingTee->button(t)->setEnabled(t < offered);
-        m_startingTee->button(t)->setVisible(!setup.groups[1].used);
+        m_startingTee->button(t)->setEnabled(shown.startingTeeEnabled[std::size_t(t)]);
+        m_startingTee->button(t)->setVisible(shown.startingTeeShown);
     }
-    m_startingTee->button(setup.startingTee)->setChecked(true);
-    findChild<QLabel*>(QStringLiteral("StartingTeeLabel"))->setVisible(!setup.groups[1].used);
-    m_gridPages->setVisible(shotgun);
-    m_directionPanel->setVisible(shotgun);
-    m_gridPages->setTabVisible(1, m_session->shape().roundRobin);
-    const bool secondGroup = m_session->setup().groups[1].used;
-    m_groups[2].used->setEnabled(secondGroup && !m_session->shape().roundRobin);
-    m_groups[3].used->setEnabled(m_session->setup().groups[2].used);
-    m_nineSide->setVisible(m_session->nineSideShown());
-    refreshButtons();
+    m_startingTee->button(m_session->setup().startingTee)->setChecked(true);
+    findChild<QLabel*>(QStringLiteral("StartingTeeLabel"))->setVisible(shown.startingTeeShown);
+    m_gridPages->setVisible(shown.gridsShown);
+    m_directionPanel->setVisible(shown.directionShown);
+    m_gridPages->setTabVisible(1, shown.evenGridTab);
+    m_groups[2].used->setEnabled(shown.thirdGroupEnabled);
+    m_groups[3].used->setEnabled(shown.fourthGroupEnabled);
+    m_nineSide->setVisible(shown.nineSideShown);
+    applyButtons(shown);
+}
+
+int TTTFrm::tickedTeams() const
+{
+    int ticked = 0;
+    for (int k = 0; k < m_fullList->count(); ++k)
+        ticked += m_fullList->item(k)->checkState() == Qt::Checked;
+    return ticked;
 }
 
 void TTTFrm::refreshButtons()
 {
-    const SetupEditable editable = m_session->editable();
+    applyButtons(m_session->controls(m_fullView->isChecked(), tickedTeams()));
+}
+
+void TTTFrm::applyButtons(const TeeSheetControls& shown)
+{
     const MoveButtons moves = m_session->moveButtons();
-    const bool full = m_fullView->isChecked();
     m_up->setText(moves.teamCaption);
     m_down->setText(moves.teamCaption);
     m_upSome->setText(moves.xsomeCaption);
     m_downSome->setText(moves.xsomeCaption);
     m_switchXsome->setText(moves.switchXsomeCaption);
-    const bool matches = m_session->matchBox(); // match groups are not moved by hand
     for (QPushButton* button : {m_up, m_down})
-        button->setEnabled(editable.moveButtons && !full && !matches);
+        button->setEnabled(shown.moveEnabled);
     for (QPushButton* button : {m_upSome, m_downSome}) {
-        button->setVisible(editable.xsomeButtonsShown && !full);
-        button->setEnabled(editable.moveButtons && !matches);
+        button->setVisible(shown.blockMovesShown);
+        button->setEnabled(shown.blockMovesEnabled);
     }
-    m_captainsOnly->setEnabled(!full && !matches);
-    m_fullView->setEnabled(!matches);
-    m_order->setEnabled(editable.order && !full);
+    m_captainsOnly->setEnabled(shown.captainsOnlyEnabled);
+    m_fullView->setEnabled(shown.fullViewEnabled);
+    m_order->setEnabled(shown.orderEnabled);
     m_undo->setEnabled(m_session->undoEnabled());
-    m_spread->setVisible(m_session->spreadOffered());
-    int ticked = 0;
-    for (int k = 0; k < m_fullList->count(); ++k)
-        ticked += m_fullList->item(k)->checkState() == Qt::Checked;
-    m_switch->setEnabled(ticked == 2);
-    m_switchXsome->setEnabled(ticked == 2);
-    m_switchXsome->setVisible(full && moves.xsomeShown);
+    m_spread->setVisible(shown.spreadShown);
+    if (m_spreadItem)
+        m_spreadItem->setEnabled(shown.spreadItemEnabled);
+    m_switch->setEnabled(shown.switchEnabled);
+    m_switchXsome->setEnabled(shown.switchXsomeEnabled);
+    m_switchXsome->setVisible(shown.switchXsomeShown);
     if (m_roundRobinTab)
         m_roundRobinTab->followSession();
 }
@@ -754,6 +758,8 @@ void TTTFrm::askSwitchRounds(int x, int y)
 
 void TTTFrm::startSpread()
 {
+    if (!m_session->spreadOffered())
+        return;
     const SpreadShape shape = m_session->spreadShape();
     const auto teams = TeeSheetStore(context().dm(), m_session->shape().key).roundOneTeams();
     const QString refusal = spreadRefusalText(shape, teams ? int(teams->size()) : 0);
@@ -825,7 +831,6 @@ void TTTFrm::closeEvent(QCloseEvent* event)
     if (m_printPages) {
         m_printPages->storeSettings();
         context().settings().gaptime = m_session->gaptimeAtClose();
-        context().settings().rr9 = m_session->rr9AtClose();
     }
     if (m_roundRobinTab && m_onceactive)
         m_roundRobinTab->closing();

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -70,6 +71,8 @@ private:
     void readControls();     // the controls into the session's set-up, re-timed
     void refreshTree();
     void refreshButtons();
+    void applyButtons(const teesheet::TeeSheetControls& shown);
+    int tickedTeams() const; // teams ticked in the full view's list
     void refreshFullList();
     void showError(const QString& what, const QString& error);
     bool saveRound();
@@ -105,6 +108,7 @@ private:
     QPushButton* m_switch = nullptr;
     QPushButton* m_switchXsome = nullptr;
     QPushButton* m_spread = nullptr;
+    QPointer<QAction> m_spreadItem; // the order menu's spread item; the menu is rebuilt with each round
     QTabWidget* m_pages = nullptr;
     QTabWidget* m_gridPages = nullptr;
     QCheckBox* m_shotgun = nullptr;

@@ -335,6 +335,23 @@ SetupEditable TeeSheetSession::editable() const
     return setupEditable(locked, m_setup.shotgun, customHoles, m_shape.roundRobin, moveButtons());
 }
 
+TeeSheetControls TeeSheetSession::controls(bool fullView, int tickedInFullList) const
+{
+    const int startHole = std::clamp(m_setup.groups[0].startHole, 1, 18);
+    return teeSheetControls({.editable = editable(),
+                             .shotgun = m_setup.shotgun,
+                             .roundRobin = m_shape.roundRobin,
+                             .nineSideShown = nineSideShown(),
+                             .startingTeesOffered = startingTeeChoices(m_setup.oddGrid[std::size_t(startHole - 1)]),
+                             .secondGroupUsed = m_setup.groups[1].used,
+                             .thirdGroupUsed = m_setup.groups[2].used,
+                             .fullView = fullView,
+                             .matchBox = m_matchBox,
+                             .xsomeSwitchOffered = moveButtons().xsomeShown,
+                             .tickedInFullList = tickedInFullList,
+                             .spreadOffered = spreadOffered()});
+}
+
 bool TeeSheetSession::undo(QString* error)
 {
     m_unsaved = false;

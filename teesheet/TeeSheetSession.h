@@ -6,6 +6,7 @@
 #include "teesheet/PairingTree.h"
 #include "teesheet/RoundRobinSetup.h"
 #include "teesheet/StartSlots.h"
+#include "teesheet/TeeSheetControls.h"
 #include "teesheet/TeeSheetMenus.h"
 #include "teesheet/TeeSheetStore.h"
 #include "teesheet/TeeTimeSetup.h"
@@ -131,6 +132,9 @@ public:
     bool switchSlots(int a, int b);
     MoveButtons moveButtons() const;
     SetupEditable editable() const;
+    // What the set-up page's controls show and allow, with "Full View" as it stands and `tickedInFullList` teams
+    // ticked in its list.
+    TeeSheetControls controls(bool fullView, int tickedInFullList) const;
 
     // Rebuilds the tree from the database in tee order, dropping unsaved moves.
     bool undo(QString* error = nullptr);

@@ -102,6 +102,7 @@ std::optional<std::vector<results::TTObj>> BoardSession::rankAndPay(const result
         main.nineHole = m_main->nineHole;
         main.backNine = m_main->backNine;
     }
+    main.leagueNight = m_league.has_value(); // a closed league's night: its empty team slots are no entries
     results::RankingChoices ranking;
     ranking.tieRule = choices.tieRule;
     ranking.parRelative = choices.parRelative;

@@ -82,6 +82,9 @@ LeagueMatch leagueMatch(const results::ScoredPairing& pairing, const results::Le
     match.secondTeamPoints = obj.x2_score;
     match.firstCaptain = results::ShortLabel(pairing.one.players[0], false);
     match.secondCaptain = results::ShortLabel(pairing.two.players[0], false);
+    match.bye = obj.bye;
+    if (match.bye)
+        match.secondName.clear();
     if (ppt <= 1)
         return match;
     const std::array<int, results::kLeaguePositions> first{obj.a0_score, obj.b0_score, obj.c0_score, obj.d0_score};
@@ -106,6 +109,20 @@ BoardPage leagueNightPage(const std::vector<LeagueMatch>& matches, bool teamPoin
     };
     for (const LeagueMatch& match : matches) {
         const std::size_t start = page.rows.size();
+        if (match.bye) {
+            // As many rows as a match, so that the bands of the matches stay in step.
+            page.rows.push_back(textRow(QStringLiteral("   "), QStringLiteral(" ") + match.firstName,
+                                        pointsText(match.firstPoints), RowKind::Entry));
+            page.rows.push_back(textRow({}, QStringLiteral(" bye"), {}));
+            const std::size_t blank =
+                (teamPoints && playerPoints ? 1 : 0) + (playerPoints ? match.positions.size() : 0);
+            for (std::size_t k = 0; k < blank; ++k)
+                page.rows.push_back(textRow({}, {}));
+            page.rows.push_back(textRow({}, {}, {}, RowKind::Spacer));
+            if (page.leaguerows == 0)
+                page.leaguerows = static_cast<int>(page.rows.size() - start);
+            continue;
+        }
         const bool firstWins = match.firstPoints >= match.secondPoints;
         const bool tie = match.firstPoints == match.secondPoints;
         const auto side = [&](bool first) {

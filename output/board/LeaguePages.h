@@ -39,6 +39,7 @@ struct LeagueMatch
         int firstPoints = 0, secondPoints = 0;
     };
     std::vector<Position> positions;
+    bool bye = false; // the second side is an empty team slot: the first team's points alone, shown with "bye"
 };
 
 // The league scorer's options from the round's stored settings (LEAGUE, overridden by LEAGPARAMS).
@@ -50,7 +51,7 @@ LeagueMatch leagueMatch(const results::ScoredPairing& pairing, const results::Le
 
 // The league night's rows: the winner first (the first team on equal points), "def.." or "tie..", the team match
 // line when team and player points are both on, a line per position when player points are on, an empty row after
-// each match; `leaguerows` from the first match.
+// each match; `leaguerows` from the first match. A bye shows the team, its points and "bye" in as many rows.
 BoardPage leagueNightPage(const std::vector<LeagueMatch>& matches, bool teamPoints, bool playerPoints);
 
 struct SeasonTeam

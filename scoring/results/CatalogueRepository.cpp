@@ -69,7 +69,7 @@ std::optional<CatalogueSource> CatalogueRepository::readSource(QString* error) c
     const bool ok = m_dm.forEachRow(
         QStringLiteral("SELECT TOURN_NO, GM_NAME, START_ROUND, NO_ROUNDS, PLYERS_PER_TM, FLIGHTS, TM_SKINS, TM_JUNK, "
                        "NINER, FBNINES, RP_RESULTS, TRUNKDOLL, ROUNDDOLL, SKINS, NETSKINS, IND_GRS, IND_NET, "
-                       "F_OR_B1, F_OR_B2, F_OR_B3, F_OR_B4, F_OR_B5, F_OR_B6 "
+                       "F_OR_B1, F_OR_B2, F_OR_B3, F_OR_B4, F_OR_B5, F_OR_B6, LEAGUE "
                        "FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO BETWEEN 0 AND 8 "
                        "ORDER BY TOURN_NO"),
         m_key.bindValues(),
@@ -99,6 +99,8 @@ std::optional<CatalogueSource> CatalogueRepository::readSource(QString* error) c
                 main.individualNet = number(r, "IND_NET") == 1;
                 for (int k = 1; k <= kRoundCount; ++k)
                     main.backNine[static_cast<std::size_t>(k - 1)] = r.value(roundNineColumn(k)).toInt() == 1;
+                const QVariant league = r.value(QStringLiteral("LEAGUE"));
+                main.leagueNight = !league.isNull() && league.toInt() >= 0 && league.toInt() < kLeagueCount;
             }
             source.games.push_back(game);
             return true;

@@ -34,6 +34,7 @@ struct MainEventSettings
     bool teamSkins = false;        // TM_SKINS = 1
     bool individualGross = false, individualNet = false;
     std::array<bool, 6> backNine{}; // F_OR_B1..6 = 1
+    bool leagueNight = false;       // LEAGUE holds a league: a round of a league
 };
 
 struct CatalogueSource

@@ -357,7 +357,7 @@ void LeaguePage::postSilently()
         objects.push_back(node.obj);
     const PostOutcome outcome = PostLeagueRound(m_form.screenContext().dm(), m_leagueId, m_round, objects, false);
     if (!outcome.stored)
-        m_form.screenContext().showError(postMessage(m_round, false, outcome));
+        m_form.screenContext().showError(postMessage(m_round, false, outcome, teamNames(m_nodes)));
 }
 
 void LeaguePage::PostLeagBtnClick()
@@ -371,7 +371,7 @@ void LeaguePage::PostLeagBtnClick()
     PostOutcome outcome = posted ? PostLeagueRound(context.dm(), m_leagueId, m_round, objects, true) : PostOutcome{};
     if (!posted)
         outcome.error = error;
-    const QString message = postMessage(m_round, posted.value_or(false), outcome);
+    const QString message = postMessage(m_round, posted.value_or(false), outcome, teamNames(m_nodes));
     if (outcome.stored && outcome.missingTeams.isEmpty())
         context.inform(message);
     else

@@ -170,7 +170,7 @@ PostOutcome PostLeagueRound(TDM& dm, int leagueId, int round, const std::vector<
     for (const TLeagObj& node : nodes) {
         if (!write(node.t0_tm, node.t0_score))
             return outcome;
-        if (node.matchplay && !write(node.t2_tm, node.t2_score))
+        if (node.matchplay && !node.bye && !write(node.t2_tm, node.t2_score))
             return outcome;
     }
     if (commit && !dm.commitRetaining(&outcome.error))
@@ -219,18 +219,36 @@ std::optional<std::vector<SeasonTeam>> readSeasonTeams(TDM& dm, int leagueId, QS
     return out;
 }
 
-QString postMessage(int round, bool wasPosted, const PostOutcome& outcome)
+std::map<int, QString> teamNames(const std::vector<LeagueNode>& nodes)
+{
+    std::map<int, QString> names;
+    for (const LeagueNode& node : nodes) {
+        names[node.obj.t0_tm] = node.nameOne;
+        if (node.obj.matchplay && !node.obj.bye)
+            names[node.obj.t2_tm] = node.nameTwo;
+    }
+    return names;
+}
+
+QString postMessage(int round, bool wasPosted, const PostOutcome& outcome, const std::map<int, QString>& names)
 {
     if (!outcome.stored)
         return QStringLiteral("League match results for round %1 could not be stored: %2").arg(round).arg(outcome.error);
     if (!outcome.missingTeams.isEmpty()) {
         QStringList teams;
-        for (int team : outcome.missingTeams)
-            teams << QString::number(team);
+        for (int team : outcome.missingTeams) {
+            const auto found = names.find(team);
+            teams << (found != names.end() && !found->second.trimmed().isEmpty()
+                          ? found->second.trimmed()
+                          : QStringLiteral("team code %1").arg(team));
+        }
+        const bool one = teams.size() == 1;
         return QStringLiteral("League match results for round %1 were stored, but the league has no season row for "
-                              "team %2: its points were not posted.")
+                              "the team%2 of %3: %4 points were not posted.")
             .arg(round)
-            .arg(teams.join(QStringLiteral(", ")));
+            .arg(one ? QString() : QStringLiteral("s"))
+            .arg(teams.join(QStringLiteral(", ")))
+            .arg(one ? QStringLiteral("its") : QStringLiteral("their"));
     }
     return QStringLiteral("League match results for round %1 successfully %2")
         .arg(round)

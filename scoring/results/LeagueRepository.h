@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -51,7 +52,12 @@ PostOutcome PostLeagueRound(TDM& dm, int leagueId, int round, const std::vector<
 // The league's teams (their season rows) with the names of their players by position, in team code order.
 std::optional<std::vector<SeasonTeam>> readSeasonTeams(TDM& dm, int leagueId, QString* error = nullptr);
 
-// The confirmation of "Post", or what kept it from being stored.
-QString postMessage(int round, bool wasPosted, const PostOutcome& outcome);
+// The teams of the tree's nodes by code, named by their players as the tree names them (an empty slot has no name:
+// it is never posted).
+std::map<int, QString> teamNames(const std::vector<LeagueNode>& nodes);
+
+// The confirmation of "Post", or what kept it from being stored; a team missing its season row is named by its
+// players (`names`).
+QString postMessage(int round, bool wasPosted, const PostOutcome& outcome, const std::map<int, QString>& names = {});
 
 } // namespace pinvale::results

@@ -188,14 +188,30 @@ int FieldPoints(int count, int k, int place, bool removed, bool hasTotal)
     return place <= n ? n - place + 1 : 0;
 }
 
+bool LeagueTeam::emptySlot() const
+{
+    return std::none_of(players.begin(), players.end(), [](const LeaguePlayer& player) {
+        return player.present && !player.name.trimmed().isEmpty();
+    });
+}
+
 std::vector<std::pair<LeagueTeam, LeagueTeam>> PairTeams(std::vector<LeagueTeam> teams)
 {
     std::stable_sort(teams.begin(), teams.end(), [](const LeagueTeam& a, const LeagueTeam& b) {
         return a.teeOrder != b.teeOrder ? a.teeOrder < b.teeOrder : a.team < b.team;
     });
+    // Empty slots keep their place in the tee order, so that the teams after them pair as scheduled.
     std::vector<std::pair<LeagueTeam, LeagueTeam>> pairs;
-    for (std::size_t i = 0; i + 1 < teams.size(); i += 2)
-        pairs.emplace_back(teams[i], teams[i + 1]);
+    for (std::size_t i = 0; i + 1 < teams.size(); i += 2) {
+        const LeagueTeam& one = teams[i];
+        const LeagueTeam& two = teams[i + 1];
+        if (one.emptySlot() && two.emptySlot())
+            continue;
+        if (one.emptySlot())
+            pairs.emplace_back(two, one);
+        else
+            pairs.emplace_back(one, two);
+    }
     return pairs;
 }
 
@@ -263,10 +279,29 @@ std::optional<LeagueNode> BuildPairingNode(const LeagueTeam& one, const LeagueTe
         matches.push_back(std::move(match));
     }
     SetNodeTotals(options, node.obj);
+    node.nameOne = SideLabel(one, ppt, false);
+    node.nameTwo = SideLabel(two, ppt, false);
+    const bool players = options.playerChosen();
+
+    if (two.emptySlot()) {
+        node.obj.bye = true;
+        node.nameTwo.clear();
+        node.text = SideLabel(one, ppt, showHandicaps) + u'(' + TenthsToStr(node.obj.t0_score)
+                    + QStringLiteral(") vs bye");
+        node.children.push_back(teamOne.text);
+        if (players) {
+            const std::array<int, 4> scoresOne{node.obj.a0_score, node.obj.b0_score, node.obj.c0_score,
+                                               node.obj.d0_score};
+            for (std::size_t p = 0; p < matches.size(); ++p) {
+                node.children.push_back(matches[p].labelOne + u'(' + TenthsToStr(scoresOne[p]) + u')');
+                node.children.push_back(matches[p].one.text);
+            }
+        }
+        return node;
+    }
 
     node.text = SideLabel(one, ppt, showHandicaps) + u'(' + TenthsToStr(node.obj.t0_score) + QStringLiteral(") vs ")
                 + SideLabel(two, ppt, showHandicaps) + u'(' + TenthsToStr(node.obj.t2_score) + u')';
-    const bool players = options.playerChosen();
     if (options.teamChosen() && players)
         node.children.push_back(QStringLiteral("Tm ") + ShortLabel(one.players[0], showHandicaps) + u'('
                                 + TenthsToStr(node.obj.x0_score) + QStringLiteral(") vs Tm ")
@@ -295,6 +330,7 @@ std::vector<LeagueNode> BuildFieldPointsNodes(const std::vector<FieldEntry>& ent
         const int points = FieldPoints(count, k, entry.place, entry.removed, entry.hasTotal);
         LeagueNode node;
         node.text = entry.name + QStringLiteral("..(") + QString::number(points) + u')';
+        node.nameOne = entry.name;
         node.obj.t0_tm = entry.team;
         node.obj.t0_score = points * 10;
         nodes.push_back(std::move(node));

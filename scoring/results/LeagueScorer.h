@@ -51,6 +51,7 @@ struct TLeagObj
     int x2_score = 0;
     int y2_score = 0;
     bool matchplay = false;
+    bool bye = false; // side two is an empty team slot: it has no season row and nothing of it is posted
 };
 
 // Holes 1..18 and the total (kLeagueEmptyHole / kLeagueEmptyTotal when empty), and the line as shown.
@@ -108,9 +109,13 @@ struct LeagueTeam
     Holes holes{};
     std::optional<int> total;
     std::array<LeaguePlayer, kLeaguePositions> players;
+
+    // A league slot that holds no player (only blank entries): no team.
+    bool emptySlot() const;
 };
 
-// Consecutive teams in tee order (then team code) form the pairs; a last team without a partner has none.
+// Consecutive teams in tee order (then team code) form the pairs; a last team without a partner has none. Two
+// empty slots make no pair; a team against an empty slot has a bye, the empty slot always side two.
 std::vector<std::pair<LeagueTeam, LeagueTeam>> PairTeams(std::vector<LeagueTeam> teams);
 
 struct LeagueNode
@@ -118,12 +123,15 @@ struct LeagueNode
     QString text;
     std::vector<QString> children;
     TLeagObj obj;
+    QString nameOne, nameTwo; // the sides' players, as messages name the teams
 };
 
 // A player's holes less `strokes`, as the database computes them (90 for no score); empty when it failed.
 using NetHolesFn = std::function<std::optional<std::array<int, 18>>(int playerId, int strokes)>;
 
-// One pairing node: lines, strokes (by the handicap difference, off the lower handicap), scores, texts.
+// One pairing node: lines, strokes (by the handicap difference, off the lower handicap), scores, texts. Against an
+// empty slot (a bye) the team is scored as in any match, but the node reads "bye" for side two and shows side
+// one's lines alone.
 // Empty with `error` when the net holes of a player could not be read.
 std::optional<LeagueNode> BuildPairingNode(const LeagueTeam& one, const LeagueTeam& two, const LeagueOptions& options,
                                            bool showHandicaps, const NetHolesFn& netHoles, QString* error = nullptr);

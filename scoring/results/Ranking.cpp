@@ -134,6 +134,10 @@ std::vector<TTObj> rank(const RankingInput& input, const RankingOptions& options
     std::vector<TTObj> entries;
     int j = 0, prev = 0, cur = 0, last = -999;
     for (const Group& group : groupEntries(input.rows, options.teamGame)) {
+        if (options.leagueSlots && options.teamGame
+            && std::all_of(group.rows.begin(), group.rows.end(),
+                           [](const RankingRow* row) { return row->name.trimmed().isEmpty(); }))
+            continue;
         const RankingRow& lead = *group.rows.front();
         TTObj entry;
         entry.ppt = options.playersPerTeam;

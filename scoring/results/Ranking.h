@@ -48,6 +48,8 @@ struct RankingOptions
     // game pays places.
     bool singleBlank = false;
     bool allTiesOnlyWithPaidPlaces = false;
+    // A league night: a team whose players all lack a name is an empty slot of the league, no entry at all.
+    bool leagueSlots = false;
 };
 
 // What every ranked entry carries (the result grid's record; the payout fills the money fields).

@@ -90,6 +90,7 @@ std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, co
     options.showHandicaps = choices.showHandicaps;
     options.singleBlank = choices.leaderBoard;
     options.allTiesOnlyWithPaidPlaces = choices.leaderBoard;
+    options.leagueSlots = main.leagueNight;
     return rank(*input, options);
 }
 

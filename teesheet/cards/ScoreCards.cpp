@@ -211,6 +211,12 @@ std::vector<ScoreCard> composeCards(const PrintSnapshot& s, CardLayout layout)
                             .nineOrRoundRobin = s.roundRobin || s.ninehole > 0,
                             .playersPerTeam = s.playersPerTeam};
     for (const Chunk& chunk : cardChunks(s.rows, layout, s.realsome)) {
+        // An empty team slot of a league (blank entries only) is no team: it gets no card.
+        const auto first = s.rows.begin() + std::ptrdiff_t(chunk.first);
+        if (s.leaguePlay && std::all_of(first, first + chunk.count, [](const EntryRow& row) {
+                return row.zname.trimmed().isEmpty();
+            }))
+            continue;
         ScoreCard card;
         card.firstRow = chunk.first;
         card.rowCount = chunk.count;

@@ -4,6 +4,8 @@
 #include "core/util/NameFormat.h"
 #include "teesheet/roundrobin/RoundRobinObject.h"
 
+#include <algorithm>
+
 namespace pinvale::teesheet {
 namespace {
 
@@ -138,20 +140,32 @@ QString seasonName(const QString& name, int playersPerTeam)
     return Fixname(trimmed);
 }
 
+bool emptySlot(const std::map<int, QStringList>& playersByTeam, int team)
+{
+    const auto found = playersByTeam.find(team);
+    if (found == playersByTeam.end())
+        return true;
+    return std::all_of(found->second.begin(), found->second.end(),
+                       [](const QString& name) { return name.trimmed().isEmpty(); });
+}
+
 QStringList seasonMatchLines(const std::vector<int>& order, const std::map<int, QStringList>& playersByTeam,
                              int playersPerTeam)
 {
     auto teamText = [&](int team) {
-        const auto found = playersByTeam.find(team);
-        const QStringList players = found == playersByTeam.end() ? QStringList{QString()} : found->second;
+        if (emptySlot(playersByTeam, team))
+            return QStringLiteral("bye");
         QStringList names;
-        for (const QString& player : players)
+        for (const QString& player : playersByTeam.at(team))
             names << seasonName(player, playersPerTeam);
         return names.join(QLatin1Char('-'));
     };
     QStringList lines;
-    for (std::size_t k = 0; k + 1 < order.size(); k += 2)
+    for (std::size_t k = 0; k + 1 < order.size(); k += 2) {
+        if (emptySlot(playersByTeam, order[k]) && emptySlot(playersByTeam, order[k + 1]))
+            continue; // two empty slots make no match
         lines << teamText(order[k]) + QStringLiteral(" VS ") + teamText(order[k + 1]);
+    }
     return lines;
 }
 

@@ -43,7 +43,10 @@ std::optional<std::vector<int>> leagueRoundOrder(const std::vector<int>& roundTy
 // Season view names: trimmed ("Dummy" when empty); with more than two players per team the last name alone (before
 // the comma, or after the last blank), else the blank after the comma dropped.
 QString seasonName(const QString& name, int playersPerTeam);
-// One line per match of a round's tee order: each team's players joined by "-", the two teams by " VS ".
+// A league team code whose slot holds no player (no entry, or only blank ones): no team at all.
+bool emptySlot(const std::map<int, QStringList>& playersByTeam, int team);
+// One line per match of a round's tee order: each team's players joined by "-", the two teams by " VS ". An empty
+// slot reads "bye"; two empty slots make no line.
 QStringList seasonMatchLines(const std::vector<int>& order, const std::map<int, QStringList>& playersByTeam,
                              int playersPerTeam);
 

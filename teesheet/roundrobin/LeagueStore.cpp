@@ -37,8 +37,10 @@ std::optional<std::vector<std::pair<int, int>>> storedLeagueOrders(TDM& dm, int 
         return std::nullopt;
     }
     std::vector<std::pair<int, int>> orders;
-    const bool ok = dm.forEachRow(QStringLiteral("SELECT T0_TM, ") + column + QStringLiteral(" FROM LGSCORE WHERE LEAGUE = ? AND ")
-                                      + column + QStringLiteral(" IS NOT NULL AND T0_TM IS NOT NULL ORDER BY 2, 1"),
+    // Every roster row of a team (its summary row and both rows of each player) carries the team's order: one
+    // entry per team.
+    const bool ok = dm.forEachRow(QStringLiteral("SELECT T0_TM, MIN(") + column + QStringLiteral(") FROM LGSCORE WHERE LEAGUE = ? AND ")
+                                      + column + QStringLiteral(" IS NOT NULL AND T0_TM IS NOT NULL GROUP BY T0_TM ORDER BY 2, 1"),
                                   {league},
                                   [&orders](const QSqlRecord& r) {
                                       orders.emplace_back(r.value(0).toInt(), r.value(1).toInt());

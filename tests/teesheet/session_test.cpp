@@ -23,6 +23,18 @@ TeeSheetShape threeRounds()
     return shape;
 }
 
+// A league night of league 4 (one round) whose season has `leagueRounds` rounds.
+TeeSheetShape leagueNight(int leagueRounds, int playersPerTeam = 1)
+{
+    TeeSheetShape shape = threeRounds();
+    shape.rounds = 1;
+    shape.playersPerTeam = playersPerTeam;
+    shape.leagueNight = true;
+    shape.leagueId = 4;
+    shape.leagueRounds = leagueRounds;
+    return shape;
+}
+
 QList<int> orders(pinvale::test::TestDatabase& db, const QString& column, int round)
 {
     QList<int> values;
@@ -70,12 +82,7 @@ TEST(TeeSheetSession, LeagueNightSpreadWritesTheSchedule)
     addField(db, 1, 6);
     for (int t = 1; t <= 6; ++t)
         run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM) VALUES (4, ?, ?)", {t, t});
-    TeeSheetShape shape = threeRounds();
-    shape.rounds = 1;
-    shape.leagueNight = true;
-    shape.leagueId = 4;
-    shape.leagueRounds = 5;
-    TeeSheetSession session(db.dm(), shape);
+    TeeSheetSession session(db.dm(), leagueNight(5));
     ASSERT_TRUE(session.openRound(1));
     session.changeSetup([](TeeTimeSetup& s) { s.xsome = 2; });
     ASSERT_TRUE(session.spreadOffered());
@@ -85,6 +92,43 @@ TEST(TeeSheetSession, LeagueNightSpreadWritesTheSchedule)
     EXPECT_EQ(first.value("ORD1").toInt(), 1);
     EXPECT_EQ(first.value("ORD2").toInt(), 6) << "even rounds run from the end of the field";
     EXPECT_EQ(first.value("ORD5").toInt(), 1);
+}
+
+// The set-up page's controls as the session decides them: the spread's button and menu item together, the slots by
+// the start, the moves by the view.
+TEST(TeeSheetSession, ControlsFollowTheSetUpAndTheView)
+{
+    pinvale::test::TestDatabase db;
+    for (int t = 1; t <= 8; ++t) {
+        test::addEntryRow(db, 1, t, 1, QStringLiteral("Cap %1").arg(t), t, t * 10 + 1);
+        test::addEntryRow(db, 1, t, 10, QStringLiteral("Mate %1").arg(t), t, t * 10 + 2);
+    }
+    TeeSheetSession session(db.dm(), leagueNight(7, 2));
+    ASSERT_TRUE(session.openRound(1));
+
+    session.changeSetup([](TeeTimeSetup& s) { s.xsome = 2; }); // one team per group: no matches to spread
+    TeeSheetControls shown = session.controls(false, 0);
+    EXPECT_FALSE(shown.spreadShown);
+    EXPECT_FALSE(shown.spreadItemEnabled);
+    session.changeSetup([](TeeTimeSetup& s) { s.xsome = 4; });
+    shown = session.controls(false, 0);
+    EXPECT_TRUE(shown.spreadShown);
+    EXPECT_TRUE(shown.spreadItemEnabled);
+
+    EXPECT_TRUE(shown.gapsShown);
+    EXPECT_FALSE(shown.gridsShown);
+    EXPECT_TRUE(shown.moveEnabled);
+    EXPECT_TRUE(shown.orderEnabled);
+    EXPECT_FALSE(shown.switchEnabled);
+    session.changeSetup([](TeeTimeSetup& s) { s.shotgun = true; });
+    shown = session.controls(true, 2); // the full view with two teams ticked
+    EXPECT_FALSE(shown.gapsShown);
+    EXPECT_TRUE(shown.gridsShown);
+    EXPECT_FALSE(shown.moveEnabled);
+    EXPECT_FALSE(shown.orderEnabled);
+    EXPECT_TRUE(shown.switchEnabled);
+    session.locked = true;
+    EXPECT_FALSE(session.controls(false, 0).orderEnabled);
 }
 
 TEST(TeeSheetSession, SaveFailureKeepsTheChangedFlag)

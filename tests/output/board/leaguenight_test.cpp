@@ -106,6 +106,20 @@ TEST_F(BoardLeagueNight, FiveTeamsPlayTwoMatchesAndEqualPointsTieInTheOrderPaire
     EXPECT_EQ(rowgroup, 3);
 }
 
+// Empty team slots (blank entries only): two of them make no match, a team against one has a bye and keeps the
+// points its match scores.
+TEST_F(BoardLeagueNight, EmptySlotsMakeNoMatchAndTheirOpponentHasABye)
+{
+    ASSERT_TRUE(addEmptySlot(db, 6, 6) && addEmptySlot(db, 7, 7) && addEmptySlot(db, 8, 8));
+    settle({1, 0, 0, {}});
+    choose();
+    const BoardPage page = night();
+    EXPECT_EQ(lines(page), (QStringList{"   | Last1A/Last1B|   18.0", "def..| Last2A/Last2B|     0.0", "||",
+                                        "   | Last3A/Last3B|     0.0", "tie..| Last4A/Last4B|     0.0", "||",
+                                        "   | Last5A/Last5B|   18.0", "| bye|", "||"}));
+    EXPECT_EQ(page.leaguerows, 3);
+}
+
 // Player matches on the gross rows, net off the lower handicap when the round's setting says so.
 TEST_F(BoardLeagueNight, TheHigherHandicapReceivesTheDifferenceThroughReturnNetOnlyOffTheLow)
 {

@@ -50,6 +50,25 @@ inline bool addLeaguePlayer(TestDatabase& db, int team, int position, int teeOrd
            && writeLeagueRow(db, s.plyerid, team, 1, 5 - hdcp / 18, 90 - hdcp);
 }
 
+// An empty team slot of the league as the league's field leaves it: a team with a summary row and two blank entries
+// (no name, no scores) at tee order `teeOrder`, and no season row.
+inline bool addEmptySlot(TestDatabase& db, int team, int teeOrder)
+{
+    if (!insertTeamRow(db, team, 1, teeOrder))
+        return false;
+    for (int position : {1, 10}) {
+        ScoreRowSpec s;
+        s.plyerid = leaguePlayerId(team, position);
+        s.name = QString(QLatin1String(""));
+        s.team = team;
+        s.position = position;
+        s.teeOrder = teeOrder;
+        if (!insertPerson(db, s))
+            return false;
+    }
+    return true;
+}
+
 inline bool buildLeagueNight(TestDatabase& db)
 {
     EventSpec main;

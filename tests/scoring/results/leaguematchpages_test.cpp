@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTableView>
@@ -199,6 +200,72 @@ TEST_F(LeagueTab, ReportsHandOverTheRoundAndTheSeason)
     combo("EndRnd")->setCurrentIndex(2);
     EXPECT_EQ(season->topLevelItem(0)->child(0)->text(0), "0.0");
     harness.savePng("league_season");
+}
+
+// A league night of a league whose divisions are not full: the empty team slots (blank entries only, no season row)
+// make no match, no points, no entry and no line of the report; the team drawn against one has a bye.
+TEST_F(LeagueTab, EmptySlotsAreNoTeamsAndTheirOpponentHasABye)
+{
+    ASSERT_TRUE(addEmptySlot(harness.database(), 6, 6) && addEmptySlot(harness.database(), 7, 7)
+                && addEmptySlot(harness.database(), 8, 8));
+    ASSERT_TRUE(harness.database().exec(
+        "UPDATE LGSCORE SET H_1 = T0_TM * 10 WHERE LEAGUE = ? AND PLYERID = -99", {kLeagueId}));
+    std::vector<LeagueReportHandOver> handed;
+    registerLeagueReport([&](ScreenContext&, const LeagueReportHandOver& handOver) { handed.push_back(handOver); });
+    open();
+    QTabBar* tabs = pages()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TResultFrm::LeaguePage).center());
+    ASSERT_EQ(pages()->currentIndex(), TResultFrm::LeaguePage);
+
+    // The main event ranks the five teams and no empty slot.
+    auto* ranked = harness.control<QTableView>("SG1");
+    for (int r = 0; r < ranked->model()->rowCount(); ++r)
+        for (int c = 0; c < ranked->model()->columnCount(); ++c)
+            EXPECT_FALSE(ranked->model()->index(r, c).data().toString().contains("(DNF)")) << "row " << r;
+
+    ASSERT_EQ(tree()->topLevelItemCount(), 3);
+    EXPECT_TRUE(tree()->topLevelItem(0)->text(0).endsWith("(18.0) vs Last2A/Last2B(0.0)"));
+    EXPECT_EQ(tree()->topLevelItem(2)->text(0), "Last5A/Last5B(18.0) vs bye");
+    ASSERT_EQ(tree()->topLevelItem(2)->childCount(), 1) << "the team's own line";
+    EXPECT_TRUE(tree()->topLevelItem(2)->child(0)->text(0).startsWith("  <:"));
+
+    QTest::mouseClick(harness.control<QPushButton>("PostLeagBtn"), Qt::LeftButton);
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    ASSERT_FALSE(harness.prompts().shown.isEmpty());
+    EXPECT_EQ(harness.prompts().shown.last(), "League match results for round 2 successfully re-posted!");
+    EXPECT_EQ(harness.database().scalar("SELECT COUNT(*) FROM LGSCORE WHERE T0_TM > 5").toInt(), 0);
+
+    QTest::mouseClick(harness.control<QPushButton>("LeagRepBut"), Qt::LeftButton);
+    ASSERT_EQ(handed.size(), 1u);
+    QStringList reported;
+    for (const LeagueReportLine& line : handed[0].lines)
+        if (line.level == 0)
+            reported << line.text;
+    EXPECT_EQ(reported.size(), 3);
+    EXPECT_EQ(reported.last(), "Last5A/Last5B(18.0) vs bye");
+
+    // The season of the real teams: round 1 as stored, round 2 as the Part scores it (the bye's team keeps its
+    // match's points).
+    QTabBar* leagueTabs = harness.control<QTabWidget>("PCL")->tabBar();
+    QTest::mouseClick(leagueTabs, Qt::LeftButton, {}, leagueTabs->tabRect(1).center());
+    auto* season = harness.control<QTreeWidget>("SeasonTree");
+    QStringList standings;
+    for (int k = 0; k < season->topLevelItemCount(); ++k)
+        standings << season->topLevelItem(k)->text(0) + " " + season->topLevelItem(k)->child(0)->text(0);
+    EXPECT_EQ(standings, (QStringList{"Last5A/Last5B ... (23.0) 5.0|18.0", "Last1A/Last1B ... (19.0) 1.0|18.0",
+                                      "Last4A/Last4B ... (4.0) 4.0|0.0", "Last3A/Last3B ... (3.0) 3.0|0.0",
+                                      "Last2A/Last2B ... (2.0) 2.0|0.0"}));
+
+    // Points against the field: one per ranked team.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(TResultFrm::LeaguePage).center());
+    QTest::mouseClick(leagueTabs, Qt::LeftButton, {}, leagueTabs->tabRect(0).center());
+    QComboBox* field = combo("ComboBox3");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down);
+    ASSERT_EQ(field->currentIndex(), 0);
+    EXPECT_EQ(tree()->topLevelItemCount(), 5);
+    for (int k = 0; k < tree()->topLevelItemCount(); ++k)
+        EXPECT_TRUE(tree()->topLevelItem(k)->text(0).startsWith("Last")) << tree()->topLevelItem(k)->text(0).toStdString();
 }
 
 using MatchPlayTab = ResultsFormFixture;

@@ -144,14 +144,14 @@ TEST_F(LeagueNightDb, PostConfirmsOnlyWhatIsStored)
     ASSERT_TRUE(db.dm().rollbackRetaining());
     EXPECT_EQ(roundPoints(1).toInt(), 180);
 
-    // A team the league has no season row for is named, not reported as posted.
+    // A team the league has no season row for is named by its players, not reported as posted.
     ASSERT_TRUE(run(db, QStringLiteral("DELETE FROM LGSCORE WHERE LEAGUE = ? AND T0_TM = 3 AND PLYERID = -99"),
                     {kLeagueId}));
     outcome = PostLeagueRound(db.dm(), kLeagueId, 2, objects(built), true);
     EXPECT_EQ(outcome.missingTeams, QList<int>{3});
-    const QString missing = postMessage(2, true, outcome);
-    EXPECT_FALSE(missing.contains(QStringLiteral("successfully")));
-    EXPECT_TRUE(missing.contains(QStringLiteral("team 3"))) << missing.toStdString();
+    EXPECT_EQ(postMessage(2, true, outcome, teamNames(built)),
+              QStringLiteral("League match results for round 2 were stored, but the league has no season row for the "
+                             "team of Last3A/Last3B: its points were not posted."));
 
     // A failed write or commit is shown as such.
     outcome = PostLeagueRound(db.dm(), kLeagueId, 25, objects(built), true);
@@ -162,6 +162,27 @@ TEST_F(LeagueNightDb, PostConfirmsOnlyWhatIsStored)
     EXPECT_EQ(postMessage(2, true, refused),
               QStringLiteral("League match results for round 2 could not be stored: lock conflict on no wait "
                              "transaction"));
+}
+
+// Empty team slots (blank entries, no season row) keep their place in the tee order: two of them make no match, a
+// team against one has a bye and posts what its match scores, and nothing is posted for a slot.
+TEST_F(LeagueNightDb, EmptySlotsPostNothingAndTheirOpponentHasABye)
+{
+    ASSERT_TRUE(addEmptySlot(db, 7, 0) && addEmptySlot(db, 8, 0) && addEmptySlot(db, 6, 6));
+    LeagueOptions options = teamPerHole;
+    options.abcPoints = 1;
+    const auto built = nodes(options);
+    ASSERT_EQ(pairs(built), (Pairs{{1, 2}, {3, 4}, {5, 6}}));
+    EXPECT_TRUE(built[2].obj.bye);
+    EXPECT_EQ(built[2].text, QStringLiteral("Last5A/Last5B(54.0) vs bye"));
+    EXPECT_EQ(built[2].children.size(), 5u) << "the team's line, and each player's label and line";
+    EXPECT_EQ(built[2].children[1], QStringLiteral("Last5A(18.0)"));
+    const PostOutcome outcome = PostLeagueRound(db.dm(), kLeagueId, 2, objects(built), true);
+    EXPECT_TRUE(outcome.stored) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.missingTeams.isEmpty()) << outcome.missingTeams.size();
+    EXPECT_EQ(postMessage(2, false, outcome, teamNames(built)),
+              QStringLiteral("League match results for round 2 successfully posted!"));
+    EXPECT_EQ(roundPoints(5).toInt(), 540);
 }
 
 TEST_F(LeagueNightDb, SeasonRowsListATeamLackingAPosition)

@@ -297,3 +297,30 @@ TEST(RankingEntries, RoundTotalsHandicapsAndTheLeaderBoardsVariants)
 }
 
 } // namespace
+
+namespace {
+
+// On a league night a team of blank entries is an empty slot of the league: no entry, no place. Elsewhere, and a
+// team with one named player, rank as any entry.
+TEST(Ranking, EmptyLeagueSlotsAreNoEntries)
+{
+    auto blank = [](int team, int position, int id) {
+        RankingRow row = member(team, position, id, std::nullopt);
+        row.name = QStringLiteral(" ");
+        return row;
+    };
+    const std::vector<RankingRow> rows = {member(1, 1, 11, 70), member(1, 10, 12, 70), blank(2, 1, 21),
+                                          blank(2, 10, 22),     blank(3, 1, 31),      member(3, 10, 32, 75)};
+    RankingOptions options;
+    options.playersPerTeam = 2;
+    options.leagueSlots = true;
+    const auto night = rankPlayers(rows, options);
+    ASSERT_EQ(night.size(), 2u);
+    EXPECT_EQ(night[0].team_no, 1);
+    EXPECT_EQ(night[1].team_no, 3);
+    EXPECT_EQ(places(night), (std::vector<int>{1, 2}));
+    options.leagueSlots = false;
+    EXPECT_EQ(rankPlayers(rows, options).size(), 3u);
+}
+
+} // namespace

@@ -401,3 +401,30 @@ TEST(CardForms, EveryTypeRendersToAReadablePdf)
 
 } // namespace
 } // namespace pinvale::teesheet
+
+namespace pinvale::teesheet {
+namespace {
+
+// A league night's empty team slot (blank entries only) gets no card; a card it shares with a real team is kept,
+// and outside league nights blank teams keep their cards.
+TEST(ScoreCards, EmptyLeagueSlotsGetNoCard)
+{
+    using test::entry;
+    const std::vector<EntryRow> rows = {entry("Adler, Ray", 0),  entry("Brook, Sam", 0, 10), entry("", 4),
+                                        entry(" ", 4, 10),       entry("Croft, Al", 1),      entry("", 1, 10),
+                                        entry("", 5),            entry("", 5, 10)};
+    PrintSnapshot s = test::cardSnapshot(rows, 2, 2);
+    s.leaguePlay = true;
+    std::vector<int> teams;
+    for (const ScoreCard& card : composeCards(s, CardLayout::Portrait))
+        teams.push_back(card.team);
+    EXPECT_EQ(teams, (std::vector<int>{0, 1}));
+    s.realsome = 4;
+    EXPECT_EQ(composeCards(s, CardLayout::Portrait).size(), 2u) << "a real team's card holds its bye";
+    s.realsome = 2;
+    s.leaguePlay = false;
+    EXPECT_EQ(composeCards(s, CardLayout::Portrait).size(), 4u);
+}
+
+} // namespace
+} // namespace pinvale::teesheet

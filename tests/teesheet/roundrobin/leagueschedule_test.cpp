@@ -116,9 +116,12 @@ TEST(LeagueSchedule, SeasonNamesFollowTheTeamSize)
     };
     for (const auto& [name, ppt, shown] : cases)
         EXPECT_EQ(seasonName(name, ppt), shown) << name.toStdString();
-    const std::map<int, QStringList> players = {{0, {"Ames, Al", "Baker, Bo"}}, {11, {"Cole, Cy", ""}}};
-    EXPECT_EQ(seasonMatchLines({0, 11, 5, 0}, players, 2),
-              (QStringList{"Ames,Al-Baker,Bo VS Cole,Cy-Dummy", "Dummy VS Ames,Al-Baker,Bo"}));
+    // A slot without players (none entered, or only blank entries) is no team: its opponent has a bye, and two
+    // such slots make no match.
+    const std::map<int, QStringList> players = {
+        {0, {"Ames, Al", "Baker, Bo"}}, {11, {"Cole, Cy", ""}}, {4, {"", " "}}};
+    EXPECT_EQ(seasonMatchLines({0, 11, 5, 0, 4, 5}, players, 2),
+              (QStringList{"Ames,Al-Baker,Bo VS Cole,Cy-Dummy", "bye VS Ames,Al-Baker,Bo"}));
 }
 
 } // namespace

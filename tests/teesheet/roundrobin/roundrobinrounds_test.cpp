@@ -219,6 +219,39 @@ TEST(RoundRobinRounds, LeagueRoundWithDivisionsOrdersItsMatchesAndTheSeasonViewW
     EXPECT_EQ(teeOrders(db), before);
 }
 
+// A league without divisions keeps each round's order on every roster row of a team (its summary row and both rows
+// of each player): the season still reads one line per match, whatever the team size.
+TEST(RoundRobinRounds, TheSeasonWithoutDivisionsReadsEachTeamOnceForEveryTeamSize)
+{
+    for (int ppt = 1; ppt <= 4; ++ppt) {
+        pinvale::test::TestDatabase db;
+        const int positions[] = {1, 10, 11, 12};
+        for (int t = 0; t < 6; ++t) {
+            run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, NET, T0_TM, T0_CP, ORD1) VALUES (4, -99, 0, ?, 20, ?)",
+                {t, t + 1});
+            for (int p = 0; p < ppt; ++p) {
+                const QString name = QStringLiteral("Last%1%2, First").arg(t).arg(QChar(u'A' + p));
+                addEntryRow(db, 1, t, positions[p], name, t + 1, t * 10 + p + 1);
+                for (int net : {0, 1})
+                    run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, NET, ZNAME, T0_TM, T0_CP, ORD1) "
+                            "VALUES (4, ?, ?, ?, ?, ?, ?)",
+                        {t * 10 + p + 1, net, name, t, positions[p], t + 1});
+            }
+        }
+        TeeSheetShape shape = leagueShape(false);
+        shape.playersPerTeam = ppt;
+        TeeSheetSession session(db.dm(), shape);
+        ASSERT_TRUE(session.openRound(1));
+        QString error;
+        const auto season = session.seasonSchedule(&error);
+        ASSERT_TRUE(season) << error.toStdString();
+        const QString first = ppt > 2 ? QStringLiteral("Last0A") : QStringLiteral("Last0A,First");
+        ASSERT_EQ(season->front().matches.size(), 3) << ppt << " players: " << season->front().matches.join('|').toStdString();
+        EXPECT_TRUE(season->front().matches.front().startsWith(first)) << ppt;
+        EXPECT_TRUE(season->front().matches.front().contains(QStringLiteral(" VS Last1A"))) << ppt;
+    }
+}
+
 TEST(RoundRobinRounds, ALeagueNightWithoutTeeOrdersTakesItsLeagueRoundWhenShown)
 {
     pinvale::test::TestDatabase db;

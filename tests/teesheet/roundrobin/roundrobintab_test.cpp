@@ -1,3 +1,5 @@
+#include "core/report/PreviewRunner.h"
+#include "core/report/ReportPreview.h"
 #include "core/shell/AreaScreen.h"
 #include "teesheet/TTTFrm.h"
 #include "teesheet/roundrobin/TRRPrintFrm.h"
@@ -6,16 +8,20 @@
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
 #include "tests/teesheet/TeeSheetFixture.h"
+#include "tests/teesheet/signs/SignSnapshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QFontInfo>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSet>
+#include <QTest>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -59,6 +65,59 @@ struct RoundRobinScreen : testing::Test
         for (auto& round : tournament.state.courseIds)
             round[0] = 1;
         harness.context().setCurrentTournament(&tournament);
+    }
+
+    // The night of league 4 in its round 1.
+    void leagueNight(bool divisions, int divs, int teamsPerDivision, int rounds)
+    {
+        tournament.state.mainclosedleague = true;
+        tournament.state.glob_leagIDX = 4;
+        tournament.state.leaghasdivs = divisions;
+        tournament.state.leagdivs = divs;
+        tournament.state.leagtpd = teamsPerDivision;
+        tournament.state.leagnornds = rounds;
+        tournament.state.leagrnd = 1;
+    }
+
+    // A league of eight two-player teams 0..7 without divisions and seven rounds: the roster as the league screen
+    // keeps it (a summary row per team, two rows per player) and the night's field from it.
+    void leagueWithoutDivisions()
+    {
+        leagueNight(false, 1, 8, 7);
+        tournament.state.leagnumteams = 8;
+        tournament.state.league.name = QStringLiteral("Thursday");
+        auto& db = harness.database();
+        pinvale::test::run(db, "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, NUMTEAMS, DIVISIONS) "
+                               "VALUES (4, 'Thursday', 1, 8, 7, 8, 0)");
+        addPairs(db, {0, 1, 2, 3, 4, 5, 6, 7});
+        for (int t = 0; t < 8; ++t) {
+            pinvale::test::run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, NET, T0_TM, T0_CP) VALUES (4, -99, 0, ?, 20)",
+                               {t});
+            for (int net : {0, 1}) {
+                const QString sql = "INSERT INTO LGSCORE (LEAGUE, PLYERID, NET, ZNAME, T0_TM, T0_CP) "
+                                    "VALUES (4, ?, ?, ?, ?, ?)";
+                pinvale::test::run(db, sql, {t * 10 + 1, net, QStringLiteral("Cap%1, Al").arg(t), t, 1});
+                pinvale::test::run(db, sql, {t * 10 + 2, net, QStringLiteral("Mate%1, Bo").arg(t), t, 10});
+            }
+        }
+    }
+
+    // Opens the "Order" menu by its button and clicks the item; a disabled item leaves the menu open, which Escape
+    // then closes.
+    void clickOrderItem(const QString& caption)
+    {
+        QTest::mouseClick(harness.control<QPushButton>("OrderBtn"), Qt::LeftButton);
+        auto* menu = harness.control<QMenu>("OrderMenu");
+        ASSERT_TRUE(menu->isVisible());
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == caption)
+                item = action;
+        ASSERT_NE(item, nullptr) << caption.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        if (menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        QApplication::processEvents();
     }
 
     // A round robin of `teams` two-player teams 1..teams in groups of `teamsPerGroup`.
@@ -213,13 +272,7 @@ TEST_F(RoundRobinScreen, TheReportDialogPrintsTheChosenTeam)
 
 TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
 {
-    tournament.state.mainclosedleague = true;
-    tournament.state.glob_leagIDX = 4;
-    tournament.state.leaghasdivs = true;
-    tournament.state.leagdivs = 2;
-    tournament.state.leagtpd = 6;
-    tournament.state.leagnornds = 3;
-    tournament.state.leagrnd = 1;
+    leagueNight(true, 2, 6, 3);
     pinvale::test::run(harness.database(),
                        "INSERT INTO LEAGUE (ID, NAME, DIVS, TPD, RNDS, R1, R2, R3) VALUES (4, 'Tuesday', 2, 6, 3, 1, 0, 2)");
     addPairs(harness.database(), {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15});
@@ -269,6 +322,101 @@ TEST_F(RoundRobinScreen, LeagueNightChoosesItsRoundAndShowsTheSeason)
     screen.close();
     EXPECT_EQ(tournament.calls.count("setLeagueRound 2"), 2);
     EXPECT_FALSE(tournament.calls.contains("setLeagueRound 3"));
+}
+
+// The schedule of a league without divisions made on the tee sheet in foursomes, read on its tab and in its report.
+TEST_F(RoundRobinScreen, ASeasonWithoutDivisionsReadsOneLinePerMatch)
+{
+    leagueWithoutDivisions();
+    const std::vector<int> teams = {0, 1, 2, 3, 4, 5, 6, 7};
+    auto& screen = harness.open<TTTFrm>();
+    auto* xsomes = harness.control<QComboBox>("XsomeBox");
+    ASSERT_EQ(xsomes->currentText(), "Two");
+    xsomes->setFocus();
+    QTest::keyClick(xsomes, Qt::Key_Down);
+    ASSERT_EQ(xsomes->currentText(), "Four");
+    auto* create = harness.control<QPushButton>("MRPS_But");
+    ASSERT_TRUE(create->isVisible() && create->isEnabled());
+    EXPECT_EQ(create->text(), "Create League Schedule");
+    harness.prompts().answers.push_back(true);
+    QTest::mouseClick(create, Qt::LeftButton);
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->currentIndex(), kRoundRobinPage) << harness.prompts().shown.join('|').toStdString();
+
+    // Every round: four matches, each a pair of two different teams, every team once.
+    const QStringList names = [&] {
+        QStringList all;
+        for (int t : teams)
+            all << QStringLiteral("Cap%1,Al-Mate%1,Bo").arg(t);
+        return all;
+    }();
+    auto* tree = harness.control<QTreeWidget>("TreeView2");
+    ASSERT_EQ(tree->topLevelItemCount(), 7);
+    QStringList lines;
+    for (int r = 0; r < tree->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* round = tree->topLevelItem(r);
+        EXPECT_EQ(round->text(0), QStringLiteral("Round %1").arg(r + 1));
+        ASSERT_EQ(round->childCount(), 4) << "round " << r + 1;
+        QSet<QString> playing;
+        for (int m = 0; m < round->childCount(); ++m) {
+            const QString line = round->child(m)->text(0);
+            const QStringList sides = line.split(QStringLiteral(" VS "));
+            ASSERT_EQ(sides.size(), 2) << line.toStdString();
+            EXPECT_NE(sides[0], sides[1]) << line.toStdString();
+            EXPECT_TRUE(names.contains(sides[0]) && names.contains(sides[1])) << line.toStdString();
+            playing << sides[0] << sides[1];
+            lines << line;
+        }
+        EXPECT_EQ(playing.size(), 8) << "round " << r + 1;
+    }
+
+    // The "Season Schedule" report prints the same lines.
+    QString printed;
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) { printed = teesheet::test::pdfText(preview.pages(), "season-schedule"); };
+    QTest::mouseClick(harness.control<QPushButton>("RRPrintBtn"), Qt::LeftButton);
+    report::resetReportDialogs();
+    EXPECT_TRUE(printed.contains("Season Schedule")) << printed.toStdString();
+    for (const QString& line : lines)
+        EXPECT_EQ(printed.count(line), lines.count(line)) << line.toStdString();
+    EXPECT_EQ(printed.count(" VS "), 28) << printed.toStdString();
+    screen.close();
+}
+
+// The order menu offers the spread exactly when its button is shown: in twosomes two-player teams make no matches.
+TEST_F(RoundRobinScreen, TheSpreadItemFollowsTheButton)
+{
+    leagueWithoutDivisions();
+    harness.open<TTTFrm>();
+    auto* xsomes = harness.control<QComboBox>("XsomeBox");
+    auto* button = harness.control<QPushButton>("MRPS_But");
+    const QString item = QStringLiteral("Multi-Round Pairing Spread");
+    const QString question = QStringLiteral("This will create team matches across the 7 league rounds ");
+    auto asked = [&] {
+        for (const QString& text : harness.prompts().questions)
+            if (text.startsWith(question))
+                return true;
+        return false;
+    };
+    ASSERT_EQ(xsomes->currentText(), "Two");
+    EXPECT_FALSE(button->isVisible());
+    clickOrderItem(item);
+    EXPECT_FALSE(asked()) << "a hidden spread is not run from the menu";
+    EXPECT_EQ(harness.database().scalar("SELECT COUNT(ORD2) FROM LGSCORE").toInt(), 0);
+
+    xsomes->setFocus();
+    QTest::keyClick(xsomes, Qt::Key_Down);
+    ASSERT_EQ(xsomes->currentText(), "Four");
+    EXPECT_TRUE(button->isVisible());
+    harness.prompts().answers.push_back(false);
+    clickOrderItem(item);
+    EXPECT_TRUE(asked()) << harness.prompts().questions.join('|').toStdString();
+
+    harness.prompts().questions.clear();
+    QTest::keyClick(xsomes, Qt::Key_Up);
+    ASSERT_EQ(xsomes->currentText(), "Two");
+    EXPECT_FALSE(button->isVisible());
+    clickOrderItem(item);
+    EXPECT_FALSE(asked());
 }
 
 } // namespace
