@@ -82,10 +82,15 @@ private:
     void clearChosen(ClearCode code);
     void postTotals();
     void totalsLeft(QLineEdit* edit);
+    ScoreEntrySession::TotalsBox totalsBoxOf(const QLineEdit* edit) const;
+    QLineEdit* totalsEditOf(ScoreEntrySession::TotalsBox box) const;
+    void showTotals();
+    void focusEntry();
     void buildCommandMenus();
     void callowayMenuShown();
     QString tabCaption() const;
     bool writesAllowed() const;
+    bool startAction();
 
     std::unique_ptr<ScoreEntrySession> m_session;
     ScoreGridDelegate* m_delegate = nullptr;
