@@ -30,6 +30,8 @@ std::optional<bool> answered(QWidget* parent, const QString& text, const QString
     if (activeScript) {
         activeScript->shown << text;
         activeScript->questions << text;
+        if (activeScript->noOneAnswers)
+            return std::nullopt;
         if (activeScript->answers.empty())
             return false;
         const bool answer = activeScript->answers.front();
@@ -83,11 +85,13 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& title, Questi
         const std::optional<bool> answer = answered(parent, text, title, defaultButton);
         if (answer)
             return *answer;
-        // Dismissed by the orderly end while it waited: as its Escape, No.
-        qWarning().noquote() << "Unanswered question, taken as No:" << text;
-        return false;
+        if (!activeScript) {
+            // Dismissed by the orderly end while it waited: as its Escape, No.
+            qWarning().noquote() << "Unanswered question, taken as No:" << text;
+            return false;
+        }
     }
-    if (unattended) {
+    if (unattended || activeScript) {
         // The button Enter would press: Qt's message box picks Yes when no default is named.
         const bool answer = defaultButton == QuestionDefault::QtChoice;
         qWarning().noquote() << (answer ? "Unanswered question, taken as Yes:" : "Unanswered question, taken as No:")

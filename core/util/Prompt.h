@@ -86,6 +86,7 @@ public:
     PromptScript& operator=(const PromptScript&) = delete;
 
     std::deque<bool> answers;
+    bool noOneAnswers = false; // questions are asked of no one, as while the program ends on a signal
     std::deque<QString> files;
     QStringList shown;
     QStringList questions;

@@ -27,7 +27,18 @@ using namespace pinvale::test;
 
 namespace {
 
-class ScoreEntryOnServer : public ServerTest
+// A database of each test's own on the server, named by the test: the server's folder outlives the test.
+class OwnDatabaseOnServer : public ServerTest
+{
+protected:
+    QString ownDatabase()
+    {
+        const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        return databaseOnServer(name + QStringLiteral(".gdb"));
+    }
+};
+
+class ScoreEntryOnServer : public OwnDatabaseOnServer
 {
 protected:
     void SetUp() override
@@ -35,9 +46,7 @@ protected:
         ServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        // A database of each test's own: the server's folder outlives the test.
-        const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        db = std::make_unique<TestDatabase>(databaseOnServer(name + QStringLiteral(".gdb")), server->admin());
+        db = std::make_unique<TestDatabase>(ownDatabase(), server->admin());
         ASSERT_TRUE(makeEntryTournament(*db));
         session = std::make_unique<ScoreEntrySession>(db->dm(), entryFields());
         QString error;
@@ -123,7 +132,7 @@ TEST_F(ScoreEntryOnServer, ALostConnectionIsToldOnceUntilTheNextCommand)
 // The screen over the server: the card being typed when the server went away. Every action after the loss says
 // what became of it (the first post the loss, each later one whether the connection could be opened again), the
 // totals shown are those of the holes typed, and once the server is back the card posts at the next action.
-class ScoreScreenOnServer : public ServerTest
+class ScoreScreenOnServer : public OwnDatabaseOnServer
 {
 protected:
     void SetUp() override
@@ -131,8 +140,7 @@ protected:
         ServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        harness = std::make_unique<ScreenHarness>(databaseOnServer(name + QStringLiteral(".gdb")), server->admin());
+        harness = std::make_unique<ScreenHarness>(ownDatabase(), server->admin());
         ASSERT_TRUE(makeEntryTournament(harness->database()));
         tournament.state = entryFields();
         harness->context().setCurrentTournament(&tournament);
