@@ -720,6 +720,20 @@ void TScorefrm::keyPressEvent(QKeyEvent* event)
     AreaScreen::keyPressEvent(event);
 }
 
+// The screen opens over a control that had the focus (the editor's "Score" button), and the main window then
+// focuses the screen itself: the first card's keys must reach the entry row, not either of them.
+void TScorefrm::showEvent(QShowEvent* event)
+{
+    AreaScreen::showEvent(event);
+    focusEntry();
+}
+
+void TScorefrm::focusInEvent(QFocusEvent* event)
+{
+    AreaScreen::focusInEvent(event);
+    focusEntry();
+}
+
 void TScorefrm::resizeEvent(QResizeEvent* event)
 {
     AreaScreen::resizeEvent(event);

@@ -174,6 +174,36 @@ TEST_F(ScoreScreen, TheNextCardTypedAtOnceAfterAPostAndDownOneLandsInIt)
     EXPECT_EQ(scoreRow(harness.database(), 1, 1).value("H_TOT").toInt(), 77);
 }
 
+// The screen opens from the editor's "Score" button, which has the focus, and is hosted as the main window hosts
+// its screens: the first card's keys, typed at once, land in the entry row.
+TEST_F(ScoreScreen, TheFirstCardTypedAtOnceWhenTheScreenOpensLandsInIt)
+{
+    auto* scoreButton = new QPushButton(QStringLiteral("Score"), &harness.host());
+    scoreButton->show();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    scoreButton->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), scoreButton);
+    ASSERT_TRUE(makeEntryTournament(harness.database()));
+    tournament.state = entryFields();
+    harness.context().setCurrentTournament(&tournament);
+    harness.context().onHostScreen = [this](QWidget* hosted) {
+        hosted->setParent(&harness.host());
+        hosted->setGeometry(harness.host().rect());
+        hosted->show();
+        hosted->raise();
+        hosted->setFocus();
+    };
+    registerScoreEntryScreens();
+    tournamentScreenOpener(TournamentScreen::ScoreEntry)(harness.context(), 1);
+    for (const char key : std::string("453644354543654354")) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "a key typed with no control to take it";
+        QTest::keyClick(focus, key);
+    }
+    EXPECT_EQ(scoreRow(harness.database(), 1, 1).value("H_TOT").toInt(), 77);
+}
+
 // The totals under the entry row are those of the holes it shows, as they are typed.
 TEST_F(ScoreScreen, OutInAndTotFollowTheHolesShown)
 {
