@@ -688,7 +688,7 @@ bool ScoreEntrySession::resumeConnection(QString* error)
     const CommandStart start = reconnectBeforeCommand(m_dm);
     if (!start.proceed) {
         if (error)
-            *error = start.message;
+            *error = start.message + QStringLiteral("\nThe next action here connects again.");
         return false;
     }
     emit reconnected(start.message);

@@ -377,7 +377,12 @@ void TScorefrm::buildTotalsPanel()
 void TScorefrm::connectSession()
 {
     connect(m_session.get(), &ScoreEntrySession::reconnected, this,
-            [this](const QString& message) { context().inform(message); });
+            [this](const QString& message) {
+                // The card as typed so far shows behind the message.
+                Entry->update();
+                showTotals();
+                context().inform(message);
+            });
     connect(m_session.get(), &ScoreEntrySession::rowsReset, this, [this] { ScoreGrid->viewport()->update(); });
     connect(m_session.get(), &ScoreEntrySession::currentRowChanged, this, [this] { showCurrentRow(); });
     connect(m_session.get(), &ScoreEntrySession::cardLoaded, this, [this] {
