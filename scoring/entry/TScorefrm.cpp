@@ -259,6 +259,7 @@ void TScorefrm::buildSidePanel()
     connect(CountBtn, &QPushButton::clicked, this, [this] {
         const ScoreCounts counts = m_session->count();
         showCounts(&counts);
+        focusEntry();
     });
     SkinsBox = makeCheckBox(HiLitePanel, QStringLiteral("SkinsBox"), QStringLiteral("Skins"), {4, 120, 120, 22});
     connect(SkinsBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -594,6 +595,8 @@ void TScorefrm::optionsChanged()
     showCounts(nullptr);
     if (startAction())
         m_session->setOptions(o);
+    // A box clicked took the focus: the keys typed next belong to the card.
+    focusEntry();
 }
 
 // Every action is a command of its own: a connection lost under an earlier one is news again, and is opened again

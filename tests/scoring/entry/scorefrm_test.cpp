@@ -145,7 +145,7 @@ TEST_F(ScoreScreen, BurstOfQueuedKeysLandsOnTheRightHoles)
 }
 
 // Keys go where the focus is, as a user's do: a card typed at once after the previous one posted and "Down one"
-// was clicked lands in the next card, key by key, and posts.
+// (or a display box) was clicked lands in the card shown, key by key, and posts.
 TEST_F(ScoreScreen, TheNextCardTypedAtOnceAfterAPostAndDownOneLandsInIt)
 {
     open();
@@ -162,9 +162,16 @@ TEST_F(ScoreScreen, TheNextCardTypedAtOnceAfterAPostAndDownOneLandsInIt)
     const std::array<int, 18> second{5, 5, 4, 6, 5, 4, 3, 5, 4, 5, 4, 4, 6, 5, 4, 3, 5, 5};
     const std::array<int, 18> third{3, 4, 4, 4, 4, 4, 3, 4, 4, 4, 4, 3, 5, 4, 4, 3, 4, 4};
     typeCard(first); // leaving hole 18 posts it
-    for (const auto& [player, card] : {std::pair{2, second}, std::pair{3, third}}) {
-        SCOPED_TRACE(player);
-        QTest::mouseClick(harness.control<QPushButton>("DownBtn"), Qt::LeftButton);
+    struct Step
+    {
+        const char* click;
+        int player;
+        std::array<int, 18> card;
+    };
+    for (const Step& step : {Step{"DownBtn", 2, first}, Step{"HiLiteBox", 2, second}, Step{"DownBtn", 3, third}}) {
+        const auto& [click, player, card] = step;
+        SCOPED_TRACE(click);
+        QTest::mouseClick(harness.control<QAbstractButton>(click), Qt::LeftButton);
         typeCard(card);
         EXPECT_EQ(currentPlayer(), player);
         const QVariantMap stored = scoreRow(harness.database(), player, 1);
