@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -197,12 +198,19 @@ TEST_F(ScoreScreenOnServer, EveryActionAfterALossSaysSoAndTheCardPostsOnceTheSer
             << prompts.errors.back().toStdString();
     }
     EXPECT_TRUE(screen->session()->notPosted());
+    // So does another round's tab, which stays unchosen.
+    auto* tabs = harness->control<QTabBar>("RoundTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ASSERT_EQ(prompts.errors.size(), 4);
+    EXPECT_TRUE(prompts.errors.back().contains(QStringLiteral("could not be restored"))) << prompts.errors.back().toStdString();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(screen->session()->round(), 1);
 
     // Back: the back nine typed posts the whole card, after saying the connection was opened again.
     server->start();
     down = false;
     QTest::keyClicks(entry, "654765465");
-    EXPECT_EQ(prompts.errors.size(), 3) << prompts.errors.join(u'\n').toStdString();
+    EXPECT_EQ(prompts.errors.size(), 4) << prompts.errors.join(u'\n').toStdString();
     EXPECT_TRUE(prompts.shown.contains(QStringLiteral(
         "The connection to the database server is back. Changes not saved before it was lost must be made again.")))
         << prompts.shown.join(u'\n').toStdString();
