@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -95,6 +96,7 @@ TEST_F(SharedMemberEnding, ASignalWhileTheQuestionWaitsKeepsTheOtherMachinesChan
     // The pro shop types another and saves: the question comes up as a message box, and the signal comes while
     // it waits.
     installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); }); // for the tests that follow
     TerminationSignals termination;
     ASSERT_TRUE(termination.isActive());
     OrderlyEnd ending(&host);
@@ -123,7 +125,6 @@ TEST_F(SharedMemberEnding, ASignalWhileTheQuestionWaitsKeepsTheOtherMachinesChan
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     watch.stop();
     qInstallMessageHandler(before);
-    setPromptBackend(nullptr);
 
     EXPECT_TRUE(asked.startsWith(QStringLiteral("Another computer changed this member since you opened it: Cell phone.")))
         << asked.toStdString();
