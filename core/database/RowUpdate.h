@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+class QWidget;
+
 namespace pinvale {
 
 class TDM;
@@ -54,6 +56,12 @@ QString changedElsewhereMessage(const QString& noun, const RowValues& read, cons
 
 // The question after such a save: "Yes" shows the stored <noun>, "No" keeps the typing for the next save.
 QString loadStoredQuestion(const QString& message, const QString& noun);
+
+// Asks that question over `parent`; true to show the stored <noun>. A question no one answered (the program ends on
+// a termination signal, before the question or while it waited) never lets the typing overwrite the other
+// computer's change: the answer is the stored row, and standard error tells that the typing of `rowName` (the
+// member, course... as the user knows it) was dropped, with the fields the message names.
+bool askShowStored(QWidget* parent, const QString& message, const QString& noun, const QString& rowName);
 
 // Whether two values of a column are alike: NULL only like NULL (a NULL number is not 0), others as Qt compares them.
 bool sameColumnValue(const QVariant& a, const QVariant& b);

@@ -24,6 +24,29 @@ QString nextScriptedFile()
     return file;
 }
 
+// The answer to a question; nullopt when no one was there to give one.
+std::optional<bool> answered(QWidget* parent, const QString& text, const QString& title, QuestionDefault defaultButton)
+{
+    if (activeScript) {
+        activeScript->shown << text;
+        activeScript->questions << text;
+        if (activeScript->noOneAnswers)
+            return std::nullopt;
+        if (activeScript->answers.empty())
+            return false;
+        const bool answer = activeScript->answers.front();
+        activeScript->answers.pop_front();
+        return answer;
+    }
+    if (unattended || !backend)
+        return std::nullopt;
+    const bool answer = backend->askYesNo(parent, text, title, defaultButton);
+    // The orderly end dismisses a box that waits when it starts: that was no one's answer.
+    if (unattended)
+        return std::nullopt;
+    return answer;
+}
+
 } // namespace
 
 PromptScript* PromptScript::active()
@@ -58,27 +81,30 @@ PromptScript::~PromptScript()
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& title, QuestionDefault defaultButton)
 {
-    if (activeScript) {
-        activeScript->shown << text;
-        activeScript->questions << text;
-        if (activeScript->answers.empty())
+    if (activeScript || (!unattended && backend)) {
+        const std::optional<bool> answer = answered(parent, text, title, defaultButton);
+        if (answer)
+            return *answer;
+        if (!activeScript) {
+            // Dismissed by the orderly end while it waited: as its Escape, No.
+            qWarning().noquote() << "Unanswered question, taken as No:" << text;
             return false;
-        const bool answer = activeScript->answers.front();
-        activeScript->answers.pop_front();
-        return answer;
+        }
     }
-    if (unattended) {
+    if (unattended || activeScript) {
         // The button Enter would press: Qt's message box picks Yes when no default is named.
         const bool answer = defaultButton == QuestionDefault::QtChoice;
         qWarning().noquote() << (answer ? "Unanswered question, taken as Yes:" : "Unanswered question, taken as No:")
                              << text;
         return answer;
     }
-    if (!backend) {
-        qWarning().noquote() << "Unanswered question, taken as No:" << text;
-        return false;
-    }
-    return backend->askYesNo(parent, text, title, defaultButton);
+    qWarning().noquote() << "Unanswered question, taken as No:" << text;
+    return false;
+}
+
+std::optional<bool> askYesNoAnswered(QWidget* parent, const QString& text, const QString& title)
+{
+    return answered(parent, text, title, QuestionDefault::No);
 }
 
 void inform(QWidget* parent, const QString& text)

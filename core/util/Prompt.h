@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -30,6 +31,9 @@ struct SaveDialogRequest
 // A question with Yes and No; true for Yes. An empty title means "Pinvale".
 bool askYesNo(QWidget* parent, const QString& text, const QString& title = QString(),
               QuestionDefault defaultButton = QuestionDefault::No);
+// The same question, telling an answer from none: nullopt when no one answered it (asked while no one is there,
+// or dismissed by the orderly end while it waited). Nothing is logged; the caller says what it did instead.
+std::optional<bool> askYesNoAnswered(QWidget* parent, const QString& text, const QString& title = QString());
 // An information message with OK.
 void inform(QWidget* parent, const QString& text);
 // An error message with OK. An empty title means "Pinvale".
@@ -82,6 +86,7 @@ public:
     PromptScript& operator=(const PromptScript&) = delete;
 
     std::deque<bool> answers;
+    bool noOneAnswers = false; // questions are asked of no one, as while the program ends on a signal
     std::deque<QString> files;
     QStringList shown;
     QStringList questions;

@@ -49,7 +49,7 @@ bool CourseEditSession::save(SaveCommand command, const CourseRow& typed, int te
     const bool stored =
         m_rowExists ? m_courses.update(m_read, *checked, &meanwhile, &error) : m_courses.insert(*checked, &error);
     if (!stored && meanwhile) {
-        const bool loadStored = askYesNo(parent, loadStoredQuestion(error, QStringLiteral("course")));
+        const bool loadStored = askShowStored(parent, error, QStringLiteral("course"), m_read.name.trimmed());
         m_row = loadStored ? *meanwhile
                            : courseRowFrom(typingOverStored(courseValues(m_read), courseValues(*checked),
                                                             courseValues(*meanwhile)));

@@ -89,9 +89,9 @@ MemberEdit::Outcome MemberEdit::save(const MemberEntry& typed)
     return outcome;
 }
 
-QString MemberEdit::changedElsewhereQuestion(const Outcome& outcome)
+QString MemberEdit::name() const
 {
-    return loadStoredQuestion(outcome.error, QStringLiteral("member"));
+    return m_stored ? m_stored->lname.trimmed() + QStringLiteral(", ") + m_stored->fname.trimmed() : QString();
 }
 
 MemberEntry MemberEdit::settleChangedElsewhere(bool loadStored, const MemberEntry& typed)

@@ -48,9 +48,10 @@ public:
     // Saves a changed row; after a save the panel shows the stored member.
     Outcome save(const MemberEntry& typed);
 
-    // After a save refused because another computer changed the member: the question to ask, and what the panel
-    // shows after the answer: the stored member (`loadStored`), or the typing over it, which the next save writes.
-    static QString changedElsewhereQuestion(const Outcome& outcome);
+    // The shown member's name as the list shows it ("Last, First"); empty for a new row.
+    QString name() const;
+    // After a save refused because another computer changed the member (askShowStored asks which to show): what
+    // the panel shows, the stored member (`loadStored`), or the typing over it, which the next save writes.
     MemberEntry settleChangedElsewhere(bool loadStored, const MemberEntry& typed);
 
 private:

@@ -1,5 +1,7 @@
 #include "members/membership/TPlayerRev.h"
 
+#include "core/database/RowUpdate.h"
+
 #include "core/report/ReportServices.h"
 #include "core/shell/AreaRegistry.h"
 #include "core/shell/ScreenContext.h"
@@ -347,7 +349,8 @@ bool TPlayerRev::saveCurrent()
     if (!outcome.refused())
         return true;
     if (outcome.kind == MemberEdit::Outcome::ChangedElsewhere) {
-        const bool loadStored = context().askYesNo(MemberEdit::changedElsewhereQuestion(outcome));
+        const bool loadStored =
+            askShowStored(context().window(), outcome.error, QStringLiteral("member"), m_edit.name());
         showEntry(m_edit.settleChangedElsewhere(loadStored, typedEntry()));
     } else if (outcome.problem) {
         context().showError(outcome.problem->message);

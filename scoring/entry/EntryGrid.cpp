@@ -123,6 +123,8 @@ void EntryGrid::paintEvent(QPaintEvent*)
 
 void EntryGrid::input(const CardInput& cardInput)
 {
+    if (beforeInput)
+        beforeInput();
     QString error;
     const bool ok = m_session.handle(cardInput, &error);
     update();

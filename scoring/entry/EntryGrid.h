@@ -23,6 +23,8 @@ public:
 
     QColor tint; // the third tone of holes 1-3, 7-9 and 13-15
 
+    // Runs before each key the card takes (a key may post: it is an action of its own).
+    std::function<void()> beforeInput;
     // Runs after each key the card took (the screen shows errors and follows the current row).
     std::function<void(bool posted, const QString& error)> afterInput;
 

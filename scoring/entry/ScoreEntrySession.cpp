@@ -1,10 +1,13 @@
 #include "scoring/entry/ScoreEntrySession.h"
 
+#include "core/database/ConnectionRecovery.h"
 #include "core/database/RowModel.h"
 #include "core/database/SkinProcedure.h"
 #include "core/database/TDM.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace pinvale::scoring {
 namespace {
@@ -315,6 +318,58 @@ TotalsPanel ScoreEntrySession::storedTotals() const
     return panel;
 }
 
+ScoreEntrySession::ShownTotals ScoreEntrySession::shownTotals() const
+{
+    if (m_current < 0)
+        return {};
+    const Card& card = m_card.card();
+    const bool anyHole = std::any_of(card.begin(), card.end(), [](const auto& v) { return v.value_or(0) != 0; });
+    if (m_totalsOnly || !anyHole) {
+        const auto text = [this](const QString& field) {
+            const auto v = intValue(m_current, field);
+            return v ? QString::number(*v) : QString();
+        };
+        return {text(QStringLiteral("H_OUT")), text(QStringLiteral("H_IN")), text(QStringLiteral("H_TOT"))};
+    }
+    const auto sum = [&card](int from, int to) {
+        int total = 0;
+        bool any = false;
+        for (int h = from; h <= to; ++h)
+            if (const int v = card[static_cast<std::size_t>(h - 1)].value_or(0); v != 0) {
+                total += v;
+                any = true;
+            }
+        return any ? QString::number(total) : QString();
+    };
+    return {sum(1, 9), sum(10, 18), sum(1, 18)};
+}
+
+std::optional<ScoreEntrySession::TotalsBox> ScoreEntrySession::boxAfterEnter(TotalsBox box) const
+{
+    switch (box) {
+    case TotalsBox::Front:
+        return TotalsBox::Back;
+    case TotalsBox::Back:
+        return TotalsBox::Front;
+    case TotalsBox::Total:
+        if (game().playersPerTeam == 1)
+            return TotalsBox::Adjusted;
+        return std::nullopt;
+    case TotalsBox::Adjusted:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+ScoreEntrySession::TotalsLeaving ScoreEntrySession::leaving(TotalsBox box, const QString& shownTotal) const
+{
+    if (box == TotalsBox::Adjusted)
+        return {true, shownTotal.isEmpty()};
+    if (game().playersPerTeam < 2)
+        return {};
+    return {shownTotal != storedTotals().total, false};
+}
+
 bool ScoreEntrySession::handle(const CardInput& input, QString* error)
 {
     if (m_current < 0 || m_totalsOnly)
@@ -345,8 +400,27 @@ bool ScoreEntrySession::post(QString* error)
     const Card typed = m_card.card();
     // Named before the post: a failed one requeries, and a failed requery leaves no row to name the player by.
     const QString playerName = playerCaption(row);
-    const bool same = sameCard(typed, cardOfRow(row));
     QString why;
+    if (!resumeConnection(&why)) {
+        m_notPosted = true;
+        emit cardLoaded();
+        if (error)
+            *error = QStringLiteral("The card of %1, round %2, was not posted: %3").arg(playerName).arg(round()).arg(why);
+        return false;
+    }
+    if (m_current != row) {
+        // Read again after the reconnect: the card goes to its player's row only.
+        if (m_current < 0 || m_facts[static_cast<std::size_t>(m_current)].playerId != player) {
+            m_notPosted = true;
+            if (error)
+                *error = QStringLiteral("The card of %1, round %2, was not posted: the player's row is no longer shown.")
+                             .arg(playerName)
+                             .arg(round());
+            return false;
+        }
+        return post(error);
+    }
+    const bool same = sameCard(typed, cardOfRow(row));
     const bool ok = m_posting.postCard(m_key, player, round(), same ? std::nullopt : std::optional<Card>(typed),
                                        typed[8], ninerArgument(nineHoleRounds(), backNine() ? 1 : 0), &why);
     m_options.skins = false;
@@ -384,6 +458,12 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
 {
     if (m_current < 0 || !m_totalsOnly)
         return true;
+    if (QString why; !resumeConnection(&why)) {
+        m_notPosted = true;
+        if (error)
+            *error = QStringLiteral("The totals were not posted: %1").arg(why);
+        return false;
+    }
     const int row = m_current;
     const auto team = intValue(row, QStringLiteral("GAME_TM"));
     if (!team)
@@ -404,6 +484,11 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
 
 bool ScoreEntrySession::postAll(QString* error)
 {
+    if (QString why; !resumeConnection(&why)) {
+        if (error)
+            *error = QStringLiteral("No card was re-posted: %1").arg(why);
+        return false;
+    }
     const std::optional<RowKey> keep = keyOf(m_current);
     int posted = 0;
     QString failure;
@@ -454,6 +539,11 @@ bool ScoreEntrySession::clear(ClearCode code, QString* error)
 {
     if (clearsEveryone(code) && m_game != kMainEvent)
         return true;
+    if (QString why; !resumeConnection(&why)) {
+        if (error)
+            *error = QStringLiteral("%1 was not done: %2").arg(clearCaption(code), why);
+        return false;
+    }
     const std::optional<RowKey> keep = keyOf(m_current);
     if (!clearsEveryone(code) && !keep)
         return true;
@@ -589,6 +679,27 @@ QString ScoreEntrySession::captain() const
 void ScoreEntrySession::reread()
 {
     requery(keyOf(m_current), true);
+}
+
+bool ScoreEntrySession::resumeConnection(QString* error)
+{
+    if (!m_dm.connectionLost())
+        return true;
+    const CommandStart start = reconnectBeforeCommand(m_dm);
+    if (!start.proceed) {
+        if (error)
+            *error = start.message + QStringLiteral("\nThe next action here connects again.");
+        return false;
+    }
+    emit reconnected(start.message);
+    const Card typed = m_card.card();
+    const int cursor = m_card.cursor();
+    requery(keyOf(m_current), false);
+    m_card.load(typed);
+    m_card.click(cursor);
+    m_notPosted = m_current >= 0 && !sameCard(typed, cardOfRow(m_current));
+    emit cardLoaded();
+    return true;
 }
 
 ScoreEntryState ScoreEntrySession::state() const

@@ -102,6 +102,27 @@ public:
     bool notPosted() const { return m_notPosted; }
     // The current row's stored totals (totals-only mode).
     TotalsPanel storedTotals() const;
+    // The "Out", "In" and "Tot" under the entry row: those of the holes it shows (the card as typed, posted or not);
+    // the row's stored totals while it shows no hole (a round entered as totals), and in totals-only mode.
+    struct ShownTotals
+    {
+        QString out, in, total;
+    };
+    ShownTotals shownTotals() const;
+
+    // The boxes of the totals panel.
+    enum class TotalsBox { Total, Front, Back, Adjusted };
+    // Enter in a box: the box the focus goes to; none when Enter posts (the total of a team of two or more, the
+    // adjusted total).
+    std::optional<TotalsBox> boxAfterEnter(TotalsBox box) const;
+    // Leaving a box: whether the totals are posted. The adjusted total always posts (emptied first while the total
+    // is empty); the others only for a team of two or more, and only when the total shown differs from the stored.
+    struct TotalsLeaving
+    {
+        bool post = false;
+        bool clearAdjusted = false;
+    };
+    TotalsLeaving leaving(TotalsBox box, const QString& shownTotal) const;
 
     // A key of the card: moves, types and posts as the card says. False when a post was refused (error set).
     bool handle(const CardInput& input, QString* error);
@@ -140,7 +161,14 @@ public:
     // Reads the rows again after a write made elsewhere, keeping the current row.
     void reread();
 
+    // What every action that reads or writes the database does first (the posts do it themselves): a connection
+    // found lost is opened again, `reconnected` tells it, and the rows are read again (what was posted since the
+    // last commit went with the old connection); the card typed stays in the entry row, to be posted again. False,
+    // with the reason, while the server cannot be reached: the action does not run, and the next one tries again.
+    bool resumeConnection(QString* error);
+
 signals:
+    void reconnected(const QString& message);
     void rowsReset();
     void currentRowChanged(int row);
     void cardLoaded();

@@ -105,9 +105,14 @@ QColor scoreCellColour(int kind, int hole, int group, std::optional<int> value, 
     return typeColour(d);
 }
 
-int scoreGridFontSize(int width, int height)
+ScoreGridMetrics scoreGridMetrics(double scale)
 {
-    return std::min({width / 90, height / 40, 12});
+    // At the design size: 12-pixel cells under 11-pixel bold headings, in rows 18 high.
+    constexpr int kCellPixels = 12;
+    constexpr int kHeadingPixels = 11;
+    constexpr int kRowHeight = 18;
+    const double s = std::max(scale, 0.5);
+    return {qRound(kCellPixels * s), qRound(kHeadingPixels * s), qRound(kRowHeight * s)};
 }
 
 void ScoreCounts::add(ScoreType type)

@@ -48,8 +48,15 @@ std::optional<ScoreType> scoreType(int differenceToPar);
 QColor scoreCellColour(int kind, int hole, int group, std::optional<int> value, const ParTables& pars,
                        const HighlightOptions& options, const SkinLookup& skins);
 
-// The grid's font size for its size.
-int scoreGridFontSize(int width, int height);
+// The score grid's cell and heading fonts (pixels) and row height at a scale of the screen's design size: they
+// grow and shrink together, as the proportional resizer scales the other controls.
+struct ScoreGridMetrics
+{
+    int cellPixels = 0;
+    int headingPixels = 0;
+    int rowHeight = 0;
+};
+ScoreGridMetrics scoreGridMetrics(double scale);
 
 // Counts of the five score types.
 struct ScoreCounts

@@ -58,11 +58,6 @@ QLineEdit* totalsEdit(QWidget* parent, const QString& name, const QRect& at)
     return edit;
 }
 
-QString intText(const QVariant& v)
-{
-    return v.isValid() && !v.isNull() ? v.toString() : QString();
-}
-
 } // namespace
 
 TScorefrm::TScorefrm(ScreenContext& context, int startTab, QWidget* parent) : AreaScreen(context, parent)
@@ -164,6 +159,11 @@ void TScorefrm::buildGrid()
     connect(RoundTabs, &QTabBar::currentChanged, this, [this](int tab) {
         if (m_settingUp || !m_opened || tab < 0)
             return;
+        if (!startAction()) {
+            const QSignalBlocker block(RoundTabs);
+            RoundTabs->setCurrentIndex(m_session->tab());
+            return;
+        }
         m_session->setTab(tab);
         showCoursePanel();
         showCounts(nullptr);
@@ -202,12 +202,21 @@ void TScorefrm::buildSidePanel()
     OrderBox->setObjectName(QStringLiteral("OrderBox"));
     OrderBox->setGeometry(80, 4, 136, 24);
     connect(OrderBox, &QComboBox::activated, this,
-            [this](int i) { m_session->setOrder(static_cast<ScoreOrder>(OrderBox->itemData(i).toInt())); });
+            [this](int i) {
+                if (startAction())
+                    m_session->setOrder(static_cast<ScoreOrder>(OrderBox->itemData(i).toInt()));
+                else
+                    OrderBox->setCurrentIndex(m_session->orders().items.indexOf(m_session->orders().selected));
+            });
     makeLabel(side, {}, QStringLiteral("Flight"), {6, 32, 70, 22});
     FlightBox = new QComboBox(side);
     FlightBox->setObjectName(QStringLiteral("FlightBox"));
     FlightBox->setGeometry(80, 32, 136, 24);
     connect(FlightBox, &QComboBox::activated, this, [this](int i) {
+        if (!startAction()) {
+            FlightBox->setCurrentIndex(m_session->flight());
+            return;
+        }
         m_session->setFlight(i);
         showCounts(nullptr);
     });
@@ -222,6 +231,11 @@ void TScorefrm::buildSidePanel()
     connect(TotalsOnlyBox, &QCheckBox::toggled, this, [this](bool on) {
         if (m_settingUp || !m_opened)
             return;
+        if (!startAction()) {
+            const QSignalBlocker block(TotalsOnlyBox);
+            TotalsOnlyBox->setChecked(!on);
+            return;
+        }
         m_session->setTotalsOnly(on);
         showTotalsMode();
     });
@@ -245,6 +259,7 @@ void TScorefrm::buildSidePanel()
     connect(CountBtn, &QPushButton::clicked, this, [this] {
         const ScoreCounts counts = m_session->count();
         showCounts(&counts);
+        focusEntry();
     });
     SkinsBox = makeCheckBox(HiLitePanel, QStringLiteral("SkinsBox"), QStringLiteral("Skins"), {4, 120, 120, 22});
     connect(SkinsBox, &QCheckBox::toggled, this, [this](bool on) {
@@ -266,6 +281,9 @@ void TScorefrm::buildSidePanel()
     TopBtn = withHover(makeButton(side, QStringLiteral("TopBtn"), QStringLiteral("Go to Top"), {6, 372, 102, 28}));
     BottomBtn =
         withHover(makeButton(side, QStringLiteral("BottomBtn"), QStringLiteral("Go To Bottom"), {114, 372, 102, 28}));
+    // They move the card being typed, never the keys: the focus stays where the keys of the next card go.
+    for (QPushButton* button : {UpBtn, DownBtn, TopBtn, BottomBtn})
+        button->setFocusPolicy(Qt::NoFocus);
     connect(UpBtn, &QPushButton::clicked, this, [this] { m_session->upOne(); });
     connect(DownBtn, &QPushButton::clicked, this, [this] { m_session->downOne(); });
     connect(TopBtn, &QPushButton::clicked, this, [this] { m_session->top(); });
@@ -301,7 +319,11 @@ void TScorefrm::buildEntryArea()
     Entry->setGeometry(4, 506, 786, 48);
     Entry->setFont(arial(14, true));
     Entry->tint = third_tone;
-    Entry->afterInput = [this](bool ok, const QString& error) { showResult(ok, error); };
+    Entry->beforeInput = [this] { context().commandStarting(); };
+    Entry->afterInput = [this](bool ok, const QString& error) {
+        showTotals();
+        showResult(ok, error);
+    };
     HintLabel = makeLabel(this, QStringLiteral("HintLabel"), QStringLiteral(" <SHFT> 0-9 for scores 20-29"),
                           {4, 560, 260, 22}, arial(12));
     OutLabel = makeLabel(this, QStringLiteral("OutLabel"), QString(), {300, 560, 90, 22}, arial(13, true));
@@ -355,9 +377,20 @@ void TScorefrm::buildTotalsPanel()
 
 void TScorefrm::connectSession()
 {
+    connect(m_session.get(), &ScoreEntrySession::reconnected, this,
+            [this](const QString& message) {
+                // The card as typed so far shows behind the message.
+                Entry->update();
+                showTotals();
+                context().inform(message);
+            });
     connect(m_session.get(), &ScoreEntrySession::rowsReset, this, [this] { ScoreGrid->viewport()->update(); });
     connect(m_session.get(), &ScoreEntrySession::currentRowChanged, this, [this] { showCurrentRow(); });
-    connect(m_session.get(), &ScoreEntrySession::cardLoaded, Entry, qOverload<>(&QWidget::update));
+    connect(m_session.get(), &ScoreEntrySession::cardLoaded, this, [this] {
+        Entry->update();
+        showTotals();
+        focusEntry();
+    });
     m_session->between = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
 }
 
@@ -407,6 +440,8 @@ void TScorefrm::fillGameMenu()
     GameMenu->clear();
     for (const GameInfo& g : m_session->games()) {
         QAction* action = GameMenu->addAction(g.name, this, [this, game = g.game] {
+            if (!startAction())
+                return;
             QString error;
             if (!m_session->switchGame(game, &error)) {
                 context().showError(error);
@@ -432,9 +467,7 @@ void TScorefrm::showCurrentRow()
     const bool any = row >= 0;
     Entry->setEnabled(any);
     PostBtn->setEnabled(any);
-    OutLabel->setText(any ? QStringLiteral("Out ") + intText(m_session->value(row, QStringLiteral("H_OUT"))) : QString());
-    InLabel->setText(any ? QStringLiteral("In ") + intText(m_session->value(row, QStringLiteral("H_IN"))) : QString());
-    TotLabel->setText(any ? QStringLiteral("Tot ") + intText(m_session->value(row, QStringLiteral("H_TOT"))) : QString());
+    showTotals();
     if (m_session->totalsOnly()) {
         const TotalsPanel stored = m_session->storedTotals();
         TotalEdit->setText(stored.total);
@@ -447,6 +480,28 @@ void TScorefrm::showCurrentRow()
     if (m_session->courses().groupCount >= 2)
         showCoursePanel();
     Entry->update();
+}
+
+void TScorefrm::showTotals()
+{
+    const bool any = m_session->currentRow() >= 0;
+    const ScoreEntrySession::ShownTotals totals = m_session->shownTotals();
+    OutLabel->setText(any ? QStringLiteral("Out ") + totals.out : QString());
+    InLabel->setText(any ? QStringLiteral("In ") + totals.in : QString());
+    TotLabel->setText(any ? QStringLiteral("Tot ") + totals.total : QString());
+}
+
+// A card loaded is typed at once: the focus goes where its keys are taken, unless the search box is being typed in.
+void TScorefrm::focusEntry()
+{
+    if (!m_opened || SearchEdit->hasFocus())
+        return;
+    if (!m_session->totalsOnly()) {
+        Entry->setFocus();
+        return;
+    }
+    if (!TotalsPanelBox->isAncestorOf(QApplication::focusWidget()))
+        (ByNinesBox->isChecked() ? FrontEdit : TotalEdit)->setFocus();
 }
 
 void TScorefrm::showCoursePanel()
@@ -538,7 +593,22 @@ void TScorefrm::optionsChanged()
     o.spanTees = m_session->tournament().skinsSpanTees;
     HiLitePanel->setVisible(o.hiLite);
     showCounts(nullptr);
-    m_session->setOptions(o);
+    if (startAction())
+        m_session->setOptions(o);
+    // A box clicked took the focus: the keys typed next belong to the card.
+    focusEntry();
+}
+
+// Every action is a command of its own: a connection lost under an earlier one is news again, and is opened again
+// before the action reads or writes (the session's posts do that themselves). False when it could not be: told.
+bool TScorefrm::startAction()
+{
+    context().commandStarting();
+    QString error;
+    if (m_session->resumeConnection(&error))
+        return true;
+    context().showError(error);
+    return false;
 }
 
 void TScorefrm::showResult(bool ok, const QString& error)
@@ -555,6 +625,7 @@ void TScorefrm::postClicked()
 {
     if (!m_opened)
         return;
+    context().commandStarting();
     if (m_session->totalsOnly())
         return postTotals();
     QString error;
@@ -564,6 +635,7 @@ void TScorefrm::postClicked()
 
 void TScorefrm::allClicked()
 {
+    context().commandStarting();
     if (!context().askYesNo(QStringLiteral("Re-Post all scores for this round?")))
         return;
     QString error;
@@ -579,6 +651,7 @@ void TScorefrm::allClicked()
 
 void TScorefrm::clearChosen(ClearCode code)
 {
+    context().commandStarting();
     if (!context().askYesNo(clearQuestion(code)))
         return;
     QString error;
@@ -587,6 +660,7 @@ void TScorefrm::clearChosen(ClearCode code)
 
 void TScorefrm::postTotals()
 {
+    context().commandStarting();
     TotalsPanel panel;
     panel.total = TotalEdit->text();
     panel.front = FrontEdit->text();
@@ -606,13 +680,8 @@ bool TScorefrm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const bool onePlayer = m_session->game().playersPerTeam == 1;
-            if (edit == FrontEdit)
-                BackEdit->setFocus();
-            else if (edit == BackEdit)
-                FrontEdit->setFocus();
-            else if (edit == TotalEdit && onePlayer)
-                AdjEdit->setFocus();
+            if (const auto next = m_session->boxAfterEnter(totalsBoxOf(edit)))
+                totalsEditOf(*next)->setFocus();
             else
                 postTotals();
             return true;
@@ -629,15 +698,23 @@ bool TScorefrm::eventFilter(QObject* watched, QEvent* event)
 
 void TScorefrm::totalsLeft(QLineEdit* edit)
 {
-    if (edit == AdjEdit) {
-        if (TotalEdit->text().isEmpty())
-            AdjEdit->clear();
-        return postTotals();
-    }
-    if (m_session->game().playersPerTeam < 2)
-        return;
-    if (TotalEdit->text() != m_session->storedTotals().total)
+    const ScoreEntrySession::TotalsLeaving leaving = m_session->leaving(totalsBoxOf(edit), TotalEdit->text());
+    if (leaving.clearAdjusted)
+        AdjEdit->clear();
+    if (leaving.post)
         postTotals();
+}
+
+ScoreEntrySession::TotalsBox TScorefrm::totalsBoxOf(const QLineEdit* edit) const
+{
+    using Box = ScoreEntrySession::TotalsBox;
+    return edit == FrontEdit ? Box::Front : edit == BackEdit ? Box::Back : edit == AdjEdit ? Box::Adjusted : Box::Total;
+}
+
+QLineEdit* TScorefrm::totalsEditOf(ScoreEntrySession::TotalsBox box) const
+{
+    using Box = ScoreEntrySession::TotalsBox;
+    return box == Box::Front ? FrontEdit : box == Box::Back ? BackEdit : box == Box::Adjusted ? AdjEdit : TotalEdit;
 }
 
 // Up and Down load the previous and next card wherever the focus is on the screen.
@@ -651,6 +728,20 @@ void TScorefrm::keyPressEvent(QKeyEvent* event)
     AreaScreen::keyPressEvent(event);
 }
 
+// The screen opens over a control that had the focus (the editor's "Score" button), and the main window then
+// focuses the screen itself: the first card's keys must reach the entry row, not either of them.
+void TScorefrm::showEvent(QShowEvent* event)
+{
+    AreaScreen::showEvent(event);
+    focusEntry();
+}
+
+void TScorefrm::focusInEvent(QFocusEvent* event)
+{
+    AreaScreen::focusInEvent(event);
+    focusEntry();
+}
+
 void TScorefrm::resizeEvent(QResizeEvent* event)
 {
     AreaScreen::resizeEvent(event);
@@ -662,9 +753,17 @@ void TScorefrm::resizeEvent(QResizeEvent* event)
         ScoreGrid->setColumnWidth(int(c), widths[c]);
     FitDBGridCols(ScoreGrid, 0);
     ScoreGrid->setColumnWidth(24, 0);
+    // Cells, headings and rows scale together, by the factor the resizer gives the screen's fonts.
+    const QSize design = designSize();
+    const ScoreGridMetrics metrics =
+        scoreGridMetrics(std::min(double(width()) / design.width(), double(height()) / design.height()));
     QFont font = ScoreGrid->font();
-    font.setPixelSize(qMax(8, scoreGridFontSize(ScoreGrid->width(), ScoreGrid->height()) + 2));
+    font.setPixelSize(metrics.cellPixels);
     ScoreGrid->setFont(font);
+    QFont heading = ScoreGrid->horizontalHeader()->font();
+    heading.setPixelSize(metrics.headingPixels);
+    ScoreGrid->horizontalHeader()->setFont(heading);
+    ScoreGrid->verticalHeader()->setDefaultSectionSize(metrics.rowHeight);
     alignCoursePanel();
 }
 

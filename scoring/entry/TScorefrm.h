@@ -55,6 +55,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -82,10 +84,15 @@ private:
     void clearChosen(ClearCode code);
     void postTotals();
     void totalsLeft(QLineEdit* edit);
+    ScoreEntrySession::TotalsBox totalsBoxOf(const QLineEdit* edit) const;
+    QLineEdit* totalsEditOf(ScoreEntrySession::TotalsBox box) const;
+    void showTotals();
+    void focusEntry();
     void buildCommandMenus();
     void callowayMenuShown();
     QString tabCaption() const;
     bool writesAllowed() const;
+    bool startAction();
 
     std::unique_ptr<ScoreEntrySession> m_session;
     ScoreGridDelegate* m_delegate = nullptr;

@@ -89,6 +89,8 @@ void TScorefrm::useCallowayChosen()
 {
     if (!writesAllowed() || !m_calloway.value)
         return;
+    if (!startAction())
+        return;
     QString error;
     bool ok = false;
     {
@@ -101,6 +103,8 @@ void TScorefrm::useCallowayChosen()
 void TScorefrm::callowayForAllChosen()
 {
     if (!writesAllowed() || !context().askYesNo(callowayForAllQuestion()))
+        return;
+    if (!startAction())
         return;
     QString error;
     bool ok = false;
@@ -115,6 +119,8 @@ void TScorefrm::callowayForAllChosen()
 void TScorefrm::changeHdcp()
 {
     if (!writesAllowed() || m_session->currentRow() < 0)
+        return;
+    if (!startAction())
         return;
     const int row = m_session->currentRow();
     const RowFacts& facts = m_session->facts()[static_cast<std::size_t>(row)];
@@ -185,6 +191,8 @@ void TScorefrm::skinDetails()
     if (!m_opened || !opener)
         return;
     const ScoreEntryState state = m_session->state();
+    if (!startAction())
+        return;
     QString error;
     bool ok = false;
     {
@@ -200,7 +208,8 @@ void TScorefrm::skinDetails()
 
 void TScorefrm::flightVsFlight()
 {
-    if (const auto opener = handOverOpener<ScoreEntryState>(TournamentScreen::FlightVsFlight); m_opened && opener)
+    if (const auto opener = handOverOpener<ScoreEntryState>(TournamentScreen::FlightVsFlight);
+        m_opened && opener && startAction())
         opener(context(), m_session->state());
 }
 
@@ -210,7 +219,7 @@ void TScorefrm::flightVsFlight()
 void TScorefrm::resultsClicked()
 {
     const TournamentScreenOpener opener = tournamentScreenOpener(TournamentScreen::Results);
-    if (!m_opened || !opener)
+    if (!m_opened || !opener || !startAction())
         return;
     ResultsBtn->setEnabled(false);
     BusyScope busy;

@@ -1,5 +1,6 @@
 #include "setup/league/LeagueSession.h"
 
+#include "core/database/RowUpdate.h"
 #include "core/database/SettingsRow.h"
 #include "core/shell/ScreenContext.h"
 #include "setup/league/TeamGrid.h"
@@ -72,7 +73,11 @@ bool LeagueSession::store()
         showFailure(QStringLiteral("The league could not be stored."), error);
         return false;
     }
-    if (m_context.askYesNo(loadStoredQuestion(error, QStringLiteral("league")))) {
+    QString storedName;
+    for (const auto& [column, value] : m_read)
+        if (column == QStringLiteral("NAME"))
+            storedName = value.toString().trimmed();
+    if (askShowStored(m_context.window(), error, QStringLiteral("league"), storedName)) {
         m_names[m_index].clear(); // the stored name, not a rename typed over it
         m_replaced = loadLeague(m_index);
     } else {

@@ -1,5 +1,6 @@
 #include "setup/tournament/TournamentEditor.h"
 
+#include "core/database/RowUpdate.h"
 #include "core/shell/ScreenContext.h"
 #include "setup/tournament/EditorChoices.h"
 #include "setup/tournament/FormatCodes.h"
@@ -283,7 +284,7 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
 void TournamentEditor::settleChangedElsewhere(const QString& message, const EventRecord& read,
                                               const EventRecord& typed, const EventRecord& meanwhile)
 {
-    if (m_context.askYesNo(loadStoredQuestion(message, QStringLiteral("tournament")))) {
+    if (askShowStored(m_context.window(), message, QStringLiteral("tournament"), m_state.LB_Event.trimmed())) {
         LoadTheEvent(false);
         return;
     }

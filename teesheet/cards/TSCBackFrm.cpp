@@ -424,9 +424,12 @@ void TSCBackFrm::closeEvent(QCloseEvent* event)
     QString error;
     if (!m_store.save(m_start.key, m_text->toHtml(), &error)) {
         if (m_store.changedElsewhere()) {
+            const QString name = QStringLiteral("%1, card type %2")
+                                     .arg(m_start.fromMaintenance ? QStringLiteral("the default back") : m_start.title)
+                                     .arg(m_start.key.cardType);
             // The editor stays open with the stored back or the typing; closing again saves what it shows.
             if (const auto stored = m_store.settleChangedElsewhere(
-                    context().askYesNo(loadStoredQuestion(error, QStringLiteral("card back"))))) {
+                    askShowStored(context().window(), error, QStringLiteral("card back"), name))) {
                 m_text->setHtml(cardBackHtml(*stored));
                 m_text->document()->setModified(false);
                 m_store.shown(m_text->toHtml());

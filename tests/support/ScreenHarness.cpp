@@ -27,6 +27,16 @@ QStringList cutLabels(const QWidget& root)
 
 ScreenHarness::ScreenHarness()
 {
+    setUp();
+}
+
+ScreenHarness::ScreenHarness(const QString& location, const Credentials& login) : m_db(location, login)
+{
+    setUp();
+}
+
+void ScreenHarness::setUp()
+{
     QString error;
     EXPECT_TRUE(loadSettings(dm(), settings, &error)) << error.toStdString();
     m_context = std::make_unique<ScreenContext>(dm(), settings, switches);

@@ -31,6 +31,8 @@ class ScreenHarness
 {
 public:
     ScreenHarness();
+    // The same over the database at `location` (a test server's), logged in as `login`.
+    ScreenHarness(const QString& location, const Credentials& login);
     ~ScreenHarness();
 
     TDM& dm() { return m_db.dm(); }
@@ -72,6 +74,7 @@ public:
     QString savePng(const QString& name) const;
 
 private:
+    void setUp();
     void place(QWidget* screen);
 
     TestDatabase m_db;

@@ -98,5 +98,46 @@ TEST_F(SharedCourse, TwoMachinesKeepEachOthersFieldsAndAreToldWhenTheyMeetOnOne)
     }
 }
 
+// The program ending on a signal: the question comes when no one is there to answer it. The other machine's change
+// stays, the editor shows the stored course (a save then writes nothing of the typing), and standard error says so.
+QStringList course_log;
+void keepCourseLog(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    course_log << text;
+}
+
+TEST_F(SharedCourse, AQuestionNoOneAnswersNeverWritesOverTheOtherMachinesChange)
+{
+    const QString location = databaseOnServer(QStringLiteral("courses-unanswered.gdb"));
+    TestDatabase desk(location, server->admin());
+    TestDatabase proShop(location, server->admin());
+    test::storeCourse(desk, 4);
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    CourseEditSession first = opened(desk.dm(), 4);
+    CourseEditSession second = opened(proShop.dm(), 4);
+    CourseRow firstTyping = first.row();
+    firstTyping.slope = 133;
+    ASSERT_TRUE(save(first, firstTyping));
+    CourseRow secondTyping = second.row();
+    secondTyping.slope = 120;
+
+    course_log.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepCourseLog);
+    setPromptsUnattended(true);
+    const bool saved = save(second, secondTyping);
+    setPromptsUnattended(false);
+    qInstallMessageHandler(before);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(second.row().slope, 133) << "the editor shows the stored course";
+    ASSERT_TRUE(save(second, second.row()));
+    ASSERT_TRUE(desk.dm().commitRetaining());
+    EXPECT_EQ(CourseRepository(desk.dm()).load(4).value_or(CourseRow{}).slope, 133);
+    const QString log = course_log.join(u'\n');
+    EXPECT_TRUE(log.contains(QStringLiteral("course \"%1\"").arg(first.row().name.trimmed())) &&
+                log.contains(QStringLiteral("Slope")))
+        << log.toStdString();
+}
+
 } // namespace
 } // namespace pinvale

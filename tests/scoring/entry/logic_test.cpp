@@ -200,8 +200,6 @@ TEST(Counts, CaptionsKeepCountsAligned)
     EXPECT_EQ(countCaption("Eagle-.", 7), "Eagle-....7");
     EXPECT_EQ(countCaption("Par....", 42), "Par......42");
     EXPECT_EQ(countCaption("Dble+..", 123), "Dble+...123");
-    EXPECT_EQ(scoreGridFontSize(900, 800), 10);
-    EXPECT_EQ(scoreGridFontSize(2000, 1000), 12);
 }
 
 TEST(Totals, NinesAndTheTotal)

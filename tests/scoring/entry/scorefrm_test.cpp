@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QHeaderView>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,132 @@ TEST_F(ScoreScreen, BurstOfQueuedKeysLandsOnTheRightHoles)
     EXPECT_EQ(currentPlayer(), 2) << "Down loaded the next card";
     EXPECT_EQ(session().card().card()[0], 20) << "the key after Down typed into the next card";
     harness.savePng("score-entry-burst");
+}
+
+// Keys go where the focus is, as a user's do: a card typed at once after the previous one posted and "Down one"
+// (or a display box) was clicked lands in the card shown, key by key, and posts.
+TEST_F(ScoreScreen, TheNextCardTypedAtOnceAfterAPostAndDownOneLandsInIt)
+{
+    open();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    const auto typeCard = [](const std::array<int, 18>& card) {
+        for (int v : card) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << "a key typed with no control to take it";
+            QTest::keyClick(focus, char('0' + v));
+        }
+    };
+    const std::array<int, 18> first{4, 5, 3, 6, 4, 4, 3, 5, 4, 5, 4, 3, 6, 5, 4, 3, 5, 4};
+    const std::array<int, 18> second{5, 5, 4, 6, 5, 4, 3, 5, 4, 5, 4, 4, 6, 5, 4, 3, 5, 5};
+    const std::array<int, 18> third{3, 4, 4, 4, 4, 4, 3, 4, 4, 4, 4, 3, 5, 4, 4, 3, 4, 4};
+    typeCard(first); // leaving hole 18 posts it
+    struct Step
+    {
+        const char* click;
+        int player;
+        std::array<int, 18> card;
+    };
+    for (const Step& step : {Step{"DownBtn", 2, first}, Step{"HiLiteBox", 2, second}, Step{"DownBtn", 3, third}}) {
+        const auto& [click, player, card] = step;
+        SCOPED_TRACE(click);
+        QTest::mouseClick(harness.control<QAbstractButton>(click), Qt::LeftButton);
+        typeCard(card);
+        EXPECT_EQ(currentPlayer(), player);
+        const QVariantMap stored = scoreRow(harness.database(), player, 1);
+        for (int h = 1; h <= 18; ++h)
+            EXPECT_EQ(stored.value(holeColumn(h)).toInt(), card[static_cast<std::size_t>(h - 1)]) << "hole " << h;
+    }
+    EXPECT_EQ(scoreRow(harness.database(), 1, 1).value("H_TOT").toInt(), 77);
+}
+
+// The screen opens from the editor's "Score" button, which has the focus, and is hosted as the main window hosts
+// its screens: the first card's keys, typed at once, land in the entry row.
+TEST_F(ScoreScreen, TheFirstCardTypedAtOnceWhenTheScreenOpensLandsInIt)
+{
+    auto* scoreButton = new QPushButton(QStringLiteral("Score"), &harness.host());
+    scoreButton->show();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    scoreButton->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), scoreButton);
+    ASSERT_TRUE(makeEntryTournament(harness.database()));
+    tournament.state = entryFields();
+    harness.context().setCurrentTournament(&tournament);
+    harness.context().onHostScreen = [this](QWidget* hosted) {
+        hosted->setParent(&harness.host());
+        hosted->setGeometry(harness.host().rect());
+        hosted->show();
+        hosted->raise();
+        hosted->setFocus();
+    };
+    registerScoreEntryScreens();
+    tournamentScreenOpener(TournamentScreen::ScoreEntry)(harness.context(), 1);
+    for (const char key : std::string("453644354543654354")) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "a key typed with no control to take it";
+        QTest::keyClick(focus, key);
+    }
+    EXPECT_EQ(scoreRow(harness.database(), 1, 1).value("H_TOT").toInt(), 77);
+}
+
+// The totals under the entry row are those of the holes it shows, as they are typed.
+TEST_F(ScoreScreen, OutInAndTotFollowTheHolesShown)
+{
+    open();
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    entry->setFocus();
+    QTest::keyClicks(entry, "453644354543654354");
+    const auto totals = [this] {
+        return QStringList{harness.control<QLabel>("OutLabel")->text(), harness.control<QLabel>("InLabel")->text(),
+                           harness.control<QLabel>("TotLabel")->text()};
+    };
+    EXPECT_EQ(totals(), QStringList({"Out 38", "In 39", "Tot 77"}));
+    QTest::keyClick(entry, Qt::Key_Down);
+    EXPECT_EQ(totals(), QStringList({"Out ", "In ", "Tot "})) << "an empty card";
+    QTest::keyClicks(entry, "5555");
+    EXPECT_EQ(totals(), QStringList({"Out 20", "In ", "Tot 20"})) << "while it is typed, before any post";
+    QTest::keyClick(entry, Qt::Key_Up);
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    EXPECT_EQ(totals(), QStringList({"Out 34", "In 39", "Tot 73"})) << "hole 1 emptied on the posted card";
+}
+
+// At 1600x1000 and 1024x768 the grid's cells, headings and rows scale together with the window, and every heading
+// and the players' names are shown whole.
+TEST_F(ScoreScreen, GridCellsAndHeadingsScaleTogetherWithTheWindow)
+{
+    open();
+    auto* grid = harness.control<QTableView>("ScoreGrid");
+    const auto metricsAt = [&](QSize window) {
+        // The screen takes the main window's width and its height less the caption and the area buttons.
+        harness.host().resize(window.width(), window.height() - 56);
+        screen->setGeometry(harness.host().rect());
+        QApplication::processEvents();
+        return ScoreGridMetrics{grid->font().pixelSize(), grid->horizontalHeader()->font().pixelSize(),
+                                grid->verticalHeader()->defaultSectionSize()};
+    };
+    const ScoreGridMetrics small = metricsAt({1024, 768});
+    harness.savePng("score-entry-1024x768");
+    const ScoreGridMetrics large = metricsAt({1600, 1000});
+    harness.savePng("score-entry-1600x1000");
+    EXPECT_GT(large.cellPixels, 14) << "the cells grow while the window has room";
+    for (const auto& [name, m] : {std::pair{"1024x768", small}, std::pair{"1600x1000", large}}) {
+        SCOPED_TRACE(name);
+        const double scale = double(m.cellPixels) / 12;
+        EXPECT_NEAR(m.headingPixels, 11 * scale, 1.0) << "the headings scale with the cells";
+        EXPECT_NEAR(m.rowHeight, 18 * scale, 1.0) << "and so do the rows";
+    }
+    EXPECT_GT(large.headingPixels, small.headingPixels);
+    const QFontMetrics headingText(grid->horizontalHeader()->font());
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0)
+            continue;
+        const QString text = grid->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_LE(headingText.horizontalAdvance(text), grid->columnWidth(c)) << text.toStdString();
+    }
+    const QFontMetrics cellText(grid->font());
+    EXPECT_LE(cellText.height(), grid->verticalHeader()->defaultSectionSize());
+    EXPECT_LE(cellText.horizontalAdvance(QStringLiteral("Adams, Al")), grid->columnWidth(0));
 }
 
 TEST_F(ScoreScreen, ClosingCommitsAndHandsBack)

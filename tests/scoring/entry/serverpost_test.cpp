@@ -7,6 +7,16 @@
 #include "core/database/TDM.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/Prompt.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/TScorefrm.h"
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/ScreenHarness.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +28,18 @@ using namespace pinvale::test;
 
 namespace {
 
-class ScoreEntryOnServer : public ServerTest
+// A database of each test's own on the server, named by the test: the server's folder outlives the test.
+class OwnDatabaseOnServer : public ServerTest
+{
+protected:
+    QString ownDatabase()
+    {
+        const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        return databaseOnServer(name + QStringLiteral(".gdb"));
+    }
+};
+
+class ScoreEntryOnServer : public OwnDatabaseOnServer
 {
 protected:
     void SetUp() override
@@ -26,9 +47,7 @@ protected:
         ServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        // A database of each test's own: the server's folder outlives the test.
-        const QString name = QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        db = std::make_unique<TestDatabase>(databaseOnServer(name + QStringLiteral(".gdb")), server->admin());
+        db = std::make_unique<TestDatabase>(ownDatabase(), server->admin());
         ASSERT_TRUE(makeEntryTournament(*db));
         session = std::make_unique<ScoreEntrySession>(db->dm(), entryFields());
         QString error;
@@ -109,6 +128,97 @@ TEST_F(ScoreEntryOnServer, ALostConnectionIsToldOnceUntilTheNextCommand)
     context.showError(error);
     EXPECT_EQ(prompts.shown.size(), 3);
     EXPECT_EQ(prompts.shown.value(2), error);
+}
+
+// The screen over the server: the card being typed when the server went away. Every action after the loss says
+// what became of it (the first post the loss, each later one whether the connection could be opened again), the
+// totals shown are those of the holes typed, and once the server is back the card posts at the next action.
+class ScoreScreenOnServer : public OwnDatabaseOnServer
+{
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        harness = std::make_unique<ScreenHarness>(ownDatabase(), server->admin());
+        ASSERT_TRUE(makeEntryTournament(harness->database()));
+        tournament.state = entryFields();
+        harness->context().setCurrentTournament(&tournament);
+        screen = &harness->open<TScorefrm>(0);
+        ASSERT_NE(screen->session(), nullptr);
+    }
+    void TearDown() override
+    {
+        screen = nullptr;
+        harness.reset();
+    }
+    QStringList totals() const
+    {
+        return {harness->control<QLabel>("OutLabel")->text(), harness->control<QLabel>("InLabel")->text(),
+                harness->control<QLabel>("TotLabel")->text()};
+    }
+
+    FakeCurrentTournament tournament;
+    std::unique_ptr<ScreenHarness> harness;
+    TScorefrm* screen = nullptr;
+};
+
+TEST_F(ScoreScreenOnServer, EveryActionAfterALossSaysSoAndTheCardPostsOnceTheServerIsBack)
+{
+    auto* entry = harness->control<EntryGrid>("EntryGrid");
+    auto* post = harness->control<QPushButton>("PostBtn");
+    entry->setFocus();
+    QTest::keyClicks(entry, "453644354543654354");
+    ASSERT_EQ(totals(), QStringList({"Out 38", "In 39", "Tot 77"}));
+    QTest::keyClick(entry, Qt::Key_Down);
+    ASSERT_EQ(screen->session()->value(screen->session()->currentRow(), "PLYERID").toInt(), 2);
+    PromptScript& prompts = harness->prompts();
+    prompts.shown.clear();
+
+    server->stop();
+    bool down = true;
+    const auto serverBack = qScopeGuard([&down] {
+        if (down) // the server serves the next tests
+            server->start();
+    });
+    QTest::keyClicks(entry, "554755465"); // leaving hole 9 posts
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].startsWith(QStringLiteral("The card of Baker, Bo, round 1, was not posted: The "
+                                                            "connection to the database server was lost")))
+        << prompts.errors[0].toStdString();
+    EXPECT_EQ(totals(), QStringList({"Out 46", "In ", "Tot 46"})) << "the holes shown, not the last card's";
+
+    // Each "Post" while the server is away says so.
+    for (int click = 1; click <= 2; ++click) {
+        QTest::mouseClick(post, Qt::LeftButton);
+        ASSERT_EQ(prompts.errors.size(), 1 + click) << "click " << click;
+        EXPECT_TRUE(prompts.errors.back().contains(
+            QStringLiteral("The connection to the database server could not be restored")))
+            << prompts.errors.back().toStdString();
+    }
+    EXPECT_TRUE(screen->session()->notPosted());
+    // So does another round's tab, which stays unchosen.
+    auto* tabs = harness->control<QTabBar>("RoundTabs");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ASSERT_EQ(prompts.errors.size(), 4);
+    EXPECT_TRUE(prompts.errors.back().contains(QStringLiteral("could not be restored"))) << prompts.errors.back().toStdString();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(screen->session()->round(), 1);
+
+    // Back: the back nine typed posts the whole card, after saying the connection was opened again.
+    server->start();
+    down = false;
+    QTest::keyClicks(entry, "654765465");
+    EXPECT_EQ(prompts.errors.size(), 4) << prompts.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(prompts.shown.contains(QStringLiteral(
+        "The connection to the database server is back. Changes not saved before it was lost must be made again.")))
+        << prompts.shown.join(u'\n').toStdString();
+    EXPECT_FALSE(screen->session()->notPosted());
+    const QVariantMap stored = scoreRow(harness->database(), 2, 1);
+    EXPECT_EQ(stored.value("H_OUT").toInt(), 46);
+    EXPECT_EQ(stored.value("H_TOT").toInt(), 94);
+    EXPECT_EQ(totals(), QStringList({"Out 46", "In 48", "Tot 94"}));
 }
 
 } // namespace

@@ -330,6 +330,48 @@ TEST_F(ScoreEntry, TotalsByTotalAndByNinesWithHandicapPostings)
     EXPECT_EQ(mainRows(), mainBefore);
 }
 
+// Enter and leaving in the totals panel, by the team size of the game shown: where the focus goes, and when a
+// box left posts the totals.
+TEST_F(ScoreEntry, TotalsPanelEnterAndLeavingFollowTheTeamSize)
+{
+    using Box = ScoreEntrySession::TotalsBox;
+    struct Case
+    {
+        int game;
+        Box box;
+        std::optional<Box> afterEnter; // none: Enter posts
+        QString shownTotal;            // "stored": what the row holds
+        bool posts;
+        bool clearsAdjusted;
+    };
+    const std::vector<Case> cases{
+        {0, Box::Front, Box::Back, "81", true, false},
+        {0, Box::Back, Box::Front, "stored", false, false},
+        {0, Box::Total, std::nullopt, "81", true, false},
+        {0, Box::Total, std::nullopt, "stored", false, false},
+        {0, Box::Adjusted, std::nullopt, "", true, true},
+        {1, Box::Total, Box::Adjusted, "81", false, false},
+        {1, Box::Front, Box::Back, "81", false, false},
+        {1, Box::Adjusted, std::nullopt, "81", true, false},
+    };
+    session->setTotalsOnly(true);
+    ASSERT_TRUE(session->postTotals({"79", "", "", "", false}, nullptr));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << ", box " << int(c.box) << ", total " << c.shownTotal.toStdString());
+        if (session->game().game != c.game) {
+            ASSERT_TRUE(session->switchGame(c.game, nullptr));
+        }
+        EXPECT_EQ(session->boxAfterEnter(c.box), c.afterEnter);
+        const QString shown = c.shownTotal == "stored" ? session->storedTotals().total : c.shownTotal;
+        if (c.shownTotal == "stored") {
+            ASSERT_EQ(shown, "79");
+        }
+        const ScoreEntrySession::TotalsLeaving leaving = session->leaving(c.box, shown);
+        EXPECT_EQ(leaving.post, c.posts);
+        EXPECT_EQ(leaving.clearAdjusted, c.clearsAdjusted);
+    }
+}
+
 TEST_F(ScoreEntry, CourseGroupsAndCounts)
 {
     goTo(3);

@@ -221,19 +221,24 @@ TEST_F(LeagueRow, AStoreKeepsAnotherMachinesChangesAndIsToldWhenItMeetsOne)
         const char* name;
         bool showStored;
         int keepLastShownAndStored;
-        QString changed; // what the other machine changed since this screen read the league
+        QString changed;           // what the other machine changed since this screen read the league
+        bool noOneAnswers = false; // the program ends on a signal: the question is asked of no one
     };
     // The screen still shows 6 rounds: the other machine's 12 is named too until the league is read again.
     for (const Answer& answer : {Answer{"Yes shows the stored league", true, 15, "Rounds, Handicap formula"},
                                  Answer{"No keeps the typing and the next store writes it", false, 18,
-                                        "Handicap formula"}}) {
+                                        "Handicap formula"},
+                                 Answer{"No answer shows the stored league and drops the typing", true, 15,
+                                        "Handicap formula", true}}) {
         SCOPED_TRACE(answer.name);
         storeElsewhere([](LeagueSettings& league) { league.keepLast = 15; });
         session.settings().keepLast = 18;
         session.settings().hiThrow = 8;
         prompts().questions.clear();
         prompts().answers = {answer.showStored};
+        prompts().noOneAnswers = answer.noOneAnswers;
         EXPECT_FALSE(store());
+        prompts().noOneAnswers = false;
         EXPECT_EQ(prompts().questions.join('|').toStdString(),
                   ("Another computer changed this league since you opened it: " + answer.changed
                    + ".\n\nShow the stored league? (No keeps what you typed; saving writes it over the other "

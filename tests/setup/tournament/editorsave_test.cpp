@@ -358,15 +358,20 @@ TEST_F(EditorSave, ASaveKeepsAnotherMachinesChangesAndIsToldWhenItMeetsOne)
         bool showStored;
         int storedElsewhere;  // HDCP_PCT the other machine stores
         int shownAndStored;   // what the editor shows after the answer, and its next save stores
+        int typed = 1;
+        bool noOneAnswers = false; // the program ends on a signal: the question is asked of no one
     };
     for (const Answer& answer : {Answer{"Yes shows the stored row", true, 3, 3},
-                                 Answer{"No keeps the typing and the next save writes it", false, 2, 1}}) {
+                                 Answer{"No keeps the typing and the next save writes it", false, 2, 1},
+                                 Answer{"No answer shows the stored row and drops the typing", true, 3, 3, 2, true}}) {
         SCOPED_TRACE(answer.name);
         changeElsewhere(QString("HDCP_PCT = %1").arg(answer.storedElsewhere));
-        state().CapCombo.index = 1;
+        state().CapCombo.index = answer.typed;
         prompts.questions.clear();
         prompts.answers = {answer.showStored};
+        prompts.noOneAnswers = answer.noOneAnswers;
         EXPECT_FALSE(save());
+        prompts.noOneAnswers = false;
         ASSERT_EQ(prompts.questions.size(), 1);
         EXPECT_TRUE(prompts.questions.front().startsWith(
             "Another computer changed this tournament since you opened it: Handicaps"))

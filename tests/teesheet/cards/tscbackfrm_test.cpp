@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -114,6 +115,41 @@ TEST(CardBackEditor, FromTheTeeSheetItStartsOnTheTemplateAndPostsItsOwnRow)
     EXPECT_TRUE(stored->contains("and carts on paths"));
     EXPECT_TRUE(stored->contains("font-weight:700")) << "the bold words keep their style";
     EXPECT_EQ(store.stored({templateTournament(), 2}), "<p>Club rules</p>") << "the template is left alone";
+}
+
+// The program ends on a signal while another machine's save waits behind this editor's: the close asks no one, so
+// the other machine's back stays, the editor shows it, and the next close (the orderly end tries again) writes
+// nothing of the typing.
+TEST(CardBackEditor, ClosedWithNoOneToAnswerItKeepsTheOtherMachinesBack)
+{
+    pinvale::test::ScreenHarness harness;
+    CardBackStore store(harness.dm());
+    ASSERT_TRUE(store.save({kTournament, 2}, QStringLiteral("<p>Start</p>")));
+    auto& editor = harness.open<TSCBackFrm>(fromTeeSheet(2));
+    {
+        pinvale::test::TestDatabase desk(harness.database().file(), {QStringLiteral("SYSDBA"), QString()});
+        CardBackStore onDesk(desk.dm());
+        const std::optional<QString> read = onDesk.open({kTournament, 2});
+        ASSERT_TRUE(read);
+        onDesk.shown(*read);
+        ASSERT_TRUE(onDesk.save({kTournament, 2}, QStringLiteral("<p>Desk</p>")));
+    }
+    QTextEdit* text = editor.editor();
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral(" and the shop"));
+    ASSERT_TRUE(harness.dm().commitRenewing());
+
+    harness.prompts().noOneAnswers = true;
+    QTest::mouseClick(child<QPushButton>(&editor, "BackBtn"), Qt::LeftButton);
+    ASSERT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_TRUE(harness.prompts().questions.front().startsWith(
+        QStringLiteral("Another computer changed this card back since you opened it")));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Desk")) << "the stored back is shown";
+    QTest::mouseClick(child<QPushButton>(&editor, "BackBtn"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(harness.prompts().questions.size(), 1);
+    EXPECT_EQ(store.stored({kTournament, 2}), QStringLiteral("<p>Desk</p>"));
 }
 
 TEST(CardBackEditor, FromMaintenanceTheTitleAndRoundAreHidden)
