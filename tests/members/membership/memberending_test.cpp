@@ -9,8 +9,8 @@
 #include "core/util/Prompt.h"
 #include "core/util/TerminationSignals.h"
 #include "core/util/WidgetPrompts.h"
-#include "members/MemberEdit.h"
-#include "members/TPlayerRev.h"
+#include "members/membership/MemberEdit.h"
+#include "members/membership/TPlayerRev.h"
 #include "tests/members/MemberRows.h"
 
 #include <QApplication>
