@@ -10,7 +10,7 @@
 #   BENCH_TABLES    1: bench_posting also prints the rows read and written per post, table by table
 set -euo pipefail
 cd "$(dirname "$0")/.."
-benchmarks=(bench_posting bench_member_import bench_score_entry bench_results bench_spread bench_holebyhole bench_players bench_skins bench_board bench_field_ops bench_match bench_merged bench_cards bench_pictures bench_skins_window bench_results_pdf bench_shared_start bench_start bench_first_openings)
+source scripts/benchmarks.sh
 BUILD_JOBS="${BENCH_JOBS:-4}" ./scripts/build.sh "${benchmarks[@]}" >/dev/null
 mkdir -p build/bench
 # The benchmarks make their own template database from the objects built into them, not the one of the last test run.

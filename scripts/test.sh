@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless through CTest.
+# Installs what is missing, builds (the benchmarks too, built only), and runs every test headless through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh
+source scripts/benchmarks.sh
+./scripts/build.sh all "${benchmarks[@]}"
 export QT_QPA_PLATFORM=offscreen
 
 # The tests' databases and folders go to memory when there is room: the tests wait on the disk far more than they

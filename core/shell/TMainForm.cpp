@@ -34,6 +34,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -645,6 +646,8 @@ QRect TMainForm::areaGeometry() const
 
 void TMainForm::hostAreaScreen(QWidget* screen)
 {
+    // Where the screen put the cursor while it was built (score entry: its card); setParent forgets it.
+    const QPointer<QWidget> chosen = screen->focusWidget();
     screen->setParent(centralWidget());
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->setProperty("pinvaleAreaScreen", true);
@@ -656,7 +659,10 @@ void TMainForm::hostAreaScreen(QWidget* screen)
     });
     screen->show();
     screen->raise();
-    screen->setFocus();
+    if (chosen && chosen != screen && screen->isAncestorOf(chosen))
+        chosen->setFocus();
+    else
+        screen->setFocus();
 }
 
 QList<QWidget*> TMainForm::areaScreens() const

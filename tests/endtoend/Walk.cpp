@@ -3,14 +3,12 @@
 #include "app/ProgramScreens.h"
 #include "core/shell/TWarnFrm.h"
 #include "setup/TFlgtFrm.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QRadioButton>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QTest>
 
 #include <cstdio>
 
@@ -90,32 +88,19 @@ QWidget* Walk::openScreen() const
     return nullptr;
 }
 
-void Walk::click(QAbstractButton* button)
+bool Walk::click(QWidget* control, const std::source_location& at)
 {
-    if (!button)
-        return;
-    // A tick box or round choice takes clicks on its mark and its words only, not on the empty rest of its width.
-    const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, marked ? QPoint(8, button->height() / 2) : button->rect().center());
-    settle();
+    return clickOn(control, {}, at);
 }
 
-void Walk::typeText(QWidget* widget, const QString& text)
+bool Walk::typeText(QWidget* widget, const QString& text, const std::source_location& at)
 {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x80) {
-            QTest::keyClick(widget, char(ch.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
-    }
+    return typeKeys(widget, text, at);
 }
 
 void Walk::settle()
 {
-    QApplication::processEvents();
-    QApplication::processEvents();
+    test::settle();
 }
 
 QStringList Walk::strayWindows(const std::vector<const QWidget*>& allowed) const

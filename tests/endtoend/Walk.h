@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <vector>
 
 namespace pinvale::test {
@@ -36,11 +37,13 @@ public:
 
     // The area screen open over the main window (the last one opened); null when none is.
     QWidget* openScreen() const;
-    // Clicks the button as a user does (the mouse over its middle) and lets the events run.
-    static void click(QAbstractButton* button);
+    // Clicks the control as a user does (the mouse over its middle) and lets the events run; a missing, hidden or
+    // disabled control fails the test instead.
+    static bool click(QWidget* control, const std::source_location& at = std::source_location::current());
     static void settle();
     // Types the text into the widget key by key as a keyboard does (letters outside ASCII too).
-    static void typeText(QWidget* widget, const QString& text);
+    static bool typeText(QWidget* widget, const QString& text,
+                         const std::source_location& at = std::source_location::current());
 
     // The visible top-level windows that are not the main window nor one of `allowed`, described as xwininfo
     // would ("Class \"title\" WxH+X+Y").

@@ -2,14 +2,19 @@
 
 #include "members/courses/TCourseFrm.h"
 #include "tests/endtoend/Walk.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <source_location>
 
 namespace pinvale::test {
 
@@ -64,41 +69,72 @@ protected:
     {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
-        Walk::typeText(focused, text);
+        if (!text.isEmpty()) {
+            ASSERT_TRUE(test::typeKeys(focused, text));
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    static void typeInto(QLineEdit* box, const QString& text)
+    // A box filled as a user does: a click into it, its old text selected and typed over, Tab to leave it.
+    static void typeInto(QLineEdit* box, const QString& text,
+                         const std::source_location& at = std::source_location::current())
     {
-        box->setFocus();
-        box->selectAll();
-        Walk::typeText(box, text);
-        emit box->editingFinished();
+        if (!test::replaceText(box, text, at))
+            return;
+        QTest::keyClick(box, Qt::Key_Tab);
+        test::settle();
     }
-    // Chooses an item of a closed drop-down list as from the keyboard: the list focused, the item's letters typed
-    // up to its first blank (a blank would open the list), which finds the first item so beginning.
+    // Chooses an item of a drop-down list through its list, with the mouse.
     static void pick(QComboBox* combo, const QString& text)
     {
-        ASSERT_NE(combo, nullptr);
-        combo->setFocus();
-        Walk::typeText(combo, text.section(u' ', 0, 0));
-        Walk::settle();
+        ASSERT_TRUE(test::choose(combo, text));
         ASSERT_EQ(combo->currentText(), text) << combo->objectName().toStdString();
+    }
+    // A dialog the program runs modally, as the user meets it: shown and active (the prompt script hands it over
+    // before it shows).
+    static void showModal(QDialog& dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        test::settle();
+    }
+    // Types the text into the focused box and presses Tab, as a user does who types a form's boxes one after the
+    // other. A box that moves on by itself after its last digit drops the Tab that follows at once.
+    static void typeAndTab(const QString& text)
+    {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_TRUE(test::typeKeys(QApplication::focusWidget(), text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settle();
     }
     // One tee box typed into the course editor: its name, rating and slope, the yardage of each hole from
     // `firstYards` up by 10, and, for the first box of a course, the pars and the handicaps (odd on the front nine,
-    // even on the back); a later box keeps them.
+    // even on the back); a later box keeps them. Typed from the name box on, each value followed by Tab, as the
+    // cursor moves from box to box.
     static void typeTeeBox(TCourseFrm& editor, const QString& name, const QString& rating, const QString& slope,
                            int firstYards, bool firstBox)
     {
-        typeInto(editor.NameEdit, name);
-        typeInto(editor.RatingEdit, rating);
-        typeInto(editor.SlopeEdit, slope);
+        ASSERT_TRUE(test::clickOn(editor.NameEdit));
+        for (const QString& text : {name, rating, slope})
+            typeAndTab(text);
+        const auto par = [](int i) { return QString::number(kCoursePars[i]); };
+        const auto cap = [](int i) { return QString::number(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2); };
+        const auto yards = [&](int i) { return QString::number(firstYards + 10 * i); };
+        if (firstBox) {
+            ASSERT_EQ(QApplication::focusWidget(), editor.ParEdit[0]) << "Tab from the slope goes to hole 1's par";
+            for (int i = 0; i < 18; ++i)
+                typeAndTab(par(i));
+            for (int i = 0; i < 18; ++i)
+                typeAndTab(cap(i));
+        } else {
+            ASSERT_TRUE(test::clickOn(editor.YdgEdit[0]));
+        }
+        ASSERT_EQ(QApplication::focusWidget(), editor.YdgEdit[0]);
+        for (int i = 0; i < 18; ++i)
+            typeAndTab(yards(i));
         for (int i = 0; i < 18; ++i) {
-            if (firstBox) {
-                editor.ParEdit[i]->setText(QString::number(kCoursePars[i]));
-                editor.CapEdit[i]->setText(QString::number(i < 9 ? 2 * i + 1 : 2 * (i - 9) + 2));
-            }
-            editor.YdgEdit[i]->setText(QString::number(firstYards + 10 * i));
+            EXPECT_EQ(editor.ParEdit[i]->text(), par(i)) << "hole " << i + 1;
+            EXPECT_EQ(editor.CapEdit[i]->text(), cap(i)) << "hole " << i + 1;
+            EXPECT_EQ(editor.YdgEdit[i]->text(), yards(i)) << "hole " << i + 1;
         }
     }
     static int count(const char* table)

@@ -16,6 +16,7 @@
 #include "setup/tournament/TNEW_EventFRM.h"
 #include "teesheet/TTTFrm.h"
 #include "tests/endtoend/WalkSteps.h"
+#include "tests/support/UserActions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -108,8 +108,7 @@ protected:
         EXPECT_NE(pages, nullptr) << "a league night's results have a League tab";
         if (!pages)
             return nullptr;
-        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(tab).center());
-        test::Walk::settle();
+        EXPECT_TRUE(test::openTab(pages, QStringLiteral("League")));
         EXPECT_EQ(pages->currentIndex(), tab);
         expectNoStrayWindow("League");
         return results;
@@ -156,11 +155,7 @@ protected:
                 EXPECT_TRUE(combo->currentText().contains(QString::fromLatin1(text))) << combo->currentText().toStdString();
                 continue;
             }
-            const int index = combo->findText(QString::fromLatin1(text), Qt::MatchContains);
-            ASSERT_GE(index, 0) << text;
-            combo->setCurrentIndex(index);
-            emit combo->activated(index);
-            test::Walk::settle();
+            ASSERT_TRUE(test::choose(combo, QString::fromLatin1(text), true));
         }
         expectNoStrayWindow("the course and format");
         walk->picture(QStringLiteral("league-night-%1-editor").arg(night));
@@ -190,12 +185,7 @@ protected:
     // The tee sheet in foursomes: each tee time holds one match of league round n as the schedule showed it.
     static void expectTeedAsRound(TTTFrm& sheet, int round)
     {
-        auto* fours = control<QComboBox>(&sheet, QStringLiteral("XsomeBox"));
-        const int four = fours->findText(QStringLiteral("Four"));
-        ASSERT_GE(four, 0);
-        fours->setCurrentIndex(four);
-        emit fours->activated(four);
-        test::Walk::settle();
+        ASSERT_TRUE(test::choose(control<QComboBox>(&sheet, QStringLiteral("XsomeBox")), QStringLiteral("Four")));
         expectNoStrayWindow("foursomes");
         const QStringList teams = scheduleTeams();
         auto* teeTree = control<QTreeWidget>(&sheet, QStringLiteral("TreeView1"));
@@ -227,7 +217,8 @@ protected:
         ASSERT_NE(scores->session(), nullptr);
         expectNoStrayWindow("Score");
         auto* entry = control<scoring::EntryGrid>(scores, QStringLiteral("EntryGrid"));
-        entry->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), entry) << "score entry opens with the cursor in the card";
+        auto* total = control<QLabel>(scores, QStringLiteral("TotLabel"));
         scoring::ScoreEntrySession& session = *scores->session();
         std::set<int> typed;
         for (int card = 0; card < 16; ++card) {
@@ -237,7 +228,8 @@ protected:
             QString holes;
             for (int h = 0; h < 18; ++h)
                 holes += QString::number(test::kCoursePars[h] + (h < overPar(night, player) ? 1 : 0));
-            QTest::keyClicks(entry, holes);
+            ASSERT_TRUE(test::typeKeys(entry, holes));
+            EXPECT_EQ(total->text(), QStringLiteral("Tot %1").arg(72 + overPar(night, player))) << "player " << player;
             QTest::keyClick(entry, Qt::Key_Down);
             test::Walk::settle();
         }
@@ -251,8 +243,7 @@ protected:
                           .toInt(),
                       72 + overPar(night, player))
                 << "player " << player;
-        scores->close();
-        test::Walk::settle();
+        test::Walk::click(control<QPushButton>(scores, QStringLiteral("BackBtn")));
         expectNoStrayWindow("Back from Score");
     }
 
@@ -270,10 +261,15 @@ protected:
         walk->prompts().onModal = [&](QDialog& dialog) {
             if (auto* created = qobject_cast<TNEW_EventFRM*>(&dialog)) {
                 asked = true;
+                showModal(dialog);
                 walk->picture(QStringLiteral("league-night-%1-new").arg(night), &dialog);
                 EXPECT_EQ(created->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
                 EXPECT_EQ(created->LeagRndSpin->value(), night);
-                created->DateEdit->setDate(nightDate(night));
+                const QDate date = nightDate(night);
+                EXPECT_TRUE(test::typeDateTime(created->DateEdit, {QString::number(date.month()),
+                                                                   QString::number(date.day()),
+                                                                   QString::number(date.year())}));
+                EXPECT_EQ(created->DateEdit->date(), date);
                 typeInto(created->ED_Title, QStringLiteral("Tuesday Night %1").arg(night));
                 test::Walk::click(created->OKBtn);
             }
@@ -284,15 +280,7 @@ protected:
         if (!menu)
             return nullptr;
         expectNoStrayWindow("Tournaments", {menu});
-        QAction* create = nullptr;
-        for (QAction* action : menu->actions())
-            if (action->text() == QStringLiteral("Create new Tournament for this League"))
-                create = action;
-        EXPECT_NE(create, nullptr);
-        menu->hide();
-        if (create)
-            create->trigger();
-        test::Walk::settle();
+        EXPECT_TRUE(test::chooseFromMenu(menu, QStringLiteral("Create new Tournament for this League")));
         walk->prompts().onModal = nullptr;
         EXPECT_TRUE(asked) << "no new tournament dialog";
         expectNoStrayWindow("Create new Tournament for this League");
@@ -309,8 +297,9 @@ TEST_F(LeagueSeason, Step01_SixteenMembers)
     expectNoStrayWindow("the first start");
     walk->prompts().onModal = [](QDialog& dialog) {
         if (qobject_cast<Tfacileditfrm*>(&dialog)) {
+            showModal(dialog);
             typeInto(control<QLineEdit>(&dialog, QStringLiteral("NAME1")), QStringLiteral("Pinvale Golf Club"));
-            control<QPushButton>(&dialog, QStringLiteral("OKBtn"))->click();
+            test::Walk::click(control<QPushButton>(&dialog, QStringLiteral("OKBtn")));
         }
     };
     test::Walk::click(button(QStringLiteral("But2")));
@@ -344,7 +333,8 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
     ASSERT_NE(league, nullptr);
     expectNoStrayWindow("Leagues");
     typeInto(control<QLineEdit>(league, QStringLiteral("LB_LEAG")), QStringLiteral("Tuesday Pairs"));
-    // One division of eight teams, so that the season is played as round robins; two cycles of seven rounds.
+    // One division of eight teams, so that the season is played as round robins; two cycles of seven rounds, set
+    // by the arrows of their boxes.
     auto* divisions = control<QCheckBox>(league, QStringLiteral("LeagDivs"));
     if (!divisions->isChecked())
         test::Walk::click(divisions);
@@ -354,10 +344,7 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
     auto* players = control<QSpinBox>(league, QStringLiteral("Spin2"));
     auto* rounds = control<QSpinBox>(league, QStringLiteral("Spin1"));
     for (auto [spin, wanted] : {std::pair{players, 2}, std::pair{rounds, kRounds}}) {
-        spin->setFocus();
-        for (int press = 0; press < 24 && spin->value() < wanted; ++press)
-            QTest::keyClick(spin, Qt::Key_Up);
-        test::Walk::settle();
+        EXPECT_TRUE(test::clickArrowsTo(spin, wanted));
         EXPECT_EQ(spin->value(), wanted) << spin->objectName().toStdString();
     }
     expectNoStrayWindow("the league's structure");
@@ -367,16 +354,14 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
     ASSERT_EQ(grid->model()->rowCount(), 8);
     ASSERT_EQ(members->model()->rowCount(), 16);
     const QModelIndex firstCell = grid->model()->index(0, 1);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(firstCell).center());
-    test::Walk::settle();
+    ASSERT_TRUE(test::clickOn(grid->viewport(), grid->visualRect(firstCell).center()));
     auto* add = control<QPushButton>(league, QStringLiteral("BitBtn1"));
     QStringList inNameOrder;
     for (int r = 0; r < 16; ++r)
         inNameOrder << members->model()->index(r, 0).data().toString();
     for (int member = 0; member < 16; ++member) {
         const QModelIndex top = members->model()->index(0, 0);
-        QTest::mouseClick(members->viewport(), Qt::LeftButton, {}, members->visualRect(top).center());
-        test::Walk::settle();
+        ASSERT_TRUE(test::clickOn(members->viewport(), members->visualRect(top).center()));
         ASSERT_TRUE(add->isEnabled()) << "member " << member;
         test::Walk::click(add);
         expectNoStrayWindow("Add");
@@ -408,9 +393,7 @@ TEST_F(LeagueSeason, Step03_ACourse)
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
     expectNoStrayWindow("Save & Close");
     EXPECT_EQ(count("COURSE"), 1);
-    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen())
-        open->close();
-    test::Walk::settle();
+    EXPECT_EQ(walk->openScreen(), nullptr) << "Save & Close goes back to the main window";
 }
 
 // The first night: its tournament made from the league, the course chosen, the field taken from the teams.
@@ -437,9 +420,7 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
         if (pages->tabText(t) == QStringLiteral("League Schd."))
             tab = t;
     ASSERT_GE(tab, 0);
-    QTabBar* tabs = pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
-    test::Walk::settle();
+    ASSERT_TRUE(test::openTab(pages, QStringLiteral("League Schd.")));
     ASSERT_EQ(pages->currentIndex(), tab);
     expectNoStrayWindow("League Schd.");
     walk->picture(QStringLiteral("league-schedule"));
@@ -479,8 +460,7 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     }
 
     // Back on Set Up in foursomes: each tee time holds one of the first round's matches.
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    test::Walk::settle();
+    ASSERT_TRUE(test::openTab(pages, pages->tabText(0)));
     expectTeedAsRound(*sheet, 1);
     walk->picture(QStringLiteral("league-night-1-tee-sheet"));
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
@@ -564,8 +544,7 @@ TEST_F(LeagueSeason, Step09_TheSecondNightsMatchesAndTheStandings)
     walk->picture(QStringLiteral("league-night-2-matches"));
 
     auto* pages = control<QTabWidget>(results, QStringLiteral("PCL"));
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
-    test::Walk::settle();
+    ASSERT_TRUE(test::openTab(pages, pages->tabText(1)));
     ASSERT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("Season Results"));
     expectNoStrayWindow("Season Results");
     EXPECT_EQ(control<QComboBox>(results, QStringLiteral("StartRnd"))->currentText(), QStringLiteral("1"));

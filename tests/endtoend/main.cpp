@@ -1,5 +1,7 @@
 // The walks' entry: offscreen unless a screen is named (DISPLAY set and no platform chosen), so that a walk can
 // be watched on an X server.
+#include "tests/support/RunTests.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +12,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return pinvale::test::runSelectedTests();
 }

@@ -23,6 +23,7 @@
 #include "core/report/ReportPreview.h"
 #include "tests/endtoend/Walk.h"
 #include "tests/endtoend/WalkSteps.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,6 +47,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -95,9 +97,10 @@ TEST_F(TournamentDay, Step01_FirstStartAsksForTheClubsName)
     // The first area command asks for the facility.
     walk->prompts().onModal = [](QDialog& dialog) {
         if (qobject_cast<Tfacileditfrm*>(&dialog)) {
+            showModal(dialog);
             walk->picture(QStringLiteral("facility"), &dialog);
             typeInto(control<QLineEdit>(&dialog, QStringLiteral("NAME1")), QStringLiteral("Pinvale Golf Club"));
-            control<QPushButton>(&dialog, QStringLiteral("OKBtn"))->click();
+            test::Walk::click(control<QPushButton>(&dialog, QStringLiteral("OKBtn")));
         }
     };
     test::Walk::click(button(QStringLiteral("But2")));
@@ -148,8 +151,7 @@ TEST_F(TournamentDay, Step02_TwelveMembersByKeyboard)
     EXPECT_EQ(grid->model()->rowCount(), 12);
     // The search finds him by his accented name.
     auto* search = control<QLineEdit>(screen, QStringLiteral("SearchEdit"));
-    search->setFocus();
-    test::Walk::typeText(search, QStringLiteral("Núñ"));
+    ASSERT_TRUE(test::replaceText(search, QStringLiteral("Núñ")));
     EXPECT_EQ(grid->currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("Núñez, José"));
     test::Walk::click(control<QPushButton>(screen, QStringLiteral("ClseBut")));
     EXPECT_EQ(walk->openScreen(), nullptr);
@@ -181,9 +183,7 @@ TEST_F(TournamentDay, Step03_ACourseWithTwoTeeBoxes)
     EXPECT_EQ(count("COURSE"), 2);
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT SLOPE FROM COURSE WHERE NAME = 'Lakeside - White'")).toInt(), 121);
     EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PAR4 FROM COURSE WHERE NAME = 'Lakeside - White'")).toInt(), 5);
-    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen())
-        open->close();
-    test::Walk::settle();
+    EXPECT_EQ(walk->openScreen(), nullptr) << "Save & Close goes back to the main window";
 }
 
 TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
@@ -191,40 +191,33 @@ TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
     test::StepClock clock(QStringLiteral("tournament"));
     walk->prompts().onModal = [](QDialog& dialog) {
         if (auto* created = qobject_cast<TNEW_EventFRM*>(&dialog)) {
-            created->DateEdit->setDate(QDate(2026, 6, 13));
+            showModal(dialog);
+            EXPECT_TRUE(test::typeDateTime(created->DateEdit, {"6", "13", "2026"}));
+            EXPECT_EQ(created->DateEdit->date(), QDate(2026, 6, 13));
             typeInto(created->ED_Title, QStringLiteral("Spring Open"));
-            created->OKBtn->click();
+            test::Walk::click(created->OKBtn);
         } else if (auto* game = qobject_cast<TNewGameFRM*>(&dialog)) {
+            showModal(dialog);
             typeInto(game->ED_Name, QStringLiteral("Best Ball"));
-            game->OKBtn->click();
+            test::Walk::click(game->OKBtn);
         }
     };
     test::Walk::click(button(QStringLiteral("But1")));
     auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
     ASSERT_NE(editor, nullptr);
     expectNoStrayWindow("Tournaments");
-    QTest::mouseClick(editor->Label12, Qt::LeftButton);
-    test::Walk::settle();
+    test::Walk::click(editor->Label12);
     ASSERT_TRUE(editor->ED_event->currentText().endsWith(QStringLiteral(" - Spring Open")))
         << editor->ED_event->currentText().toStdString();
     typeInto(editor->LB_Gme, QStringLiteral("Spring Open"));
-    editor->courses->MultCB->click();
-    test::Walk::settle();
+    test::Walk::click(editor->courses->MultCB);
     ASSERT_TRUE(editor->courses->course[1][0]->isVisible()) << "a second tee group";
-    const auto choose = [](QComboBox* combo, const QString& text) {
-        const int index = combo->findText(text, Qt::MatchContains);
-        ASSERT_GE(index, 0) << text.toStdString();
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        test::Walk::settle();
-    };
+    const auto choose = [](QComboBox* combo, const QString& text) { ASSERT_TRUE(test::choose(combo, text, true)); };
     choose(editor->courses->course[0][0], QStringLiteral("Blue"));
     choose(editor->courses->course[1][0], QStringLiteral("White"));
     choose(editor->formats->Format_R[0], QStringLiteral("Gross"));
-    // Two flights, as the up arrow of "Flights:" gives them.
-    editor->FlightSpin->setFocus();
-    QTest::keyClick(editor->FlightSpin, Qt::Key_Up);
-    test::Walk::settle();
+    // Two flights, by the up arrow of "Flights:".
+    EXPECT_TRUE(test::clickArrowsTo(editor->FlightSpin, 2));
     EXPECT_EQ(editor->FlightSpin->value(), 2);
     if (!editor->NetBox->isChecked())
         test::Walk::click(editor->NetBox);
@@ -233,18 +226,17 @@ TEST_F(TournamentDay, Step04_ATournamentWithGrossNetAndABestBall)
     expectNoStrayWindow("the main event", {});
     walk->picture(QStringLiteral("main-event"));
 
-    // "Events": the main event is saved and the last item of the list adds the best ball.
+    // "Events": the main event is saved and its list opens; its last item adds the best ball.
     test::Walk::click(editor->GmBtn1);
-    editor->ED_Gme->hidePopup();
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    EXPECT_TRUE(editor->ED_Gme->view()->isVisible()) << "Events opens the list of events";
     choose(editor->ED_Gme, editor->ED_Gme->itemText(editor->ED_Gme->count() - 1));
     EXPECT_EQ(editor->LB_Gme->text(), QStringLiteral("Best Ball"));
-    editor->ED_plyrs->setValue(2);
+    EXPECT_TRUE(test::clickArrowsTo(editor->ED_plyrs, 2));
     // The better gross score of the two on each hole: its totals can be worked out by hand from the cards.
     choose(editor->formats->Format_R[0], QStringLiteral("1 Ball Gross"));
     walk->picture(QStringLiteral("best-ball"));
     test::Walk::click(editor->GmBtn1);
-    editor->ED_Gme->hidePopup();
     choose(editor->ED_Gme, editor->ED_Gme->itemText(0));
     expectNoStrayWindow("the best ball");
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
@@ -296,9 +288,7 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
         QComboBox* group = panel->DBComboBox1;
         ASSERT_TRUE(group->isVisible()) << "two tee groups: each row names its group";
         ASSERT_EQ(group->count(), 2);
-        group->setCurrentIndex(1);
-        emit group->activated(1);
-        test::Walk::settle();
+        ASSERT_TRUE(test::choose(group, group->itemText(1)));
         expectNoStrayWindow("the row's group list");
     }
     walk->picture(QStringLiteral("players-two-groups"));
@@ -309,10 +299,7 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
     QMenu* options = players->optionsMenu();
     ASSERT_TRUE(options->isVisible());
     expectNoStrayWindow("Options", {options});
-    ASSERT_TRUE(players->flightByHdcpAction->isEnabled());
-    options->hide();
-    players->flightByHdcpAction->trigger();
-    test::Walk::settle();
+    ASSERT_TRUE(test::chooseFromMenu(options, QStringLiteral("Flight by Hdcp")));
     expectNoStrayWindow("Flight by Hdcp");
     EXPECT_TRUE(walk->prompts().shown.filter(QStringLiteral("Flighting unsuccessful")).isEmpty())
         << walk->prompts().shown.join(u'|').toStdString();
@@ -333,14 +320,7 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
     auto* games = control<QMenu>(players, QStringLiteral("evntpop"));
     ASSERT_TRUE(games->isVisible());
     expectNoStrayWindow("Event", {games});
-    QAction* bestBall = nullptr;
-    for (QAction* action : games->actions())
-        if (action->text().contains(QStringLiteral("Best Ball")))
-            bestBall = action;
-    ASSERT_NE(bestBall, nullptr);
-    games->hide();
-    bestBall->trigger();
-    test::Walk::settle();
+    ASSERT_TRUE(test::chooseFromMenu(games, QStringLiteral("Best Ball"), true));
     expectNoStrayWindow("the best ball's field");
     ASSERT_FALSE(players->session().mainShown());
     auto* memberGrid = control<QTableView>(players, QStringLiteral("MemGrid"));
@@ -353,8 +333,7 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
         ASSERT_GE(row, 0) << "player " << player << " not in the member list";
         const QModelIndex cell = memberGrid->model()->index(row, 0);
         memberGrid->scrollTo(cell);
-        QTest::mouseClick(memberGrid->viewport(), Qt::LeftButton, {}, memberGrid->visualRect(cell).center());
-        test::Walk::settle();
+        ASSERT_TRUE(test::clickOn(memberGrid->viewport(), memberGrid->visualRect(cell).center()));
         ASSERT_EQ(players->session().memberRow(), row) << "player " << player;
     };
     auto* addCaptain = control<QPushButton>(players, QStringLiteral("NewTeamBtn"));
@@ -389,16 +368,13 @@ TEST_F(TournamentDay, Step06_TheTeeSheetInFoursFromEightEveryTenMinutes)
     auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
     ASSERT_NE(sheet, nullptr) << "one round: the tee sheet opens at once";
     expectNoStrayWindow("Tee Box");
-    auto* fours = control<QComboBox>(sheet, QStringLiteral("XsomeBox"));
-    const int four = fours->findText(QStringLiteral("Four"));
-    ASSERT_GE(four, 0);
-    fours->setCurrentIndex(four);
-    emit fours->activated(four);
+    ASSERT_TRUE(test::choose(control<QComboBox>(sheet, QStringLiteral("XsomeBox")), QStringLiteral("Four")));
     auto* first = control<QTimeEdit>(sheet, QStringLiteral("DateTimePicker1"));
-    first->setTime(QTime(8, 0));
+    EXPECT_TRUE(test::typeDateTime(first, {"8", "00", "AM"}));
+    EXPECT_EQ(first->time(), QTime(8, 0));
     auto* gap = control<QSpinBox>(sheet, QStringLiteral("GapEd1"));
-    gap->setValue(10);
-    test::Walk::settle();
+    EXPECT_TRUE(test::typeValue(gap, QStringLiteral("10")));
+    EXPECT_EQ(gap->value(), 10);
     expectNoStrayWindow("the tee times");
 
     auto* tree = control<QTreeWidget>(sheet, QStringLiteral("TreeView1"));
@@ -437,8 +413,7 @@ TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
     } runs[] = {{1, "Card", "cards.pdf"}, {2, "Sign", "signs.pdf"}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.file);
-        pages->setCurrentIndex(run.tab);
-        test::Walk::settle();
+        ASSERT_TRUE(test::openTab(pages, pages->tabText(run.tab)));
         test::Walk::click(control<QRadioButton>(sheet, QStringLiteral("%1Range0").arg(run.prefix)));
         const QString file = folder.filePath(QString::fromLatin1(run.file));
         walk->prompts().files = {file};
@@ -450,8 +425,10 @@ TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
             EXPECT_FALSE(asked.startsWith(QStringLiteral("Would you like to save report as a PDF?")))
                 << "the preview's own Save has saved it already";
         const QString text = pdfText(file);
-        for (const Member& m : kMen)
-            EXPECT_TRUE(text.contains(QString::fromUtf8(m.last))) << m.last << " not in:\n" << text.toStdString();
+        // Every player's card or sign, the women's too.
+        for (const auto& members : {std::span<const Member>(kMen), std::span<const Member>(kWomen)})
+            for (const Member& m : members)
+                EXPECT_TRUE(text.contains(QString::fromUtf8(m.last))) << m.last << " not in:\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("8:20"))) << text.toStdString();
     }
     report::resetReportDialogs();
@@ -484,7 +461,10 @@ TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
     ASSERT_NE(scores->session(), nullptr);
     expectNoStrayWindow("Score");
     auto* entry = control<scoring::EntryGrid>(scores, QStringLiteral("EntryGrid"));
-    entry->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), entry)
+        << "score entry opens with the cursor in the card; it is in "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    auto* total = control<QLabel>(scores, QStringLiteral("TotLabel"));
     scoring::ScoreEntrySession& session = *scores->session();
     std::set<int> typed;
     for (int card = 0; card < 12; ++card) {
@@ -494,19 +474,41 @@ TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
         QString holes;
         for (int h = 0; h < 18; ++h)
             holes += QString::number(test::kCoursePars[h] + (h < overPar(player) ? 1 : 0));
-        QTest::keyClicks(entry, holes);
+        ASSERT_TRUE(test::typeKeys(entry, holes));
+        EXPECT_EQ(total->text(), QStringLiteral("Tot %1").arg(72 + overPar(player))) << "player " << player;
         QTest::keyClick(entry, Qt::Key_Down);
         test::Walk::settle();
     }
     expectNoStrayWindow("the cards");
     walk->picture(QStringLiteral("scores"));
+    // The field's list shows every player's total.
+    auto* grid = control<QTableView>(scores, QStringLiteral("ScoreGrid"));
+    QAbstractItemModel* rows = grid->model();
+    int nameColumn = -1, totalColumn = -1;
+    for (int c = 0; c < rows->columnCount(); ++c) {
+        const QString heading = rows->headerData(c, Qt::Horizontal).toString();
+        if (heading == QStringLiteral("Player"))
+            nameColumn = c;
+        else if (heading == QStringLiteral("Tot"))
+            totalColumn = c;
+    }
+    ASSERT_TRUE(nameColumn >= 0 && totalColumn >= 0);
+    std::map<std::string, std::string> shownTotals;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        if (const QString name = rows->index(r, nameColumn).data().toString().trimmed(); !name.isEmpty())
+            shownTotals.emplace(name.toStdString(), rows->index(r, totalColumn).data().toString().trimmed().toStdString());
+    std::map<std::string, std::string> expectedTotals;
+    for (int player = 1; player <= 12; ++player) {
+        const Member& m = player <= 10 ? kMen[player - 1] : kWomen[player - 11];
+        expectedTotals[std::string(m.last) + ", " + m.first] = std::to_string(72 + overPar(player));
+    }
+    EXPECT_EQ(shownTotals, expectedTotals);
     for (int player = 1; player <= 12; ++player)
         EXPECT_EQ(walk->scalar(QStringLiteral("SELECT MAX(H_TOT) FROM SCORES WHERE PLYERID = ? AND RNDNO = 1"), {player})
                       .toInt(),
                   72 + overPar(player))
             << "player " << player;
-    scores->close();
-    test::Walk::settle();
+    test::Walk::click(control<QPushButton>(scores, QStringLiteral("BackBtn")));
     expectNoStrayWindow("Back from Score");
 }
 
@@ -544,24 +546,20 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     const auto typeCell = [&](int column, const QString& text, int row = 0) {
         const QModelIndex cell = list->model()->index(row, column);
         // A click on the cell makes it current, which opens its editor.
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-        test::Walk::settle();
+        ASSERT_TRUE(test::clickOn(list->viewport(), list->visualRect(cell).center()));
         QLineEdit* box = nullptr;
         for (auto* editor : list->viewport()->findChildren<QLineEdit*>())
             if (editor->isVisible() && editor->geometry().intersects(list->visualRect(cell)))
                 box = editor;
         ASSERT_NE(box, nullptr) << "no editor for column " << column;
-        box->setFocus();
-        box->selectAll();
-        test::Walk::typeText(box, text);
+        ASSERT_TRUE(test::replaceText(box, text));
         QTest::keyClick(box, Qt::Key_Return);
         test::Walk::settle();
     };
     typeCell(1, QStringLiteral("3"));
     typeCell(2, QStringLiteral("101"));
     const QRect select = list->visualRect(list->model()->index(0, 3));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(select.left() + 10, select.center().y()));
-    test::Walk::settle();
+    ASSERT_TRUE(test::clickOn(list->viewport(), QPoint(select.left() + 10, select.center().y())));
     expectNoStrayWindow("Pay, Purse and Select");
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
     EXPECT_EQ(list->model()->index(0, 3).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
@@ -589,6 +587,7 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     bool previewed = false;
     walk->prompts().onModal = [&](QDialog& dialog) {
         if (dialog.windowTitle() == QStringLiteral("Results Printing")) {
+            showModal(dialog);
             walk->picture(QStringLiteral("results-printing"), &dialog);
             test::Walk::click(control<QPushButton>(&dialog, QStringLiteral("PreviewBtn")));
             previewed = true;
@@ -598,14 +597,7 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     auto* menu = control<QMenu>(results, QStringLiteral("ReportMenu"));
     ASSERT_TRUE(menu->isVisible());
     expectNoStrayWindow("Report", {menu});
-    QAction* pdf = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text() == QStringLiteral("PDF Report"))
-            pdf = action;
-    ASSERT_NE(pdf, nullptr);
-    menu->hide();
-    pdf->trigger();
-    test::Walk::settle();
+    ASSERT_TRUE(test::chooseFromMenu(menu, QStringLiteral("PDF Report")));
     report::resetReportDialogs();
     EXPECT_TRUE(previewed) << "with no printer the report still previews and saves as PDF; shown: "
                            << walk->prompts().shown.join(u'|').toStdString();
@@ -664,10 +656,10 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
 TEST_F(TournamentDay, Step10_TheLeaderBoardRuns)
 {
     test::StepClock clock(QStringLiteral("leader board"));
-    for (QWidget* open = walk->openScreen(); open; open = walk->openScreen()) {
-        open->close();
-        test::Walk::settle();
-    }
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    test::Walk::click(editor->BitBtn1); // Back
+    ASSERT_EQ(walk->openScreen(), nullptr);
     test::Walk::click(button(QStringLiteral("Button8")));
     board::TLBMFrm* board = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())

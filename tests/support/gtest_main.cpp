@@ -1,4 +1,7 @@
-// GoogleTest entry for every test program: a QApplication exists (widgets run offscreen), then the tests.
+// GoogleTest entry for every test program: a QApplication exists (widgets run offscreen), then the selected tests
+// (a selection of none fails).
+#include "tests/support/RunTests.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +12,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return pinvale::test::runSelectedTests();
 }

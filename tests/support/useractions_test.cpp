@@ -1,0 +1,183 @@
+// The tests' hands: each action works on a control a user can use, and refuses (fails the test) a hidden or
+// disabled one without touching it.
+#include "tests/support/UserActions.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace pinvale::test {
+namespace {
+
+// One window of every kind of control the actions serve.
+struct Controls
+{
+    Controls()
+    {
+        window->resize(600, 400);
+        button->setGeometry(10, 10, 100, 30);
+        box->setGeometry(10, 50, 150, 26);
+        spin->setRange(5, 20);
+        spin->setGeometry(10, 90, 60, 26);
+        arrows->setRange(1, 5);
+        arrows->findChild<QLineEdit*>()->setReadOnly(true);
+        arrows->setGeometry(80, 90, 44, 24);
+        combo->addItems({QStringLiteral("Two"), QStringLiteral("Three"), QStringLiteral("Four")});
+        combo->setGeometry(10, 130, 120, 26);
+        date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        date->setCalendarPopup(true);
+        date->setDate(QDate(2020, 1, 1));
+        date->setGeometry(10, 170, 140, 28);
+        time->setDisplayFormat(QStringLiteral("h:mm AP"));
+        time->setTime(QTime(7, 30));
+        time->setGeometry(10, 210, 100, 22);
+        tabs->addTab(new QWidget, QStringLiteral("Set Up"));
+        tabs->addTab(new QWidget, QStringLiteral("&Cards"));
+        tabs->setGeometry(200, 10, 300, 200);
+        flight = menu->addAction(QStringLiteral("Flight by &Hdcp"));
+        locked = menu->addAction(QStringLiteral("Locked"));
+        locked->setEnabled(false);
+        QObject::connect(button, &QPushButton::clicked, menu, [this] { menu->popup(button->mapToGlobal(QPoint(0, 30))); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        settle();
+    }
+    ~Controls() { menu->hide(); }
+
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QPushButton* button = new QPushButton(QStringLiteral("Options"), window.get());
+    QLineEdit* box = new QLineEdit(QStringLiteral("old"), window.get());
+    QSpinBox* spin = new QSpinBox(window.get());
+    QSpinBox* arrows = new QSpinBox(window.get()); // changed by its arrows only
+    QComboBox* combo = new QComboBox(window.get());
+    QDateEdit* date = new QDateEdit(window.get());
+    QTimeEdit* time = new QTimeEdit(window.get());
+    QTabWidget* tabs = new QTabWidget(window.get());
+    QMenu* menu = new QMenu(window.get());
+    QAction* flight = nullptr;
+    QAction* locked = nullptr;
+};
+
+TEST(UserActions, ActLikeAUserOnUsableControls)
+{
+    Controls c;
+    QSignalSpy clicked(c.button, &QPushButton::clicked);
+    EXPECT_TRUE(clickOn(c.button));
+    EXPECT_EQ(clicked.count(), 1);
+
+    QSignalSpy triggered(c.flight, &QAction::triggered);
+    ASSERT_TRUE(c.menu->isVisible());
+    EXPECT_TRUE(chooseFromMenu(c.menu, QStringLiteral("Flight by Hdcp")));
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_FALSE(c.menu->isVisible());
+
+    EXPECT_TRUE(replaceText(c.box, QStringLiteral("Núñez")));
+    EXPECT_EQ(c.box->text(), QStringLiteral("Núñez"));
+
+    EXPECT_TRUE(typeValue(c.spin, QStringLiteral("10")));
+    EXPECT_EQ(c.spin->value(), 10);
+
+    EXPECT_TRUE(clickArrowsTo(c.arrows, 4));
+    EXPECT_EQ(c.arrows->value(), 4);
+    EXPECT_TRUE(clickArrowsTo(c.arrows, 2));
+    EXPECT_EQ(c.arrows->value(), 2);
+    EXPECT_NONFATAL_FAILURE(typeValue(c.arrows, QStringLiteral("3")), "takes no typing");
+
+    QSignalSpy activated(c.combo, &QComboBox::activated);
+    EXPECT_TRUE(choose(c.combo, QStringLiteral("Four")));
+    EXPECT_EQ(c.combo->currentText(), QStringLiteral("Four"));
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toInt(), 2);
+    EXPECT_TRUE(choose(c.combo, QStringLiteral("hre"), true));
+    EXPECT_EQ(c.combo->currentText(), QStringLiteral("Three"));
+
+    // Sections that move on by themselves and sections that need Tab.
+    for (const auto& [typed, date] : {std::pair{QStringList{"6", "13", "2026"}, QDate(2026, 6, 13)},
+                                      std::pair{QStringList{"1", "5", "2027"}, QDate(2027, 1, 5)},
+                                      std::pair{QStringList{"12", "25", "2026"}, QDate(2026, 12, 25)}}) {
+        EXPECT_TRUE(typeDateTime(c.date, typed));
+        EXPECT_EQ(c.date->date(), date) << typed.join(u'/').toStdString();
+    }
+    for (const auto& [typed, time] : {std::pair{QStringList{"8", "00", "AM"}, QTime(8, 0)},
+                                      std::pair{QStringList{"1", "05", "PM"}, QTime(13, 5)},
+                                      std::pair{QStringList{"10", "30", "AM"}, QTime(10, 30)}}) {
+        EXPECT_TRUE(typeDateTime(c.time, typed));
+        EXPECT_EQ(c.time->time(), time) << typed.join(u':').toStdString();
+    }
+
+    EXPECT_TRUE(openTab(c.tabs, QStringLiteral("Cards")));
+    EXPECT_EQ(c.tabs->currentIndex(), 1);
+}
+
+// Each action on a control the user cannot use fails the test, names why, and leaves the control as it was.
+TEST(UserActions, RefuseHiddenOrDisabledControls)
+{
+    Controls c;
+    QSignalSpy clicked(c.button, &QPushButton::clicked);
+    QSignalSpy activated(c.combo, &QComboBox::activated);
+    const struct
+    {
+        const char* action;
+        QWidget* control;
+        std::function<bool()> act;
+    } cases[] = {
+        {"click", c.button, [&] { return clickOn(c.button); }},
+        {"type", c.box, [&] { return replaceText(c.box, QStringLiteral("new")); }},
+        {"type a value", c.spin, [&] { return typeValue(c.spin, QStringLiteral("12")); }},
+        {"click arrows", c.arrows, [&] { return clickArrowsTo(c.arrows, 3); }},
+        {"choose", c.combo, [&] { return choose(c.combo, QStringLiteral("Four")); }},
+        {"type a date", c.date, [&] { return typeDateTime(c.date, {"6", "13", "2026"}); }},
+        {"open a tab", c.tabs, [&] { return openTab(c.tabs, QStringLiteral("Cards")); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.action);
+        for (const bool hide : {false, true}) {
+            test.control->setEnabled(hide);
+            test.control->setVisible(!hide);
+            bool acted = true;
+            EXPECT_NONFATAL_FAILURE(acted = test.act(), hide ? "is hidden" : "is disabled");
+            EXPECT_FALSE(acted);
+            test.control->setEnabled(true);
+            test.control->setVisible(true);
+            settle();
+        }
+    }
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(activated.count(), 0);
+    EXPECT_EQ(c.box->text(), QStringLiteral("old"));
+    EXPECT_EQ(c.spin->value(), 5);
+    EXPECT_EQ(c.arrows->value(), 1);
+    EXPECT_EQ(c.combo->currentIndex(), 0);
+    EXPECT_EQ(c.date->date(), QDate(2020, 1, 1));
+    EXPECT_EQ(c.tabs->currentIndex(), 0);
+    EXPECT_NONFATAL_FAILURE(clickOn(nullptr), "no such control");
+}
+
+TEST(UserActions, RefuseMenuItemsAUserCannotPick)
+{
+    Controls c;
+    QSignalSpy triggered(c.flight, &QAction::triggered);
+    EXPECT_NONFATAL_FAILURE(chooseFromMenu(c.menu, QStringLiteral("Flight by Hdcp")), "is not open");
+    ASSERT_TRUE(clickOn(c.button));
+    EXPECT_NONFATAL_FAILURE(chooseFromMenu(c.menu, QStringLiteral("Locked")), "is disabled");
+    EXPECT_NONFATAL_FAILURE(chooseFromMenu(c.menu, QStringLiteral("Flight by Skill")), "is missing");
+    c.flight->setVisible(false);
+    EXPECT_NONFATAL_FAILURE(chooseFromMenu(c.menu, QStringLiteral("Flight by Hdcp")), "is hidden");
+    EXPECT_EQ(triggered.count(), 0);
+}
+
+} // namespace
+} // namespace pinvale::test
