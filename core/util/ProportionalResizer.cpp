@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <QSplitter>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace pinvale {
 
@@ -67,11 +69,17 @@ ProportionalResizer::ProportionalResizer(QWidget* window, Fonts fonts, QSize min
 
 void ProportionalResizer::record(QWidget* control, bool placed)
 {
-    m_controls.push_back({control, control->geometry(), control->font(), placed});
+    // A control taken in late may inherit a font already scaled: only a font of its own is its design font.
+    const auto ownFont = [this](const QWidget* w) { return !m_adopting || w->testAttribute(Qt::WA_SetFont); };
+    const auto rowHeight = [](const QWidget* w) {
+        const auto* grid = qobject_cast<const QTableView*>(w);
+        return grid ? grid->verticalHeader()->defaultSectionSize() : 0;
+    };
+    m_controls.push_back({control, control->geometry(), control->font(), placed, ownFont(control), rowHeight(control)});
     if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
         for (int i = 0; i < tabs->count(); ++i) {
             QWidget* page = tabs->widget(i);
-            m_controls.push_back({page, page->geometry(), page->font(), false});
+            m_controls.push_back({page, page->geometry(), page->font(), false, ownFont(page), 0});
             recordChildren(page);
         }
         return;
@@ -111,9 +119,39 @@ void scaleColumns(QWidget* control, int widthBefore)
     }
 }
 
+// Rows a grid's font fits in: the design height, or the font's line with 2 pixels above and below when more.
+void fitRows(QTableView* grid, int designHeight)
+{
+    const int height = std::max(designHeight, QFontMetrics(grid->font()).height() + 4);
+    QHeaderView* rows = grid->verticalHeader();
+    rows->setMinimumSectionSize(std::min(rows->minimumSectionSize(), height));
+    rows->setDefaultSectionSize(height);
+}
+
 } // namespace
 
+void ProportionalResizer::adopt(QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    const std::size_t first = m_controls.size();
+    m_adopting = true;
+    record(control, !parent || !placedByParent(parent));
+    m_adopting = false;
+    applyFrom(first);
+}
+
+void ProportionalResizer::fitRowsToFonts()
+{
+    m_rowsFollowFonts = true;
+    apply();
+}
+
 void ProportionalResizer::apply()
+{
+    applyFrom(0);
+}
+
+void ProportionalResizer::applyFrom(std::size_t first)
 {
     if (!m_window || m_design.isEmpty())
         return;
@@ -121,7 +159,8 @@ void ProportionalResizer::apply()
     const double sy = double(m_window->height()) / m_design.height();
     // Fonts follow the smaller factor, so that texts still fit their controls.
     const double fontFactor = std::min(sx, sy);
-    for (const Control& control : m_controls) {
+    const auto controls = std::span(m_controls).subspan(std::min(first, m_controls.size()));
+    for (const Control& control : controls) {
         if (!control.widget)
             continue;
         if (control.placed) {
@@ -133,7 +172,7 @@ void ProportionalResizer::apply()
                                         qRound((g.y() + g.height()) * sy) - top);
             scaleColumns(control.widget, before);
         }
-        if (m_fonts == Fonts::Scale) {
+        if (m_fonts == Fonts::Scale && control.ownFont) {
             QFont font = control.font;
             if (font.pointSizeF() > 0)
                 font.setPointSizeF(std::max(1.0, font.pointSizeF() * fontFactor));
@@ -142,6 +181,12 @@ void ProportionalResizer::apply()
             control.widget->setFont(font);
         }
     }
+    // Once every font is set: a grid may take its font from a parent scaled after it.
+    if (!m_rowsFollowFonts)
+        return;
+    for (const Control& control : controls)
+        if (auto* grid = qobject_cast<QTableView*>(control.widget.data()))
+            fitRows(grid, control.rowHeight);
 }
 
 bool ProportionalResizer::eventFilter(QObject* watched, QEvent* event)
