@@ -69,8 +69,11 @@ ProportionalResizer::ProportionalResizer(QWidget* window, Fonts fonts, QSize min
 
 void ProportionalResizer::record(QWidget* control, bool placed)
 {
-    // A control taken in late may inherit a font already scaled: only a font of its own is its design font.
-    const auto ownFont = [this](const QWidget* w) { return !m_adopting || w->testAttribute(Qt::WA_SetFont); };
+    // A control taken in late inherits the font its parent was given for the present size: only a font of its
+    // own, or the window's (left alone), is a design font.
+    const auto ownFont = [this](const QWidget* w) {
+        return !m_adopting || w->testAttribute(Qt::WA_SetFont) || w->parentWidget() == m_window;
+    };
     const auto rowHeight = [](const QWidget* w) {
         const auto* grid = qobject_cast<const QTableView*>(w);
         return grid ? grid->verticalHeader()->defaultSectionSize() : 0;
