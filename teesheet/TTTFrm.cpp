@@ -83,7 +83,6 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
                                         {.refresh = [this] { showSetup(); refreshTree(); },
                                          .roundTitle = [this](const QString& title) { m_rounds->setTabText(0, title); }});
     attachResizer();
-    m_session->nineSideBox = context.settings().rr9 == 1;
     const TeeSheetShape& shape = m_session->shape();
 
     m_loading = true;
@@ -356,6 +355,8 @@ void TTTFrm::buildSetupPage(QWidget* page)
     m_nineSide = makeCheckBox(page, QStringLiteral("NineSideCB"), QStringLiteral("Stroke only front or back nine"),
                               {4, 292, 300, 24});
     connect(m_nineSide, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_loading)
+            return;
         m_session->nineSideBox = on;
         m_session->retime();
         refreshTree();
@@ -447,6 +448,7 @@ void TTTFrm::showSetup()
         direction->setEnabled(!shape.roundRobin);
     m_nineSide->setText(shape.roundRobin ? QStringLiteral("Round Robin Front and Back Nine Play")
                                          : QStringLiteral("Stroke only front or back nine"));
+    m_nineSide->setChecked(m_session->nineSideTicked());
     m_startingTee->button(setup.startingTee)->setChecked(true);
     for (int h = 0; h < 18; ++h) {
         m_oddHoles[std::size_t(h)]->button(setup.oddGrid[std::size_t(h)])->setChecked(true);
@@ -831,6 +833,7 @@ void TTTFrm::closeEvent(QCloseEvent* event)
     if (m_printPages) {
         m_printPages->storeSettings();
         context().settings().gaptime = m_session->gaptimeAtClose();
+        context().settings().rr9 = m_session->rr9AtClose();
     }
     if (m_roundRobinTab && m_onceactive)
         m_roundRobinTab->closing();

@@ -18,13 +18,14 @@ AreaScreen::AreaScreen(ScreenContext& context, QWidget* parent) : QWidget(parent
     resize(designSize());
 }
 
-void AreaScreen::attachResizer()
+ProportionalResizer* AreaScreen::attachResizer()
 {
     const QSize placed = size();
     resize(designSize());
     auto* resizer = new ProportionalResizer(this, ProportionalResizer::Fonts::Scale);
     resize(placed);
     resizer->apply();
+    return resizer;
 }
 
 void AreaScreen::showOpenedScreen(QWidget* screen)

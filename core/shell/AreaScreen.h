@@ -32,8 +32,9 @@ public:
     void showOpenedScreen(QWidget* screen);
 
 protected:
-    // Call once the controls exist at the design size: from then on they scale with the screen.
-    void attachResizer();
+    // Call once the controls exist at the design size: from then on they scale with the screen. The screen owns
+    // the resizer returned.
+    ProportionalResizer* attachResizer();
     // Gives a panel the screen's second tone.
     void paintPanel(QWidget* panel) const;
 

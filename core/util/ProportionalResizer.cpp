@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <QSplitter>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace pinvale {
 
@@ -67,11 +69,15 @@ ProportionalResizer::ProportionalResizer(QWidget* window, Fonts fonts, QSize min
 
 void ProportionalResizer::record(QWidget* control, bool placed)
 {
-    m_controls.push_back({control, control->geometry(), control->font(), placed});
+    const auto rowHeight = [](const QWidget* w) {
+        const auto* grid = qobject_cast<const QTableView*>(w);
+        return grid ? grid->verticalHeader()->defaultSectionSize() : 0;
+    };
+    m_controls.push_back({control, control->geometry(), control->font(), placed, hasDesignFont(control), rowHeight(control)});
     if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
         for (int i = 0; i < tabs->count(); ++i) {
             QWidget* page = tabs->widget(i);
-            m_controls.push_back({page, page->geometry(), page->font(), false});
+            m_controls.push_back({page, page->geometry(), page->font(), false, hasDesignFont(page), 0});
             recordChildren(page);
         }
         return;
@@ -87,11 +93,19 @@ void ProportionalResizer::recordHeaders(QWidget* control)
     // each is scaled from its own design font, so that headings grow with the cells below them.
     if (auto* table = qobject_cast<QTableView*>(control)) {
         QHeaderView* rows = table->verticalHeader();
-        m_controls.push_back({table->horizontalHeader(), {}, table->horizontalHeader()->font(), false});
-        m_controls.push_back({rows, {}, rows->font(), false, rows->defaultSectionSize()});
+        QHeaderView* columns = table->horizontalHeader();
+        m_controls.push_back({columns, {}, columns->font(), false, hasDesignFont(columns), 0});
+        m_controls.push_back({rows, {}, rows->font(), false, hasDesignFont(rows), rows->defaultSectionSize()});
     } else if (auto* tree = qobject_cast<QTreeView*>(control)) {
-        m_controls.push_back({tree->header(), {}, tree->header()->font(), false});
+        m_controls.push_back({tree->header(), {}, tree->header()->font(), false, hasDesignFont(tree->header()), 0});
     }
+}
+
+bool ProportionalResizer::hasDesignFont(const QWidget* control) const
+{
+    // A control taken in late inherits the font its parent was given for the present size: only a font of its
+    // own, or the window's (left alone), is a design font.
+    return !m_adopting || control->testAttribute(Qt::WA_SetFont) || control->parentWidget() == m_window;
 }
 
 void ProportionalResizer::recordChildren(QWidget* parent)
@@ -135,9 +149,39 @@ void scaleRows(QHeaderView* rows, double height)
     rows->setDefaultSectionSize(std::max(1, qRound(height)));
 }
 
+// Rows a grid's font fits in: the design height, or the font's line with 2 pixels above and below when more.
+void fitRows(QTableView* grid, int designHeight)
+{
+    const int height = std::max(designHeight, QFontMetrics(grid->font()).height() + 4);
+    QHeaderView* rows = grid->verticalHeader();
+    rows->setMinimumSectionSize(std::min(rows->minimumSectionSize(), height));
+    rows->setDefaultSectionSize(height);
+}
+
 } // namespace
 
+void ProportionalResizer::adopt(QWidget* control)
+{
+    QWidget* parent = control->parentWidget();
+    const std::size_t first = m_controls.size();
+    m_adopting = true;
+    record(control, !parent || !placedByParent(parent));
+    m_adopting = false;
+    applyFrom(first);
+}
+
+void ProportionalResizer::fitRowsToFonts()
+{
+    m_rowsFollowFonts = true;
+    apply();
+}
+
 void ProportionalResizer::apply()
+{
+    applyFrom(0);
+}
+
+void ProportionalResizer::applyFrom(std::size_t first)
 {
     if (!m_window || m_design.isEmpty())
         return;
@@ -145,7 +189,8 @@ void ProportionalResizer::apply()
     const double sy = double(m_window->height()) / m_design.height();
     // Fonts follow the smaller factor, so that texts still fit their controls.
     const double fontFactor = std::min(sx, sy);
-    for (const Control& control : m_controls) {
+    const auto controls = std::span(m_controls).subspan(std::min(first, m_controls.size()));
+    for (const Control& control : controls) {
         if (!control.widget)
             continue;
         if (control.placed) {
@@ -157,17 +202,24 @@ void ProportionalResizer::apply()
                                         qRound((g.y() + g.height()) * sy) - top);
             scaleColumns(control.widget, before);
         }
-        if (m_fonts == Fonts::Scale) {
+        if (m_fonts == Fonts::Scale && control.ownFont) {
             QFont font = control.font;
             if (font.pointSizeF() > 0)
                 font.setPointSizeF(std::max(1.0, font.pointSizeF() * fontFactor));
             else if (font.pixelSize() > 0)
                 font.setPixelSize(std::max(1, qRound(font.pixelSize() * fontFactor)));
             control.widget->setFont(font);
-            if (control.rowHeight > 0)
+            // Rows fitted to their fonts are set once every font is (below).
+            if (control.rowHeight > 0 && !m_rowsFollowFonts && qobject_cast<QHeaderView*>(control.widget.data()))
                 scaleRows(static_cast<QHeaderView*>(control.widget.data()), control.rowHeight * fontFactor);
         }
     }
+    // Once every font is set: a grid may take its font from a parent scaled after it.
+    if (!m_rowsFollowFonts)
+        return;
+    for (const Control& control : controls)
+        if (auto* grid = qobject_cast<QTableView*>(control.widget.data()))
+            fitRows(grid, control.rowHeight);
 }
 
 bool ProportionalResizer::eventFilter(QObject* watched, QEvent* event)

@@ -42,6 +42,15 @@ public:
     // Scales the controls to the window's present size; runs by itself on every resize of the window.
     void apply();
 
+    // Takes in a control built at its design place and size after the resizer was attached (a page filled once
+    // the window knows what to show): from now on it scales with the rest, at once to the window's present size.
+    // Its controls without a font of their own keep taking their parent's.
+    void adopt(QWidget* control);
+
+    // The rows of every grid keep their design height until their font, grown with the window, needs more: its
+    // line and a few pixels.
+    void fitRowsToFonts();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,18 +60,23 @@ private:
         QPointer<QWidget> widget;
         QRect geometry;
         QFont font;
-        bool placed = false; // false for controls a layout or a page stack places
-        int rowHeight = 0;   // a grid's row header: its design row height, which follows the font
+        bool placed = false;  // false for controls a layout or a page stack places
+        bool ownFont = true;  // false: the font comes from the parent, scaled there
+        int rowHeight = 0;    // a grid's, or its row header's, design row height
     };
 
     void recordChildren(QWidget* parent);
     void record(QWidget* control, bool placed);
     void recordHeaders(QWidget* control);
+    bool hasDesignFont(const QWidget* control) const;
+    void applyFrom(std::size_t first);
 
     QPointer<QWidget> m_window;
     QSize m_design;
     Fonts m_fonts;
     std::vector<Control> m_controls;
+    bool m_adopting = false;
+    bool m_rowsFollowFonts = false;
 };
 
 } // namespace pinvale

@@ -45,6 +45,7 @@ JunkPage::JunkPage(ScreenContext& context, SkinsJunkSession& session, Kind kind,
     m_grid->setGeometry(8, top + 30, 330, 400);
     m_grid->setHorizontalHeaderLabels({QStringLiteral("Player Name"), QStringLiteral("Junk"), QStringLiteral("$$$$$")});
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->setColumnWidth(1, 50);
     m_grid->setColumnWidth(2, 80);
@@ -236,7 +237,6 @@ void JunkPage::loadGrid(bool withMoney)
         auto* dollars = new QTableWidgetItem(money ? CentsToStr(*money) : QString());
         dollars->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_grid->setItem(row, 2, dollars);
-        m_grid->setRowHeight(row, 20);
     }
     if (m_grid->rowCount() > 0)
         m_grid->selectRow(selected >= 0 && selected < m_grid->rowCount() ? selected : 0);

@@ -93,8 +93,7 @@ MatchPlayPage::MatchPlayPage(ResultsFormAccess& form, QWidget* parent) : QWidget
     m_mpsg->setColumnWidth(0, 60);
     for (int c = 1; c < 20; ++c)
         m_mpsg->setColumnWidth(c, 32);
-    for (int r = 0; r < 3; ++r)
-        m_mpsg->setRowHeight(r, 24);
+    m_mpsg->verticalHeader()->setDefaultSectionSize(24);
 
     m_mgb = makeKindGroup(allPlay, QStringLiteral("MGB"), {4, 4, 220, 160}, this);
     makeLabel(allPlay, {}, QStringLiteral("Currency per Point"), {236, 10, 140, 24});

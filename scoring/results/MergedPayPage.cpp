@@ -59,6 +59,7 @@ MergedPayPage::MergedPayPage(ResultsFormAccess& form, QWidget* parent) : QWidget
     m_sgm->setGeometry(4, 4, 436, 530);
     m_sgm->setHorizontalHeaderLabels({QStringLiteral("NAME"), QStringLiteral("$$$$"), QString()});
     m_sgm->verticalHeader()->hide();
+    m_sgm->verticalHeader()->setDefaultSectionSize(20);
     m_sgm->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_sgm->setColumnWidth(1, 100);
     m_sgm->setColumnHidden(2, true); // the player id, kept with the row
@@ -241,7 +242,6 @@ void MergedPayPage::showTotals()
         m_sgm->setItem(r, 0, new QTableWidgetItem(row.rankedName));
         m_sgm->setItem(r, 1, new QTableWidgetItem(row.moneyText));
         m_sgm->setItem(r, 2, new QTableWidgetItem(QString::number(row.playerId)));
-        m_sgm->setRowHeight(r, 20);
     }
 }
 

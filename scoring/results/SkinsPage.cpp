@@ -153,6 +153,7 @@ SkinsPage::SkinsPage(ScreenContext& context, SkinsJunkSession& session, Kind kin
     m_winnings->setGeometry(370, 394, 320, 180);
     m_winnings->setHorizontalHeaderLabels({QStringLiteral("NAME"), QStringLiteral("$$$$"), QString()});
     m_winnings->verticalHeader()->hide();
+    m_winnings->verticalHeader()->setDefaultSectionSize(18);
     m_winnings->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_winnings->setColumnWidth(1, 80);
     m_winnings->setColumnHidden(2, true); // the player id, kept with the row
@@ -352,7 +353,6 @@ void SkinsPage::showResult(const SkinsResult& result)
         amount->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_winnings->setItem(row, 1, amount);
         m_winnings->setItem(row, 2, new QTableWidgetItem(QString::number(w.id)));
-        m_winnings->setRowHeight(row, 18);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/OwnerTab.h"
+#include "core/util/ProportionalResizer.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
 #include "core/util/WidgetPrompts.h"
@@ -36,6 +37,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -127,7 +129,9 @@ TResultFrm::TResultFrm(ScreenContext& context, QWidget* parent) : AreaScreen(con
     buildGameList();
     buildOptions();
     buildPages();
-    attachResizer();
+    m_resizer = attachResizer();
+    // Fonts grow with the window: every list's rows grow with them, so that no text is cut.
+    m_resizer->fitRowsToFonts();
     Formshow();
 }
 
@@ -309,6 +313,9 @@ void TResultFrm::buildPages()
     m_pages->addTab(buildEventsPage(), kPageCaptions[EventsPage]);
     m_skinsHost = new QWidget;
     m_skinsHost->setObjectName(QStringLiteral("SkinsJunkHost"));
+    // The tab built for the tournament fills the page as the other pages' content does.
+    auto* skinsLayout = new QVBoxLayout(m_skinsHost);
+    skinsLayout->setContentsMargins(0, 0, 0, 0);
     m_pages->addTab(m_skinsHost, kPageCaptions[SkinsJunkPage]);
     m_pages->addTab(hookedPage(ResultsPage::League,
                                subPages({QStringLiteral("League Matches"), QStringLiteral("Season Results")})),
@@ -1063,6 +1070,9 @@ void TResultFrm::buildSkinsJunkTab(const ShowOutcome& outcome)
     setup.conversion = currencyConversion(m_truncate->isChecked(), m_round->isChecked());
     setup.courseText = [tournament](int round, int group) { return tournament->getcoursetext(round, group); };
     m_skinsTab = new SkinsJunkTab(context(), std::move(setup), m_skinsHost);
+    m_skinsHost->layout()->addWidget(m_skinsTab);
+    // Built at its design size once the form has scaled: it scales with the form from here.
+    m_resizer->adopt(m_skinsTab);
     m_skinsTab->show();
     m_pages->setTabText(SkinsJunkPage, m_skinsTab->caption());
 }

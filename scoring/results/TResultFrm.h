@@ -206,6 +206,7 @@ private:
     QTabWidget* m_pages = nullptr;
     PayBreakSheet* m_payBreak = nullptr;
     QPushButton *m_cut = nullptr, *m_refresh = nullptr, *m_oneWay = nullptr, *m_leaderBoard = nullptr;
+    ProportionalResizer* m_resizer = nullptr;
     QWidget* m_skinsHost = nullptr;
     SkinsJunkTab* m_skinsTab = nullptr;
     QMenu *m_leaderBoardMenu = nullptr, *m_reportMenu = nullptr;

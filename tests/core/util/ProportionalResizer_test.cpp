@@ -1,7 +1,9 @@
 #include "core/util/ProportionalResizer.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,4 +146,65 @@ TEST(ProportionalResizer, WindowKeepsItsMinimumSize)
     resizeShown(screen.window, 100, 100);
     EXPECT_EQ(screen.window.size(), QSize(300, 200));
     EXPECT_EQ(screen.button->geometry().topLeft(), QPoint(8, 13));
+}
+
+TEST(ProportionalResizer, ControlsBuiltLaterScaleAtOnceWithTheirFontsGrownOnce)
+{
+    Screen screen;
+    ProportionalResizer resizer(&screen.window);
+    screen.window.show();
+    resizeShown(screen.window, 800, 600);
+
+    // Built at their design places and fonts once the window has grown, as pages filled for what the window
+    // shows: one in the group box, whose font has grown already, one on the window, whose font is left alone.
+    auto* inBox = new QWidget(screen.box);
+    inBox->setGeometry(110, 20, 70, 40);
+    auto* inheriting = new QPushButton(QStringLiteral("Later"), inBox);
+    inheriting->setGeometry(5, 5, 60, 20);
+    auto* onWindow = new QWidget(&screen.window);
+    onWindow->setGeometry(10, 250, 100, 40);
+    auto* own = new QLabel(QStringLiteral("Own"), onWindow);
+    own->setGeometry(5, 5, 60, 20);
+    QFont ownFont = screen.window.font();
+    ownFont.setPointSize(12);
+    own->setFont(ownFont);
+    for (QWidget* late : {inBox, onWindow}) {
+        resizer.adopt(late);
+        late->show();
+    }
+
+    EXPECT_EQ(inBox->geometry(), QRect(220, 40, 140, 80));
+    EXPECT_EQ(inheriting->geometry(), QRect(10, 10, 120, 40));
+    EXPECT_EQ(onWindow->geometry(), QRect(20, 500, 200, 80));
+    EXPECT_DOUBLE_EQ(inheriting->font().pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(onWindow->font().pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(own->font().pointSizeF(), 24.0);
+
+    resizeShown(screen.window, 400, 300);
+    EXPECT_EQ(inBox->geometry(), QRect(110, 20, 70, 40));
+    EXPECT_EQ(inheriting->geometry(), QRect(5, 5, 60, 20));
+    EXPECT_DOUBLE_EQ(inheriting->font().pointSizeF(), 10.0);
+    EXPECT_DOUBLE_EQ(onWindow->font().pointSizeF(), 10.0);
+    EXPECT_DOUBLE_EQ(own->font().pointSizeF(), 12.0);
+}
+
+// Rows of the default height grow with the window as their font does; asked to, they fit the font's line instead.
+TEST(ProportionalResizer, GridRowsFollowTheWindowOrFitTheirFontsWhenAsked)
+{
+    for (const bool fitted : {false, true}) {
+        Screen screen;
+        screen.grid->verticalHeader()->setDefaultSectionSize(22);
+        ProportionalResizer resizer(&screen.window);
+        if (fitted)
+            resizer.fitRowsToFonts();
+        screen.window.show();
+
+        resizeShown(screen.window, 800, 600);
+        const int line = QFontMetrics(screen.grid->font()).height();
+        ASSERT_GT(line, 22) << "the font outgrows the design rows";
+        EXPECT_EQ(screen.grid->rowHeight(1), fitted ? line + 4 : 44);
+
+        resizeShown(screen.window, 400, 300);
+        EXPECT_EQ(screen.grid->rowHeight(1), 22) << "the design rows are high enough for the design font";
+    }
 }

@@ -1,7 +1,10 @@
 // The results form read as a chair reads it: game names that tell flights and rounds apart, list text that stands
-// out from its background, and the leader board button's caption whole, at the sizes the form is used at.
-#include "ResultsFormFixture.h"
+// out from its background and shows whole in its rows, and the leader board button's caption whole, at the sizes
+// the form is used at.
+#include "SideSkinsDay.h"
 
+#include "scoring/results/MoneyPages.h"
+#include "scoring/results/ResultsHooks.h"
 #include "scoring/results/TResultFrm.h"
 
 #include <QAbstractItemView>
@@ -11,6 +14,8 @@
 #include <QImage>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -220,6 +225,68 @@ TEST_F(ResultsFormReading, TheLeaderBoardButtonsCaptionIsWholeOnEveryPage)
     }
     clickTabCaptioned(pages, "Merged Pay");
     EXPECT_EQ(button->text(), "Money Winner JPG");
+}
+
+// Every row the form's lists show is at least as tall as its font's line, so that none of its text is cut.
+void expectRowsHoldTheirText(QWidget& form, const QSize& size, const QString& page)
+{
+    for (QAbstractItemView* view : form.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || view->model() == nullptr)
+            continue;
+        for (int r = 0; r < view->model()->rowCount(); ++r) {
+            const QModelIndex index = view->model()->index(r, 0);
+            const QRect cell = view->visualRect(index);
+            if (!cell.isValid() || !view->viewport()->rect().intersects(cell))
+                continue;
+            const QVariant own = index.data(Qt::FontRole);
+            const QFontMetrics metrics(own.isValid() ? own.value<QFont>() : view->font());
+            EXPECT_GE(cell.height(), metrics.height())
+                << view->objectName().toStdString() << " row " << r << " \"" << index.data().toString().toStdString()
+                << "\" on " << page.toStdString() << " at " << size.width() << "x" << size.height();
+        }
+    }
+}
+
+// The side-game day with the form's money pages in place, for the span of a test.
+class SideGameSkinsAndMoney : public SideGameSkins
+{
+protected:
+    void SetUp() override
+    {
+        SideGameSkins::SetUp();
+        registerMoneyPages();
+    }
+    void TearDown() override
+    {
+        registerResultsPage(ResultsPage::MergedPay, {});
+        registerResultsPage(ResultsPage::Calcutta, {});
+    }
+};
+
+TEST_F(SideGameSkinsAndMoney, EveryListsRowsHoldTheirTextAtEverySize)
+{
+    auto& form = harness.open<TResultFrm>();
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    openEventSkins(harness);
+    calculateEventSkins(harness, QStringLiteral("100"));
+    // Games ticked "Select" earlier: merged pay lists them.
+    ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE RESULTS SET CUSTOMPAY = 1 WHERE TOURN_NO >= 0")));
+    const std::map<QString, QStringList> listsWithRows{{"Events", {"GameList", "SG1"}},
+                                                       {"Skins/Junk", {"TVTeamsk", "SGT"}},
+                                                       {"Merged Pay", {"SGM"}},
+                                                       {"Calcutta", {}}};
+    for (const auto& [page, lists] : listsWithRows) {
+        clickTabCaptioned(pages, page);
+        for (const QSize size : {QSize(1022, 680), QSize(1024, 768), QSize(1600, 1000)}) {
+            resizeResultsForm(harness, form, size);
+            for (const QString& name : lists) {
+                auto* list = harness.control<QAbstractItemView>(name);
+                EXPECT_TRUE(list->isVisible() && list->model()->rowCount() > 0) << name.toStdString() << " shows rows";
+            }
+            expectRowsHoldTheirText(form, size, page);
+        }
+    }
+    harness.savePng("results_merged_pay_rows_1600");
 }
 
 } // namespace
