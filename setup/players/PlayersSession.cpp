@@ -268,6 +268,110 @@ RowTexts PlayersSession::rowTexts(int row) const
                              m_heading.teamSkins, m_heading.flight);
 }
 
+RosterRowView PlayersSession::rowView(int row) const
+{
+    RosterRowView v;
+    if (row < 0 || row >= m_roster->rowCount())
+        return v;
+    auto value = [&](const char* column) { return m_roster->value(row, QString::fromLatin1(column)); };
+    auto ticked = [&](const char* column) { return value(column).toInt() == 1; };
+    const bool main = mainShown();
+    const RowTexts texts = rowTexts(row);
+    v.filled = true;
+    v.courseGroupShown = m_heading.courseGroup && m_game.mult_course >= 2;
+    v.courseGroupEnabled = editable();
+    v.courseGroup = std::max(1, value("COURSE_GRP").toInt());
+    v.positionShown = m_layout.position;
+    v.position = texts.position;
+    v.walkerShown = m_heading.walker && main;
+    v.walker = ticked("WALKER");
+    v.femaleShown = m_heading.female && main;
+    v.female = ticked("FEMALE");
+    v.name = value("ZNAME").toString().trimmed();
+    v.index = indexText(value("CAPDEX"));
+    v.handicap = handicapText(value("HDCP"));
+    v.nameReadOnly = v.indexReadOnly = !editable();
+    v.handicapReadOnly = !handicapEditable();
+    v.grossSkinsShown = m_heading.grossSkins && main;
+    v.grossSkins = ticked("SK_R1");
+    v.netSkinsShown = m_heading.netSkins && main;
+    v.netSkins = ticked("SK_N1");
+    v.indivGrossShown = m_heading.indivGross && main;
+    v.indivGross = ticked("SK_R3");
+    v.indivNetShown = m_heading.indivNet && main;
+    v.indivNet = ticked("SK_R5");
+    v.flightShown = m_game.flights >= 2;
+    v.flight = texts.flight;
+    if (main)
+        v.flightHint = QStringLiteral("Click to change flight");
+    v.fill = row == m_current ? kCurrentRowColour : coursePanelColour(v.courseGroup);
+    return v;
+}
+
+QStringList PlayersSession::courseGroupItems() const
+{
+    QStringList items;
+    for (int g = 1; g <= std::max(2, m_game.mult_course); ++g)
+        items << QString::number(g);
+    return items;
+}
+
+bool PlayersSession::courseFilterShown() const
+{
+    return !mainShown() && m_main.mult_course >= 2;
+}
+
+int PlayersSession::courseFilterChoices() const
+{
+    return 1 + std::clamp(m_main.mult_course, 0, 4);
+}
+
+bool PlayersSession::addTeamEnabled() const
+{
+    return m_buttons.addCaptain && !mainShown() && m_memberRow >= 0 && m_memberRow < m_members->rowCount()
+           && m_members->value(m_memberRow, QStringLiteral("T0_CP")).toInt() == kCaptainPosition
+           && m_game.plyers_per_tm == m_main.plyers_per_tm;
+}
+
+int PlayersSession::ratingMark(int lines) const
+{
+    if (lines <= 1)
+        return 0;
+    const int group = m_current >= 0 ? m_roster->value(m_current, QStringLiteral("COURSE_GRP")).toInt() : 1;
+    return std::clamp(group - 1, 0, lines - 1);
+}
+
+int PlayersSession::rosterRowStartingWith(const QString& text) const
+{
+    for (int r = 0; r < m_roster->rowCount(); ++r)
+        if (rosterName(r).startsWith(text, Qt::CaseInsensitive))
+            return r;
+    return -1;
+}
+
+QString PlayersSession::rosterName(int row) const
+{
+    return m_roster->value(row, QStringLiteral("ZNAME")).toString().trimmed();
+}
+
+QString PlayersSession::flightOf(int row) const
+{
+    return m_roster->value(row, QStringLiteral("THE_FLIGHT")).toString().trimmed();
+}
+
+int PlayersSession::memberRowStartingWith(const QString& text) const
+{
+    for (int r = 0; r < m_members->rowCount(); ++r)
+        if (memberName(r).startsWith(text, Qt::CaseInsensitive))
+            return r;
+    return -1;
+}
+
+QString PlayersSession::memberName(int row) const
+{
+    return m_members->value(row, mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME")).toString().trimmed();
+}
+
 int PlayersSession::rowOfPlyerid(int plyerid) const
 {
     return m_roster->rowOfKey({plyerid});

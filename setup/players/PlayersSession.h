@@ -105,6 +105,28 @@ public:
     QVariant value(int row, const QString& field) const { return m_roster->value(row, field); }
     RosterEntry entryAt(int row) const;
     RowTexts rowTexts(int row) const;
+    // What roster row `row` shows; a row past the roster's end is empty.
+    RosterRowView rowView(int row) const;
+    // The course group box's items, "1" up to the game's groups (at least two).
+    QStringList courseGroupItems() const;
+    // "Course Filter" of a secondary event's member list: shown when the main event has two or more course groups,
+    // with "None" and one choice per group.
+    bool courseFilterShown() const;
+    int courseFilterChoices() const;
+    // "<< Add Team" of a secondary event: the selected player is a main-event first player and the teams are of one
+    // size.
+    bool addTeamEnabled() const;
+    // The line of a rating list of `lines` lines that marks the current entry's course group.
+    int ratingMark(int lines) const;
+
+    // The searches: the first roster row, or member list row, whose name starts with `text` (any case), -1 when
+    // none; and the name a row shows. The member list names by PNAME in the main event, by ZNAME in a secondary.
+    int rosterRowStartingWith(const QString& text) const;
+    QString rosterName(int row) const;
+    // The flight letter stored for the entry of a roster row (THE_FLIGHT).
+    QString flightOf(int row) const;
+    int memberRowStartingWith(const QString& text) const;
+    QString memberName(int row) const;
 
     // Commands of the buttons and menus. False when nothing changed (refused, or the database's text shown).
     bool addCaptain();         // "<< Add Captain" (single players: "< Add Player")

@@ -353,6 +353,16 @@ bool nameGuardRefuses(const QString& typed, const QString& onEntering, const QSt
     return true;
 }
 
+QString indexText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : QString::number(stored.toDouble(), 'f', 1);
+}
+
+QString handicapText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : QString::number(stored.toInt());
+}
+
 QString refreshIndexesCaption(int hdcpSource)
 {
     switch (hdcpSource) {

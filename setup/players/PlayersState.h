@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <vector>
@@ -147,9 +148,36 @@ struct RowTexts
 RowTexts rowTexts(int plyerid, int position, int sk_r2, const QString& theFlight, bool teams, bool teamSkinsShown,
                   bool flightShown);
 
-// Colours (Windows values) of a roster panel by course group, and of the member list's women rows.
+// Colours (Windows values) of a roster panel by course group, of the current entry's panel, and of the member
+// list's women rows.
 int coursePanelColour(int group); // -1: the button face colour
+inline constexpr int kCurrentRowColour = 13172735;
 inline constexpr int kWomenRowColour = 13224651;
+
+// The index and handicap as their boxes show them: the index to one decimal, the handicap whole; empty when none.
+QString indexText(const QVariant& stored);
+QString handicapText(const QVariant& stored);
+
+// What one roster panel shows, worked out from its stored row and the game shown.
+struct RosterRowView
+{
+    bool filled = false; // an entry stands in the row; an empty panel shows nothing
+    bool courseGroupShown = false, courseGroupEnabled = false;
+    int courseGroup = 1;
+    bool positionShown = false;
+    QString position;
+    bool walkerShown = false, walker = false;
+    bool femaleShown = false, female = false;
+    QString name, index, handicap;
+    bool nameReadOnly = true, indexReadOnly = true, handicapReadOnly = true;
+    bool grossSkinsShown = false, grossSkins = false;
+    bool netSkinsShown = false, netSkins = false;
+    bool indivGrossShown = false, indivGross = false;
+    bool indivNetShown = false, indivNet = false;
+    bool flightShown = false;
+    QString flight, flightHint;
+    int fill = -1; // Windows colour of the panel; -1: the button face colour
+};
 
 // The member name guard: true when typing changed a member's name into a text that holds neither the name it had
 // on entering the row nor the member's stored name (as stored or reordered).

@@ -135,12 +135,11 @@ void Tchoofrm::buildTop()
     });
     connect(Srchfld, &QLineEdit::returnPressed, this, [this] {
         if (m_session.currentRow() >= 0)
-            Srchfld->setText(m_session.value(m_session.currentRow(), QStringLiteral("ZNAME")).toString().trimmed());
+            Srchfld->setText(m_session.rosterName(m_session.currentRow()));
     });
     connect(Srchfld, &QLineEdit::textEdited, this, [this](const QString& text) {
-        for (int r = 0; r < m_session.roster().rowCount(); ++r)
-            if (m_session.value(r, QStringLiteral("ZNAME")).toString().startsWith(text, Qt::CaseInsensitive))
-                return goToRow(r);
+        if (const int row = m_session.rosterRowStartingWith(text); row >= 0)
+            goToRow(row);
     });
 }
 
@@ -249,18 +248,12 @@ void Tchoofrm::buildMemberSide()
     setHint(EDsrch, kMemberHint);
     EDsrch->installEventFilter(this);
     connect(EDsrch, &QLineEdit::returnPressed, this, [this] {
-        const QString field = m_session.mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME");
         if (m_session.memberRow() >= 0)
-            EDsrch->setText(m_session.memberList().value(m_session.memberRow(), field).toString().trimmed());
+            EDsrch->setText(m_session.memberName(m_session.memberRow()));
     });
     connect(EDsrch, &QLineEdit::textEdited, this, [this](const QString& text) {
-        RowModel& list = m_session.memberList();
-        const QString field = m_session.mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME");
-        for (int r = 0; r < list.rowCount(); ++r)
-            if (list.value(r, field).toString().startsWith(text, Qt::CaseInsensitive)) {
-                m_session.setMemberRow(r);
-                return;
-            }
+        if (const int row = m_session.memberRowStartingWith(text); row >= 0)
+            m_session.setMemberRow(row);
     });
 
     MemGrid = new QTableView(this);
@@ -470,17 +463,16 @@ void Tchoofrm::applyGame()
     }
     if (QAbstractButton* chosen = m_order->button(int(m_session.memberOrder())))
         chosen->setChecked(true);
-    const int groups = m_session.main().mult_course;
-    RadioGroup2->setVisible(!main && groups >= 2);
+    RadioGroup2->setVisible(m_session.courseFilterShown());
     for (int i = 0; i < 5; ++i)
-        m_filterButtons[i]->setVisible(i <= groups);
+        m_filterButtons[i]->setVisible(i < m_session.courseFilterChoices());
     m_filterButtons[0]->setChecked(true);
 
     // Course group box items.
+    const QStringList groups = m_session.courseGroupItems();
     for (RosterPanel* p : m_panels) {
         p->DBComboBox1->clear();
-        for (int g = 1; g <= std::max(2, game.mult_course); ++g)
-            p->DBComboBox1->addItem(QString::number(g));
+        p->DBComboBox1->addItems(groups);
     }
 
     // Layout of the buttons.
@@ -559,11 +551,7 @@ void Tchoofrm::applyState()
     RemPlayBtn->setEnabled(b.removePlayer);
     BlindRem->setEnabled(b.removePlayer || b.removeTeam);
     RemTeamBtn->setEnabled(b.removeTeam);
-    // "<< Add Team": the selected player is a main-event first player and the teams are of one size.
-    const int member = m_session.memberRow();
-    secteambut->setEnabled(b.addCaptain && !m_session.mainShown() && member >= 0
-                           && m_session.memberList().value(member, QStringLiteral("T0_CP")).toInt() == kCaptainPosition
-                           && m_session.game().plyers_per_tm == m_session.main().plyers_per_tm);
+    secteambut->setEnabled(m_session.addTeamEnabled());
     TeamUpBut->setEnabled(b.teamUp);
     TeamDnBut->setEnabled(b.teamDown);
     playerUpBut->setEnabled(b.playerUp);
@@ -588,10 +576,8 @@ void Tchoofrm::applyState()
     }
     // The rating list marks the current entry's course group.
     const int tab = m_session.tab();
-    if (QListWidget* list = m_ratingLists[std::size_t(tab - 1)]; list && list->count() > 0) {
-        const int group = current >= 0 ? m_session.value(current, QStringLiteral("COURSE_GRP")).toInt() : 1;
-        list->setCurrentRow(std::clamp(list->count() == 1 ? 0 : group - 1, 0, list->count() - 1));
-    }
+    if (QListWidget* list = m_ratingLists[std::size_t(tab - 1)]; list && list->count() > 0)
+        list->setCurrentRow(m_session.ratingMark(list->count()));
     m_showing = false;
     showPanels();
 }
@@ -606,58 +592,44 @@ void Tchoofrm::showPanels()
 
 void Tchoofrm::showPanel(RosterPanel* panel, int row)
 {
-    const bool filled = row < m_session.roster().rowCount();
-    const Heading& h = m_session.heading();
-    const bool main = m_session.mainShown();
+    const RosterRowView v = m_session.rowView(row);
     // The row's own controls only: a deeper search would also show the course box's popup as a window of its own.
     for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setVisible(filled);
-    if (!filled) {
+        w->setVisible(v.filled);
+    if (!v.filled) {
         panel->setPalette(GGrid->palette());
         return;
     }
-    auto value = [&](const char* column) { return m_session.value(row, QString::fromLatin1(column)); };
-    const RowTexts texts = m_session.rowTexts(row);
-    const bool editable = m_session.editable();
-    panel->DBComboBox1->setVisible(h.courseGroup && m_session.game().mult_course >= 2);
-    panel->DBComboBox1->setCurrentIndex(std::max(0, value("COURSE_GRP").toInt() - 1));
-    panel->DBComboBox1->setEnabled(editable);
-    panel->posi->setVisible(m_session.layout().position);
-    panel->posi->setText(texts.position);
-    panel->WKR->setVisible(h.walker && main);
-    panel->WKR->setChecked(value("WALKER").toInt() == 1);
-    panel->FEM->setVisible(h.female && main);
-    panel->FEM->setChecked(value("FEMALE").toInt() == 1);
-    if (!panel->pnme->isModified())
-        panel->pnme->setText(value("ZNAME").toString().trimmed());
-    panel->pnme->setReadOnly(!editable);
-    const QVariant index = value("CAPDEX");
-    if (!panel->Cap->isModified())
-        panel->Cap->setText(index.isNull() ? QString() : QString::number(index.toDouble(), 'f', 1));
-    panel->Cap->setReadOnly(!editable);
-    if (!panel->Hdcp->isModified())
-        panel->Hdcp->setText(value("HDCP").isNull() ? QString() : QString::number(value("HDCP").toInt()));
-    panel->Hdcp->setReadOnly(!m_session.handicapEditable());
-    panel->SK1->setVisible(h.grossSkins && main);
-    panel->SK1->setChecked(value("SK_R1").toInt() == 1);
-    panel->SK2->setVisible(h.netSkins && main);
-    panel->SK2->setChecked(value("SK_N1").toInt() == 1);
-    panel->SK3->setVisible(h.indivGross && main);
-    panel->SK3->setChecked(value("SK_R3").toInt() == 1);
-    panel->SK5->setVisible(h.indivNet && main);
-    panel->SK5->setChecked(value("SK_R5").toInt() == 1);
-    panel->FLGT_TDB->setVisible(m_session.game().flights >= 2);
-    panel->FLGT_TDB->setText(texts.flight);
-    panel->FLGT_TDB->setToolTip(main ? QStringLiteral("Click to change flight") : QString());
+    panel->DBComboBox1->setVisible(v.courseGroupShown);
+    panel->DBComboBox1->setCurrentIndex(v.courseGroup - 1);
+    panel->DBComboBox1->setEnabled(v.courseGroupEnabled);
+    panel->posi->setVisible(v.positionShown);
+    panel->posi->setText(v.position);
+    panel->WKR->setVisible(v.walkerShown);
+    panel->WKR->setChecked(v.walker);
+    panel->FEM->setVisible(v.femaleShown);
+    panel->FEM->setChecked(v.female);
+    // A box the operator is typing in keeps the typing.
+    for (const auto& [box, text, readOnly] : {std::tuple{panel->pnme, v.name, v.nameReadOnly},
+                                              std::tuple{panel->Cap, v.index, v.indexReadOnly},
+                                              std::tuple{panel->Hdcp, v.handicap, v.handicapReadOnly}}) {
+        if (!box->isModified())
+            box->setText(text);
+        box->setReadOnly(readOnly);
+    }
+    for (const auto& [box, shown, ticked] : {std::tuple{panel->SK1, v.grossSkinsShown, v.grossSkins},
+                                             std::tuple{panel->SK2, v.netSkinsShown, v.netSkins},
+                                             std::tuple{panel->SK3, v.indivGrossShown, v.indivGross},
+                                             std::tuple{panel->SK5, v.indivNetShown, v.indivNet}}) {
+        box->setVisible(shown);
+        box->setChecked(ticked);
+    }
+    panel->FLGT_TDB->setVisible(v.flightShown);
+    panel->FLGT_TDB->setText(v.flight);
+    panel->FLGT_TDB->setToolTip(v.flightHint);
 
     QPalette p = panel->palette();
-    QColor fill = palette().color(QPalette::Button);
-    if (row == m_session.currentRow()) {
-        fill = QColor(255, 255, 200);
-    } else if (const int colour = coursePanelColour(value("COURSE_GRP").toInt()); colour >= 0) {
-        fill = fromWindowsColour(colour);
-    }
-    p.setColor(QPalette::Window, fill);
+    p.setColor(QPalette::Window, v.fill >= 0 ? fromWindowsColour(v.fill) : palette().color(QPalette::Button));
     panel->setPalette(p);
 }
 
@@ -828,8 +800,7 @@ void Tchoofrm::changeFlight(int row)
         dialog = own.get();
     }
     const ChangeFlightEntry entry{m_session.game().plyers_per_tm > 1,
-                                  m_session.value(row, QStringLiteral("ZNAME")).toString().trimmed(),
-                                  m_session.value(row, QStringLiteral("THE_FLIGHT")).toString().trimmed(),
+                                  m_session.rosterName(row), m_session.flightOf(row),
                                   m_session.main().flights};
     if (const auto choice = dialog->ask(entry))
         m_session.changeFlight(row, *choice);
