@@ -840,23 +840,24 @@ bool PlayersSession::editCourseGroup(int row, int group)
     return true;
 }
 
-void PlayersSession::courseBoxLeft(int row)
+bool PlayersSession::courseBoxLeft(int row)
 {
     if (!std::exchange(m_courseChosen, false) || !m_courseQuestions)
-        return;
+        return false;
     const RosterEntry e = entryAt(row);
     if (!e.plyerid)
-        return;
+        return false;
     const bool captain = e.position == kCaptainPosition;
     const QString question = captain ? QStringLiteral("Change course for all players below?")
                                      : QStringLiteral("Change course for same positioned team players below?");
     if (!m_context.askYesNo(question)) {
         m_courseQuestions = false;
-        return;
+        return true;
     }
     const int group = m_roster->value(row, QStringLiteral("COURSE_GRP")).toInt();
     if (run([&](QString* err) { return m_field->cascadeCourse(e, group, err); }))
         repaint(1, e.plyerid);
+    return true;
 }
 
 void PlayersSession::close()

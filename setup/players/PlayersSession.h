@@ -164,8 +164,8 @@ public:
     bool editHandicap(int row, const QString& typed);
     bool editFlag(int row, const char* column, bool on);
     bool editCourseGroup(int row, int group);
-    // Leaving the course box after a choice: the question for the players below.
-    void courseBoxLeft(int row);
+    // Leaving the course box after a choice: the question for the players below. True when it was asked.
+    bool courseBoxLeft(int row);
 
     // Closing: commit, name order kept, editor recount, back to the main event, the closing rules.
     void close();

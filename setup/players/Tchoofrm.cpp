@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace pinvale::players {
 
@@ -63,6 +64,30 @@ void popupBelow(QMenu* menu, QWidget* button)
 {
     menu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
+
+// Takes the rest of the mouse press whose change of focus raised a question. The question answers that click; the
+// press reaches its control only after the question has closed, with its release gone to the question, so it would
+// open a list or hold a button down that the user no longer means, and every later click would land a step behind.
+class PressTakenByQuestion : public QObject
+{
+public:
+    explicit PressTakenByQuestion(QObject* parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        // A press that did not reach a control ends here.
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    }
+    ~PressTakenByQuestion() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        qApp->removeEventFilter(this);
+        return true;
+    }
+};
 
 const QString kRosterHint = QStringLiteral("<<<<< Search");
 const QString kMemberHint = QStringLiteral("Search >>>>>");
@@ -738,10 +763,13 @@ bool Tchoofrm::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    // Leaving a course box after a choice asks about the players below; the box's own list opening is no leaving.
     if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         for (RosterPanel* panel : m_panels)
-            if (watched == panel->DBComboBox1)
-                m_session.courseBoxLeft(m_top + panel->slot());
+            if (watched == panel->DBComboBox1 && reason != Qt::PopupFocusReason
+                && m_session.courseBoxLeft(m_top + panel->slot()) && reason == Qt::MouseFocusReason)
+                new PressTakenByQuestion(this);
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

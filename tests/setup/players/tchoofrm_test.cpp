@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QTest>
 
 using namespace pinvale;
 using namespace pinvale::players;
@@ -298,6 +300,63 @@ TEST_F(TchoofrmTest, AnsweringNoSilencesBothCourseQuestions)
     s.courseBoxLeft(1);
     EXPECT_EQ(harness.prompts().questions.size(), 1);
     EXPECT_EQ(harness.database().scalar("SELECT COUNT(*) FROM SCORES WHERE NET = 1 AND RNDNO = 1 AND COURSE_GRP = 2").toInt(), 2);
+}
+
+// The course question comes from a click on another row's course box; its answer is that click's whole effect. The
+// next click on a box opens that box's list and its choice lands on that row.
+TEST_F(TchoofrmTest, AfterTheCourseQuestionTheNextClickOnABoxOpensItsList)
+{
+    mainEvent(1, 2);
+    Tchoofrm& screen = open();
+    for (int added = 0; added < 4; ++added)
+        QTest::mouseClick(harness.control<QPushButton>("AddTeamBtn"), Qt::LeftButton);
+    ASSERT_EQ(screen.session().roster().rowCount(), 4);
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    const auto listOpen = [&](int slot) { return panel(slot)->DBComboBox1->view()->isVisible(); };
+    const auto openLists = [&] {
+        QList<int> open;
+        for (int slot = 0; slot < 4; ++slot)
+            if (listOpen(slot))
+                open << slot;
+        return open;
+    };
+    const auto clickBox = [&](int slot) {
+        QTest::mouseClick(panel(slot)->DBComboBox1, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    // A user picks an item a moment after the list opened (a release at once only ends the opening click).
+    const auto pick = [&](int slot, const QString& item) {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QAbstractItemView* list = panel(slot)->DBComboBox1->view();
+        const int row = panel(slot)->DBComboBox1->findText(item);
+        const QPoint at(list->viewport()->width() / 2, list->visualRect(list->model()->index(row, 0)).center().y());
+        QTest::mouseMove(list->viewport(), at);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    const auto group = [&](int row) { return screen.session().value(row, "COURSE_GRP").toInt(); };
+
+    clickBox(0);
+    ASSERT_EQ(openLists(), QList<int>{0});
+    pick(0, "2");
+    ASSERT_EQ(group(0), 2);
+    harness.prompts().answers.push_back(false);
+    clickBox(1);
+    ASSERT_EQ(harness.prompts().questions, QStringList{"Change course for all players below?"});
+    EXPECT_EQ(openLists(), QList<int>()) << "no list opens behind or after the question";
+    EXPECT_EQ(screen.session().currentRow(), 1);
+
+    clickBox(2);
+    EXPECT_EQ(openLists(), QList<int>{2});
+    EXPECT_EQ(screen.session().currentRow(), 2);
+    pick(2, "2");
+    EXPECT_EQ(group(2), 2);
+    EXPECT_EQ(group(1), 1);
+    clickBox(3);
+    EXPECT_EQ(openLists(), QList<int>{3});
+    EXPECT_EQ(screen.session().currentRow(), 3);
+    EXPECT_EQ(harness.prompts().questions.size(), 1) << "No stops the questions";
 }
 
 TEST_F(TchoofrmTest, ClosingFillsShortTeams)
