@@ -63,11 +63,16 @@ Heading heading(const MainSettings& main, const GameSettings& shown)
         } else if (single && main.note_walkers == 1) {
             h.walker = true;
             h.female = allowancesDiffer;
-            h.bottom[2] = allowancesDiffer ? QStringLiteral("Walk  ") + allowanceText(main.hdcp_pct_w)
-                                           : QStringLiteral("Walker");
+            h.bottom[2] = QStringLiteral("Walker");
+            if (allowancesDiffer) {
+                h.bottom[1] = QStringLiteral("Walk");
+                h.bottom[2] = allowanceText(main.hdcp_pct_w).trimmed();
+                h.bottomAlignment[1] = h.bottomAlignment[2] = Qt::AlignRight | Qt::AlignVCenter;
+            }
         } else if (allowancesDiffer) {
             h.female = true;
-            h.bottom[2] = QStringLiteral("        ") + allowanceText(main.hdcp_pct_w);
+            h.bottom[2] = allowanceText(main.hdcp_pct_w).trimmed();
+            h.bottomAlignment[2] = Qt::AlignRight | Qt::AlignVCenter;
         }
         if (main.skins == 1 || main.netskins >= 1) {
             h.top[6] = QStringLiteral("Skins");

@@ -36,10 +36,17 @@ struct MainSettings
 // "Full", " 95%" .. " 70%" for the allowance codes 0..6; "Full" for any other code.
 QString allowanceText(int code);
 
-// The two-row heading over the roster and the roster columns it shows.
+// The two-row heading over the roster and the roster columns it shows. The women's allowance stands at the right
+// of column 2, over the female box, with "Walk" at the right of column 1, just left of the walker box: column 2 is
+// too narrow for both.
 struct Heading
 {
     std::array<QString, 9> top, bottom;
+    std::array<Qt::Alignment, 9> bottomAlignment = [] {
+        std::array<Qt::Alignment, 9> left;
+        left.fill(Qt::AlignLeft | Qt::AlignVCenter);
+        return left;
+    }();
     bool courseGroup = false, walker = false, female = false;
     bool grossSkins = false, netSkins = false, indivGross = false, indivNet = false;
     bool teamSkins = false; // column 2 reads "Team" / "Skins"

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -247,24 +248,40 @@ void Tchoofrm::buildMemberSide()
     m_gender->button(0)->setChecked(true);
     connect(m_gender, &QButtonGroup::idClicked, this, [this](int id) { m_session.setGender(Gender(id)); });
 
+    // The order and filter choices sit side by side, each as wide as its caption: the captions change with the game
+    // ("R1 Score"), and fixed slots cut the long ones and run the short ones into each other.
+    const auto choiceRow = [](QGroupBox* group) {
+        auto* row = new QHBoxLayout(group);
+        row->setContentsMargins(2, 0, 0, 0);
+        row->setSpacing(4);
+        // Five filters share the member list's width: the caption stands close to its circle.
+        group->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+        return row;
+    };
     RadioGroup1 = makeGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Order By"), {760, 38, 256, 44},
                             arial(12, true));
+    QHBoxLayout* orders = choiceRow(RadioGroup1);
     m_order = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         m_orderButtons[i] = new QRadioButton(RadioGroup1);
-        m_orderButtons[i]->setGeometry(6 + i * 62, 18, 62, 20);
+        m_orderButtons[i]->setObjectName(QStringLiteral("OrderBy%1").arg(i));
+        m_orderButtons[i]->setFont(arial(11));
+        orders->addWidget(m_orderButtons[i]);
         m_order->addButton(m_orderButtons[i], i);
     }
     connect(m_order, &QButtonGroup::idClicked, this, [this](int id) { m_session.setMemberOrder(MemberOrder(id)); });
 
     RadioGroup2 = makeGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral("Course Filter"), {760, 84, 256, 40},
                             arial(12, true));
+    QHBoxLayout* filterRow = choiceRow(RadioGroup2);
     m_filter = new QButtonGroup(this);
     const QStringList filters{QStringLiteral("None"), QStringLiteral("One"), QStringLiteral("Two"),
                               QStringLiteral("Three"), QStringLiteral("Four")};
     for (int i = 0; i < 5; ++i) {
         m_filterButtons[i] = new QRadioButton(filters[i], RadioGroup2);
-        m_filterButtons[i]->setGeometry(4 + i * 50, 16, 50, 20);
+        m_filterButtons[i]->setObjectName(QStringLiteral("CourseFilter%1").arg(i));
+        m_filterButtons[i]->setFont(arial(11));
+        filterRow->addWidget(m_filterButtons[i]);
         m_filter->addButton(m_filterButtons[i], i);
     }
     connect(m_filter, &QButtonGroup::idClicked, this, [this](int id) { m_session.setCourseFilter(id); });
@@ -446,8 +463,8 @@ void Tchoofrm::applyGame()
     for (int c = 0; c < 9; ++c) {
         TitleGrid->item(0, c)->setText(h.top[c]);
         TitleGrid->item(1, c)->setText(h.bottom[c]);
+        TitleGrid->item(1, c)->setTextAlignment(h.bottomAlignment[c]);
     }
-    TitleGrid->item(1, 1)->setText(l.rankHeading);
     fitHeading();
 
     // Rating tabs.
