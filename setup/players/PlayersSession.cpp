@@ -42,6 +42,15 @@ const char* flagColumn(RosterBox box)
     }
 }
 
+// The first of `rows` rows whose name starts with `text`, any case; -1 when none.
+int firstStartingWith(const QString& text, int rows, const std::function<QString(int)>& nameOf)
+{
+    for (int row = 0; row < rows; ++row)
+        if (nameOf(row).startsWith(text, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
+
 // The index box shows tenths: a typed value is the stored one when it is what the box shows for it.
 bool sameIndex(const QVariant& stored, double typed)
 {
@@ -343,10 +352,7 @@ int PlayersSession::ratingMark(int lines) const
 
 int PlayersSession::rosterRowStartingWith(const QString& text) const
 {
-    for (int r = 0; r < m_roster->rowCount(); ++r)
-        if (rosterName(r).startsWith(text, Qt::CaseInsensitive))
-            return r;
-    return -1;
+    return firstStartingWith(text, m_roster->rowCount(), [this](int row) { return rosterName(row); });
 }
 
 QString PlayersSession::rosterName(int row) const
@@ -361,10 +367,7 @@ QString PlayersSession::flightOf(int row) const
 
 int PlayersSession::memberRowStartingWith(const QString& text) const
 {
-    for (int r = 0; r < m_members->rowCount(); ++r)
-        if (memberName(r).startsWith(text, Qt::CaseInsensitive))
-            return r;
-    return -1;
+    return firstStartingWith(text, m_members->rowCount(), [this](int row) { return memberName(row); });
 }
 
 QString PlayersSession::memberName(int row) const

@@ -12,7 +12,8 @@ using namespace pinvale::test;
 
 namespace {
 
-class RosterBoxes : public ::testing::Test
+// A one-round tournament on the "Lakes" (par 72) held by a tournament editor, and the session the test opens.
+class SessionFixture : public ::testing::Test
 {
 protected:
     ScreenHarness harness;
@@ -27,16 +28,25 @@ protected:
             pars << QString("PAR%1 = 4").arg(hole);
         run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 113, 72)");
         run(db, "UPDATE COURSE SET " + pars.join(", "));
-        run(db,
-            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
-            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT) "
-            "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 1, 1, 1, 1, 1, 0, 1, 0, 0, 1001)",
-            {kFallCupDay});
         tournament.state.plyfld = kFallCupDay;
         tournament.state.plyfldno = 1;
         tournament.state.tourn_no = 0;
         tournament.state.main_rnds = 1;
         harness.context().setCurrentTournament(&tournament);
+    }
+};
+
+class RosterBoxes : public SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        run(harness.database(),
+            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT) "
+            "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 1, 1, 1, 1, 1, 0, 1, 0, 0, 1001)",
+            {kFallCupDay});
     }
 
     // Member `id` ("Player, Sam") with index 9.05 (the box shows 9.1) and handicap 9, entered as team `id`.
@@ -117,35 +127,23 @@ TEST_F(RosterBoxes, TypingThatIsNoValueIsRefusedWithTheBoxNamed)
 
 // What each roster panel shows and the screen's searches, worked out on the logic side: the screen only applies
 // them.
-class RosterViews : public ::testing::Test
+class RosterViews : public SessionFixture
 {
 protected:
-    ScreenHarness harness;
-    FakeCurrentTournament tournament;
-    std::unique_ptr<PlayersSession> session;
-
-    // A main event of `groups` course groups and `flights` flights, members "Adams, Al" (index 9.05), "Baker, Bo"
-    // (woman, no index) and "Cole, Cy", and a single-player secondary event.
+    // Members "Adams, Al" (index 9.05), "Baker, Bo" (woman, no index) and "Cole, Cy"; open() adds the events.
     void SetUp() override
     {
-        TestDatabase& db = harness.database();
-        QStringList pars;
-        for (int hole = 1; hole <= 18; ++hole)
-            pars << QString("PAR%1 = 4").arg(hole);
-        run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 113, 72)");
-        run(db, "UPDATE COURSE SET " + pars.join(", "));
+        SessionFixture::SetUp();
         const std::tuple<int, const char*, int, QVariant> members[] = {
             {1, "Adams, Al", 0, 9.05}, {2, "Baker, Bo", 1, QVariant()}, {3, "Cole, Cy", 0, 20.0}};
         for (const auto& [id, name, female, index] : members)
-            run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, ?, ?, ?, 0)",
+            run(harness.database(),
+                "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, ?, ?, ?, 0)",
                 {id, name, female ? "F" : "M", female, index});
-        tournament.state.plyfld = kFallCupDay;
-        tournament.state.plyfldno = 1;
-        tournament.state.tourn_no = 0;
-        tournament.state.main_rnds = 1;
-        harness.context().setCurrentTournament(&tournament);
     }
 
+    // A main event of `groups` course groups and `flights` flights with the three members entered, and a
+    // single-player secondary event.
     PlayersSession& open(int groups, int flights, const QString& extra = {})
     {
         TestDatabase& db = harness.database();
