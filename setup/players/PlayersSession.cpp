@@ -120,6 +120,8 @@ void PlayersSession::loadGame(int game)
     const int standings = mainShown() ? 0 : roundsWithStandings(m_context.dm(), m_key);
     m_orderCaptions = memberOrderChoices(m_main.plyers_per_tm >= 2, standings, m_game.start_round);
     m_scoreColumn = !mainShown() && m_game.start_round > 1 && m_game.start_round == standings + 1;
+    // The list shows (and orders by) the scores of the last round that has standings.
+    m_memberRound = standings > 0 ? standings : m_game.start_round;
     m_order = !mainShown() && m_game.plyers_per_tm < 2 && m_main.plyers_per_tm < 2 ? MemberOrder::Name : MemberOrder::Team;
     m_courseFilter = 0;
     m_members = std::make_unique<RowModel>(m_context.dm(), memberColumns(mainShown()),
@@ -216,7 +218,7 @@ void PlayersSession::reopenMembers()
 {
     const BoundQuery q = mainShown()
                              ? mainMemberQuery(m_key, m_gender)
-                             : secondaryMemberQuery(m_key, m_game.game, m_game.start_round, m_order, m_courseFilter);
+                             : secondaryMemberQuery(m_key, m_game.game, m_memberRound, m_order, m_courseFilter);
     const QVariantList kept = m_members->keyOf(m_memberRow);
     m_members->setQuery(q.sql, q.values);
     QString error;

@@ -216,6 +216,7 @@ private:
     Gender m_gender = Gender::Men;
     MemberOrder m_order = MemberOrder::Team;
     int m_courseFilter = 0;
+    int m_memberRound = 1; // the round whose rows a secondary event's member list reads
     int m_entrytourn = 0;
     int m_tab = 1;
     int m_globPlayer = 1;

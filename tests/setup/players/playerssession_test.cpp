@@ -267,4 +267,43 @@ TEST_F(RosterViews, TheMainEventsMemberListIsSearchedByMemberName)
     EXPECT_EQ(s.memberRowStartingWith("Adams"), -1) << "entered members are not listed";
 }
 
+// A secondary game that starts after a scored round lists the players with that round's score, and "R1 Score"
+// orders them by it.
+TEST_F(SessionFixture, ASecondaryGameAfterAScoredRoundListsThatRoundsScores)
+{
+    TestDatabase& db = harness.database();
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
+        "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 2, 1, 1, 1, 1, 0, 1, 1, 0, 0, 1001, 1001)",
+        {kFallCupDay});
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE) VALUES (?, 1, 1, 'Fall Cup', 'Day Two', 1, 2, 1, 1, 1)",
+        {kFallCupDay});
+    for (int id = 1; id <= 3; ++id)
+        run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, 10, 0)",
+            {id, QString("Player%1, Sam").arg(id)});
+    tournament.state.main_rnds = 2;
+    session = std::make_unique<PlayersSession>(harness.context());
+    ASSERT_TRUE(session->show());
+    for (int id = 1; id <= 3; ++id) {
+        QString error;
+        ASSERT_TRUE(session->field().addMember(id, true, id, 1, &error)) << error.toStdString();
+    }
+    // Round one scored: 75, 70, 72.
+    run(db, "UPDATE SCORES SET CX0 = CASE PLYERID WHEN 1 THEN 75 WHEN 2 THEN 70 ELSE 72 END "
+            "WHERE RNDNO = 1 AND NET = 1 AND PLYERID < 90000");
+    harness.dm().commitRetaining();
+
+    session->loadGame(1);
+    ASSERT_TRUE(session->scoreColumnShown());
+    ASSERT_EQ(session->memberOrderCaptions().last(), "R1 Score");
+    session->setMemberOrder(MemberOrder::Score);
+    QStringList listed;
+    for (int row = 0; row < session->memberList().rowCount(); ++row)
+        listed << session->memberName(row) + " " + session->memberList().value(row, "CX0").toString();
+    EXPECT_EQ(listed, (QStringList{"Player2, Sam 70", "Player3, Sam 72", "Player1, Sam 75"}));
+}
+
 } // namespace
