@@ -151,7 +151,6 @@ Layout layout(const LayoutInput& in)
         l.replace = l.replaceBlank = false;
     }
     if (single) {
-        l.rankHeading.clear();
         l.position = false;
         l.addCaptainCaption = QStringLiteral("< Add Player");
         l.removeTeamCaption = QStringLiteral("Remove Player");
@@ -159,7 +158,6 @@ Layout layout(const LayoutInput& in)
         l.playerButtons = false;
         l.playerMoves = false;
     } else {
-        l.rankHeading = QStringLiteral("Rank");
         l.addCaptainCaption = QStringLiteral("<< Add Captain");
         l.removeTeamCaption = QStringLiteral("Remove Team ");
         l.addTeam = !main;

@@ -78,7 +78,6 @@ struct Layout
     bool flightingEnabled = true;
     bool orderEnabled = true;
     bool position = true;        // position text
-    QString rankHeading;         // heading column 1, row 1
     QString addCaptainCaption, removeTeamCaption;
     bool addTeam = false;        // "<< Add Team"
     bool addCaptain = true;

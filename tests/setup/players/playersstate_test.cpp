@@ -110,7 +110,7 @@ TEST(Layout, SinglePlayersTeamsAndClosedLeague)
     const Layout single = layout({.game = 0, .plyers_per_tm = 1});
     EXPECT_EQ(single.addCaptainCaption, "< Add Player");
     EXPECT_EQ(single.removeTeamCaption, "Remove Player");
-    EXPECT_TRUE(single.rankHeading.isEmpty() && single.teamUpCaption.isEmpty());
+    EXPECT_TRUE(single.teamUpCaption.isEmpty());
     EXPECT_FALSE(single.position || single.playerButtons || single.playerMoves || single.addTeam);
     EXPECT_TRUE(single.replace);
 
