@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLayout>
 #include <QSplitter>
@@ -189,18 +190,31 @@ void ProportionalResizer::applyFrom(std::size_t first)
     const double sy = double(m_window->height()) / m_design.height();
     // Fonts follow the smaller factor, so that texts still fit their controls.
     const double fontFactor = std::min(sx, sy);
+    // Each edge is rounded on its own, so a control that touched its panel's edge at the design size could come out
+    // a pixel past the scaled panel, which then cuts that edge off: the design and scaled sizes of the panels keep
+    // such a control inside. A page fills its page stack.
+    QHash<const QWidget*, std::pair<QSize, QSize>> panels;
     const auto controls = std::span(m_controls).subspan(std::min(first, m_controls.size()));
     for (const Control& control : controls) {
         if (!control.widget)
             continue;
+        const auto panel = panels.constFind(control.widget->parentWidget());
         if (control.placed) {
             const QRect& g = control.geometry;
             const int left = qRound(g.x() * sx);
             const int top = qRound(g.y() * sy);
+            int right = qRound((g.x() + g.width()) * sx);
+            int bottom = qRound((g.y() + g.height()) * sy);
+            if (panel != panels.constEnd() && QRect(QPoint(), panel->first).contains(g)) {
+                right = std::max(left, std::min(right, panel->second.width()));
+                bottom = std::max(top, std::min(bottom, panel->second.height()));
+            }
             const int before = control.widget->width();
-            control.widget->setGeometry(left, top, qRound((g.x() + g.width()) * sx) - left,
-                                        qRound((g.y() + g.height()) * sy) - top);
+            control.widget->setGeometry(left, top, right - left, bottom - top);
             scaleColumns(control.widget, before);
+            panels.insert(control.widget, {g.size(), QSize(right - left, bottom - top)});
+        } else if (panel != panels.constEnd() && qobject_cast<QStackedWidget*>(control.widget->parentWidget())) {
+            panels.insert(control.widget, *panel);
         }
         if (m_fonts == Fonts::Scale && control.ownFont) {
             QFont font = control.font;

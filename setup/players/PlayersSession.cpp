@@ -42,6 +42,15 @@ const char* flagColumn(RosterBox box)
     }
 }
 
+// The first of `rows` rows whose name starts with `text`, any case; -1 when none.
+int firstStartingWith(const QString& text, int rows, const std::function<QString(int)>& nameOf)
+{
+    for (int row = 0; row < rows; ++row)
+        if (nameOf(row).startsWith(text, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
+
 // The index box shows tenths: a typed value is the stored one when it is what the box shows for it.
 bool sameIndex(const QVariant& stored, double typed)
 {
@@ -111,6 +120,8 @@ void PlayersSession::loadGame(int game)
     const int standings = mainShown() ? 0 : roundsWithStandings(m_context.dm(), m_key);
     m_orderCaptions = memberOrderChoices(m_main.plyers_per_tm >= 2, standings, m_game.start_round);
     m_scoreColumn = !mainShown() && m_game.start_round > 1 && m_game.start_round == standings + 1;
+    // The list shows (and orders by) the scores of the last round that has standings.
+    m_memberRound = standings > 0 ? standings : m_game.start_round;
     m_order = !mainShown() && m_game.plyers_per_tm < 2 && m_main.plyers_per_tm < 2 ? MemberOrder::Name : MemberOrder::Team;
     m_courseFilter = 0;
     m_members = std::make_unique<RowModel>(m_context.dm(), memberColumns(mainShown()),
@@ -207,7 +218,7 @@ void PlayersSession::reopenMembers()
 {
     const BoundQuery q = mainShown()
                              ? mainMemberQuery(m_key, m_gender)
-                             : secondaryMemberQuery(m_key, m_game.game, m_game.start_round, m_order, m_courseFilter);
+                             : secondaryMemberQuery(m_key, m_game.game, m_memberRound, m_order, m_courseFilter);
     const QVariantList kept = m_members->keyOf(m_memberRow);
     m_members->setQuery(q.sql, q.values);
     QString error;
@@ -266,6 +277,104 @@ RowTexts PlayersSession::rowTexts(int row) const
     return players::rowTexts(e.plyerid, e.position, m_roster->value(row, QStringLiteral("SK_R2")).toInt(),
                              m_roster->value(row, QStringLiteral("THE_FLIGHT")).toString(), m_game.plyers_per_tm >= 2,
                              m_heading.teamSkins, m_heading.flight);
+}
+
+RosterRowView PlayersSession::rowView(int row) const
+{
+    RosterRowView v;
+    if (row < 0 || row >= m_roster->rowCount())
+        return v;
+    auto value = [&](const char* column) { return m_roster->value(row, QString::fromLatin1(column)); };
+    auto ticked = [&](const char* column) { return value(column).toInt() == 1; };
+    const bool main = mainShown();
+    const RowTexts texts = rowTexts(row);
+    v.filled = true;
+    v.courseGroupShown = m_heading.courseGroup && m_game.mult_course >= 2;
+    v.courseGroupEnabled = editable();
+    v.courseGroup = std::max(1, value("COURSE_GRP").toInt());
+    v.positionShown = m_layout.position;
+    v.position = texts.position;
+    v.walkerShown = m_heading.walker && main;
+    v.walker = ticked("WALKER");
+    v.femaleShown = m_heading.female && main;
+    v.female = ticked("FEMALE");
+    v.name = value("ZNAME").toString().trimmed();
+    v.index = indexText(value("CAPDEX"));
+    v.handicap = handicapText(value("HDCP"));
+    v.nameReadOnly = v.indexReadOnly = !editable();
+    v.handicapReadOnly = !handicapEditable();
+    v.grossSkinsShown = m_heading.grossSkins && main;
+    v.grossSkins = ticked("SK_R1");
+    v.netSkinsShown = m_heading.netSkins && main;
+    v.netSkins = ticked("SK_N1");
+    v.indivGrossShown = m_heading.indivGross && main;
+    v.indivGross = ticked("SK_R3");
+    v.indivNetShown = m_heading.indivNet && main;
+    v.indivNet = ticked("SK_R5");
+    v.flightShown = m_game.flights >= 2;
+    v.flight = texts.flight;
+    if (main)
+        v.flightHint = QStringLiteral("Click to change flight");
+    v.fill = row == m_current ? kCurrentRowColour : coursePanelColour(v.courseGroup);
+    return v;
+}
+
+QStringList PlayersSession::courseGroupItems() const
+{
+    QStringList items;
+    for (int g = 1; g <= std::max(2, m_game.mult_course); ++g)
+        items << QString::number(g);
+    return items;
+}
+
+bool PlayersSession::courseFilterShown() const
+{
+    return !mainShown() && m_main.mult_course >= 2;
+}
+
+int PlayersSession::courseFilterChoices() const
+{
+    return 1 + std::clamp(m_main.mult_course, 0, 4);
+}
+
+bool PlayersSession::addTeamEnabled() const
+{
+    return m_buttons.addCaptain && !mainShown() && m_memberRow >= 0 && m_memberRow < m_members->rowCount()
+           && m_members->value(m_memberRow, QStringLiteral("T0_CP")).toInt() == kCaptainPosition
+           && m_game.plyers_per_tm == m_main.plyers_per_tm;
+}
+
+int PlayersSession::ratingMark(int lines) const
+{
+    if (lines <= 1)
+        return 0;
+    const int group = m_current >= 0 ? m_roster->value(m_current, QStringLiteral("COURSE_GRP")).toInt() : 1;
+    return std::clamp(group - 1, 0, lines - 1);
+}
+
+int PlayersSession::rosterRowStartingWith(const QString& text) const
+{
+    return firstStartingWith(text, m_roster->rowCount(), [this](int row) { return rosterName(row); });
+}
+
+QString PlayersSession::rosterName(int row) const
+{
+    return m_roster->value(row, QStringLiteral("ZNAME")).toString().trimmed();
+}
+
+QString PlayersSession::flightOf(int row) const
+{
+    return m_roster->value(row, QStringLiteral("THE_FLIGHT")).toString().trimmed();
+}
+
+int PlayersSession::memberRowStartingWith(const QString& text) const
+{
+    return firstStartingWith(text, m_members->rowCount(), [this](int row) { return memberName(row); });
+}
+
+QString PlayersSession::memberName(int row) const
+{
+    return m_members->value(row, mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME")).toString().trimmed();
 }
 
 int PlayersSession::rowOfPlyerid(int plyerid) const
@@ -736,23 +845,24 @@ bool PlayersSession::editCourseGroup(int row, int group)
     return true;
 }
 
-void PlayersSession::courseBoxLeft(int row)
+bool PlayersSession::courseBoxLeft(int row)
 {
     if (!std::exchange(m_courseChosen, false) || !m_courseQuestions)
-        return;
+        return false;
     const RosterEntry e = entryAt(row);
     if (!e.plyerid)
-        return;
+        return false;
     const bool captain = e.position == kCaptainPosition;
     const QString question = captain ? QStringLiteral("Change course for all players below?")
                                      : QStringLiteral("Change course for same positioned team players below?");
     if (!m_context.askYesNo(question)) {
         m_courseQuestions = false;
-        return;
+        return true;
     }
     const int group = m_roster->value(row, QStringLiteral("COURSE_GRP")).toInt();
     if (run([&](QString* err) { return m_field->cascadeCourse(e, group, err); }))
         repaint(1, e.plyerid);
+    return true;
 }
 
 void PlayersSession::close()

@@ -105,6 +105,28 @@ public:
     QVariant value(int row, const QString& field) const { return m_roster->value(row, field); }
     RosterEntry entryAt(int row) const;
     RowTexts rowTexts(int row) const;
+    // What roster row `row` shows; a row past the roster's end is empty.
+    RosterRowView rowView(int row) const;
+    // The course group box's items, "1" up to the game's groups (at least two).
+    QStringList courseGroupItems() const;
+    // "Course Filter" of a secondary event's member list: shown when the main event has two or more course groups,
+    // with "None" and one choice per group.
+    bool courseFilterShown() const;
+    int courseFilterChoices() const;
+    // "<< Add Team" of a secondary event: the selected player is a main-event first player and the teams are of one
+    // size.
+    bool addTeamEnabled() const;
+    // The line of a rating list of `lines` lines that marks the current entry's course group.
+    int ratingMark(int lines) const;
+
+    // The searches: the first roster row, or member list row, whose name starts with `text` (any case), -1 when
+    // none; and the name a row shows. The member list names by PNAME in the main event, by ZNAME in a secondary.
+    int rosterRowStartingWith(const QString& text) const;
+    QString rosterName(int row) const;
+    // The flight letter stored for the entry of a roster row (THE_FLIGHT).
+    QString flightOf(int row) const;
+    int memberRowStartingWith(const QString& text) const;
+    QString memberName(int row) const;
 
     // Commands of the buttons and menus. False when nothing changed (refused, or the database's text shown).
     bool addCaptain();         // "<< Add Captain" (single players: "< Add Player")
@@ -142,8 +164,8 @@ public:
     bool editHandicap(int row, const QString& typed);
     bool editFlag(int row, const char* column, bool on);
     bool editCourseGroup(int row, int group);
-    // Leaving the course box after a choice: the question for the players below.
-    void courseBoxLeft(int row);
+    // Leaving the course box after a choice: the question for the players below. True when it was asked.
+    bool courseBoxLeft(int row);
 
     // Closing: commit, name order kept, editor recount, back to the main event, the closing rules.
     void close();
@@ -194,6 +216,7 @@ private:
     Gender m_gender = Gender::Men;
     MemberOrder m_order = MemberOrder::Team;
     int m_courseFilter = 0;
+    int m_memberRound = 1; // the round whose rows a secondary event's member list reads
     int m_entrytourn = 0;
     int m_tab = 1;
     int m_globPlayer = 1;

@@ -63,11 +63,16 @@ Heading heading(const MainSettings& main, const GameSettings& shown)
         } else if (single && main.note_walkers == 1) {
             h.walker = true;
             h.female = allowancesDiffer;
-            h.bottom[2] = allowancesDiffer ? QStringLiteral("Walk  ") + allowanceText(main.hdcp_pct_w)
-                                           : QStringLiteral("Walker");
+            h.bottom[2] = QStringLiteral("Walker");
+            if (allowancesDiffer) {
+                h.bottom[1] = QStringLiteral("Walk");
+                h.bottom[2] = allowanceText(main.hdcp_pct_w).trimmed();
+                h.bottomAlignment[1] = h.bottomAlignment[2] = Qt::AlignRight | Qt::AlignVCenter;
+            }
         } else if (allowancesDiffer) {
             h.female = true;
-            h.bottom[2] = QStringLiteral("        ") + allowanceText(main.hdcp_pct_w);
+            h.bottom[2] = allowanceText(main.hdcp_pct_w).trimmed();
+            h.bottomAlignment[2] = Qt::AlignRight | Qt::AlignVCenter;
         }
         if (main.skins == 1 || main.netskins >= 1) {
             h.top[6] = QStringLiteral("Skins");
@@ -146,7 +151,6 @@ Layout layout(const LayoutInput& in)
         l.replace = l.replaceBlank = false;
     }
     if (single) {
-        l.rankHeading.clear();
         l.position = false;
         l.addCaptainCaption = QStringLiteral("< Add Player");
         l.removeTeamCaption = QStringLiteral("Remove Player");
@@ -154,7 +158,6 @@ Layout layout(const LayoutInput& in)
         l.playerButtons = false;
         l.playerMoves = false;
     } else {
-        l.rankHeading = QStringLiteral("Rank");
         l.addCaptainCaption = QStringLiteral("<< Add Captain");
         l.removeTeamCaption = QStringLiteral("Remove Team ");
         l.addTeam = !main;
@@ -351,6 +354,16 @@ bool nameGuardRefuses(const QString& typed, const QString& onEntering, const QSt
         if (!kept.isEmpty() && typed.contains(kept))
             return false;
     return true;
+}
+
+QString indexText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : QString::number(stored.toDouble(), 'f', 1);
+}
+
+QString handicapText(const QVariant& stored)
+{
+    return stored.isNull() ? QString() : QString::number(stored.toInt());
 }
 
 QString refreshIndexesCaption(int hdcpSource)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <vector>
@@ -35,10 +36,17 @@ struct MainSettings
 // "Full", " 95%" .. " 70%" for the allowance codes 0..6; "Full" for any other code.
 QString allowanceText(int code);
 
-// The two-row heading over the roster and the roster columns it shows.
+// The two-row heading over the roster and the roster columns it shows. The women's allowance stands at the right
+// of column 2, over the female box, with "Walk" at the right of column 1, just left of the walker box: column 2 is
+// too narrow for both.
 struct Heading
 {
     std::array<QString, 9> top, bottom;
+    std::array<Qt::Alignment, 9> bottomAlignment = [] {
+        std::array<Qt::Alignment, 9> left;
+        left.fill(Qt::AlignLeft | Qt::AlignVCenter);
+        return left;
+    }();
     bool courseGroup = false, walker = false, female = false;
     bool grossSkins = false, netSkins = false, indivGross = false, indivNet = false;
     bool teamSkins = false; // column 2 reads "Team" / "Skins"
@@ -70,7 +78,6 @@ struct Layout
     bool flightingEnabled = true;
     bool orderEnabled = true;
     bool position = true;        // position text
-    QString rankHeading;         // heading column 1, row 1
     QString addCaptainCaption, removeTeamCaption;
     bool addTeam = false;        // "<< Add Team"
     bool addCaptain = true;
@@ -147,9 +154,36 @@ struct RowTexts
 RowTexts rowTexts(int plyerid, int position, int sk_r2, const QString& theFlight, bool teams, bool teamSkinsShown,
                   bool flightShown);
 
-// Colours (Windows values) of a roster panel by course group, and of the member list's women rows.
+// Colours (Windows values) of a roster panel by course group, of the current entry's panel, and of the member
+// list's women rows.
 int coursePanelColour(int group); // -1: the button face colour
+inline constexpr int kCurrentRowColour = 13172735;
 inline constexpr int kWomenRowColour = 13224651;
+
+// The index and handicap as their boxes show them: the index to one decimal, the handicap whole; empty when none.
+QString indexText(const QVariant& stored);
+QString handicapText(const QVariant& stored);
+
+// What one roster panel shows, worked out from its stored row and the game shown.
+struct RosterRowView
+{
+    bool filled = false; // an entry stands in the row; an empty panel shows nothing
+    bool courseGroupShown = false, courseGroupEnabled = false;
+    int courseGroup = 1;
+    bool positionShown = false;
+    QString position;
+    bool walkerShown = false, walker = false;
+    bool femaleShown = false, female = false;
+    QString name, index, handicap;
+    bool nameReadOnly = true, indexReadOnly = true, handicapReadOnly = true;
+    bool grossSkinsShown = false, grossSkins = false;
+    bool netSkinsShown = false, netSkins = false;
+    bool indivGrossShown = false, indivGross = false;
+    bool indivNetShown = false, indivNet = false;
+    bool flightShown = false;
+    QString flight, flightHint;
+    int fill = -1; // Windows colour of the panel; -1: the button face colour
+};
 
 // The member name guard: true when typing changed a member's name into a text that holds neither the name it had
 // on entering the row nor the member's stored name (as stored or reordered).

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace pinvale::players {
 
@@ -63,6 +65,30 @@ void popupBelow(QMenu* menu, QWidget* button)
 {
     menu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
+
+// Takes the rest of the mouse press whose change of focus raised a question. The question answers that click; the
+// press reaches its control only after the question has closed, with its release gone to the question, so it would
+// open a list or hold a button down that the user no longer means, and every later click would land a step behind.
+class PressTakenByQuestion : public QObject
+{
+public:
+    explicit PressTakenByQuestion(QObject* parent) : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+        // A press that did not reach a control ends here.
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+    }
+    ~PressTakenByQuestion() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        qApp->removeEventFilter(this);
+        return true;
+    }
+};
 
 const QString kRosterHint = QStringLiteral("<<<<< Search");
 const QString kMemberHint = QStringLiteral("Search >>>>>");
@@ -135,12 +161,11 @@ void Tchoofrm::buildTop()
     });
     connect(Srchfld, &QLineEdit::returnPressed, this, [this] {
         if (m_session.currentRow() >= 0)
-            Srchfld->setText(m_session.value(m_session.currentRow(), QStringLiteral("ZNAME")).toString().trimmed());
+            Srchfld->setText(m_session.rosterName(m_session.currentRow()));
     });
     connect(Srchfld, &QLineEdit::textEdited, this, [this](const QString& text) {
-        for (int r = 0; r < m_session.roster().rowCount(); ++r)
-            if (m_session.value(r, QStringLiteral("ZNAME")).toString().startsWith(text, Qt::CaseInsensitive))
-                return goToRow(r);
+        if (const int row = m_session.rosterRowStartingWith(text); row >= 0)
+            goToRow(row);
     });
 }
 
@@ -223,24 +248,40 @@ void Tchoofrm::buildMemberSide()
     m_gender->button(0)->setChecked(true);
     connect(m_gender, &QButtonGroup::idClicked, this, [this](int id) { m_session.setGender(Gender(id)); });
 
+    // The order and filter choices sit side by side, each as wide as its caption: the captions change with the game
+    // ("R1 Score"), and fixed slots cut the long ones and run the short ones into each other.
+    const auto choiceRow = [](QGroupBox* group) {
+        auto* row = new QHBoxLayout(group);
+        row->setContentsMargins(2, 0, 0, 0);
+        row->setSpacing(4);
+        // Five filters share the member list's width: the caption stands close to its circle.
+        group->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+        return row;
+    };
     RadioGroup1 = makeGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("Order By"), {760, 38, 256, 44},
                             arial(12, true));
+    QHBoxLayout* orders = choiceRow(RadioGroup1);
     m_order = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         m_orderButtons[i] = new QRadioButton(RadioGroup1);
-        m_orderButtons[i]->setGeometry(6 + i * 62, 18, 62, 20);
+        m_orderButtons[i]->setObjectName(QStringLiteral("OrderBy%1").arg(i));
+        m_orderButtons[i]->setFont(arial(11));
+        orders->addWidget(m_orderButtons[i]);
         m_order->addButton(m_orderButtons[i], i);
     }
     connect(m_order, &QButtonGroup::idClicked, this, [this](int id) { m_session.setMemberOrder(MemberOrder(id)); });
 
     RadioGroup2 = makeGroup(this, QStringLiteral("RadioGroup2"), QStringLiteral("Course Filter"), {760, 84, 256, 40},
                             arial(12, true));
+    QHBoxLayout* filterRow = choiceRow(RadioGroup2);
     m_filter = new QButtonGroup(this);
     const QStringList filters{QStringLiteral("None"), QStringLiteral("One"), QStringLiteral("Two"),
                               QStringLiteral("Three"), QStringLiteral("Four")};
     for (int i = 0; i < 5; ++i) {
         m_filterButtons[i] = new QRadioButton(filters[i], RadioGroup2);
-        m_filterButtons[i]->setGeometry(4 + i * 50, 16, 50, 20);
+        m_filterButtons[i]->setObjectName(QStringLiteral("CourseFilter%1").arg(i));
+        m_filterButtons[i]->setFont(arial(11));
+        filterRow->addWidget(m_filterButtons[i]);
         m_filter->addButton(m_filterButtons[i], i);
     }
     connect(m_filter, &QButtonGroup::idClicked, this, [this](int id) { m_session.setCourseFilter(id); });
@@ -249,18 +290,12 @@ void Tchoofrm::buildMemberSide()
     setHint(EDsrch, kMemberHint);
     EDsrch->installEventFilter(this);
     connect(EDsrch, &QLineEdit::returnPressed, this, [this] {
-        const QString field = m_session.mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME");
         if (m_session.memberRow() >= 0)
-            EDsrch->setText(m_session.memberList().value(m_session.memberRow(), field).toString().trimmed());
+            EDsrch->setText(m_session.memberName(m_session.memberRow()));
     });
     connect(EDsrch, &QLineEdit::textEdited, this, [this](const QString& text) {
-        RowModel& list = m_session.memberList();
-        const QString field = m_session.mainShown() ? QStringLiteral("PNAME") : QStringLiteral("ZNAME");
-        for (int r = 0; r < list.rowCount(); ++r)
-            if (list.value(r, field).toString().startsWith(text, Qt::CaseInsensitive)) {
-                m_session.setMemberRow(r);
-                return;
-            }
+        if (const int row = m_session.memberRowStartingWith(text); row >= 0)
+            m_session.setMemberRow(row);
     });
 
     MemGrid = new QTableView(this);
@@ -428,8 +463,8 @@ void Tchoofrm::applyGame()
     for (int c = 0; c < 9; ++c) {
         TitleGrid->item(0, c)->setText(h.top[c]);
         TitleGrid->item(1, c)->setText(h.bottom[c]);
+        TitleGrid->item(1, c)->setTextAlignment(h.bottomAlignment[c]);
     }
-    TitleGrid->item(1, 1)->setText(l.rankHeading);
     fitHeading();
 
     // Rating tabs.
@@ -470,17 +505,16 @@ void Tchoofrm::applyGame()
     }
     if (QAbstractButton* chosen = m_order->button(int(m_session.memberOrder())))
         chosen->setChecked(true);
-    const int groups = m_session.main().mult_course;
-    RadioGroup2->setVisible(!main && groups >= 2);
+    RadioGroup2->setVisible(m_session.courseFilterShown());
     for (int i = 0; i < 5; ++i)
-        m_filterButtons[i]->setVisible(i <= groups);
+        m_filterButtons[i]->setVisible(i < m_session.courseFilterChoices());
     m_filterButtons[0]->setChecked(true);
 
     // Course group box items.
+    const QStringList groups = m_session.courseGroupItems();
     for (RosterPanel* p : m_panels) {
         p->DBComboBox1->clear();
-        for (int g = 1; g <= std::max(2, game.mult_course); ++g)
-            p->DBComboBox1->addItem(QString::number(g));
+        p->DBComboBox1->addItems(groups);
     }
 
     // Layout of the buttons.
@@ -559,11 +593,7 @@ void Tchoofrm::applyState()
     RemPlayBtn->setEnabled(b.removePlayer);
     BlindRem->setEnabled(b.removePlayer || b.removeTeam);
     RemTeamBtn->setEnabled(b.removeTeam);
-    // "<< Add Team": the selected player is a main-event first player and the teams are of one size.
-    const int member = m_session.memberRow();
-    secteambut->setEnabled(b.addCaptain && !m_session.mainShown() && member >= 0
-                           && m_session.memberList().value(member, QStringLiteral("T0_CP")).toInt() == kCaptainPosition
-                           && m_session.game().plyers_per_tm == m_session.main().plyers_per_tm);
+    secteambut->setEnabled(m_session.addTeamEnabled());
     TeamUpBut->setEnabled(b.teamUp);
     TeamDnBut->setEnabled(b.teamDown);
     playerUpBut->setEnabled(b.playerUp);
@@ -588,10 +618,8 @@ void Tchoofrm::applyState()
     }
     // The rating list marks the current entry's course group.
     const int tab = m_session.tab();
-    if (QListWidget* list = m_ratingLists[std::size_t(tab - 1)]; list && list->count() > 0) {
-        const int group = current >= 0 ? m_session.value(current, QStringLiteral("COURSE_GRP")).toInt() : 1;
-        list->setCurrentRow(std::clamp(list->count() == 1 ? 0 : group - 1, 0, list->count() - 1));
-    }
+    if (QListWidget* list = m_ratingLists[std::size_t(tab - 1)]; list && list->count() > 0)
+        list->setCurrentRow(m_session.ratingMark(list->count()));
     m_showing = false;
     showPanels();
 }
@@ -606,58 +634,44 @@ void Tchoofrm::showPanels()
 
 void Tchoofrm::showPanel(RosterPanel* panel, int row)
 {
-    const bool filled = row < m_session.roster().rowCount();
-    const Heading& h = m_session.heading();
-    const bool main = m_session.mainShown();
+    const RosterRowView v = m_session.rowView(row);
     // The row's own controls only: a deeper search would also show the course box's popup as a window of its own.
     for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setVisible(filled);
-    if (!filled) {
+        w->setVisible(v.filled);
+    if (!v.filled) {
         panel->setPalette(GGrid->palette());
         return;
     }
-    auto value = [&](const char* column) { return m_session.value(row, QString::fromLatin1(column)); };
-    const RowTexts texts = m_session.rowTexts(row);
-    const bool editable = m_session.editable();
-    panel->DBComboBox1->setVisible(h.courseGroup && m_session.game().mult_course >= 2);
-    panel->DBComboBox1->setCurrentIndex(std::max(0, value("COURSE_GRP").toInt() - 1));
-    panel->DBComboBox1->setEnabled(editable);
-    panel->posi->setVisible(m_session.layout().position);
-    panel->posi->setText(texts.position);
-    panel->WKR->setVisible(h.walker && main);
-    panel->WKR->setChecked(value("WALKER").toInt() == 1);
-    panel->FEM->setVisible(h.female && main);
-    panel->FEM->setChecked(value("FEMALE").toInt() == 1);
-    if (!panel->pnme->isModified())
-        panel->pnme->setText(value("ZNAME").toString().trimmed());
-    panel->pnme->setReadOnly(!editable);
-    const QVariant index = value("CAPDEX");
-    if (!panel->Cap->isModified())
-        panel->Cap->setText(index.isNull() ? QString() : QString::number(index.toDouble(), 'f', 1));
-    panel->Cap->setReadOnly(!editable);
-    if (!panel->Hdcp->isModified())
-        panel->Hdcp->setText(value("HDCP").isNull() ? QString() : QString::number(value("HDCP").toInt()));
-    panel->Hdcp->setReadOnly(!m_session.handicapEditable());
-    panel->SK1->setVisible(h.grossSkins && main);
-    panel->SK1->setChecked(value("SK_R1").toInt() == 1);
-    panel->SK2->setVisible(h.netSkins && main);
-    panel->SK2->setChecked(value("SK_N1").toInt() == 1);
-    panel->SK3->setVisible(h.indivGross && main);
-    panel->SK3->setChecked(value("SK_R3").toInt() == 1);
-    panel->SK5->setVisible(h.indivNet && main);
-    panel->SK5->setChecked(value("SK_R5").toInt() == 1);
-    panel->FLGT_TDB->setVisible(m_session.game().flights >= 2);
-    panel->FLGT_TDB->setText(texts.flight);
-    panel->FLGT_TDB->setToolTip(main ? QStringLiteral("Click to change flight") : QString());
+    panel->DBComboBox1->setVisible(v.courseGroupShown);
+    panel->DBComboBox1->setCurrentIndex(v.courseGroup - 1);
+    panel->DBComboBox1->setEnabled(v.courseGroupEnabled);
+    panel->posi->setVisible(v.positionShown);
+    panel->posi->setText(v.position);
+    panel->WKR->setVisible(v.walkerShown);
+    panel->WKR->setChecked(v.walker);
+    panel->FEM->setVisible(v.femaleShown);
+    panel->FEM->setChecked(v.female);
+    // A box the operator is typing in keeps the typing.
+    for (const auto& [box, text, readOnly] : {std::tuple{panel->pnme, v.name, v.nameReadOnly},
+                                              std::tuple{panel->Cap, v.index, v.indexReadOnly},
+                                              std::tuple{panel->Hdcp, v.handicap, v.handicapReadOnly}}) {
+        if (!box->isModified())
+            box->setText(text);
+        box->setReadOnly(readOnly);
+    }
+    for (const auto& [box, shown, ticked] : {std::tuple{panel->SK1, v.grossSkinsShown, v.grossSkins},
+                                             std::tuple{panel->SK2, v.netSkinsShown, v.netSkins},
+                                             std::tuple{panel->SK3, v.indivGrossShown, v.indivGross},
+                                             std::tuple{panel->SK5, v.indivNetShown, v.indivNet}}) {
+        box->setVisible(shown);
+        box->setChecked(ticked);
+    }
+    panel->FLGT_TDB->setVisible(v.flightShown);
+    panel->FLGT_TDB->setText(v.flight);
+    panel->FLGT_TDB->setToolTip(v.flightHint);
 
     QPalette p = panel->palette();
-    QColor fill = palette().color(QPalette::Button);
-    if (row == m_session.currentRow()) {
-        fill = QColor(255, 255, 200);
-    } else if (const int colour = coursePanelColour(value("COURSE_GRP").toInt()); colour >= 0) {
-        fill = fromWindowsColour(colour);
-    }
-    p.setColor(QPalette::Window, fill);
+    p.setColor(QPalette::Window, v.fill >= 0 ? fromWindowsColour(v.fill) : palette().color(QPalette::Button));
     panel->setPalette(p);
 }
 
@@ -766,10 +780,13 @@ bool Tchoofrm::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    // Leaving a course box after a choice asks about the players below; the box's own list opening is no leaving.
     if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         for (RosterPanel* panel : m_panels)
-            if (watched == panel->DBComboBox1)
-                m_session.courseBoxLeft(m_top + panel->slot());
+            if (watched == panel->DBComboBox1 && reason != Qt::PopupFocusReason
+                && m_session.courseBoxLeft(m_top + panel->slot()) && reason == Qt::MouseFocusReason)
+                new PressTakenByQuestion(this);
     }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -828,8 +845,7 @@ void Tchoofrm::changeFlight(int row)
         dialog = own.get();
     }
     const ChangeFlightEntry entry{m_session.game().plyers_per_tm > 1,
-                                  m_session.value(row, QStringLiteral("ZNAME")).toString().trimmed(),
-                                  m_session.value(row, QStringLiteral("THE_FLIGHT")).toString().trimmed(),
+                                  m_session.rosterName(row), m_session.flightOf(row),
                                   m_session.main().flights};
     if (const auto choice = dialog->ask(entry))
         m_session.changeFlight(row, *choice);

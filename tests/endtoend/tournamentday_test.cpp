@@ -288,6 +288,19 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
         QComboBox* group = panel->DBComboBox1;
         ASSERT_TRUE(group->isVisible()) << "two tee groups: each row names its group";
         ASSERT_EQ(group->count(), 2);
+        if (slot > 0) {
+            // Leaving the row above, whose group changed, asks once whether the players below change too (No: each
+            // row is set on its own, and no more is asked); the click that left it ends with the question, so the
+            // user clicks again. Without the question the click opens the list.
+            const qsizetype asked = walk->prompts().questions.size();
+            ASSERT_TRUE(test::Walk::click(group));
+            const bool askedNow = walk->prompts().questions.size() > asked;
+            EXPECT_EQ(askedNow, slot == 1);
+            if (askedNow)
+                EXPECT_TRUE(walk->prompts().questions.last().contains(QStringLiteral("below?")))
+                    << walk->prompts().questions.last().toStdString();
+            EXPECT_EQ(group->view()->isVisible(), !askedNow);
+        }
         ASSERT_TRUE(test::choose(group, group->itemText(1)));
         expectNoStrayWindow("the row's group list");
     }

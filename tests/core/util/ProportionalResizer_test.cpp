@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -206,5 +207,30 @@ TEST(ProportionalResizer, GridRowsFollowTheWindowOrFitTheirFontsWhenAsked)
 
         resizeShown(screen.window, 400, 300);
         EXPECT_EQ(screen.grid->rowHeight(1), 22) << "the design rows are high enough for the design font";
+    }
+}
+
+// Each edge is rounded on its own: a control that fills its panel, or a page of a page stack, to the edge at the
+// design size must still end inside it at every width, or the panel cuts its edge off.
+TEST(ProportionalResizer, ControlsFlushWithTheirPanelsEdgeStayInside)
+{
+    QWidget window;
+    window.resize(1022, 660);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(240, 102, 772, 512);
+    auto* filling = new QGroupBox(QStringLiteral("Format"), panel);
+    filling->setGeometry(0, 76, 772, 232);
+    auto* stack = new QStackedWidget(&window);
+    stack->setGeometry(241, 101, 771, 513);
+    auto* page = new QWidget;
+    auto* onPage = new QGroupBox(QStringLiteral("Courses"), page);
+    onPage->setGeometry(0, 312, 771, 201);
+    stack->addWidget(page);
+    ProportionalResizer resizer(&window);
+    window.show();
+    for (int width = 1023; width <= 1920; width += 3) {
+        resizeShown(window, width, 660 + (width - 1022) / 2);
+        ASSERT_TRUE(panel->rect().contains(filling->geometry())) << "a panel's box at " << width;
+        ASSERT_TRUE(QRect(QPoint(), stack->size()).contains(onPage->geometry())) << "a page's box at " << width;
     }
 }

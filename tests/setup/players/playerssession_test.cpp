@@ -12,7 +12,8 @@ using namespace pinvale::test;
 
 namespace {
 
-class RosterBoxes : public ::testing::Test
+// A one-round tournament on the "Lakes" (par 72) held by a tournament editor, and the session the test opens.
+class SessionFixture : public ::testing::Test
 {
 protected:
     ScreenHarness harness;
@@ -27,16 +28,25 @@ protected:
             pars << QString("PAR%1 = 4").arg(hole);
         run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 113, 72)");
         run(db, "UPDATE COURSE SET " + pars.join(", "));
-        run(db,
-            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
-            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT) "
-            "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 1, 1, 1, 1, 1, 0, 1, 0, 0, 1001)",
-            {kFallCupDay});
         tournament.state.plyfld = kFallCupDay;
         tournament.state.plyfldno = 1;
         tournament.state.tourn_no = 0;
         tournament.state.main_rnds = 1;
         harness.context().setCurrentTournament(&tournament);
+    }
+};
+
+class RosterBoxes : public SessionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        run(harness.database(),
+            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT) "
+            "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 1, 1, 1, 1, 1, 0, 1, 0, 0, 1001)",
+            {kFallCupDay});
     }
 
     // Member `id` ("Player, Sam") with index 9.05 (the box shows 9.1) and handicap 9, entered as team `id`.
@@ -113,6 +123,187 @@ TEST_F(RosterBoxes, TypingThatIsNoValueIsRefusedWithTheBoxNamed)
     EXPECT_EQ(harness.prompts().errors, (QStringList{"Index: \"9,x\" is not a number.",
                                                      "Hdcp: \"60\" is not a whole number from -9 to 54."}));
     EXPECT_EQ(stored(1), "Player, Sam|9.05|9|0|0");
+}
+
+// What each roster panel shows and the screen's searches, worked out on the logic side: the screen only applies
+// them.
+class RosterViews : public SessionFixture
+{
+protected:
+    // Members "Adams, Al" (index 9.05), "Baker, Bo" (woman, no index) and "Cole, Cy"; open() adds the events.
+    void SetUp() override
+    {
+        SessionFixture::SetUp();
+        const std::tuple<int, const char*, int, QVariant> members[] = {
+            {1, "Adams, Al", 0, 9.05}, {2, "Baker, Bo", 1, QVariant()}, {3, "Cole, Cy", 0, 20.0}};
+        for (const auto& [id, name, female, index] : members)
+            run(harness.database(),
+                "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, ?, ?, ?, 0)",
+                {id, name, female ? "F" : "M", female, index});
+    }
+
+    // A main event of `groups` course groups and `flights` flights with the three members entered, and a
+    // single-player secondary event.
+    PlayersSession& open(int groups, int flights, const QString& extra = {})
+    {
+        TestDatabase& db = harness.database();
+        run(db,
+            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, X1_COURSE, Y1_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT) "
+            "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 1, 1, 1, ?, ?, 0, 1, 1, 1, 0, 0, 1001)",
+            {kFallCupDay, flights, groups});
+        run(db,
+            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE) VALUES (?, 1, 1, 'Fall Cup', 'Skins', 1, 1, 1, 1, 1)",
+            {kFallCupDay});
+        if (!extra.isEmpty())
+            run(db, "UPDATE EVENT SET " + extra + " WHERE TOURN_NO = 0");
+        harness.dm().commitRetaining();
+        session = std::make_unique<PlayersSession>(harness.context());
+        EXPECT_TRUE(session->show());
+        for (int id = 1; id <= 3; ++id) {
+            QString error;
+            EXPECT_TRUE(session->field().addMember(id, true, id, 1, &error)) << error.toStdString();
+        }
+        session->repaintgrids(1, 1);
+        return *session;
+    }
+};
+
+TEST_F(RosterViews, APanelShowsTheStoredRowFormattedAndTheColumnsOfTheGame)
+{
+    PlayersSession& s = open(3, 2, "SKINS = 1, NOTE_WALKERS = 1, HDCP_PCT_W = 2");
+    ASSERT_EQ(s.roster().rowCount(), 3);
+    ASSERT_TRUE(s.editCourseGroup(2, 3));
+    ASSERT_TRUE(s.boxEdited(1, RosterBox::GrossSkins, false));
+    s.setCurrentRow(0);
+
+    const RosterRowView adams = s.rowView(0);
+    EXPECT_TRUE(adams.filled);
+    EXPECT_EQ(adams.name, "Adams, Al");
+    EXPECT_EQ(adams.index, "9.1") << "the index to one decimal";
+    EXPECT_EQ(adams.handicap, "9");
+    EXPECT_TRUE(adams.courseGroupShown && adams.courseGroupEnabled);
+    EXPECT_TRUE(adams.walkerShown && adams.femaleShown && adams.grossSkinsShown);
+    EXPECT_TRUE(adams.grossSkins);
+    EXPECT_FALSE(adams.netSkinsShown || adams.indivGrossShown || adams.indivNetShown);
+    EXPECT_TRUE(adams.flightShown);
+    EXPECT_EQ(adams.flight, "A");
+    EXPECT_EQ(adams.flightHint, "Click to change flight");
+    EXPECT_FALSE(adams.nameReadOnly || adams.indexReadOnly || adams.handicapReadOnly);
+    EXPECT_EQ(adams.fill, kCurrentRowColour);
+
+    const RosterRowView baker = s.rowView(1);
+    EXPECT_EQ(baker.index, "") << "no index shows an empty box";
+    EXPECT_TRUE(baker.female);
+    EXPECT_FALSE(baker.grossSkins);
+    EXPECT_EQ(baker.fill, -1);
+    const RosterRowView cole = s.rowView(2);
+    EXPECT_EQ(cole.courseGroup, 3);
+    EXPECT_EQ(cole.fill, coursePanelColour(3));
+    EXPECT_EQ(s.courseGroupItems(), (QStringList{"1", "2", "3"}));
+    EXPECT_FALSE(s.rowView(3).filled);
+
+    // The secondary event: names and indexes locked, the main event's columns gone, one course group, one flight.
+    s.loadGame(1);
+    s.setMemberRow(0);
+    ASSERT_TRUE(s.addCaptain());
+    const RosterRowView secondary = s.rowView(0);
+    EXPECT_TRUE(secondary.nameReadOnly && secondary.indexReadOnly && secondary.handicapReadOnly);
+    EXPECT_FALSE(secondary.courseGroupShown || secondary.walkerShown || secondary.femaleShown
+                 || secondary.grossSkinsShown || secondary.flightShown);
+    EXPECT_EQ(secondary.flightHint, "");
+}
+
+TEST_F(RosterViews, CourseGroupsAndFlightsShowOnlyFromTwoUp)
+{
+    struct Case
+    {
+        int groups, flights;
+        bool courseBox, flightLetter, courseFilter;
+        int filterChoices;
+    };
+    const Case cases[] = {{1, 1, false, false, false, 2}, {2, 1, true, false, true, 3}, {4, 2, true, true, true, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 groups, %2 flights").arg(c.groups).arg(c.flights).toStdString());
+        run(harness.database(), "DELETE FROM SCORES");
+        run(harness.database(), "DELETE FROM EVENT");
+        PlayersSession& s = open(c.groups, c.flights);
+        EXPECT_EQ(s.rowView(0).courseGroupShown, c.courseBox);
+        EXPECT_EQ(s.rowView(0).flightShown, c.flightLetter);
+        EXPECT_FALSE(s.courseFilterShown()) << "the main event lists members by gender";
+        s.loadGame(1);
+        EXPECT_EQ(s.courseFilterShown(), c.courseFilter);
+        EXPECT_EQ(s.courseFilterChoices(), c.filterChoices);
+    }
+}
+
+TEST_F(RosterViews, SearchesFindByTheNameTheListShows)
+{
+    PlayersSession& s = open(1, 1);
+    EXPECT_EQ(s.rosterRowStartingWith("co"), 2);
+    EXPECT_EQ(s.rosterRowStartingWith("Zed"), -1);
+    EXPECT_EQ(s.rosterName(1), "Baker, Bo");
+    // The secondary event lists the main event's entries by their tournament name (ZNAME).
+    run(harness.database(), "UPDATE SCORES SET ZNAME = 'Bakerman, Bo' WHERE PLYERID = 2");
+    harness.dm().commitRetaining();
+    s.loadGame(1);
+    ASSERT_EQ(s.memberList().rowCount(), 3);
+    const int found = s.memberRowStartingWith("bakerm");
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(s.memberName(found), "Bakerman, Bo");
+    EXPECT_EQ(s.memberRowStartingWith("Baker, Bo"), -1);
+}
+
+TEST_F(RosterViews, TheMainEventsMemberListIsSearchedByMemberName)
+{
+    run(harness.database(), "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (4, 'Dunn, Di', 'M', 0, 5, 0)");
+    run(harness.database(), "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (5, 'Dunbar, Ed', 'M', 0, 5, 0)");
+    PlayersSession& s = open(1, 1);
+    ASSERT_EQ(s.memberList().rowCount(), 2);
+    const int found = s.memberRowStartingWith("dunn");
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(s.memberName(found), "Dunn, Di");
+    EXPECT_EQ(s.memberRowStartingWith("Adams"), -1) << "entered members are not listed";
+}
+
+// A secondary game that starts after a scored round lists the players with that round's score, and "R1 Score"
+// orders them by it.
+TEST_F(SessionFixture, ASecondaryGameAfterAScoredRoundListsThatRoundsScores)
+{
+    TestDatabase& db = harness.database();
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
+        "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 2, 1, 1, 1, 1, 0, 1, 1, 0, 0, 1001, 1001)",
+        {kFallCupDay});
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE) VALUES (?, 1, 1, 'Fall Cup', 'Day Two', 1, 2, 1, 1, 1)",
+        {kFallCupDay});
+    for (int id = 1; id <= 3; ++id)
+        run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, 10, 0)",
+            {id, QString("Player%1, Sam").arg(id)});
+    tournament.state.main_rnds = 2;
+    session = std::make_unique<PlayersSession>(harness.context());
+    ASSERT_TRUE(session->show());
+    for (int id = 1; id <= 3; ++id) {
+        QString error;
+        ASSERT_TRUE(session->field().addMember(id, true, id, 1, &error)) << error.toStdString();
+    }
+    // Round one scored: 75, 70, 72.
+    run(db, "UPDATE SCORES SET CX0 = CASE PLYERID WHEN 1 THEN 75 WHEN 2 THEN 70 ELSE 72 END "
+            "WHERE RNDNO = 1 AND NET = 1 AND PLYERID < 90000");
+    harness.dm().commitRetaining();
+
+    session->loadGame(1);
+    ASSERT_TRUE(session->scoreColumnShown());
+    ASSERT_EQ(session->memberOrderCaptions().last(), "R1 Score");
+    session->setMemberOrder(MemberOrder::Score);
+    QStringList listed;
+    for (int row = 0; row < session->memberList().rowCount(); ++row)
+        listed << session->memberName(row) + " " + session->memberList().value(row, "CX0").toString();
+    EXPECT_EQ(listed, (QStringList{"Player2, Sam 70", "Player3, Sam 72", "Player1, Sam 75"}));
 }
 
 } // namespace

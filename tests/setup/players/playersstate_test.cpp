@@ -28,7 +28,7 @@ struct HeadingCase
     const char* name;
     MainSettings main;
     int ppt;
-    QString column2;
+    QString column1, column2;
     bool walker, female, teamSkins;
 };
 
@@ -40,7 +40,10 @@ TEST_P(HeadingColumnTwo, FollowsTeamSkinsWalkersAndAllowances)
 {
     const HeadingCase& c = GetParam();
     const Heading h = heading(c.main, mainGame(c.ppt));
+    EXPECT_EQ(h.bottom[1], c.column1);
     EXPECT_EQ(h.bottom[2], c.column2);
+    // The women's allowance stands at the right of its column, over the female box, "Walk" just left of the walker box.
+    EXPECT_EQ(h.bottomAlignment[2] & Qt::AlignRight, c.female ? Qt::AlignRight : Qt::AlignmentFlag{});
     EXPECT_EQ(h.walker, c.walker);
     EXPECT_EQ(h.female, c.female);
     EXPECT_EQ(h.teamSkins, c.teamSkins);
@@ -52,12 +55,13 @@ TEST_P(HeadingColumnTwo, FollowsTeamSkinsWalkersAndAllowances)
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, HeadingColumnTwo,
-    ::testing::Values(HeadingCase{"team_skins", {.tm_skins = 1}, 2, "Skins", false, false, true},
-                      HeadingCase{"walker", {.note_walkers = 1}, 1, "Walker", true, false, false},
-                      HeadingCase{"walker_women", {.hdcp_pct = 0, .hdcp_pct_w = 2, .note_walkers = 1}, 1, "Walk   90%",
-                                  true, true, false},
-                      HeadingCase{"women_only", {.hdcp_pct = 1, .hdcp_pct_w = 3}, 2, "         85%", false, true, false},
-                      HeadingCase{"none", {}, 2, "", false, false, false}),
+    ::testing::Values(HeadingCase{"team_skins", {.tm_skins = 1}, 2, "Rank", "Skins", false, false, true},
+                      HeadingCase{"walker", {.note_walkers = 1}, 1, "", "Walker", true, false, false},
+                      HeadingCase{"walker_women", {.hdcp_pct = 0, .hdcp_pct_w = 2, .note_walkers = 1}, 1, "Walk",
+                                  "90%", true, true, false},
+                      HeadingCase{"women_only", {.hdcp_pct = 1, .hdcp_pct_w = 3}, 2, "Rank", "85%", false, true, false},
+                      HeadingCase{"women_single", {.hdcp_pct = 0, .hdcp_pct_w = 4}, 1, "", "80%", false, true, false},
+                      HeadingCase{"none", {}, 2, "Rank", "", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Heading, SkinsFlightAndCourseCells)
@@ -106,7 +110,7 @@ TEST(Layout, SinglePlayersTeamsAndClosedLeague)
     const Layout single = layout({.game = 0, .plyers_per_tm = 1});
     EXPECT_EQ(single.addCaptainCaption, "< Add Player");
     EXPECT_EQ(single.removeTeamCaption, "Remove Player");
-    EXPECT_TRUE(single.rankHeading.isEmpty() && single.teamUpCaption.isEmpty());
+    EXPECT_TRUE(single.teamUpCaption.isEmpty());
     EXPECT_FALSE(single.position || single.playerButtons || single.playerMoves || single.addTeam);
     EXPECT_TRUE(single.replace);
 

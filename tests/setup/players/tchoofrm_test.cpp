@@ -16,6 +16,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
+#include <QMenu>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -24,6 +27,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QAbstractItemView>
+#include <QTest>
 
 using namespace pinvale;
 using namespace pinvale::players;
@@ -284,6 +289,107 @@ TEST_F(TchoofrmTest, TheHeadingStandsOverTheRowsBoxesAtEveryWindowSize)
     }
 }
 
+// The women's allowance over the female box (and "Walk" beside it) is shown whole at every window size, and stands
+// over that box.
+TEST_F(TchoofrmTest, TheWomensAllowanceHeadingIsShownWholeOverTheFemaleBox)
+{
+    mainEvent(1, 1, 1, "HDCP_PCT_W = 4");
+    for (const bool walkers : {false, true}) {
+        SCOPED_TRACE(walkers ? "with walkers" : "without walkers");
+        if (walkers)
+            run(harness.database(), "UPDATE EVENT SET NOTE_WALKERS = 1");
+        harness.dm().commitRetaining();
+        Tchoofrm& screen = open();
+        if (screen.session().roster().rowCount() == 0)
+            QTest::mouseClick(harness.control<QPushButton>("AddTeamBtn"), Qt::LeftButton);
+        auto* heading = harness.control<QTableWidget>("TitleGrid");
+        const RosterPanel* row = panel(0);
+        ASSERT_TRUE(row->FEM->isVisible());
+        for (const QSize size : {AreaScreen::designSize(), QSize(1600, 1000), QSize(1600, 961), QSize(1024, 768),
+                                 QSize(1024, 709)}) {
+            screen.resize(size);
+            QApplication::processEvents();
+            const QFontMetrics metrics(heading->font());
+            // The view keeps a margin of three pixels each side of a cell's text.
+            const auto shownWhole = [&](int column) {
+                return metrics.horizontalAdvance(heading->item(1, column)->text()) + 6 <= heading->columnWidth(column);
+            };
+            const QString allowance = heading->item(1, 2)->text();
+            EXPECT_TRUE(allowance.contains("80")) << allowance.toStdString();
+            EXPECT_TRUE(shownWhole(2)) << "\"" << allowance.toStdString() << "\" is cut at " << size.width() << "x"
+                                       << size.height();
+            const int textRight = heading->mapTo(&screen, QPoint(heading->columnViewportPosition(2), 0)).x()
+                                  + heading->columnWidth(2) - 3;
+            const int femaleCentre = row->FEM->mapTo(&screen, row->FEM->rect().center()).x();
+            EXPECT_LE(textRight - metrics.horizontalAdvance(allowance), femaleCentre) << "at " << size.width();
+            EXPECT_GE(textRight, femaleCentre) << "at " << size.width();
+            if (walkers) {
+                EXPECT_EQ(heading->item(1, 1)->text(), "Walk");
+                EXPECT_TRUE(shownWhole(1)) << "\"Walk\" is cut at " << size.width() << "x" << size.height();
+            }
+        }
+        screen.close();
+        QApplication::processEvents();
+    }
+}
+
+// A secondary game's member list: its order choices (with the round score) and course filters each show their
+// whole caption, side by side inside their group, at every window size.
+TEST_F(TchoofrmTest, ASecondaryGamesOrderAndFilterChoicesAreShownWholeSideBySide)
+{
+    mainEvent(1, 4);
+    run(harness.database(),
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE) VALUES (?, 1, 1, 'Fall Cup', 'Day Two Skins', 1, 2, 1, 1, 1)",
+        {kFallCupDay});
+    harness.dm().commitRetaining();
+    Tchoofrm& screen = open();
+    for (int added = 0; added < 3; ++added)
+        QTest::mouseClick(harness.control<QPushButton>("NewTeamBtn"), Qt::LeftButton);
+    run(harness.database(), "UPDATE SCORES SET CX0 = 71 WHERE RNDNO = 1 AND NET = 1 AND PLYERID < 90000");
+    harness.dm().commitRetaining();
+
+    // The game button's list: the second game.
+    QTest::mouseClick(harness.control<QPushButton>("EventBut"), Qt::LeftButton);
+    auto* games = harness.control<QMenu>("evntpop");
+    ASSERT_TRUE(games->isVisible());
+    ASSERT_EQ(games->actions().size(), 2);
+    QTest::mouseClick(games, Qt::LeftButton, {}, games->actionGeometry(games->actions().at(1)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(screen.session().tourn_no(), 1);
+
+    auto* orders = harness.control<QGroupBox>("RadioGroup1");
+    auto* filters = harness.control<QGroupBox>("RadioGroup2");
+    ASSERT_TRUE(orders->isVisible() && filters->isVisible());
+    for (const QSize size : {AreaScreen::designSize(), QSize(1600, 1000), QSize(1600, 961), QSize(1024, 768),
+                             QSize(1024, 709)}) {
+        screen.resize(size);
+        harness.host().resize(size);
+        QApplication::processEvents();
+        for (QGroupBox* group : {orders, filters}) {
+            QStringList captions;
+            const QRadioButton* previous = nullptr;
+            for (const QRadioButton* choice : group->findChildren<QRadioButton*>()) {
+                if (!choice->isVisible())
+                    continue;
+                captions << choice->text();
+                EXPECT_GE(choice->width(), choice->sizeHint().width())
+                    << "\"" << choice->text().toStdString() << "\" is cut at " << size.width() << "x" << size.height();
+                EXPECT_TRUE(group->rect().contains(choice->geometry()))
+                    << "\"" << choice->text().toStdString() << "\" leaves its group at " << size.width();
+                if (previous) {
+                    EXPECT_GT(choice->x(), previous->geometry().right())
+                        << "\"" << previous->text().toStdString() << "\" runs into \"" << choice->text().toStdString()
+                        << "\" at " << size.width();
+                }
+                previous = choice;
+            }
+            EXPECT_EQ(captions, group == orders ? QStringList({"Name", "Hdcp", "Tee", "R1 Score"})
+                                                : QStringList({"None", "One", "Two", "Three", "Four"}));
+        }
+    }
+}
+
 TEST_F(TchoofrmTest, AnsweringNoSilencesBothCourseQuestions)
 {
     mainEvent(2, 2);
@@ -298,6 +404,63 @@ TEST_F(TchoofrmTest, AnsweringNoSilencesBothCourseQuestions)
     s.courseBoxLeft(1);
     EXPECT_EQ(harness.prompts().questions.size(), 1);
     EXPECT_EQ(harness.database().scalar("SELECT COUNT(*) FROM SCORES WHERE NET = 1 AND RNDNO = 1 AND COURSE_GRP = 2").toInt(), 2);
+}
+
+// The course question comes from a click on another row's course box; its answer is that click's whole effect. The
+// next click on a box opens that box's list and its choice lands on that row.
+TEST_F(TchoofrmTest, AfterTheCourseQuestionTheNextClickOnABoxOpensItsList)
+{
+    mainEvent(1, 2);
+    Tchoofrm& screen = open();
+    for (int added = 0; added < 4; ++added)
+        QTest::mouseClick(harness.control<QPushButton>("AddTeamBtn"), Qt::LeftButton);
+    ASSERT_EQ(screen.session().roster().rowCount(), 4);
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    const auto listOpen = [&](int slot) { return panel(slot)->DBComboBox1->view()->isVisible(); };
+    const auto openLists = [&] {
+        QList<int> open;
+        for (int slot = 0; slot < 4; ++slot)
+            if (listOpen(slot))
+                open << slot;
+        return open;
+    };
+    const auto clickBox = [&](int slot) {
+        QTest::mouseClick(panel(slot)->DBComboBox1, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    // A user picks an item a moment after the list opened (a release at once only ends the opening click).
+    const auto pick = [&](int slot, const QString& item) {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QAbstractItemView* list = panel(slot)->DBComboBox1->view();
+        const int row = panel(slot)->DBComboBox1->findText(item);
+        const QPoint at(list->viewport()->width() / 2, list->visualRect(list->model()->index(row, 0)).center().y());
+        QTest::mouseMove(list->viewport(), at);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    const auto group = [&](int row) { return screen.session().value(row, "COURSE_GRP").toInt(); };
+
+    clickBox(0);
+    ASSERT_EQ(openLists(), QList<int>{0});
+    pick(0, "2");
+    ASSERT_EQ(group(0), 2);
+    harness.prompts().answers.push_back(false);
+    clickBox(1);
+    ASSERT_EQ(harness.prompts().questions, QStringList{"Change course for all players below?"});
+    EXPECT_EQ(openLists(), QList<int>()) << "no list opens behind or after the question";
+    EXPECT_EQ(screen.session().currentRow(), 1);
+
+    clickBox(2);
+    EXPECT_EQ(openLists(), QList<int>{2});
+    EXPECT_EQ(screen.session().currentRow(), 2);
+    pick(2, "2");
+    EXPECT_EQ(group(2), 2);
+    EXPECT_EQ(group(1), 1);
+    clickBox(3);
+    EXPECT_EQ(openLists(), QList<int>{3});
+    EXPECT_EQ(screen.session().currentRow(), 3);
+    EXPECT_EQ(harness.prompts().questions.size(), 1) << "No stops the questions";
 }
 
 TEST_F(TchoofrmTest, ClosingFillsShortTeams)
