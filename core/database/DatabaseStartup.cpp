@@ -6,6 +6,7 @@
 #include "core/database/ServerBackup.h"
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
+#include "core/util/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,9 +38,9 @@ static QString createMissingDatabase(const LoginConfig& config, const StartupHoo
         if (hooks.templateDatabase.isEmpty()) {
             const QString making = file + QStringLiteral(".making");
             QFile::remove(making);
-            made = createNewDatabase(making, {QStringLiteral("SYSDBA"), QString()}, &why);
-            if (made && !QFile::rename(making, file)) {
-                why = QStringLiteral("Cannot rename %1 to %2.").arg(making, file);
+            made = makeFolder(QFileInfo(file).absolutePath(), &why) &&
+                   createNewDatabase(making, {QStringLiteral("SYSDBA"), QString()}, &why);
+            if (made && !renameFileOver(making, file, &why)) {
                 QFile::remove(making);
                 made = false;
             }
