@@ -10,7 +10,8 @@ LoginConfig loginConfigFromIni()
 {
     const auto ini = openIniSettings();
     LoginConfig config;
-    config.database = ini->value(QStringLiteral("database/location"), paths::databaseFile()).toString();
+    config.database =
+        resolvedDatabaseLocation(ini->value(QStringLiteral("database/location"), paths::databaseFile()).toString());
     config.admin.user = ini->value(QStringLiteral("database/admin_user"), QStringLiteral("SYSDBA")).toString();
     config.admin.password = ini->value(QStringLiteral("database/admin_password")).toString();
     config.program.user = ini->value(QStringLiteral("database/program_user"), QStringLiteral("vyx")).toString();
@@ -32,7 +33,8 @@ QString iniFileProblem(const QString& path)
         return {};
     return iniLineProblem(path, check.lines.value(locationKey),
                           QStringLiteral("the database location \"%1\" is of no known form (a file such as "
-                                         "/home/club/VORL.gdb, or host:/path, or host/port:/path on a server).")
+                                         "/home/club/VORL.gdb, or a path in the base folder such as db/VORL.gdb, "
+                                         "or host:/path, or host/port:/path on a server).")
                               .arg(location));
 }
 
