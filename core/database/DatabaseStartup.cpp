@@ -127,9 +127,10 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
                 return attempt;
             }
             attempt.connected = dm.open(config.database, credentials.user, credentials.password, &attempt.text);
+            attempt.loginRefused = !attempt.connected && isRefusedLogin(attempt.text);
             return attempt;
         },
-        hooks.loginDialog);
+        hooks.loginDialog, hooks.retryLogin);
     if (!login.connected) {
         result.error = login.message;
         return result;
