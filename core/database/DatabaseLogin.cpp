@@ -57,6 +57,8 @@ LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& a
         ++outcome.attempts;
         const AttemptResult result = attempt(who);
         outcome.connected = result.connected;
+        if (result.connected)
+            outcome.login = who;
         return result;
     };
 

@@ -59,6 +59,7 @@ struct LoginOutcome
     bool connected = false;
     int attempts = 0;
     QString message; // shown before the program closes when not connected; empty when the user chose to quit
+    Credentials login; // the login that got in
 };
 
 inline const QString kLoginFailedMessage = QStringLiteral("Cannot login to database. Application will close!");

@@ -83,10 +83,12 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
 
     // A local file is copied once closed; a server database is backed up by the server's backup service, since a
     // copy of the file the server holds open would be no safe backup.
-    const auto backUpAtClose = [&dm, &config, &hooks, backup = result.backup] {
+    // The server's backup service is asked with the login that got in: the configured one may have been refused.
+    Credentials loggedIn = config.admin;
+    const auto backUpAtClose = [&dm, &config, &hooks, &loggedIn, backup = result.backup] {
         const QString dbfile = localDatabaseFile(config);
         const auto showMessage = hooks.showMessage;
-        dm.afterDisconnect = [dbfile, backup, location = config.database, login = config.admin, showMessage] {
+        dm.afterDisconnect = [dbfile, backup, location = config.database, login = loggedIn, showMessage] {
             QString error;
             const bool written = dbfile.isEmpty() ? backupServerDatabase(location, login, backup.afterfbk, &error)
                                                   : writeBackupCopy(dbfile, backup.afterdb, &error);
@@ -136,6 +138,7 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         return result;
     }
     result.connected = true;
+    loggedIn = login.login;
     if (stopNow())
         return result;
     // The last commit happens when the program ends; a refused one loses work and must be seen.

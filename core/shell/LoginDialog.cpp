@@ -97,8 +97,10 @@ void LoginDialog::showEvent(QShowEvent* event)
 void LoginDialog::placeOver()
 {
     QRect area;
+    // Where the window system has the window now: a frameless window's own idea of its place can lag behind
+    // once the window manager has framed it.
     if (m_over && m_over->isVisible())
-        area = m_over->frameGeometry();
+        area = QRect(m_over->mapToGlobal(QPoint(0, 0)), m_over->size());
     else if (const QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid())

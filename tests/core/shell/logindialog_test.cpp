@@ -1,3 +1,4 @@
+#include "core/database/BackupCopies.h"
 #include "core/shell/SplashForm.h"
 #include "core/shell/TMainForm.h"
 #include "core/util/AppPaths.h"
@@ -102,11 +103,13 @@ struct StartOutcome
 StartOutcome start(SplashForm& splash, const LoginConfig& config)
 {
     StartOutcome outcome;
-    TMainForm form(&splash);
-    form.showMessage = [&](const QString& text) { outcome.messages << text; };
-    outcome.started = form.runStartup(config);
-    if (outcome.started)
-        form.close();
+    {
+        TMainForm form(&splash);
+        form.showMessage = [&](const QString& text) { outcome.messages << text; };
+        outcome.started = form.runStartup(config);
+        if (outcome.started)
+            form.close();
+    } // the day's backup copy is written as the window goes
     return outcome;
 }
 
@@ -160,7 +163,7 @@ class ServerLogin : public test::ServerTest
 };
 
 // A login the server refuses brings the dialog with the server's reason and the location; the login typed there
-// gets in. A cancelled dialog ends the start with the reason.
+// gets in, and the day's backup at close is made with it. A cancelled dialog ends the start with the reason.
 TEST_F(ServerLogin, ARefusedLoginAsksForAnotherAndSaysWhy)
 {
     LoginConfig config;
@@ -179,7 +182,9 @@ TEST_F(ServerLogin, ARefusedLoginAsksForAnotherAndSaysWhy)
     }
     LoginUser user({QStringLiteral("OK")}, server->admin());
     const StartOutcome outcome = start(splash, config);
-    EXPECT_TRUE(outcome.started) << outcome.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(outcome.started);
+    EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(backupNames(paths::backupFolder(), QDate::currentDate().day()).afterfbk));
     ASSERT_EQ(user.seen.size(), 1u);
     const SeenDialog& seen = user.seen[0];
     EXPECT_TRUE(seen.asksForLogin);
