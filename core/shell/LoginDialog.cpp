@@ -96,15 +96,13 @@ void LoginDialog::showEvent(QShowEvent* event)
 
 void LoginDialog::placeOver()
 {
-    QRect area;
-    // Where the window system has the window now: a frameless window's own idea of its place can lag behind
-    // once the window manager has framed it.
-    if (m_over && m_over->isVisible())
-        area = QRect(m_over->mapToGlobal(QPoint(0, 0)), m_over->size());
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    // The windows it opens over (the status window at start, the main window later) are centred on their screen,
+    // so the screen's middle is theirs. Their own idea of their place is no better: a frameless window's stays
+    // the corner of the screen until the window manager reports where it framed it, which may come after this.
+    const QScreen* screen = m_over ? m_over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 Credentials LoginDialog::credentials() const

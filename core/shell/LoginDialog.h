@@ -14,7 +14,7 @@ namespace pinvale {
 // The "Database Login" dialog. It names the database location in use and, above the fields, why the last attempt
 // failed. After a refused login it asks for a user name and password (OK / Cancel); after a failure no login can
 // mend it asks only whether to try again ("Retry") or to quit ("Quit"). It opens centred over the window it is
-// asked over (the status window at start), wide enough for its whole title.
+// asked over (the status window at start, which is centred on its screen), wide enough for its whole title.
 class LoginDialog : public QDialog
 {
     Q_OBJECT
