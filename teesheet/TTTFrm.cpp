@@ -47,6 +47,7 @@ TTTFrm::TTTFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context, pa
 {
     setObjectName(QStringLiteral("TTFrm"));
     setWindowTitle(QStringLiteral("Tee Box"));
+    setWindowCaption(WindowCaption::TournamentAndGame);
     setFont(arial(12));
     buildTreeSide();
     m_pages = new QTabWidget(this);

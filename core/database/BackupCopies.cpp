@@ -1,12 +1,11 @@
 #include "core/database/BackupCopies.h"
 
 #include "core/util/AppPaths.h"
+#include "core/util/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
 
 namespace pinvale {
 
@@ -58,14 +57,19 @@ BackupCleanup cleanUpBackupCopies(const QString& backupFolder, int today)
 
 bool writeBackupCopy(const QString& databaseFile, const QString& copy, QString* error)
 {
-    paths::ensureFolder(QFileInfo(copy).absolutePath());
+    if (!makeFolder(QFileInfo(copy).absolutePath(), error))
+        return false;
     const QString partial = copy + QStringLiteral(".part");
     QFile::remove(partial);
     // Copy beside the target first, so that a failed copy never destroys the previous one.
-    // A copy shorter than its source (a disk that filled up) is no copy.
-    if (!QFile::copy(databaseFile, partial) || QFileInfo(partial).size() != QFileInfo(databaseFile).size()) {
+    if (!copyFileOver(databaseFile, partial, error)) {
+        QFile::remove(partial);
+        return false;
+    }
+    // A copy shorter than its source (a disk that filled up unnoticed) is no copy.
+    if (QFileInfo(partial).size() != QFileInfo(databaseFile).size()) {
         if (error)
-            *error = QStringLiteral("Cannot copy %1 to %2.").arg(databaseFile, copy);
+            *error = QStringLiteral("Cannot copy %1 to %2: the copy is shorter than the file.").arg(databaseFile, copy);
         QFile::remove(partial);
         return false;
     }
@@ -76,12 +80,8 @@ bool writeBackupCopy(const QString& databaseFile, const QString& copy, QString* 
 bool replaceBackup(const QString& partial, const QString& target, QString* error)
 {
     // One rename that replaces the target: the previous backup stays until the new one is in its place.
-    std::error_code failure;
-    std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(target).toStdString(), failure);
-    if (failure) {
+    if (!renameFileOver(partial, target, error)) {
         QFile::remove(partial);
-        if (error)
-            *error = QStringLiteral("Cannot replace the backup copy %1.").arg(target);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
+#include "core/util/FileErrors.h"
 #include "core/util/TerminationSignals.h"
 
 #include <QDir>
@@ -75,11 +76,8 @@ bool createDatabaseFile(const QString& path, QString* error)
             *error = QStringLiteral("The database file %1 already exists.").arg(absolute);
         return false;
     }
-    if (!paths::ensureFolder(QFileInfo(absolute).absolutePath())) {
-        if (error)
-            *error = QStringLiteral("Cannot create the folder of %1.").arg(absolute);
+    if (!makeFolder(QFileInfo(absolute).absolutePath(), error))
         return false;
-    }
     if (!createEmptyDatabase(absolute, {QStringLiteral("SYSDBA"), QString()}, error))
         return false;
     QFile::setPermissions(absolute, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

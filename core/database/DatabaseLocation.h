@@ -17,9 +17,12 @@ struct DatabaseLocation
 
 DatabaseLocation parseDatabaseLocation(const QString& location);
 
-// Whether `location` is of a form the program can open: an absolute file path on this machine, or a server
-// location with a non-empty path (a server alias counts). A relative path, a drive letter of Windows, a URL form
-// and an empty value do not.
+// Whether `location` is of a form the program can open: a file path on this machine (a relative one lies in the
+// base folder), or a server location with a non-empty path (a server alias counts). A drive letter of Windows, a
+// "~" path, a URL form and an empty value do not.
 bool isKnownDatabaseLocation(const QString& location);
+
+// The location with a relative file path made the base folder's; absolute paths and server locations as given.
+QString resolvedDatabaseLocation(const QString& location);
 
 } // namespace pinvale

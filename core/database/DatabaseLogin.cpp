@@ -10,7 +10,8 @@ LoginConfig loginConfigFromIni()
 {
     const auto ini = openIniSettings();
     LoginConfig config;
-    config.database = ini->value(QStringLiteral("database/location"), paths::databaseFile()).toString();
+    config.database =
+        resolvedDatabaseLocation(ini->value(QStringLiteral("database/location"), paths::databaseFile()).toString());
     config.admin.user = ini->value(QStringLiteral("database/admin_user"), QStringLiteral("SYSDBA")).toString();
     config.admin.password = ini->value(QStringLiteral("database/admin_password")).toString();
     config.program.user = ini->value(QStringLiteral("database/program_user"), QStringLiteral("vyx")).toString();
@@ -32,47 +33,64 @@ QString iniFileProblem(const QString& path)
         return {};
     return iniLineProblem(path, check.lines.value(locationKey),
                           QStringLiteral("the database location \"%1\" is of no known form (a file such as "
-                                         "/home/club/VORL.gdb, or host:/path, or host/port:/path on a server).")
+                                         "/home/club/VORL.gdb, or a path in the base folder such as db/VORL.gdb, "
+                                         "or host:/path, or host/port:/path on a server).")
                               .arg(location));
 }
 
-LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& attempt, const LoginDialogFn& dialog)
+bool isRefusedLogin(const QString& errorText)
+{
+    // The server's own words: its messages are not translated.
+    return errorText.contains(QStringLiteral("user name and password are not defined"), Qt::CaseInsensitive) ||
+           errorText.contains(QStringLiteral("Error occurred during login"), Qt::CaseInsensitive);
+}
+
+LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& attempt, const LoginDialogFn& dialog,
+                              const RetryLoginFn& retry)
 {
     LoginOutcome outcome;
     const auto failWith = [&outcome](const QString& text) {
         outcome.message = kLoginFailedMessage + u' ' + text;
         return outcome;
     };
+    const auto tryLogin = [&](const Credentials& who) {
+        ++outcome.attempts;
+        const AttemptResult result = attempt(who);
+        outcome.connected = result.connected;
+        if (result.connected)
+            outcome.login = who;
+        return result;
+    };
 
-    ++outcome.attempts;
-    const AttemptResult first = attempt(config.admin);
-    if (first.connected) {
-        outcome.connected = true;
-        return outcome;
-    }
-    if (!first.databaseError) {
-        outcome.message = kLoginFailedMessage;
-        return outcome;
+    AttemptResult second;
+    for (;;) {
+        const AttemptResult first = tryLogin(config.admin);
+        if (first.connected)
+            return outcome;
+        if (!first.databaseError) {
+            outcome.message = kLoginFailedMessage;
+            return outcome;
+        }
+        second = tryLogin(config.program);
+        if (second.connected)
+            return outcome;
+        if (!second.databaseError)
+            return failWith(second.text);
+        if (second.loginRefused || !retry)
+            break;
+        if (!retry({config.database, second.text}))
+            return outcome; // the user quit, having read the reason with the choice
     }
 
-    ++outcome.attempts;
-    const AttemptResult second = attempt(config.program);
-    if (second.connected) {
-        outcome.connected = true;
-        return outcome;
-    }
-    if (!second.databaseError)
+    // Another user and password can mend only a refused login; any other failure ends the start with its reason.
+    if (!second.loginRefused)
         return failWith(second.text);
-
-    const std::optional<Credentials> entered = dialog ? dialog() : std::nullopt;
+    const std::optional<Credentials> entered = dialog ? dialog({config.database, second.text}) : std::nullopt;
     if (!entered)
         return failWith(second.text);
-    ++outcome.attempts;
-    const AttemptResult third = attempt(*entered);
-    if (third.connected) {
-        outcome.connected = true;
+    const AttemptResult third = tryLogin(*entered);
+    if (third.connected)
         return outcome;
-    }
     return failWith(third.text);
 }
 

@@ -6,6 +6,7 @@
 #include "core/database/ServerBackup.h"
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
+#include "core/util/FileErrors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,9 +38,9 @@ static QString createMissingDatabase(const LoginConfig& config, const StartupHoo
         if (hooks.templateDatabase.isEmpty()) {
             const QString making = file + QStringLiteral(".making");
             QFile::remove(making);
-            made = createNewDatabase(making, {QStringLiteral("SYSDBA"), QString()}, &why);
-            if (made && !QFile::rename(making, file)) {
-                why = QStringLiteral("Cannot rename %1 to %2.").arg(making, file);
+            made = makeFolder(QFileInfo(file).absolutePath(), &why) &&
+                   createNewDatabase(making, {QStringLiteral("SYSDBA"), QString()}, &why);
+            if (made && !renameFileOver(making, file, &why)) {
                 QFile::remove(making);
                 made = false;
             }
@@ -82,10 +83,12 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
 
     // A local file is copied once closed; a server database is backed up by the server's backup service, since a
     // copy of the file the server holds open would be no safe backup.
-    const auto backUpAtClose = [&dm, &config, &hooks, backup = result.backup] {
+    // The server's backup service is asked with the login that got in: the configured one may have been refused.
+    Credentials loggedIn = config.admin;
+    const auto backUpAtClose = [&dm, &config, &hooks, &loggedIn, backup = result.backup] {
         const QString dbfile = localDatabaseFile(config);
         const auto showMessage = hooks.showMessage;
-        dm.afterDisconnect = [dbfile, backup, location = config.database, login = config.admin, showMessage] {
+        dm.afterDisconnect = [dbfile, backup, location = config.database, login = loggedIn, showMessage] {
             QString error;
             const bool written = dbfile.isEmpty() ? backupServerDatabase(location, login, backup.afterfbk, &error)
                                                   : writeBackupCopy(dbfile, backup.afterdb, &error);
@@ -126,14 +129,16 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
                 return attempt;
             }
             attempt.connected = dm.open(config.database, credentials.user, credentials.password, &attempt.text);
+            attempt.loginRefused = !attempt.connected && isRefusedLogin(attempt.text);
             return attempt;
         },
-        hooks.loginDialog);
+        hooks.loginDialog, hooks.retryLogin);
     if (!login.connected) {
         result.error = login.message;
         return result;
     }
     result.connected = true;
+    loggedIn = login.login;
     if (stopNow())
         return result;
     // The last commit happens when the program ends; a refused one loses work and must be seen.

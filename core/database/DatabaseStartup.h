@@ -19,7 +19,8 @@ inline const QString kCreatingDatabaseStatus = QStringLiteral("Creating the data
 // What the database side of the start-up needs from the window that runs it.
 struct StartupHooks
 {
-    LoginDialogFn loginDialog;                            // third login attempt
+    LoginDialogFn loginDialog;                            // third login attempt, after a refused login
+    RetryLoginFn retryLogin;                              // a failure no login mends: try again, or quit
     std::function<void(const QString&)> showMessage;      // message box
     std::function<void(const QString&)> showStatus;       // status window text
     SchemaUpgradeFn upgrade;                              // the schema upgrade (updateDB unless a test swaps it)

@@ -313,10 +313,8 @@ bool saveSettings(TDM& dm, const SettingsFields& fields, SettingsFields& asRead,
         if (value != fieldValue(asRead, column.field) || !machineValue(*ini, column.name).isValid())
             ini->setValue(kMachineGroup + u'/' + QString::fromLatin1(column.name), value);
     }
-    ini->sync();
-    protectIniFile();
     asRead = fields;
-    return true;
+    return writeIniSettings(*ini, error);
 }
 
 std::optional<int> otherAttachments(TDM& dm, QString* error)

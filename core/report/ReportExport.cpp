@@ -3,6 +3,7 @@
 #include "core/report/PageRenderer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -38,6 +39,27 @@ bool checkTarget(const QString& fileName, QString* error)
     return true;
 }
 
+QString cannotWrite(const QString& fileName, const QString& why)
+{
+    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(fileName), why);
+}
+
+// Closes a written file; false with the system's reason when a write or the close failed (a full disk shows
+// only here), or when the writer itself reported a failure.
+bool finishFile(QFile& out, bool writerDone, QString* error)
+{
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        setError(error, cannotWrite(out.fileName(), out.errorString()));
+        return false;
+    }
+    if (!writerDone) {
+        setError(error, cannotWrite(out.fileName(), QStringLiteral("the file could not be finished")));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool exportPdf(const PageModel& model, const QString& fileName, QString* error)
@@ -48,16 +70,14 @@ bool exportPdf(const PageModel& model, const QString& fileName, QString* error)
     }
     if (!checkTarget(fileName, error))
         return false;
-    {
-        // QPdfWriter reports an unwritable file only as a failed begin(); find out why first.
-        QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            setError(error, QStringLiteral("Cannot write %1: %2")
-                                .arg(QDir::toNativeSeparators(fileName), probe.errorString()));
-            return false;
-        }
+    // The writer works on a file of ours, so that a failed open or a write the disk refused (full, say) is told
+    // with the system's reason instead of a bare failure, or none at all.
+    QFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly)) {
+        setError(error, cannotWrite(fileName, out.errorString()));
+        return false;
     }
-    QPdfWriter writer(fileName);
+    QPdfWriter writer(&out);
     writer.setCreator(QStringLiteral("Pinvale"));
     writer.setTitle(model.title);
     writer.setResolution(1200);
@@ -65,7 +85,7 @@ bool exportPdf(const PageModel& model, const QString& fileName, QString* error)
     writer.setPageLayout(toQPageLayout(first.paper, first.orientation));
     QPainter painter;
     if (!painter.begin(&writer)) {
-        setError(error, QStringLiteral("Cannot write %1.").arg(QDir::toNativeSeparators(fileName)));
+        setError(error, cannotWrite(fileName, out.errorString()));
         return false;
     }
     for (std::size_t i = 0; i < model.pages.size(); ++i) {
@@ -76,11 +96,8 @@ bool exportPdf(const PageModel& model, const QString& fileName, QString* error)
         }
         PageRenderer::paint(painter, page);
     }
-    if (!painter.end()) {
-        setError(error, QStringLiteral("Cannot finish %1.").arg(QDir::toNativeSeparators(fileName)));
-        return false;
-    }
-    return true;
+    const bool ended = painter.end();
+    return finishFile(out, ended, error);
 }
 
 QImage renderPageImage(const Page& page, double dpi, const QColor& background)
@@ -117,12 +134,18 @@ bool exportPageImages(const PageModel& model, const QStringList& fileNames, cons
         else if (suffix == QLatin1String("bmp"))
             format = "BMP";
         const QImage image = renderPageImage(model.pages[std::size_t(i)], options.dpi, options.background);
-        QImageWriter writer(fileName, format);
+        QFile out(fileName);
+        if (!out.open(QIODevice::WriteOnly)) {
+            setError(error, cannotWrite(fileName, out.errorString()));
+            return false;
+        }
+        QImageWriter writer(&out, format);
         if (options.quality >= 0)
             writer.setQuality(options.quality);
-        if (!writer.write(image)) {
-            setError(error, QStringLiteral("Cannot write %1: %2")
-                                .arg(QDir::toNativeSeparators(fileName), writer.errorString()));
+        const bool written = writer.write(image);
+        if (!finishFile(out, written, error)) {
+            if (out.error() == QFileDevice::NoError)
+                setError(error, cannotWrite(fileName, writer.errorString()));
             return false;
         }
     }

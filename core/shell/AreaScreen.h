@@ -9,6 +9,19 @@ namespace pinvale {
 class ProportionalResizer;
 class ScreenContext;
 
+// What the main window's caption names while a screen is the top one of the area screens.
+enum class WindowCaption
+{
+    Inherited,        // whatever the screens beneath name ("VYX Pinvale" when none names anything)
+    Tournament,       // "VYX Pinvale  --  <tournament> -- <date>"
+    TournamentAndGame // the same, followed by the game shown where its name tells it from the tournament
+};
+
+// The one rule for the main window's caption, applied at every screen change (an area screen shown or hidden) and
+// whenever the current tournament changes: the top visible area screen that names something decides, from the
+// current tournament's own caption text; with none, the caption is the program's title.
+void refreshMainCaption(ScreenContext& context);
+
 // Base of the screens that open inside the main window's client area (help page, maintenance, and the screens
 // of the later areas). A screen works through the program's context; it takes the theme tones when it is
 // created, lays out its
@@ -27,6 +40,8 @@ public:
 
     QColor second_tone, third_tone, dark_second_tone;
 
+    WindowCaption windowCaption() const { return m_caption; }
+
     // Shows a screen opened from this one as the main window shows its area screens (the context's onHostScreen);
     // without a main window, over this screen in the widget that holds it. The screen is released when it closes.
     void showOpenedScreen(QWidget* screen);
@@ -37,9 +52,15 @@ protected:
     ProportionalResizer* attachResizer();
     // Gives a panel the screen's second tone.
     void paintPanel(QWidget* panel) const;
+    // What the caption names while this screen is on top (Inherited unless set).
+    void setWindowCaption(WindowCaption caption) { m_caption = caption; }
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     ScreenContext& m_context;
+    WindowCaption m_caption = WindowCaption::Inherited;
 };
 
 } // namespace pinvale

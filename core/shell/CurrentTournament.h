@@ -10,6 +10,9 @@
 
 namespace pinvale {
 
+// The program's title: the main window's caption while no tournament is named in it.
+inline const QString kProgramTitle = QStringLiteral("VYX Pinvale");
+
 // The program's one current tournament: what the tournament editor holds while it is open, read (and where said,
 // written) by every other screen and report. Names follow the editor's own fields; the control values are the
 // editor's boxes and spins as they stand now, not as last stored.
@@ -147,6 +150,8 @@ public:
     virtual void LoadFlightNames() = 0;
     // The main window's caption: program title, tournament name and date (with the game name when withEvent).
     virtual void SetMainCaption(bool withEvent) = 0;
+    // The caption's text itself: the program's title alone while no tournament is chosen.
+    virtual QString mainCaptionText(bool withEvent) const = 0;
     // The tee sheet of round 1, as the editor's own command opens it.
     virtual void openRoundOneTeeSheet() = 0;
     virtual void saveleagInfo(int points, int extras, int medal, int abcpoints, int abcextras, int abcnet,

@@ -10,8 +10,9 @@ namespace pinvale {
 
 PinvaleApplication::PinvaleApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No display name: the window system would add it to every caption that does not end with it, after the
+    // tournament the main window's caption names.
     setApplicationName(QStringLiteral("Pinvale"));
-    setApplicationDisplayName(QStringLiteral("Pinvale"));
     setApplicationVersion(QStringLiteral(PINVALE_VERSION));
     installWidgetPrompts();
 }

@@ -7,6 +7,7 @@
 #include "core/database/TDM.h"
 #include "core/database/TotalsTriggers.h"
 #include "core/util/AppPaths.h"
+#include "core/util/FileErrors.h"
 
 #include <QMap>
 
@@ -83,11 +84,8 @@ bool prepareReportFolders(SettingsFields& fields, QString* error)
     const QString reports = paths::reportFolder();
     const QString pictures = paths::leaderBoardFolder();
     for (const QString& folder : {reports, pictures}) {
-        if (!paths::ensureFolder(folder)) {
-            if (error)
-                *error = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+        if (!makeFolder(folder, error))
             return false;
-        }
     }
     if (fields.reportdir.isEmpty())
         fields.reportdir = reports;

@@ -60,7 +60,8 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("VYX Pinvale"));
     showMessage = [this](const QString& text) { inform(messageParent(), text); };
-    loginDialog = [this] { return LoginDialog::ask(messageParent()); };
+    loginDialog = [this](const LoginPrompt& prompt) { return LoginDialog::ask(prompt, messageParent()); };
+    retryLogin = [this](const LoginPrompt& prompt) { return LoginDialog::askRetry(prompt, messageParent()); };
 
     buildWindow();
     selectColourTheme(settings.democount);
@@ -287,6 +288,7 @@ bool TMainForm::runStartup(const LoginConfig& config)
 
     StartupHooks hooks;
     hooks.loginDialog = loginDialog;
+    hooks.retryLogin = retryLogin;
     hooks.showMessage = showMessage;
     hooks.showStatus = [this](const QString& text) { setStatus(text); };
     hooks.stopRequested = stopRequested;
@@ -305,7 +307,9 @@ bool TMainForm::runStartup(const LoginConfig& config)
     for (const QString& problem : result.problems)
         showMessage(problem);
     if (!result.connected || result.stamp.waitsForOthers) {
-        showMessage(result.error);
+        // A start the user quit at the login's question has said why already.
+        if (!result.error.isEmpty())
+            showMessage(result.error);
         hideStatus();
         return false;
     }

@@ -109,8 +109,9 @@ public:
 
     // Where messages go (a message box unless a test catches them).
     std::function<void(const QString&)> showMessage;
-    // The "Database Login" dialog (a test may answer it).
+    // The "Database Login" dialog after a refused login, and the question after a failure no login mends.
     LoginDialogFn loginDialog;
+    RetryLoginFn retryLogin;
 
     // Files of the run.
     QString dbfile, afterdb, beforedb;

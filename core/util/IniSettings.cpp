@@ -1,6 +1,7 @@
 #include "core/util/IniSettings.h"
 
 #include "core/util/AppPaths.h"
+#include "core/util/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,21 @@ std::unique_ptr<QSettings> openIniSettings()
 void protectIniFile()
 {
     QFile::setPermissions(paths::iniFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool writeIniSettings(QSettings& ini, QString* error)
+{
+    ini.sync();
+    protectIniFile();
+    if (ini.status() == QSettings::NoError)
+        return true;
+    QString why = whyNotWritable(ini.fileName());
+    if (why.isEmpty())
+        why = QStringLiteral("it is not a settings file");
+    if (error)
+        *error = QStringLiteral("The settings file %1 could not be written: %2.")
+                     .arg(QDir::toNativeSeparators(ini.fileName()), why);
+    return false;
 }
 
 QString iniLineProblem(const QString& path, int line, const QString& what)

@@ -15,6 +15,10 @@ std::unique_ptr<QSettings> openIniSettings();
 // Restricts pinvale.ini to its owner; call after writing to it.
 void protectIniFile();
 
+// Writes what was set on pinvale.ini to the file and restricts it to its owner. False with the file and the
+// system's reason in `error` when it could not be written.
+bool writeIniSettings(QSettings& ini, QString* error = nullptr);
+
 // What reading pinvale.ini found before the program relies on it.
 struct IniFileCheck
 {

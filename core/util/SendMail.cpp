@@ -1,5 +1,6 @@
 #include "core/util/SendMail.h"
 
+#include "core/util/AppPaths.h"
 #include "core/util/MailAddresses.h"
 #include "core/util/MailHeaders.h"
 
@@ -64,15 +65,35 @@ QString checkAttachments(const QStringList& attachments)
     return {};
 }
 
+// The failure in the program's words where the fix lies in pinvale.ini, curl's own words otherwise; curl's
+// detail follows in brackets.
 QString curlError(CURLcode code, const char* detail, const MailSettings& settings)
 {
-    QString text = QStringLiteral("Sending e-mail through %1:%2 failed: %3")
-                       .arg(settings.server)
-                       .arg(settings.port)
-                       .arg(QString::fromUtf8(curl_easy_strerror(code)));
+    QString reason;
+    switch (code) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+        reason = QStringLiteral("the mail server's certificate is not trusted by this machine");
+        break;
+    case CURLE_SSL_CACERT_BADFILE:
+        reason = QStringLiteral("the certificate authority file %1 could not be read").arg(settings.caFile);
+        break;
+    case CURLE_LOGIN_DENIED:
+        reason = QStringLiteral("the mail server refused the login of %1").arg(settings.user);
+        break;
+    default:
+        reason = QString::fromUtf8(curl_easy_strerror(code));
+    }
+    QString text =
+        QStringLiteral("Sending e-mail through %1:%2 failed: %3").arg(settings.server).arg(settings.port).arg(reason);
     const QString more = QString::fromUtf8(detail).trimmed();
     if (!more.isEmpty())
         text += QStringLiteral(" (") + more + u')';
+    if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE)
+        text += QStringLiteral(". A club's own certificate authority is named by the mail/ca_file key of %1")
+                    .arg(paths::iniFile());
+    else if (code == CURLE_LOGIN_DENIED)
+        text += QStringLiteral(". The account is set by the mail/user and mail/password keys of %1")
+                    .arg(paths::iniFile());
     return text;
 }
 
@@ -195,20 +216,37 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
     curl_easy_setopt(c, CURLOPT_TIMEOUT, 600L);
 
     const CURLcode code = curl_easy_perform(c);
+    long connects = 0;
+    curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &connects);
+    result.connected = connects > 0;
     if (code != CURLE_OK)
         return fail(curlError(code, detail, settings));
     result.sent = true;
     return result;
 }
 
-QString notEmailedMessage(const QString& error)
+// The failure's text without its closing full stops, for a sentence to follow it.
+static QString reasonOf(const QString& error)
 {
     QString why = error.trimmed();
     while (why.endsWith(u'.'))
         why.chop(1);
+    return why;
+}
+
+QString notEmailedMessage(const QString& error)
+{
+    QString why = reasonOf(error);
     if (why.isEmpty())
         why = QStringLiteral("The e-mail was not sent");
     return why + QStringLiteral(". Likely not connected to the internet. Report not emailed.");
+}
+
+QString notEmailedMessage(const MailResult& result)
+{
+    if (!result.connected)
+        return notEmailedMessage(result.error);
+    return reasonOf(result.error) + QStringLiteral(". Report not emailed.");
 }
 
 } // namespace pinvale

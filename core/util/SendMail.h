@@ -11,6 +11,7 @@ struct MailResult
 {
     bool sent = false;
     QString error;                // why nothing was sent; empty when sent
+    bool connected = false;       // a connection to the mail server was made (so the network is not to blame)
     QStringList skippedAddresses; // addresses that were not valid and were left out
 };
 
@@ -28,5 +29,9 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
 // What a report's e-mail failure shows: the failure's own text (the server's or curl's reason) first, then
 // ". Likely not connected to the internet. Report not emailed."
 QString notEmailedMessage(const QString& error);
+
+// The same for a send: the network is blamed only when no connection to the mail server was made; a server that
+// answered and refused (its certificate, the login) gets its reason and ". Report not emailed." alone.
+QString notEmailedMessage(const MailResult& result);
 
 } // namespace pinvale

@@ -53,7 +53,7 @@ PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QString
                                        QStringLiteral("see attachments"));
     outcome.refused = result.skippedAddresses;
     if (!result.sent) {
-        outcome.message = notEmailedMessage(result.error);
+        outcome.message = notEmailedMessage(result);
         return outcome;
     }
     outcome.sent = true;

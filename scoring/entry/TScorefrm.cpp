@@ -64,6 +64,7 @@ TScorefrm::TScorefrm(ScreenContext& context, int startTab, QWidget* parent) : Ar
 {
     setObjectName(QStringLiteral("Scorefrm"));
     setWindowTitle(QStringLiteral("Score Entry/Review"));
+    setWindowCaption(WindowCaption::TournamentAndGame);
     setFont(arial(13));
     setFocusPolicy(Qt::StrongFocus);
 

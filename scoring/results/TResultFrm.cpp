@@ -123,6 +123,7 @@ TResultFrm::TResultFrm(ScreenContext& context, QWidget* parent) : AreaScreen(con
 {
     setObjectName(QStringLiteral("ResultFrm"));
     setWindowTitle(QStringLiteral("Results"));
+    setWindowCaption(WindowCaption::Tournament);
     setFont(arial(13));
     m_payRow = std::make_unique<GamePayRow>(context.dm(), TournamentKey{});
     m_left.code = m_right.code = kNoGameShown;
@@ -1294,8 +1295,6 @@ bool TResultFrm::FormClose()
         return false;
     }
     m_closed = true;
-    if (QWidget* window = context().window())
-        window->setWindowTitle(QStringLiteral("VYX Pinvale"));
     return true;
 }
 

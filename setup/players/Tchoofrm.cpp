@@ -100,6 +100,7 @@ Tchoofrm::Tchoofrm(ScreenContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("choofrm"));
     setWindowTitle(QStringLiteral("Players"));
+    setWindowCaption(WindowCaption::TournamentAndGame);
     setFont(arial(13));
     m_session.confirm = [this](const QString& line1, const QString& line2) {
         return askAttention(this, line1, line2) == 1;

@@ -31,6 +31,7 @@ TEventFrm::TEventFrm(ScreenContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("EventFrm"));
     setWindowTitle(QStringLiteral("Tournaments"));
+    setWindowCaption(WindowCaption::Tournament);
     setFont(arial(13));
 
     buildTop();
@@ -54,10 +55,7 @@ TEventFrm::TEventFrm(ScreenContext& context, QWidget* parent)
         return pinvale::askAttention(this, line1, line2) == 1;
     };
     connect(m_editor.get(), &CurrentTournament::changed, this, [this] { showState(); });
-    connect(m_editor.get(), &TournamentEditor::mainCaption, this, [this](const QString& caption) {
-        if (QWidget* window = this->context().window(); window && window != this)
-            window->setWindowTitle(caption);
-    });
+    connect(m_editor.get(), &TournamentEditor::mainCaption, this, [this] { refreshMainCaption(this->context()); });
     bindControls();
     connectNames();
     connectCommands();

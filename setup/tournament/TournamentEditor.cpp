@@ -530,9 +530,11 @@ QString TournamentEditor::mainCaptionText(bool withEvent) const
 {
     // The caption names only what is loaded: with no tournament chosen the program alone.
     if (!tournamentChosen())
-        return QStringLiteral("VYX Pinvale");
-    QString caption = QStringLiteral("VYX Pinvale  --  ") + m_state.LB_Event + QStringLiteral(" -- ") + m_state.LB_Date;
-    if (withEvent)
+        return kProgramTitle;
+    QString caption =
+        kProgramTitle + QStringLiteral("  --  ") + m_state.LB_Event + QStringLiteral(" -- ") + m_state.LB_Date;
+    // A game named as its tournament (the main event, mostly) would only say the tournament twice.
+    if (withEvent && m_state.LB_Gme.trimmed().compare(m_state.LB_Event.trimmed(), Qt::CaseInsensitive) != 0)
         caption += QStringLiteral(" : ") + m_state.LB_Gme + QStringLiteral(" -- ") + m_state.LB_Date;
     return caption;
 }

@@ -88,7 +88,7 @@ public:
     // Format lists of the team size shown, every row emptied.
     void FillFormatLists();
     // The main window's caption SetMainCaption shows.
-    QString mainCaptionText(bool withEvent) const;
+    QString mainCaptionText(bool withEvent) const override;
 
     // --- Tournament and game choice ---
     // Choosing item `index` of the tournament list (0 "Add New Tournament").

@@ -6,7 +6,7 @@ QString emailSavedRoster(const QString& pdfFile, const QString& bccstr, const Ma
                          const MailSender& send)
 {
     const MailResult result = send(settings.recipient, bccstr, kRosterMailSubject, {pdfFile}, kRosterMailBody);
-    return result.sent ? QString() : notEmailedMessage(result.error);
+    return result.sent ? QString() : notEmailedMessage(result);
 }
 
 QString emailSavedRoster(const QString& pdfFile, const QString& bccstr)

@@ -665,6 +665,76 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     expectNoStrayWindow("Back from Results");
 }
 
+// The main window's caption follows the screen on top at every change: the tournament (and the game, where its
+// name tells it from the tournament) while a screen of the tournament is open, the program alone after the
+// editor closes.
+TEST_F(TournamentDay, Step09b_TheCaptionFollowsEveryScreen)
+{
+    test::StepClock clock(QStringLiteral("caption"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    const QString tournament = QStringLiteral("VYX Pinvale  --  Spring Open -- 6/13/2026");
+    const QString bestBall = tournament + QStringLiteral(" : Best Ball -- 6/13/2026");
+    const auto caption = [] { return walk->main().windowTitle(); };
+    const auto back = [](QWidget* screen, const char* name) {
+        test::Walk::click(control<QPushButton>(screen, QString::fromLatin1(name)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::Walk::settle();
+    };
+    EXPECT_EQ(caption(), tournament) << "the editor";
+
+    test::Walk::click(editor->PlayBut);
+    auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(caption(), tournament) << "Players of the main event, named as its tournament";
+    back(players, "ExtBut");
+    ASSERT_EQ(walk->openScreen(), editor);
+    EXPECT_EQ(caption(), tournament) << "Players -> Back";
+
+    pick(editor->ED_Gme, QStringLiteral("Best Ball"));
+    test::Walk::click(editor->PlayBut);
+    players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(caption(), bestBall) << "Players of the best ball";
+    back(players, "ExtBut");
+    ASSERT_EQ(walk->openScreen(), editor);
+    EXPECT_EQ(caption(), tournament) << "Players of the best ball -> Back";
+    // A list searches the letters typed within a moment as one word: the user pauses before typing another.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    pick(editor->ED_Gme, QStringLiteral("Spring Open"));
+
+    test::Walk::click(editor->TeeBut);
+    auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(caption(), tournament) << "Tee Box";
+    back(sheet, "BackBtn");
+    EXPECT_EQ(caption(), tournament) << "Tee Box -> Back";
+
+    test::Walk::click(editor->ScrBut);
+    auto* scores = qobject_cast<scoring::TScorefrm*>(walk->openScreen());
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(caption(), tournament) << "Score";
+    test::Walk::click(control<QPushButton>(scores, QStringLiteral("ResultsBtn")));
+    QWidget* results = walk->openScreen();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->objectName(), QStringLiteral("ResultFrm"));
+    EXPECT_EQ(caption(), tournament) << "Score -> Results";
+    back(results, "Exit_but");
+    ASSERT_EQ(walk->openScreen(), scores);
+    EXPECT_EQ(caption(), tournament) << "Results -> Back into Score";
+    back(scores, "BackBtn");
+    ASSERT_EQ(walk->openScreen(), editor);
+    EXPECT_EQ(caption(), tournament) << "Score -> Back";
+
+    back(editor, "BitBtn1");
+    EXPECT_EQ(walk->openScreen(), nullptr);
+    EXPECT_EQ(caption(), QStringLiteral("VYX Pinvale")) << "Tournaments -> Back";
+    expectNoStrayWindow("the caption's walk");
+    test::Walk::click(button(QStringLiteral("But1")));
+    ASSERT_NE(qobject_cast<TEventFrm*>(walk->openScreen()), nullptr);
+    EXPECT_EQ(caption(), tournament) << "Tournaments again";
+}
+
 // The leader board started from the main window: its first frame and a later one pictured, then closed.
 TEST_F(TournamentDay, Step10_TheLeaderBoardRuns)
 {

@@ -59,6 +59,10 @@ public:
                 state.flgt_arry[k] = QString("%1 - Flight").arg(QChar('A' + k));
     }
     void SetMainCaption(bool withEvent) override { calls << QString("SetMainCaption %1").arg(withEvent); }
+    QString mainCaptionText(bool withEvent) const override
+    {
+        return QStringLiteral("Fake caption%1").arg(withEvent ? QStringLiteral(" with the game") : QString());
+    }
     void openRoundOneTeeSheet() override { calls << "openRoundOneTeeSheet"; }
     void saveleagInfo(int points, int extras, int medal, int abcpoints, int abcextras, int abcnet,
                       bool abcofflow) override

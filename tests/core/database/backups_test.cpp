@@ -96,4 +96,41 @@ TEST(BackupCopies, CopyReplacesTheDaysCopyForItsOwnerOnly)
     EXPECT_TRUE(QFile::exists(copy)) << "a failed copy must not destroy the previous one";
 }
 
+// A copy that cannot be made names the files and the system's reason, and keeps the previous copy.
+TEST(BackupCopies, AFailedCopySaysWhy)
+{
+    QTemporaryDir dir;
+    const QString db = dir.path() + QStringLiteral("/VORL.gdb");
+    touch(db);
+    const struct
+    {
+        const char* what;
+        const char* blocker;  // made a folder (ending in "/") or a file where the program writes
+        const char* copy;     // the day's copy
+        const char* says;
+    } cases[] = {
+        {"the backup folder is a file", "BMP1", "BMP1/AF5VORL.gdb", ": Not a directory."},
+        {"the day's copy is a folder", "BMP2/AF5VORL.gdb/in/", "BMP2/AF5VORL.gdb", ": Is a directory."},
+        {"the copy's scratch file is a folder", "BMP3/AF5VORL.gdb.part/", "BMP3/AF5VORL.gdb", ": Is a directory."},
+    };
+    for (const auto& c : cases) {
+        const QString blocker = dir.filePath(QString::fromUtf8(c.blocker));
+        if (blocker.endsWith(u'/'))
+            ASSERT_TRUE(QDir().mkpath(blocker));
+        else
+            touch(blocker);
+        const QString copy = dir.filePath(QString::fromUtf8(c.copy));
+        QString error;
+        EXPECT_FALSE(writeBackupCopy(db, copy, &error)) << c.what;
+        EXPECT_TRUE(error.endsWith(QString::fromUtf8(c.says))) << c.what << ": " << error.toStdString();
+    }
+    const QString copy = dir.filePath(QStringLiteral("BMP4/AF5VORL.gdb"));
+    ASSERT_TRUE(writeBackupCopy(db, copy));
+    QString error;
+    EXPECT_FALSE(writeBackupCopy(dir.filePath(QStringLiteral("missing.gdb")), copy, &error));
+    EXPECT_EQ(error, QStringLiteral("Cannot copy %1 to %2: No such file or directory.")
+                         .arg(dir.filePath(QStringLiteral("missing.gdb")), copy + QStringLiteral(".part")));
+    EXPECT_TRUE(QFile::exists(copy)) << "a failed copy keeps the previous one";
+}
+
 } // namespace

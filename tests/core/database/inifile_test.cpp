@@ -1,6 +1,10 @@
 #include "core/database/DatabaseLocation.h"
 #include "core/database/DatabaseLogin.h"
 
+#include "core/util/AppPaths.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -41,7 +45,8 @@ TEST(IniFile, WhatStopsTheStartNamesTheFileAndTheLine)
         {"a key before any section", "location=/srv/VORL.gdb\n[database]\n", 1, "is in no [section]"},
         {"an unclosed section", "[database\nlocation=/srv/VORL.gdb\n", 1, "is not a [section]"},
         {"an empty key", "[database]\n=value\n", 2, "is not key=value"},
-        {"a relative database path", "[mail]\nport=587\n[database]\nlocation=db/VORL.gdb\n", 4, "no known form"},
+        {"a path in the base folder", "[mail]\nport=587\n[database]\nlocation=db/VORL.gdb\n", 0, ""},
+        {"a path in the home folder", "[mail]\nport=587\n[database]\nlocation=~/VORL.gdb\n", 4, "no known form"},
         {"a drive letter", "[database]\nlocation=\"C:\\\\Pinvale\\\\VORL.gdb\"\n", 2, "no known form"},
         {"a URL form", "[database]\nlocation=inet://dbhost/srv/VORL.gdb\n", 2, "no known form"},
         {"a server without a path", "[database]\nlocation=dbhost:\n", 2, "no known form"},
@@ -88,11 +93,14 @@ TEST(DatabaseLocation, KnownFormsAreAbsoluteFilesAndServerLocationsWithAPath)
         {"10.0.0.7/3051:/srv/VORL.gdb", true},
         {"dbhost:vorl", true},
         {"", false},
-        {"VORL.gdb", false},
-        {"./db/VORL.gdb", false},
+        {"VORL.gdb", true},
+        {"db/VORL.gdb", true},
+        {"./db/VORL.gdb", true},
         {"~/VORL.gdb", false},
         {"C:\\Pinvale\\VORL.gdb", false},
         {"C:/Pinvale/VORL.gdb", false},
+        {"db\\VORL.gdb", false},
+        {" ", false},
         {"dbhost:", false},
         {"db host:/srv/VORL.gdb", false},
         {"inet://dbhost/srv/VORL.gdb", false},
@@ -100,6 +108,28 @@ TEST(DatabaseLocation, KnownFormsAreAbsoluteFilesAndServerLocationsWithAPath)
     };
     for (const auto& c : cases)
         EXPECT_EQ(isKnownDatabaseLocation(QString::fromUtf8(c.location)), c.known) << c.location;
+}
+
+// A relative file is the base folder's, as the default the README gives is; the refusal names that form.
+TEST(DatabaseLocation, ARelativeFileLiesInTheBaseFolder)
+{
+    test::TestHome home;
+    const QString ini = QDir(home.path()).filePath(QStringLiteral("pinvale.ini"));
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[database]\nlocation=db/VORL.gdb\n");
+    file.close();
+    EXPECT_EQ(iniFileProblem(ini), QString());
+    EXPECT_EQ(loginConfigFromIni().database, paths::databaseFile());
+    EXPECT_EQ(resolvedDatabaseLocation(QStringLiteral("./other/../VORL.gdb")),
+              QDir(home.path()).filePath(QStringLiteral("VORL.gdb")));
+    EXPECT_EQ(resolvedDatabaseLocation(QStringLiteral("dbhost:vorl")), QStringLiteral("dbhost:vorl"));
+    EXPECT_EQ(resolvedDatabaseLocation(QStringLiteral("/srv/VORL.gdb")), QStringLiteral("/srv/VORL.gdb"));
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[database]\nlocation=C:/club/VORL.gdb\n"); // another length: Qt caches a file by its size and time
+    file.close();
+    EXPECT_TRUE(iniFileProblem(ini).contains(QStringLiteral("db/VORL.gdb"))) << iniFileProblem(ini).toStdString();
 }
 
 } // namespace

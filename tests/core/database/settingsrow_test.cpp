@@ -189,6 +189,24 @@ TEST(SettingsRow, ThisMachinesOwnChoicesLiveInItsIniFile)
     EXPECT_EQ(again.lboarddir, fields.lboarddir);
 }
 
+// A pinvale.ini that cannot be written is told with the file and the system's reason; the row is saved.
+TEST(SettingsRow, AnIniFileThatCannotBeWrittenSaysWhy)
+{
+    test::TestDatabase db;
+    SettingsFields fields;
+    ASSERT_TRUE(loadSettings(db.dm(), fields));
+    SettingsFields asRead = fields;
+    fields.lmargin = 44;
+    fields.eventidx = 7;
+    QFile::remove(paths::iniFile());
+    ASSERT_TRUE(QDir().mkpath(paths::iniFile())); // a folder where the file belongs
+    QString error;
+    EXPECT_FALSE(saveSettings(db.dm(), fields, asRead, &error));
+    EXPECT_TRUE(error.contains(paths::iniFile())) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": Is a directory."))) << error.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT EVENTIDX FROM REGISTRY")).toInt(), 7) << "the shared row is saved";
+}
+
 TEST(SettingsRow, OlderRowWithoutOptionalColumnsLoadsAndSaves)
 {
     test::TestDatabase db;

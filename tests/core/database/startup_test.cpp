@@ -168,6 +168,23 @@ TEST(DatabaseStartup, FirstStartCopiesTheTemplateAfterSayingItCreatesTheDatabase
     dm.afterDisconnect = nullptr;
 }
 
+// A first start that cannot put the template in place says why, naming the folder.
+TEST(DatabaseStartup, AFailedTemplateCopySaysWhy)
+{
+    test::TestHome home;
+    QFile blocker(paths::databaseFolder()); // a file where the database folder belongs
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    StartupHooks hooks;
+    hooks.templateDatabase = test::templateDatabase();
+    SettingsFields fields;
+    TDM dm(QStringLiteral("template-blocked"));
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
+    EXPECT_FALSE(result.connected);
+    EXPECT_EQ(result.error, QStringLiteral("Cannot create the database %1: Cannot create the folder %2: Not a directory.")
+                                .arg(paths::databaseFile(), paths::databaseFolder()));
+}
+
 // The start asks whether to stop between its steps; `stopAt` is the question that says yes (1 = the first).
 StartupResult startStoppingAt(int stopAt, TDM& dm, SettingsFields& fields, QDate today)
 {

@@ -156,6 +156,23 @@ TEST(ReportExport, PdfExportReportsWhatIsWrongWithTheFile)
     EXPECT_TRUE(error.contains("no pages"));
 }
 
+// A disk that refuses the bytes (the system's full device stands for a full disk) is told with its reason, for the
+// PDF and for the pictures alike; neither counts as written.
+TEST(ReportExport, AFullDiskIsToldWithTheSystemsReason)
+{
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo(full).exists())
+        GTEST_SKIP() << "this system has no full device";
+    OnePerPage r(96, Paper::Letter, Orientation::Portrait, {QStringLiteral("x")});
+    const PageModel model = r.report.prepare();
+    QString error;
+    EXPECT_FALSE(exportPdf(model, full, &error));
+    EXPECT_EQ(error, QStringLiteral("Cannot write /dev/full: No space left on device")) << error.toStdString();
+    error.clear();
+    EXPECT_FALSE(exportPageImages(model, {full}, {}, &error));
+    EXPECT_EQ(error, QStringLiteral("Cannot write /dev/full: No space left on device")) << error.toStdString();
+}
+
 TEST(ReportExport, PagePicturesGetTheGivenNamesAndThePagePixelSize)
 {
     QTemporaryDir folder;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace pinvale;
@@ -227,6 +228,49 @@ TEST_F(SendMailTest, UnreachablePortIsReported)
     EXPECT_FALSE(result.sent);
     EXPECT_TRUE(result.error.contains(QStringLiteral("127.0.0.1:%1").arg(settings.port)))
         << result.error.toStdString();
+}
+
+// The report's message blames the network only when no connection was made; a server that answered and refused
+// is named with the pinvale.ini keys that mend it.
+TEST_F(SendMailTest, TheMessageBlamesTheNetworkOnlyWithoutAConnection)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int closedPort = probe.serverPort();
+    probe.close();
+    const QString internet = QStringLiteral("Likely not connected to the internet");
+    const struct
+    {
+        const char* what;
+        std::function<void(MailSettings&)> change;
+        QStringList says;
+        bool blamesNetwork;
+    } cases[] = {
+        {"untrusted certificate", [](MailSettings& m) { m.caFile.clear(); },
+         {QStringLiteral("certificate is not trusted by this machine"), QStringLiteral("mail/ca_file"),
+          QStringLiteral("pinvale.ini")},
+         false},
+        {"refused login", [](MailSettings& m) { m.password = QStringLiteral("Bogey-9-wrong"); },
+         {QStringLiteral("refused the login of ") + kAccount, QStringLiteral("mail/user"),
+          QStringLiteral("mail/password")},
+         false},
+        {"nobody listening", [closedPort](MailSettings& m) { m.port = closedPort; },
+         {QStringLiteral("127.0.0.1:%1").arg(closedPort)}, true},
+    };
+    for (const auto& c : cases) {
+        MailSettings settings = settingsFor(*s_tlsServer);
+        c.change(settings);
+        const MailResult result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(),
+                                           QStringLiteral("Brodmark Pinvale"), {}, QStringLiteral("see attachments"));
+        ASSERT_FALSE(result.sent) << c.what;
+        const QString message = notEmailedMessage(result);
+        for (const QString& part : c.says)
+            EXPECT_TRUE(message.contains(part)) << c.what << ": " << message.toStdString();
+        EXPECT_EQ(message.contains(internet), c.blamesNetwork) << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral(". Report not emailed."))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral(".."))) << message.toStdString();
+    }
+    EXPECT_TRUE(s_tlsServer->takeMessages().empty());
 }
 
 TEST_F(SendMailTest, MissingAttachmentFailsBeforeConnecting)

@@ -167,7 +167,7 @@ TEST_F(PictureMail, SwitchOffSendsToTheMainRecipientAndTheSender)
     EXPECT_EQ(jsonStrings(messages[0][u"rcpt_tos"]), QStringList({kRecipient, kAccount}));
 }
 
-TEST_F(PictureMail, ARefusedCertificateIsNamedBeforeTheConnectionLine)
+TEST_F(PictureMail, ARefusedCertificateIsNamedWithItsKeyAndNotBlamedOnTheNetwork)
 {
     const QStringList fns{folder.filePath(QStringLiteral("one.jpg"))};
     QFile file(fns.front());
@@ -178,10 +178,11 @@ TEST_F(PictureMail, ARefusedCertificateIsNamedBeforeTheConnectionLine)
     untrusted.caFile.clear(); // the server answers, but its authority is not trusted
     const PictureMailOutcome outcome = mailPictures(harness.dm(), key, fns, false, untrusted);
     ASSERT_FALSE(outcome.sent);
-    const QString line = QStringLiteral(". Likely not connected to the internet. Report not emailed.");
-    const qsizetype reason = outcome.message.indexOf(QStringLiteral("certificate"), 0, Qt::CaseInsensitive);
-    EXPECT_TRUE(reason >= 0 && reason < outcome.message.indexOf(line)) << outcome.message.toStdString();
-    EXPECT_TRUE(outcome.message.endsWith(line)) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("certificate is not trusted by this machine")))
+        << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("mail/ca_file"))) << outcome.message.toStdString();
+    EXPECT_FALSE(outcome.message.contains(QStringLiteral("internet"))) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.endsWith(QStringLiteral(". Report not emailed."))) << outcome.message.toStdString();
     EXPECT_TRUE(s_server->takeMessages().empty());
 }
 
