@@ -296,9 +296,10 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
             ASSERT_TRUE(test::Walk::click(group));
             const bool askedNow = walk->prompts().questions.size() > asked;
             EXPECT_EQ(askedNow, slot == 1);
-            if (askedNow)
+            if (askedNow) {
                 EXPECT_TRUE(walk->prompts().questions.last().contains(QStringLiteral("below?")))
                     << walk->prompts().questions.last().toStdString();
+            }
             EXPECT_EQ(group->view()->isVisible(), !askedNow);
         }
         ASSERT_TRUE(test::choose(group, group->itemText(1)));
@@ -691,6 +692,8 @@ TEST_F(TournamentDay, Step09b_TheCaptionFollowsEveryScreen)
     ASSERT_EQ(walk->openScreen(), editor);
     EXPECT_EQ(caption(), tournament) << "Players -> Back";
 
+    // "Events" opens the list of the tournament's games.
+    test::Walk::click(editor->GmBtn1);
     pick(editor->ED_Gme, QStringLiteral("Best Ball"));
     test::Walk::click(editor->PlayBut);
     players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
@@ -699,8 +702,7 @@ TEST_F(TournamentDay, Step09b_TheCaptionFollowsEveryScreen)
     back(players, "ExtBut");
     ASSERT_EQ(walk->openScreen(), editor);
     EXPECT_EQ(caption(), tournament) << "Players of the best ball -> Back";
-    // A list searches the letters typed within a moment as one word: the user pauses before typing another.
-    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    test::Walk::click(editor->GmBtn1);
     pick(editor->ED_Gme, QStringLiteral("Spring Open"));
 
     test::Walk::click(editor->TeeBut);
