@@ -2,10 +2,10 @@
 
 #include "core/report/PageModel.h"
 #include "core/report/ReportBranding.h"
+#include "core/report/ReportOutput.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -18,7 +18,6 @@ namespace pinvale::report {
 
 class PrintTarget;
 class Report;
-class ReportPreview;
 
 // What the main window and the tournament editor hand to every report run. `reportDir` is the remembered folder
 // of the preview's PDF saves: the caller gives it and takes it back after a preview (it is stored in the
@@ -32,16 +31,8 @@ struct ReportEnvironment
     QWidget* parent = nullptr;
 };
 
-struct PreviewOptions
-{
-    // Replaces the Save button's PDF export (large-type pages save pictures).
-    std::function<void(ReportPreview&)> saveHandler;
-    // The word of the PDF question.
-    QString reportWord = QStringLiteral("report");
-};
-
 // The steps every report follows when it is previewed or printed.
-class ReportServices
+class ReportServices : public ReportOutput
 {
 public:
     explicit ReportServices(ReportEnvironment& environment);
@@ -49,11 +40,11 @@ public:
 
     // Preview command: the printer check; the report's title; before-print; the modal preview; the PDF offer;
     // after-print. False when the printer check stops it.
-    bool preview(Report& report, const QString& title, const PreviewOptions& options = {});
+    bool preview(Report& report, const QString& title, const PreviewOptions& options = {}) override;
     // The same for pages already prepared (a composite job).
     bool preview(const PageModel& pages, const PreviewOptions& options = {});
     // Print command: the printer check; before-print; PrintCopies; after-print.
-    bool print(Report& report, QString* error = nullptr);
+    bool print(Report& report, QString* error = nullptr) override;
 
     // When a report starts printing: its logo and header pair (club or sponsor), the current printer's name and
     // copy count.

@@ -1,6 +1,7 @@
 #include "output/printing/ResultsPrintingSession.h"
 
-#include "core/report/ReportServices.h"
+#include "core/report/Report.h"
+#include "core/report/ReportOutput.h"
 #include "core/util/Money.h"
 #include "output/printing/ResultLines.h"
 #include "output/printing/TQRgridfrm.h"
@@ -134,15 +135,13 @@ std::unique_ptr<ResultReportForm> ResultsPrintingSession::makeForm(const DialogV
     return nullptr;
 }
 
-bool ResultsPrintingSession::print(DialogValues& values, report::ReportEnvironment& environment,
-                                   report::PrintTarget& printer, QString* error) const
+bool ResultsPrintingSession::print(DialogValues& values, report::ReportOutput& output, QString* error) const
 {
     const std::unique_ptr<ResultReportForm> form = makeForm(values);
     if (!form || form->suppressed())
         return false;
     form->report().title = title();
-    report::ReportServices services(environment, printer);
-    if (!services.print(form->report(), error))
+    if (!output.print(form->report(), error))
         return false;
     if (const auto* certificates = dynamic_cast<const Tqrgiftform*>(form.get()); certificates
         && certificates->nextNumber())
@@ -150,13 +149,12 @@ bool ResultsPrintingSession::print(DialogValues& values, report::ReportEnvironme
     return true;
 }
 
-bool ResultsPrintingSession::preview(const DialogValues& values, report::ReportEnvironment& environment) const
+bool ResultsPrintingSession::preview(const DialogValues& values, report::ReportOutput& output) const
 {
     const std::unique_ptr<ResultReportForm> form = makeForm(values);
     if (!form || form->suppressed())
         return false;
-    report::ReportServices services(environment);
-    return services.preview(form->report(), title());
+    return output.preview(form->report(), title());
 }
 
 } // namespace pinvale::output

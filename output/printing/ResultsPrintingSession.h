@@ -12,9 +12,8 @@
 #include <vector>
 
 namespace pinvale::report {
-struct ReportEnvironment;
-class PrintTarget;
-} // namespace pinvale::report
+class ReportOutput;
+}
 
 namespace pinvale::output {
 
@@ -67,13 +66,12 @@ public:
     // The chosen report over the lines and the dialog's values; nothing for the large-type pages.
     std::unique_ptr<ResultReportForm> makeForm(const DialogValues& values) const;
 
-    // Print (modes 1 .. 5): the chosen report to the printer. A report with an empty source sends nothing. True
-    // when something was printed; after printed certificates `values.certificateText` holds the next number.
-    // A failed print leaves the number and fills `error`.
-    bool print(DialogValues& values, report::ReportEnvironment& environment, report::PrintTarget& printer,
-               QString* error) const;
-    // Preview: the chosen report previewed with the PDF offer; the certificate number is left as it was.
-    bool preview(const DialogValues& values, report::ReportEnvironment& environment) const;
+    // Print (modes 1 .. 5): the chosen report printed through `output`. A report with an empty source sends
+    // nothing. True when something was printed; after printed certificates `values.certificateText` holds the next
+    // number. A failed print leaves the number and fills `error`.
+    bool print(DialogValues& values, report::ReportOutput& output, QString* error) const;
+    // Preview: the chosen report previewed through `output`; the certificate number is left as it was.
+    bool preview(const DialogValues& values, report::ReportOutput& output) const;
 
 private:
     PrintingHandOver m_handOver;

@@ -1,6 +1,7 @@
 #include "output/printing/Tresultprtfrm.h"
 
 #include "core/report/ReportPrinting.h"
+#include "core/report/ReportServices.h"
 #include "core/shell/ColourTheme.h"
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
@@ -308,7 +309,8 @@ void Tresultprtfrm::previewClicked()
         const QString certificateStart = m_certNumber->text();
         report::ReportEnvironment environment = m_context.reportEnvironment(m_useSponsor);
         environment.parent = this;
-        m_session->preview(values(), environment);
+        report::ReportServices services(environment);
+        m_session->preview(values(), services);
         m_context.rememberReportFolder(environment);
         m_certNumber->setText(certificateStart); // a preview never uses certificate numbers
     }
@@ -331,7 +333,8 @@ void Tresultprtfrm::printClicked()
         report::ReportEnvironment environment = m_context.reportEnvironment(m_useSponsor);
         environment.parent = this;
         QString error;
-        if (m_session->print(v, environment, report::currentPrinter(), &error))
+        report::ReportServices services(environment);
+        if (m_session->print(v, services, &error))
             m_certNumber->setText(v.certificateText);
         else if (!error.isEmpty())
             m_context.showError(error);

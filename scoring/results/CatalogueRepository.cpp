@@ -4,6 +4,7 @@
 #include "scoring/results/GameCode.h"
 #include "scoring/results/Payout.h"
 
+#include <QByteArray>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -222,15 +223,15 @@ bool CatalogueRepository::applyInside(const CataloguePlan& plan, CatalogueWrites
     return true;
 }
 
-QString percentColumn(int place)
+const char* percentColumn(int place)
 {
-    static const std::array<QString, kPayPlaceCount> kColumns = [] {
-        std::array<QString, kPayPlaceCount> names;
+    static const std::array<QByteArray, kPayPlaceCount> kColumns = [] {
+        std::array<QByteArray, kPayPlaceCount> names;
         for (std::size_t k = 0; k < names.size(); ++k)
-            names[k] = QStringLiteral("P%1").arg(k + 1);
+            names[k] = "P" + QByteArray::number(qulonglong(k + 1));
         return names;
     }();
-    return place >= 1 && place <= kPayPlaceCount ? kColumns[static_cast<std::size_t>(place - 1)] : QString();
+    return place >= 1 && place <= kPayPlaceCount ? kColumns[static_cast<std::size_t>(place - 1)].constData() : "";
 }
 
 static_assert(std::tuple_size_v<decltype(GameRow::percent)> == kPayPlaceCount);
@@ -242,7 +243,7 @@ QString gameRowColumns()
                         QStringLiteral("ST_RND"),   QStringLiteral("NO_OF_RNDS"), QStringLiteral("THERND"),
                         QStringLiteral("RNDS_FIN"), QStringLiteral("PPT")};
     for (int k = 1; k <= kPayPlaceCount; ++k)
-        columns << percentColumn(k);
+        columns << QString::fromLatin1(percentColumn(k));
     return columns.join(QStringLiteral(", "));
 }
 
@@ -261,7 +262,7 @@ GameRow gameRowFrom(const QSqlRecord& r)
     row.rndsFin = number(r, "RNDS_FIN");
     row.ppt = std::max(number(r, "PPT"), 1);
     for (int k = 1; k <= kPayPlaceCount; ++k)
-        row.percent[static_cast<std::size_t>(k - 1)] = r.value(percentColumn(k)).toDouble();
+        row.percent[static_cast<std::size_t>(k - 1)] = r.value(QString::fromLatin1(percentColumn(k))).toDouble();
     return row;
 }
 

@@ -57,8 +57,9 @@ struct GameRow
     bool operator==(const GameRow&) const = default;
 };
 
-// RESULTS: P1 .. P22 for places 1 .. 22 (empty for any other place).
-QString percentColumn(int place);
+// RESULTS: the percentage column of a paid place, P1 .. P22 for places 1 .. kPayPlaceCount (empty for any other
+// place), for the game row's reading and the pay-row editor alike.
+const char* percentColumn(int place);
 
 // The one reading of a game row, for the results form and the leader board alike: the select list of the columns
 // it reads, and the row read from a record selected with it. NAME is a display name and comes without surrounding

@@ -1,15 +1,12 @@
 #include "scoring/results/GamePayRow.h"
 
 #include "core/database/TDM.h"
+#include "scoring/results/CatalogueRepository.h"
 
 #include <cstddef>
 
 namespace pinvale::results {
 namespace {
-
-constexpr std::array<const char*, kPayPlaceCount> kPercentColumns{
-    "P1",  "P2",  "P3",  "P4",  "P5",  "P6",  "P7",  "P8",  "P9",  "P10", "P11",
-    "P12", "P13", "P14", "P15", "P16", "P17", "P18", "P19", "P20", "P21", "P22"};
 
 std::function<std::optional<QString>(const QVariant&)> range(int low, int high)
 {
@@ -38,7 +35,7 @@ EditTable gameTable()
                         {.column = "CUSTOMPAY", .caption = "Select", .type = EditType::Integer, .check = range(0, 1)},
                     }};
     for (int k = 1; k <= kPayPlaceCount; ++k) {
-        EditField field{.column = kPercentColumns[static_cast<std::size_t>(k - 1)],
+        EditField field{.column = percentColumn(k),
                         .caption = QStringLiteral("Percent of place %1").arg(k),
                         .type = EditType::Number};
         field.check = [](const QVariant& value) -> std::optional<QString> {
@@ -52,11 +49,6 @@ EditTable gameTable()
 }
 
 } // namespace
-
-const char* percentColumnName(int place)
-{
-    return place >= 1 && place <= kPayPlaceCount ? kPercentColumns[static_cast<std::size_t>(place - 1)] : "";
-}
 
 GamePayRow::GamePayRow(TDM& dm, TournamentKey key) : m_buffer(dm, gameTable()), m_key(std::move(key)) {}
 
@@ -96,7 +88,7 @@ double GamePayRow::percent(int place) const
 {
     if (place < 1 || place > kPayPlaceCount)
         return 0;
-    return m_buffer.value(percentColumnName(place)).toDouble();
+    return m_buffer.value(percentColumn(place)).toDouble();
 }
 
 Percentages GamePayRow::percentages() const
@@ -122,7 +114,7 @@ bool GamePayRow::setValue(const char* column, const QVariant& value)
 void GamePayRow::setPercent(int place, double percent)
 {
     if (place >= 1 && place <= kPayPlaceCount)
-        m_buffer.setValue(percentColumnName(place), percent);
+        m_buffer.setValue(percentColumn(place), percent);
 }
 
 void GamePayRow::setPercentages(const Percentages& percent)

@@ -55,9 +55,6 @@ private:
     std::optional<int> m_code;
 };
 
-// The column name of place `place` (1 .. 22) as the edit buffer takes it.
-const char* percentColumnName(int place);
-
 // REMOVED: entries taken out of a game's payout.
 class RemovedEntries
 {

@@ -466,18 +466,19 @@ TEST_F(SessionRun, PrintedCertificatesAdvanceTheNumberAndAPreviewOrAFailureDoNot
     DialogValues values;
     values.certificateText = "100";
 
-    EXPECT_TRUE(s.preview(values, environment));
+    report::ReportServices services(environment, printer);
+    EXPECT_TRUE(s.preview(values, services));
     EXPECT_EQ(textsNamed(previewed, "Number").front(), "100");
     EXPECT_EQ(values.certificateText, "100");
 
     printer.fails = true;
     QString error;
-    EXPECT_FALSE(s.print(values, environment, printer, &error));
+    EXPECT_FALSE(s.print(values, services, &error));
     EXPECT_EQ(error, "The printer refused the job");
     EXPECT_EQ(values.certificateText, "100");
 
     printer.fails = false;
-    EXPECT_TRUE(s.print(values, environment, printer, &error));
+    EXPECT_TRUE(s.print(values, services, &error));
     EXPECT_EQ(printer.pagesSent, 3);
     EXPECT_EQ(values.certificateText, "111");
 }
@@ -490,13 +491,14 @@ TEST_F(SessionRun, AnEmptySourceSendsNothing)
     mode5.choose(ReportChoice::Horizontal);
     DialogValues values;
     values.certificateText = "100";
-    EXPECT_FALSE(mode5.print(values, environment, printer, nullptr));
-    EXPECT_FALSE(mode5.preview(values, environment));
+    report::ReportServices services(environment, printer);
+    EXPECT_FALSE(mode5.print(values, services, nullptr));
+    EXPECT_FALSE(mode5.preview(values, services));
     EXPECT_EQ(printer.jobs, 0);
     EXPECT_EQ(values.certificateText, "100");
 
     ResultsPrintingSession none = session(1, 0);
-    EXPECT_FALSE(none.print(values, environment, printer, nullptr));
+    EXPECT_FALSE(none.print(values, services, nullptr));
     EXPECT_EQ(printer.jobs, 0);
 }
 
