@@ -164,7 +164,8 @@ void JunkPage::setupPage(bool calculateNow)
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != m_disabled && child != m_event)
             child->setEnabled(ready);
-    m_disabled->setText(ready ? QString() : QStringLiteral("The junk settings row of this game is missing."));
+    m_disabled->setText(ready ? QString()
+                              : m_kind == Kind::Individual ? m_session.junkProblem() : m_session.teamProblem());
     showPurses();
     if (ready)
         loadGrid(calculateNow);

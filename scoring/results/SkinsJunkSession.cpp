@@ -30,16 +30,20 @@ SkinsJunkSession::SkinsJunkSession(TDM& dm, SkinsJunkSetup setup)
 QStringList SkinsJunkSession::load()
 {
     QStringList problems;
+    m_individualProblem.clear();
     if (m_setup.options.skins) {
         const auto read = m_repository.readSettings(kIndividualSkinsCode);
         m_individual = read.value;
-        if (!read.value)
-            problems << missingRow(QStringLiteral("individual skins settings"), kIndividualSkinsCode, read.error);
+        if (!read.value) {
+            m_individualProblem = missingRow(QStringLiteral("individual skins settings"), kIndividualSkinsCode, read.error);
+            problems << m_individualProblem;
+        }
     }
     const auto junk = m_repository.readJunk(0);
     m_junk = junk.value;
+    m_junkProblem = junk.value ? QString() : missingRow(QStringLiteral("main event's junk"), 0, junk.error);
     if (!junk.value && menus().individualJunk)
-        problems << missingRow(QStringLiteral("main event's junk"), 0, junk.error);
+        problems << m_junkProblem;
     if (m_setup.options.teamSkins && !m_setup.games.empty()) {
         const QString problem = chooseGame(0);
         if (!problem.isEmpty())
@@ -68,9 +72,15 @@ QString SkinsJunkSession::chooseGame(int index)
     m_team.reset();
     m_teamJunk.reset();
     m_teamResult = {};
+    m_teamProblem = readGame();
+    return m_teamProblem;
+}
+
+QString SkinsJunkSession::readGame()
+{
     const CatalogueGame* chosen = game();
     if (!chosen)
-        return QStringLiteral("There is no game %1 with team skins.").arg(index);
+        return QStringLiteral("There is no game %1 with team skins.").arg(m_gameIndex);
     const int code = teamSkinsCode(chosen->number);
     const auto settings = m_repository.readSettings(code);
     if (!settings.value)

@@ -58,6 +58,10 @@ public:
     bool individualReady() const { return m_individual.has_value(); }
     bool junkReady() const { return m_junk.has_value(); }
     bool teamReady() const { return m_team.has_value() && m_teamJunk.has_value(); }
+    // Why a page's rows are not ready, as load and chooseGame named it; empty while they are.
+    const QString& individualProblem() const { return m_individualProblem; }
+    const QString& junkProblem() const { return m_junkProblem; }
+    const QString& teamProblem() const { return m_teamProblem; }
 
     SkinsSettings& individual() { return *m_individual; }
     JunkSettings& junk() { return *m_junk; }
@@ -97,6 +101,8 @@ public:
     static constexpr std::array<bool, kRoundCount> kAllRounds{true, true, true, true, true, true};
 
 private:
+    // The chosen game's rows read; the reason when one is missing or unreadable.
+    QString readGame();
     SkinsRequest request(bool spanTees, const std::array<bool, kRoundCount>& roundFilter) const;
     std::optional<int> roundJunk(int round, QString* error) const;
     std::optional<int> teamRoundJunk(int round, QString* error) const;
@@ -106,6 +112,7 @@ private:
     SkinsRepository m_repository;
     std::optional<SkinsSettings> m_individual, m_team;
     std::optional<JunkSettings> m_junk, m_teamJunk;
+    QString m_individualProblem, m_junkProblem, m_teamProblem;
     int m_gameIndex = -1;
     SkinsResult m_individualResult, m_teamResult;
     bool m_skinsCalculated = false;

@@ -2,14 +2,11 @@
 
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
-#include "core/util/DesignFonts.h"
 #include "core/util/OwnerTab.h"
-#include "core/util/ScreenBuilder.h"
 #include "scoring/entry/ScoreEntryHandOvers.h"
 #include "scoring/results/JunkPage.h"
 #include "scoring/results/SkinsPage.h"
 
-#include <QLabel>
 #include <QTabWidget>
 
 namespace pinvale::results {
@@ -18,7 +15,8 @@ SkinsJunkTab::SkinsJunkTab(ScreenContext& context, SkinsJunkSetup setup, QWidget
     : QWidget(parent), m_context(context), m_session(std::make_unique<SkinsJunkSession>(context.dm(), std::move(setup)))
 {
     setObjectName(QStringLiteral("SkinsJunkTab"));
-    const QStringList problems = m_session->load();
+    // A missing or unreadable row is told on the sub-page it disables, in that page's own label.
+    m_session->load();
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PCS"));
@@ -44,9 +42,6 @@ SkinsJunkTab::SkinsJunkTab(ScreenContext& context, SkinsJunkSetup setup, QWidget
     // "Skin Details" opens the skins window, shown while one is registered.
     m_pages->setTabVisible(SkinDetails, bool(handOverOpener<scoring::SkinsHandOver>(TournamentScreen::SkinsWindow)));
     m_lastSkinPage = m_pages->currentIndex();
-
-    m_problems = makeLabel(this, QStringLiteral("SkinsProblems"), problems.join(u'\n'), {10, 618, 690, 30}, arial(11, true));
-    m_problems->setWordWrap(true);
 
     connect(m_individualSkins, &SkinsPage::gameChosen, this, &SkinsJunkTab::chooseGame);
     connect(m_eventSkins, &SkinsPage::gameChosen, this, &SkinsJunkTab::chooseGame);
@@ -159,8 +154,7 @@ void SkinsJunkTab::chooseGame(int index)
 {
     if (m_context.switches().ResultsReady)
         postAndCommit();
-    const QString problem = m_session->chooseGame(index);
-    m_problems->setText(problem);
+    m_session->chooseGame(index);
     m_eventSkins->showGame(index);
     m_eventJunk->showGame(index);
     QString error;

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QLabel;
 class QTabWidget;
 
 namespace pinvale {
@@ -63,7 +62,6 @@ private:
     QTabWidget* m_pages = nullptr;
     SkinsPage *m_individualSkins = nullptr, *m_eventSkins = nullptr;
     JunkPage *m_individualJunk = nullptr, *m_eventJunk = nullptr;
-    QLabel* m_problems = nullptr;
     int m_lastSkinPage = 0;
 };
 

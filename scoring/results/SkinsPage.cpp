@@ -81,7 +81,8 @@ SkinsPage::SkinsPage(ScreenContext& context, SkinsJunkSession& session, Kind kin
         m_groupPurses[std::size_t(r)] = groups;
         for (int k = 0; k < 4; ++k) {
             const int x = k * 88;
-            makeLabel(groups, {}, QStringLiteral("C%1:").arg(k + 1), {x + 2, 2, 22, 22}, arial(11));
+            m_groupLabels[std::size_t(k)][std::size_t(r)] =
+                makeLabel(groups, {}, QStringLiteral("C%1:").arg(k + 1), {x + 2, 2, 22, 22}, arial(11));
             auto* g = purseEdit(groups, QStringLiteral("%1%2R%3").arg(individual ? "CG" : "TC").arg(k + 1).arg(r + 1),
                                 {x + 24, 2, individual ? 30 : 60, 22});
             m_groupGross[std::size_t(k)][std::size_t(r)] = g;
@@ -195,8 +196,7 @@ void SkinsPage::showSettings()
         if (child != m_disabled && child != m_event)
             child->setEnabled(ready);
     if (!ready) {
-        m_disabled->setText(individual ? QStringLiteral("The individual skins settings row (-309) is missing.")
-                                       : QStringLiteral("The team skins settings row of this game is missing."));
+        m_disabled->setText(individual ? m_session.individualProblem() : m_session.teamProblem());
         m_showing = false;
         return;
     }
@@ -264,8 +264,9 @@ void SkinsPage::showGroupPanels()
     for (std::size_t r = 0; r < 6; ++r) {
         m_groupPurses[r]->setVisible(groups > 1);
         for (std::size_t k = 0; k < 4; ++k) {
+            // A group's label goes with its purses: no "C3:" without a third group.
             const bool shown = int(k) < groups;
-            m_groupGross[k][r]->parentWidget()->setVisible(groups > 1);
+            m_groupLabels[k][r]->setVisible(shown);
             m_groupGross[k][r]->setVisible(shown);
             if (m_groupNet[k][r])
                 m_groupNet[k][r]->setVisible(shown);

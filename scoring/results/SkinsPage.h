@@ -68,6 +68,7 @@ private:
     std::array<QLineEdit*, 6> m_grossPurse{}, m_netPurse{};
     std::array<QWidget*, 6> m_groupPurses{};
     std::array<std::array<QLineEdit*, 6>, 4> m_groupGross{}, m_groupNet{};
+    std::array<std::array<QLabel*, 6>, 4> m_groupLabels{};
     std::array<QCheckBox*, 4> m_groups{};
     QWidget* m_groupPanel = nullptr;
     QLabel* m_disabled = nullptr;

@@ -7,6 +7,7 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -48,6 +49,14 @@ inline void clickTabCaptioned(QTabWidget* tabs, const QString& caption)
             return;
         }
     ADD_FAILURE() << "no tab \"" << caption.toStdString() << "\" to click";
+}
+
+// The form and its host at the size a chair gives the window, laid out.
+inline void resizeResultsForm(ScreenHarness& harness, QWidget& form, const QSize& size)
+{
+    harness.host().resize(size);
+    form.resize(size);
+    QApplication::processEvents();
 }
 
 } // namespace pinvale::test

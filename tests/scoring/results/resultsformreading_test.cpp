@@ -74,13 +74,6 @@ QString paintedText(const QAbstractItemView* view, int row, int column = 0)
     return QFontMetrics(view->font()).elidedText(index.data().toString(), view->textElideMode(), room);
 }
 
-void resizeResultsForm(ScreenHarness& harness, QWidget& form, const QSize& size)
-{
-    harness.host().resize(size);
-    form.resize(size);
-    QApplication::processEvents();
-}
-
 class ThreeFlightList : public ::testing::Test
 {
 protected:

@@ -1,9 +1,7 @@
 // The results form's Skins/Junk tab opened offscreen over the scored field with skins, junk and team skins.
-#include "ResultsField.h"
+#include "ResultsFormFixture.h"
 
 #include "scoring/results/TResultFrm.h"
-#include "tests/support/FakeCurrentTournament.h"
-#include "tests/support/ScreenHarness.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +12,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QSqlRecord>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -211,5 +211,106 @@ TEST_F(SkinsJunkForm, ACurrencyBoxChangesTheShownSkinsAndJunkAmounts)
     EXPECT_EQ(treeTexts("TVSk").value(0), "Round 1   (GROSS), 2 at $50.00/skin");
     EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
 }
+
+} // namespace
+
+namespace {
+
+// Where `control` shows, whole: inside every widget that holds it up to `window`, so that none of it is cut off.
+bool insideEveryHolder(const QWidget* control, const QWidget* window, std::string* where)
+{
+    for (const QWidget* holder = control->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRect place(control->mapTo(holder, QPoint(0, 0)), control->size());
+        if (!holder->rect().contains(place)) {
+            *where = QStringLiteral("%1x%2+%3+%4 past %5 (%6x%7)")
+                         .arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y())
+                         .arg(holder->objectName()).arg(holder->width()).arg(holder->height())
+                         .toStdString();
+            return false;
+        }
+        if (holder == window)
+            return true;
+    }
+    return false;
+}
+
+// A row the tab cannot read is told on the sub-page it disables, whole and inside the window at every size.
+TEST_F(SkinsJunkForm, AMissingRowIsToldInsideItsPageAtEverySize)
+{
+    // The rows gone, and the game list cannot write them again when the form opens.
+    TestDatabase& db = harness.database();
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM RESULTS WHERE TOURN_NO IN (-309, -411)")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE RESULTS ADD CONSTRAINT NO_SKINS_ROWS "
+                                       "CHECK (TOURN_NO NOT IN (-309, -411))")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    auto& form = harness.open<TResultFrm>();
+    ASSERT_EQ(harness.prompts().errors.size(), 1) << "the game list could not be brought up to date";
+    clickTabCaptioned(harness.control<QTabWidget>("Notebook1"), QStringLiteral("Skins/Junk"));
+    const QString teamRow = QStringLiteral("The team skins settings row (-411) is missing: its page is disabled.");
+    const std::map<QString, QString> told{
+        {"Individual Skins", "The individual skins settings row (-309) is missing: its page is disabled."},
+        {"Event Skins", teamRow},
+        {"Event Junk", teamRow}};
+
+    for (const QSize size : {QSize(1022, 680), QSize(1024, 768), QSize(1600, 1000)}) {
+        resizeResultsForm(harness, form, size);
+        for (const auto& [page, message] : told) {
+            clickTabCaptioned(harness.control<QTabWidget>("PCS"), page);
+            QApplication::processEvents();
+            int seen = 0;
+            for (const QLabel* label : form.findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->text().contains(message))
+                    continue;
+                std::string where;
+                EXPECT_TRUE(insideEveryHolder(label, &form, &where))
+                    << "\"" << message.toStdString() << "\" on " << page.toStdString() << " lies " << where
+                    << " at " << size.width() << "x" << size.height();
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << "\"" << message.toStdString() << "\" is cut at " << size.width() << "x" << size.height();
+                ++seen;
+            }
+            EXPECT_GT(seen, 0) << "\"" << message.toStdString() << "\" is not on " << page.toStdString() << " at "
+                               << size.width() << "x" << size.height();
+        }
+    }
+    harness.savePng("skins_missing_row_1600");
+}
+
+// With multiple tees a round, each skins page splits its purses by tee group: the "C1:".."C4:" labels show with
+// their purse boxes, only for the groups the tournament has.
+class SkinsGroupPurses : public SkinsJunkForm, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SkinsGroupPurses, AGroupsLabelShowsOnlyWithItsPurses)
+{
+    const int groups = GetParam();
+    fake.state.multipleCourses = true;
+    fake.state.courseQuantity = groups;
+    fake.state.skinsSpanTees = false;
+    harness.open<TResultFrm>();
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    clickTabCaptioned(pages, pages->tabText(TResultFrm::SkinsJunkPage)); // " Skins ": no junk with split groups
+    for (const auto& [page, purse] : {std::pair{"Individual Skins", "CG%1R1"}, std::pair{"Event Skins", "TC%1R1"}}) {
+        clickTabCaptioned(harness.control<QTabWidget>("PCS"), QString::fromLatin1(page));
+        ASSERT_FALSE(harness.control<QCheckBox>(page == std::string("Event Skins") ? "T_skin_spanCB" : "skin_spanCB")
+                         ->isChecked());
+        for (int k = 1; k <= 4; ++k) {
+            const auto* box = harness.control<QLineEdit>(QString::fromLatin1(purse).arg(k));
+            const QString caption = QStringLiteral("C%1:").arg(k);
+            const QLabel* label = nullptr;
+            for (const QLabel* candidate : box->parentWidget()->findChildren<QLabel*>())
+                if (candidate->text() == caption)
+                    label = candidate;
+            ASSERT_NE(label, nullptr) << caption.toStdString();
+            EXPECT_EQ(box->isVisible(), k <= groups) << page << " " << box->objectName().toStdString();
+            EXPECT_EQ(label->isVisible(), k <= groups) << page << " \"" << caption.toStdString() << "\"";
+        }
+        harness.savePng(QStringLiteral("skins_%1_groups_%2").arg(groups).arg(purse[0] == 'C' ? "individual" : "event"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TeeGroups, SkinsGroupPurses, ::testing::Values(2, 3, 4));
 
 } // namespace
