@@ -144,7 +144,7 @@ std::vector<TTObj> rank(const RankingInput& input, const RankingOptions& options
     std::vector<TTObj> entries;
     int j = 0, prev = 0, cur = 0, last = -999;
     for (const Group& group : groupEntries(input.rows, options.teamGame)) {
-        if (options.leagueSlots && options.teamGame && emptyTeamSlot(group.names()))
+        if (options.leagueSlots && emptyTeamSlot(group.names())) // in an individual game: a slot's blank entry
             continue;
         const RankingRow& lead = *group.rows.front();
         TTObj entry;
