@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace pinvale {
@@ -59,16 +61,6 @@ struct LeagueNightPrintouts : testing::Test
         teesheet::clearPrintReports();
         report::resetReportDialogs();
     }
-
-    // The printout previewed by `print` on tab `tab` with the range `range` chosen.
-    const report::PageModel* print(const QString& tab, const char* range, const char* print)
-    {
-        EXPECT_TRUE(test::openTab(harness.control<QTabWidget>("PageControl1"), tab));
-        EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>(range)));
-        const std::size_t before = previews.size();
-        EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>(print)));
-        return previews.size() == before + 1 ? &previews.back() : nullptr;
-    }
 };
 
 // The texts printed by the design item `item` on every page, in order.
@@ -88,48 +80,53 @@ std::string joined(const QStringList& texts)
     return texts.join(u'|').toStdString();
 }
 
-QStringList captains(std::initializer_list<int> teams)
+// The real teams' names in tree order: captains only, or every player.
+QStringList realNames(bool players)
 {
     QStringList names;
-    for (int t : teams)
+    for (int t : {0, 1, 2, 3, 10, 11, 12, 13}) {
         names << QStringLiteral("Cap%1, Al").arg(t);
+        if (players)
+            names << QStringLiteral("Mate%1, Bo").arg(t);
+    }
     return names;
 }
 
 // An empty slot gets no cart sign, no roster line and no scoreboard line; its opponent keeps its own.
 TEST_F(LeagueNightPrintouts, EmptySlotsGetNoSignRosterLineOrScoreboardLine)
 {
-    const QStringList real = captains({0, 1, 2, 3, 10, 11, 12, 13});
-
-    const report::PageModel* signs = print(QStringLiteral("Cart Signs"), "SignRange0", "SignPrintBtn");
-    ASSERT_NE(signs, nullptr);
-    EXPECT_EQ(joined(printed(*signs, "Name1")), joined(real));
-    EXPECT_EQ(printed(*signs, "Time").size(), real.size()) << "one sign per team";
-
-    const report::PageModel* roster = print(QStringLiteral("Tee Roster"), "RosterRange0", "RosterPrintBtn");
-    ASSERT_NE(roster, nullptr);
-    EXPECT_EQ(joined(printed(*roster, "Name0")), joined(real));
-    EXPECT_EQ(printed(*roster, "Time").size(), real.size());
-
-    const report::PageModel* byName = print(QStringLiteral("Tee Roster"), "RosterRange5", "RosterPrintBtn");
-    ASSERT_NE(byName, nullptr);
-    const QStringList names = printed(*byName, "Name");
-    EXPECT_EQ(names.size(), 2 * real.size()) << joined(names);
-    EXPECT_FALSE(names.contains(QString())) << joined(names);
-
-    // A row per playing group of two (the night's twosomes): no row for an empty slot.
-    EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>("RosterRange0")));
-    EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>("XsomeRowCB")));
-    const report::PageModel* rows = print(QStringLiteral("Tee Roster"), "RosterRange0", "RosterPrintBtn");
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(joined(printed(*rows, "Name0")), joined(real));
-    EXPECT_EQ(printed(*rows, "Time").size(), real.size());
-
-    const report::PageModel* board = print(QStringLiteral("Scoreboard"), "BoardRange0", "BoardPrintBtn");
-    ASSERT_NE(board, nullptr);
-    const QStringList lines = printed(*board, "Name");
-    EXPECT_EQ(lines.size(), 2 * real.size()) << joined(lines);
-    EXPECT_FALSE(lines.contains(QString())) << joined(lines);
+    QStringList byName = realNames(true);
+    std::sort(byName.begin(), byName.end(), [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
+    const struct
+    {
+        QString tab;
+        const char* range;
+        const char* tick; // a tick box clicked before printing, or none
+        const char* print;
+        QString item;     // the design item printing a name
+        QStringList names;
+        qsizetype times;  // lines with a start time
+    } printouts[] = {
+        {"Cart Signs", "SignRange0", nullptr, "SignPrintBtn", "Name1", realNames(false), 8},
+        {"Tee Roster", "RosterRange0", nullptr, "RosterPrintBtn", "Name0", realNames(false), 8},
+        {"Tee Roster", "RosterRange5", nullptr, "RosterPrintBtn", "Name", byName, 16},
+        // A row per playing group of two (the night's twosomes).
+        {"Tee Roster", "RosterRange0", "XsomeRowCB", "RosterPrintBtn", "Name0", realNames(false), 8},
+        {"Scoreboard", "BoardRange0", nullptr, "BoardPrintBtn", "Name", realNames(true), 0},
+    };
+    for (const auto& printout : printouts) {
+        SCOPED_TRACE(printout.tab.toStdString() + " " + printout.range + " " + printout.item.toStdString());
+        EXPECT_TRUE(test::openTab(harness.control<QTabWidget>("PageControl1"), printout.tab));
+        EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>(printout.range)));
+        if (printout.tick) {
+            EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>(printout.tick)));
+        }
+        const std::size_t before = previews.size();
+        EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>(printout.print)));
+        ASSERT_EQ(previews.size(), before + 1);
+        EXPECT_EQ(joined(printed(previews.back(), printout.item)), joined(printout.names));
+        EXPECT_EQ(printed(previews.back(), "Time").size(), printout.times);
+    }
 }
 
 // The roster's pictures ("JPG Report") leave the empty slots out too.
@@ -138,10 +135,7 @@ TEST_F(LeagueNightPrintouts, RosterPicturesLeaveEmptySlotsOut)
     EXPECT_TRUE(test::openTab(harness.control<QTabWidget>("PageControl1"), QStringLiteral("Tee Roster")));
     EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>("RosterRange0")));
     EXPECT_TRUE(test::clickOn(harness.control<QAbstractButton>("JpgBtn")));
-    QStringList expected;
-    for (int t : {0, 1, 2, 3, 10, 11, 12, 13})
-        expected << QStringLiteral("Cap%1, Al").arg(t) << QStringLiteral("Mate%1, Bo").arg(t);
-    EXPECT_EQ(joined(pictured), joined(expected));
+    EXPECT_EQ(joined(pictured), joined(realNames(true)));
 }
 
 } // namespace
