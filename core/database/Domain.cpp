@@ -1,5 +1,6 @@
 #include "core/database/Domain.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pinvale {
@@ -112,6 +113,11 @@ template <std::size_t N> QString named(const std::array<const char*, N>& table, 
 }
 
 } // namespace
+
+bool emptyTeamSlot(const QStringList& names)
+{
+    return std::all_of(names.begin(), names.end(), [](const QString& name) { return name.trimmed().isEmpty(); });
+}
 
 QString holeColumn(int hole)
 {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // The constants of the club's data that SQL, procedures and screens share, and the fixed tables of the column names
@@ -75,6 +76,10 @@ struct TournamentKey
         return a.plyfld != b.plyfld ? a.plyfld < b.plyfld : a.plyfldno < b.plyfldno;
     }
 };
+
+// A league whose divisions are not full keeps blank entries (no name) in the team slots left over. A slot whose
+// entries (`names`, their ZNAMEs) name no player is no team on a league night: no match, card, sign or line.
+bool emptyTeamSlot(const QStringList& names);
 
 // Per hole 1..18.
 QString holeColumn(int hole);       // SCORES: H_1 .. H_18

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <map>
 #include <numeric>
 
 namespace pinvale::scoring {
@@ -92,6 +93,25 @@ std::optional<CourseInfo> readCourse(TDM& dm, int id, QString* error)
 }
 
 } // namespace
+
+std::vector<int> emptyLeagueSlots(TDM& dm, const TournamentKey& key, int round)
+{
+    std::map<int, QStringList> names;
+    const bool read = dm.forEachRow(
+        QStringLiteral("SELECT T0_TM, ZNAME FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? "
+                       "AND PLYERID <> ? AND T0_TM IS NOT NULL"),
+        {key.plyfld, key.plyfldno, round, TEAM_PLYERID},
+        [&](const QSqlRecord& r) {
+            names[r.value(0).toInt()] << r.value(1).toString();
+            return true;
+        });
+    std::vector<int> empty;
+    if (read)
+        for (const auto& [team, entries] : names)
+            if (emptyTeamSlot(entries))
+                empty.push_back(team);
+    return empty;
+}
 
 std::optional<RoundCourses> readRoundCourses(TDM& dm, const TournamentKey& key, int round, QString* error)
 {

@@ -61,6 +61,9 @@ struct RoundCourses
 
 std::optional<RoundCourses> readRoundCourses(TDM& dm, const TournamentKey& key, int round, QString* error = nullptr);
 
+// The league teams (T0_TM) of a round whose slots hold no player; empty when the read failed.
+std::vector<int> emptyLeagueSlots(TDM& dm, const TournamentKey& key, int round);
+
 // True when any card of the tournament holds a total but neither hole 1 nor hole 10.
 bool cardsEnteredAsTotals(TDM& dm, const TournamentKey& key);
 

@@ -50,6 +50,12 @@ BoundSql roundRowsQuery(const RoundSelection& selection)
         out.sql += QStringLiteral("AND THE_FLIGHT = ? ");
         out.values << QString(QChar(u'A' + selection.flight - 1));
     }
+    if (!selection.emptySlots.empty()) {
+        out.sql += QStringLiteral("AND T0_TM NOT IN (%1) ").arg(QStringList(qsizetype(selection.emptySlots.size()),
+                                                                            QStringLiteral("?")).join(u','));
+        for (int team : selection.emptySlots)
+            out.values << team;
+    }
 
     QStringList order;
     if (selection.order == ScoreOrder::Entry && game == kMainEvent)

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 // Which rows of a round the score grid shows and in what order, as a select with bound values.
 namespace pinvale::scoring {
@@ -35,6 +36,7 @@ struct RoundSelection
     int game = kMainEvent; // outside 0..8 taken as the main event
     ScoreOrder order = ScoreOrder::Entry;
     int flight = 0; // 0 the whole field, 1..16 flights A..P
+    std::vector<int> emptySlots{}; // a league night's team slots without players (T0_TM): no rows to score
 };
 
 struct BoundSql

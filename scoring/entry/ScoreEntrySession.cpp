@@ -192,6 +192,8 @@ bool ScoreEntrySession::requery(const std::optional<RowKey>& keep, bool loadCard
     selection.game = m_game;
     selection.order = m_orders.selected;
     selection.flight = m_flight;
+    if (m_courses.league != NO_LEAGUE)
+        selection.emptySlots = emptyLeagueSlots(m_dm, m_key, round());
     const BoundSql query = roundRowsQuery(selection);
     m_rows->setQuery(query.sql, query.values);
     const bool ok = m_rows->refresh();

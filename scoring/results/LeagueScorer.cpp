@@ -1,5 +1,6 @@
 #include "scoring/results/LeagueScorer.h"
 
+#include "core/database/Domain.h"
 #include "core/util/Money.h"
 #include "core/util/NameFormat.h"
 #include "core/util/NumberText.h"
@@ -190,9 +191,11 @@ int FieldPoints(int count, int k, int place, bool removed, bool hasTotal)
 
 bool LeagueTeam::emptySlot() const
 {
-    return std::none_of(players.begin(), players.end(), [](const LeaguePlayer& player) {
-        return player.present && !player.name.trimmed().isEmpty();
-    });
+    QStringList names;
+    for (const LeaguePlayer& player : players)
+        if (player.present)
+            names << player.name;
+    return emptyTeamSlot(names);
 }
 
 std::vector<std::pair<LeagueTeam, LeagueTeam>> PairTeams(std::vector<LeagueTeam> teams)

@@ -1,5 +1,7 @@
 #include "scoring/results/Ranking.h"
 
+#include "core/database/Domain.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -72,6 +74,14 @@ QString ordinal(int place)
 struct Group
 {
     std::vector<const RankingRow*> rows;
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (const RankingRow* row : rows)
+            out << row->name;
+        return out;
+    }
 };
 
 std::vector<Group> groupEntries(const std::vector<RankingRow>& rows, bool teamGame)
@@ -134,9 +144,7 @@ std::vector<TTObj> rank(const RankingInput& input, const RankingOptions& options
     std::vector<TTObj> entries;
     int j = 0, prev = 0, cur = 0, last = -999;
     for (const Group& group : groupEntries(input.rows, options.teamGame)) {
-        if (options.leagueSlots && options.teamGame
-            && std::all_of(group.rows.begin(), group.rows.end(),
-                           [](const RankingRow* row) { return row->name.trimmed().isEmpty(); }))
+        if (options.leagueSlots && emptyTeamSlot(group.names())) // in an individual game: a slot's blank entry
             continue;
         const RankingRow& lead = *group.rows.front();
         TTObj entry;

@@ -48,7 +48,8 @@ struct RankingOptions
     // game pays places.
     bool singleBlank = false;
     bool allTiesOnlyWithPaidPlaces = false;
-    // A league night: a team whose players all lack a name is an empty slot of the league, no entry at all.
+    // A league night: a team whose players all lack a name is an empty slot of the league, no entry at all; in an
+    // individual game a blank entry is none either.
     bool leagueSlots = false;
 };
 

@@ -211,11 +211,10 @@ std::vector<ScoreCard> composeCards(const PrintSnapshot& s, CardLayout layout)
                             .nineOrRoundRobin = s.roundRobin || s.ninehole > 0,
                             .playersPerTeam = s.playersPerTeam};
     for (const Chunk& chunk : cardChunks(s.rows, layout, s.realsome)) {
-        // An empty team slot of a league (blank entries only) is no team: it gets no card.
+        // Empty team slots of a league get no card; a card one shares with a real team is kept.
         const auto first = s.rows.begin() + std::ptrdiff_t(chunk.first);
-        if (s.leaguePlay && std::all_of(first, first + chunk.count, [](const EntryRow& row) {
-                return row.zname.trimmed().isEmpty();
-            }))
+        if (std::all_of(first, first + chunk.count,
+                        [&s](const EntryRow& row) { return s.emptyLeagueSlot(row.t0_tm); }))
             continue;
         ScoreCard card;
         card.firstRow = chunk.first;

@@ -84,6 +84,17 @@ bool readCourses(TDM& dm, PrintSnapshot& s, QString* error)
 
 } // namespace
 
+bool PrintSnapshot::emptyLeagueSlot(int team) const
+{
+    if (!leaguePlay)
+        return false;
+    QStringList names;
+    for (const EntryRow& row : rows)
+        if (row.t0_tm == team)
+            names << row.zname;
+    return !names.isEmpty() && emptyTeamSlot(names); // a team the run holds no rows of is not judged
+}
+
 const SnapshotCourse* PrintSnapshot::course(int group) const
 {
     for (const SnapshotCourse& c : courses)

@@ -134,6 +134,9 @@ struct PrintSnapshot
 
     // The tee box of a course group (the first one when the group has none).
     const SnapshotCourse* course(int group) const;
+    // A league night's team slot that holds no player: a league whose divisions are not full keeps blank entries in
+    // the slots left over. Such a slot is no team, so the printouts give it no card, sign or line.
+    bool emptyLeagueSlot(int team) const;
 };
 
 // What a run is cut from.

@@ -20,6 +20,7 @@
 #include "teesheet/print/PrintDispatch.h"
 #include "teesheet/print/PrintRequest.h"
 #include "teesheet/print/RosterChoices.h"
+#include "teesheet/signs/RosterEntries.h"
 #include "teesheet/signs/RosterMail.h"
 
 #include <QButtonGroup>
@@ -271,9 +272,21 @@ void TeeSheetPrintPages::buildRosterPage(QWidget* page)
     connect(m_rosterPrint, &QPushButton::clicked, this, [this] { preview(RosterPage); });
     m_jpg = makeButton(page, QStringLiteral("JpgBtn"), QStringLiteral("JPG Report"), {160, 430, 120, 32});
     connect(m_jpg, &QPushButton::clicked, this, [this] {
-        if (const JpgRosterOpener* open = jpgRosterOpener())
-            (*open)(m_context, jpgRosterHandOver(m_session.tree(), m_session.round(), m_session.setup().shotgun,
-                                      m_session.shape().key));
+        const JpgRosterOpener* open = jpgRosterOpener();
+        CurrentTournament* tournament = m_context.currentTournament();
+        if (!open || !tournament)
+            return;
+        QString error;
+        const auto snapshot = buildPrintSnapshot(m_context.dm(), m_session, tournament->fields(), m_context.settings(),
+                                                 requestFor(RosterPage), &error);
+        if (!snapshot) {
+            m_context.showError(QStringLiteral("The tee roster could not be prepared:\n") + error);
+            return;
+        }
+        JpgRosterHandOver roster = jpgRosterHandOver(m_session.tree(), m_session.round(), m_session.setup().shotgun,
+                                                     m_session.shape().key);
+        roster.pList = rosterPictureNodes(m_session.tree(), *snapshot);
+        (*open)(m_context, roster);
     });
 }
 

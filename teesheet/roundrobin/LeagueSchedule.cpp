@@ -145,8 +145,7 @@ bool emptySlot(const std::map<int, QStringList>& playersByTeam, int team)
     const auto found = playersByTeam.find(team);
     if (found == playersByTeam.end())
         return true;
-    return std::all_of(found->second.begin(), found->second.end(),
-                       [](const QString& name) { return name.trimmed().isEmpty(); });
+    return emptyTeamSlot(found->second);
 }
 
 QStringList seasonMatchLines(const std::vector<int>& order, const std::map<int, QStringList>& playersByTeam,

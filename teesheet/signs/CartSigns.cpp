@@ -39,15 +39,18 @@ int individualLines(const SignRun& run, int at, CartSign& sign, std::array<int, 
 {
     const PrintNode& head = run.nodes[std::size_t(at)];
     int next = at;
-    for (int line = 1; line <= 4 && line <= std::max(1, run.s.ppcart) && next < run.last; ++line) {
+    for (int line = 1; line <= 4 && line <= std::max(1, run.s.ppcart) && next < run.last;) {
         const PrintNode& node = run.nodes[std::size_t(next)];
         if (line > 1 && (!node.top || !node.sameSlot(head)))
             break;
+        ++next;
+        if (run.s.emptyLeagueSlot(node.record->team_no))
+            continue; // an empty league slot has no player to ride in the cart
         sign.lines[std::size_t(line)].name = node.record->name;
         groups[std::size_t(line)] = node.record->crsegrp;
         if (run.severalCourses)
             sign.lines[std::size_t(line)].course = run.courseOf(node.record->crsegrp);
-        ++next;
+        ++line;
     }
     if (!run.severalCourses) {
         sign.lines[0].course = run.singleCourse;
@@ -157,6 +160,11 @@ std::vector<CartSign> composeCartSigns(const PrintSnapshot& s)
     std::vector<CartSign> signs;
     int counter = 0;
     for (int at = run.first; at < run.last;) {
+        const PrintNode& node = run.nodes[std::size_t(at)];
+        if (s.emptyLeagueSlot(node.teamRecord().team_no)) { // no team, no sign
+            at += node.top ? node.team->nodeCount() : 1;
+            continue;
+        }
         int next = at + 1;
         do {
             ++counter;

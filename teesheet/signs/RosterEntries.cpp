@@ -11,14 +11,14 @@ namespace pinvale::teesheet {
 
 namespace {
 
-// The team nodes from `first` up to `last` whose flight the run prints.
-std::vector<const PrintNode*> teamsInSpan(const std::vector<PrintNode>& nodes, int first, int last,
-                                          const FlightFilter& flights)
+// The team nodes from `first` up to `last` whose flight the run prints; an empty league slot is no team.
+std::vector<const PrintNode*> teamsInSpan(const PrintSnapshot& s, const std::vector<PrintNode>& nodes, int first,
+                                          int last, const FlightFilter& flights)
 {
     std::vector<const PrintNode*> teams;
     for (int at = std::max(0, first); at < std::min(last, int(nodes.size())); ++at) {
         const PrintNode& node = nodes[std::size_t(at)];
-        if (node.top && flights.admits(node.record->aflight))
+        if (node.top && flights.admits(node.record->aflight) && !s.emptyLeagueSlot(node.record->team_no))
             teams.push_back(&node);
     }
     return teams;
@@ -39,7 +39,7 @@ std::vector<RosterBlock> rosterBlocks(const PrintSnapshot& s)
     const std::vector<PrintNode> nodes = printNodes(s.nodes);
     const int memberLines = s.captainsOnly ? 0 : std::clamp(s.playersPerTeam - 1, 0, 4);
     std::vector<RosterBlock> blocks;
-    for (const PrintNode* team : teamsInSpan(nodes, s.span.first, s.span.last, FlightFilter(s.options.rosterFlight))) {
+    for (const PrintNode* team : teamsInSpan(s, nodes, s.span.first, s.span.last, FlightFilter(s.options.rosterFlight))) {
         RosterBlock block;
         block.time = timeOfDayText(team->record->time);
         block.hole = s.shotgun ? team->record->hole : QString();
@@ -52,13 +52,20 @@ std::vector<RosterBlock> rosterBlocks(const PrintSnapshot& s)
     return blocks;
 }
 
+std::vector<TTObj> rosterPictureNodes(const PairingTree& tree, const PrintSnapshot& s)
+{
+    std::vector<TTObj> nodes = CopyTreeToList(tree);
+    std::erase_if(nodes, [&s](const TTObj& node) { return s.emptyLeagueSlot(node.team_no); });
+    return nodes;
+}
+
 std::vector<NameEntry> nameEntries(const PrintSnapshot& s)
 {
     const FlightFilter flights(s.options.rosterFlight);
     std::vector<NameEntry> entries;
     for (const PrintNode& node : printNodes(s.nodes)) {
         const TTObj& team = node.teamRecord();
-        if (!flights.admits(team.aflight))
+        if (!flights.admits(team.aflight) || s.emptyLeagueSlot(team.team_no))
             continue;
         QString time = timeOfDayText(team.time);
         if (s.shotgun)
@@ -84,7 +91,7 @@ std::vector<RosterRow> roundRows(const PrintSnapshot& round, const PrintSnapshot
 {
     std::vector<RosterRow> rows{{.roundHeader = true, .time = roundHeaderLabel(round)}};
     const std::vector<PrintNode> nodes = printNodes(round.nodes);
-    const std::vector<const PrintNode*> teams = teamsInSpan(nodes, first, last, FlightFilter(run.options.rosterFlight));
+    const std::vector<const PrintNode*> teams = teamsInSpan(round, nodes, first, last, FlightFilter(run.options.rosterFlight));
     const int ppt = round.playersPerTeam;
     const bool partners = run.options.showPartners[std::size_t(std::clamp(round.round, 1, 6) - 1)];
     const QString mark = partners ? kPartnerMark : QString();

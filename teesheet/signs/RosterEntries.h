@@ -1,5 +1,7 @@
 #pragma once
 
+#include "teesheet/PairingTree.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,10 @@ struct RosterBlock
 // The blocks of the snapshot's span, the chosen flight's only; member lines for the players per team unless
 // "Captains Only".
 std::vector<RosterBlock> rosterBlocks(const PrintSnapshot& snapshot);
+
+// The nodes the roster pictures show: every node of the tree in tree order, as the results printing reads them; an
+// empty league slot's are left out.
+std::vector<TTObj> rosterPictureNodes(const PairingTree& tree, const PrintSnapshot& snapshot);
 
 // One entry of the roster by name: a node with its team's start.
 struct NameEntry

@@ -2,12 +2,15 @@
 
 // A league night for the league tests: round 1 of a tournament started from league 3 "Tuesday Men" (closed, two
 // players per team, 10 rounds). Five teams in tee order 1..5 (captain T0_CP 1, second player T0_CP 10, player ids
-// 90000 + 10 × team + position), each with a summary row. Holes are written as bookkeeping writes (no recompute):
+// 90000 + 10 × team + position), each with a summary row; or the teams and empty slots given, in tee order. Holes are written as bookkeeping writes (no recompute):
 // every team row 4s (72) but team 2's 5s (90); every player 5s (90). The league's season rows (LGSCORE) hold
 // teams 1 to 5 and the players' names.
 #include "tests/core/database/ScoringFixture.h"
 
 #include "core/shell/CurrentTournament.h"
+
+#include <set>
+#include <vector>
 
 namespace pinvale::test {
 
@@ -69,7 +72,8 @@ inline bool addEmptySlot(TestDatabase& db, int team, int teeOrder)
     return true;
 }
 
-inline bool buildLeagueNight(TestDatabase& db)
+inline bool buildLeagueNight(TestDatabase& db, const std::vector<int>& teams = {1, 2, 3, 4, 5},
+                             const std::set<int>& emptySlots = {})
 {
     EventSpec main;
     main.name = QStringLiteral("Tuesday Night");
@@ -79,8 +83,16 @@ inline bool buildLeagueNight(TestDatabase& db)
         || !run(db, QStringLiteral("INSERT INTO LEAGUE (ID, NAME, PPT, RNDS, LASTRND) VALUES (?, ?, 2, 10, 1)"),
                 {kLeagueId, QStringLiteral("Tuesday Men")}))
         return false;
-    for (int t = 1; t <= kLeagueTeams; ++t) {
-        if (!insertTeamRow(db, t, 1, t) || !addLeaguePlayer(db, t, 1, t, 10) || !addLeaguePlayer(db, t, 10, t, 10)
+    int teeOrder = 0;
+    for (int t : teams) {
+        ++teeOrder;
+        if (emptySlots.contains(t)) {
+            if (!addEmptySlot(db, t, teeOrder))
+                return false;
+            continue;
+        }
+        if (!insertTeamRow(db, t, 1, teeOrder) || !addLeaguePlayer(db, t, 1, teeOrder, 10)
+            || !addLeaguePlayer(db, t, 10, teeOrder, 10)
             || !writeLeagueRow(db, TEAM_PLYERID, t, 0, t == 2 ? 5 : 4, t == 2 ? 90 : 72))
             return false;
         if (!run(db, QStringLiteral("INSERT INTO LGSCORE (LEAGUE, PLYERID, NET, T0_TM, T0_CP) VALUES (?, ?, 0, ?, 20)"),

@@ -300,8 +300,9 @@ TEST(RankingEntries, RoundTotalsHandicapsAndTheLeaderBoardsVariants)
 
 namespace {
 
-// On a league night a team of blank entries is an empty slot of the league: no entry, no place. Elsewhere, and a
-// team with one named player, rank as any entry.
+// On a league night a team of blank entries is an empty slot of the league: no entry, no place, and in an
+// individual game (the main event's individual net) its blank entries are none either. Elsewhere, and a team with
+// one named player, rank as any entry.
 TEST(Ranking, EmptyLeagueSlotsAreNoEntries)
 {
     auto blank = [](int team, int position, int id) {
@@ -319,7 +320,11 @@ TEST(Ranking, EmptyLeagueSlotsAreNoEntries)
     EXPECT_EQ(night[0].team_no, 1);
     EXPECT_EQ(night[1].team_no, 3);
     EXPECT_EQ(places(night), (std::vector<int>{1, 2}));
+    options.teamGame = false;
+    EXPECT_EQ(rankPlayers(rows, options).size(), 3u) << "the three named players";
     options.leagueSlots = false;
+    EXPECT_EQ(rankPlayers(rows, options).size(), 6u);
+    options.teamGame = true;
     EXPECT_EQ(rankPlayers(rows, options).size(), 3u);
 }
 

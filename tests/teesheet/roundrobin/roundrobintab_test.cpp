@@ -7,6 +7,7 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
+#include "tests/teesheet/LeagueNightSheet.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 #include "tests/teesheet/signs/SignSnapshot.h"
 
@@ -30,19 +31,10 @@
 namespace pinvale {
 namespace {
 
-using teesheet::test::addEntryRow;
+using teesheet::test::addPairs;
 using teesheet::test::kKey;
 
 constexpr int kRoundRobinPage = 6;
-
-void addPairs(pinvale::test::TestDatabase& db, const std::vector<int>& teams)
-{
-    int order = 1;
-    for (int t : teams) {
-        addEntryRow(db, 1, t, 1, QStringLiteral("Cap%1, Al").arg(t), order, t * 10 + 1);
-        addEntryRow(db, 1, t, 2, QStringLiteral("Mate%1, Bo").arg(t), order++, t * 10 + 2);
-    }
-}
 
 int firstTeam(QTreeWidget* tree, int k)
 {
@@ -67,16 +59,9 @@ struct RoundRobinScreen : testing::Test
         harness.context().setCurrentTournament(&tournament);
     }
 
-    // The night of league 4 in its round 1.
     void leagueNight(bool divisions, int divs, int teamsPerDivision, int rounds)
     {
-        tournament.state.mainclosedleague = true;
-        tournament.state.glob_leagIDX = 4;
-        tournament.state.leaghasdivs = divisions;
-        tournament.state.leagdivs = divs;
-        tournament.state.leagtpd = teamsPerDivision;
-        tournament.state.leagnornds = rounds;
-        tournament.state.leagrnd = 1;
+        teesheet::test::leagueNight(tournament.state, divisions, divs, teamsPerDivision, rounds);
     }
 
     // A league of eight two-player teams 0..7 without divisions and seven rounds: the roster as the league screen
