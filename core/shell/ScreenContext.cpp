@@ -1,5 +1,6 @@
 #include "core/shell/ScreenContext.h"
 
+#include "core/database/TDM.h"
 #include "core/shell/CurrentTournament.h"
 #include "core/util/Prompt.h"
 
