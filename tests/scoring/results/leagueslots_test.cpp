@@ -32,7 +32,7 @@ struct LeagueSlotsEvents : testing::Test
 // "(DNF)" line for an empty slot or its blank entries, in the grid the listings print from.
 TEST_F(LeagueSlotsEvents, EmptySlotsHaveNoLineInAnyGame)
 {
-    harness.open<TResultFrm>();
+    harness.open<results::TResultFrm>();
     auto* list = harness.control<QTableView>("GameList");
     auto* ranked = harness.control<QTableView>("SG1");
     ASSERT_GT(list->model()->rowCount(), 1) << "the team event and the individual net";
