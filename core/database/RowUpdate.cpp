@@ -1,9 +1,6 @@
 #include "core/database/RowUpdate.h"
 
 #include "core/database/TDM.h"
-#include "core/util/Prompt.h"
-
-#include <QDebug>
 
 #include <QStringList>
 
@@ -77,23 +74,6 @@ QString changedElsewhereMessage(const QString& noun, const RowValues& read, cons
         if (!what.contains(caption(column)))
             what << caption(column);
     return changedElsewhereMessage(noun, what);
-}
-
-QString loadStoredQuestion(const QString& message, const QString& noun)
-{
-    return message + QStringLiteral("\n\nShow the stored %1? (No keeps what you typed; saving writes it over the "
-                                    "other computer's change.)")
-                         .arg(noun);
-}
-
-bool askShowStored(QWidget* parent, const QString& message, const QString& noun, const QString& rowName)
-{
-    if (const std::optional<bool> answer = askYesNoAnswered(parent, loadStoredQuestion(message, noun)))
-        return *answer;
-    qWarning().noquote() << QStringLiteral("Unanswered question about another computer's change, the typing dropped: "
-                                           "%1 \"%2\" keeps what is stored. %3")
-                                .arg(noun, rowName, message);
-    return true;
 }
 
 bool sameColumnValue(const QVariant& a, const QVariant& b)

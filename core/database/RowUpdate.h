@@ -54,15 +54,6 @@ using ColumnCaption = std::function<QString(const QString& column)>;
 QString changedElsewhereMessage(const QString& noun, const RowValues& read, const RowValues& stored,
                                 const ColumnCaption& caption);
 
-// The question after such a save: "Yes" shows the stored <noun>, "No" keeps the typing for the next save.
-QString loadStoredQuestion(const QString& message, const QString& noun);
-
-// Asks that question over `parent`; true to show the stored <noun>. A question no one answered (the program ends on
-// a termination signal, before the question or while it waited) never lets the typing overwrite the other
-// computer's change: the answer is the stored row, and standard error tells that the typing of `rowName` (the
-// member, course... as the user knows it) was dropped, with the fields the message names.
-bool askShowStored(QWidget* parent, const QString& message, const QString& noun, const QString& rowName);
-
 // Whether two values of a column are alike: NULL only like NULL (a NULL number is not 0), others as Qt compares them.
 bool sameColumnValue(const QVariant& a, const QVariant& b);
 

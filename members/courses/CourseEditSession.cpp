@@ -1,6 +1,7 @@
 #include "members/courses/CourseEditSession.h"
 
 #include "core/util/Prompt.h"
+#include "core/util/StoredRowQuestion.h"
 #include "members/courses/CourseSaveCheck.h"
 
 namespace pinvale {

@@ -1,6 +1,5 @@
 #include "members/membership/TPlayerRev.h"
 
-#include "core/database/RowUpdate.h"
 
 #include "core/report/ReportServices.h"
 #include "core/shell/AreaRegistry.h"
@@ -9,6 +8,7 @@
 #include "core/util/GridFitting.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
+#include "core/util/StoredRowQuestion.h"
 #include "members/membership/MemberIds.h"
 #include "members/membership/MemberListModel.h"
 #include "members/membership/MembersRepository.h"

@@ -1,8 +1,8 @@
 #include "setup/league/LeagueSession.h"
 
-#include "core/database/RowUpdate.h"
 #include "core/database/SettingsRow.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/StoredRowQuestion.h"
 #include "setup/league/TeamGrid.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "setup/tournament/TournamentEditor.h"
 
-#include "core/database/RowUpdate.h"
 #include "core/shell/ScreenContext.h"
+#include "core/util/StoredRowQuestion.h"
 #include "setup/tournament/EditorChoices.h"
 #include "setup/tournament/FormatCodes.h"
 #include "setup/tournament/RoundFormatArrays.h"

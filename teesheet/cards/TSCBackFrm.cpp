@@ -8,6 +8,7 @@
 #include "core/shell/TournamentScreens.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/ScreenBuilder.h"
+#include "core/util/StoredRowQuestion.h"
 #include "setup/tournament/EventRepository.h"
 #include "teesheet/cards/CardBackText.h"
 
