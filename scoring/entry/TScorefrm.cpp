@@ -729,14 +729,8 @@ void TScorefrm::keyPressEvent(QKeyEvent* event)
     AreaScreen::keyPressEvent(event);
 }
 
-// The screen opens over a control that had the focus (the editor's "Score" button), and the main window then
-// focuses the screen itself: the first card's keys must reach the entry row, not either of them.
-void TScorefrm::showEvent(QShowEvent* event)
-{
-    AreaScreen::showEvent(event);
-    focusEntry();
-}
-
+// Whatever gives the focus to the screen itself (the main window hosting it, a click on its background), the
+// card's keys must reach the entry row.
 void TScorefrm::focusInEvent(QFocusEvent* event)
 {
     AreaScreen::focusInEvent(event);
