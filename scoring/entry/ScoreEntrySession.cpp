@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <utility>
 
 namespace pinvale::scoring {
 namespace {
@@ -449,17 +448,21 @@ bool ScoreEntrySession::post(QString* error)
         // Nothing typed over what is stored: the post only runs the cascade, and can overwrite no one's card.
         ok = m_posting.postCard(m_key, player, round(), std::nullopt, typed[8], niner, &why);
     } else {
+        // Written over the card this machine showed; another machine's post since then is asked about first
+        // (again, should a third one post while the question waits).
         Card shown = m_shownCard;
-        std::optional<Card> postedElsewhere;
-        while (!(ok = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner,
-                                              &postedElsewhere, &why))
-               && postedElsewhere) {
+        for (;;) {
+            std::optional<Card> postedElsewhere;
+            ok = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner, &postedElsewhere,
+                                         &why);
+            if (ok || !postedElsewhere)
+                break;
             if (!askWriteOver(m_questionParent, postedElsewhereQuestion(playerName, *postedElsewhere, typed),
                               QStringLiteral("card"), playerName)) {
                 requery(keep, true); // the stored card, in the grid and the entry row
                 return true;
             }
-            shown = *std::exchange(postedElsewhere, std::nullopt);
+            shown = *postedElsewhere;
         }
     }
     m_options.skins = false;
