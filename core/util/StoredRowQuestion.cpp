@@ -13,14 +13,31 @@ QString loadStoredQuestion(const QString& message, const QString& noun)
                          .arg(noun);
 }
 
+namespace {
+
+void tellUnanswered(const QString& noun, const QString& rowName, const QString& message)
+{
+    qWarning().noquote() << QStringLiteral("Unanswered question about another computer's change, the typing dropped: "
+                                           "%1 \"%2\" keeps what is stored. %3")
+                                .arg(noun, rowName, message);
+}
+
+} // namespace
+
 bool askShowStored(QWidget* parent, const QString& message, const QString& noun, const QString& rowName)
 {
     if (const std::optional<bool> answer = askYesNoAnswered(parent, loadStoredQuestion(message, noun)))
         return *answer;
-    qWarning().noquote() << QStringLiteral("Unanswered question about another computer's change, the typing dropped: "
-                                           "%1 \"%2\" keeps what is stored. %3")
-                                .arg(noun, rowName, message);
+    tellUnanswered(noun, rowName, message);
     return true;
+}
+
+bool askWriteOver(QWidget* parent, const QString& question, const QString& noun, const QString& rowName)
+{
+    if (const std::optional<bool> answer = askYesNoAnswered(parent, question))
+        return *answer;
+    tellUnanswered(noun, rowName, question);
+    return false;
 }
 
 } // namespace pinvale

@@ -16,4 +16,8 @@ QString loadStoredQuestion(const QString& message, const QString& noun);
 // member, course... as the user knows it) was dropped, with the fields the message names.
 bool askShowStored(QWidget* parent, const QString& message, const QString& noun, const QString& rowName);
 
+// Asks `question` ("... Post 72 over it?") over `parent` before writing over another computer's change; true only
+// when answered Yes. No answer keeps what is stored, and standard error says so, as above.
+bool askWriteOver(QWidget* parent, const QString& question, const QString& noun, const QString& rowName);
+
 } // namespace pinvale

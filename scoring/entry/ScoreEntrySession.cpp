@@ -4,6 +4,7 @@
 #include "core/database/RowModel.h"
 #include "core/database/SkinProcedure.h"
 #include "core/database/TDM.h"
+#include "core/util/StoredRowQuestion.h"
 
 #include <QRegularExpression>
 
@@ -226,15 +227,33 @@ void ScoreEntrySession::setCurrentRow(int row)
         return;
     m_current = settled;
     m_notPosted = false;
+    if (storedCardChanged(m_current)) {
+        requery(keyOf(m_current), true);
+        return;
+    }
     loadCardOfCurrentRow();
     emit currentRowChanged(m_current);
+}
+
+// One keyed read: whether another machine posted the row's card since the grid was read. A failed read changes
+// nothing shown; the next post says what became of the connection.
+bool ScoreEntrySession::storedCardChanged(int row) const
+{
+    if (row < 0 || m_totalsOnly || m_dm.connectionLost())
+        return false;
+    const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
+    if (f.team || f.kind != 0)
+        return false;
+    const std::optional<StoredCard> stored = readStoredCard(m_dm, m_key, f.playerId, round());
+    return stored && stored->found && !sameCard(stored->holes, cardOfRow(row));
 }
 
 void ScoreEntrySession::loadCardOfCurrentRow()
 {
     m_notPosted = false;
     m_card.setRules(cardRules());
-    m_card.load(cardOfRow(m_current));
+    m_shownCard = cardOfRow(m_current);
+    m_card.load(m_shownCard);
     m_card.focus();
     emit cardLoaded();
 }
@@ -422,11 +441,31 @@ bool ScoreEntrySession::post(QString* error)
         }
         return post(error);
     }
-    const bool same = sameCard(typed, cardOfRow(row));
-    const bool ok = m_posting.postCard(m_key, player, round(), same ? std::nullopt : std::optional<Card>(typed),
-                                       typed[8], ninerArgument(nineHoleRounds(), backNine() ? 1 : 0), &why);
-    m_options.skins = false;
+    const int niner = ninerArgument(nineHoleRounds(), backNine() ? 1 : 0);
     const RowKey keep{player, 0, std::nullopt};
+    bool ok = false;
+    if (sameCard(typed, cardOfRow(row))) {
+        // Nothing typed over what is stored: the post only runs the cascade, and can overwrite no one's card.
+        ok = m_posting.postCard(m_key, player, round(), std::nullopt, typed[8], niner, &why);
+    } else {
+        // Written over the card this machine showed; another machine's post since then is asked about first
+        // (again, should a third one post while the question waits).
+        Card shown = m_shownCard;
+        for (;;) {
+            std::optional<Card> postedElsewhere;
+            ok = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner, &postedElsewhere,
+                                         &why);
+            if (ok || !postedElsewhere)
+                break;
+            if (!askWriteOver(m_questionParent, postedElsewhereQuestion(playerName, *postedElsewhere, typed),
+                              QStringLiteral("card"), playerName)) {
+                requery(keep, true); // the stored card, in the grid and the entry row
+                return true;
+            }
+            shown = *postedElsewhere;
+        }
+    }
+    m_options.skins = false;
     if (ok) {
         requery(keep, true);
         return true;

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QStringList>
 
+class QWidget;
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -90,7 +92,8 @@ public:
     RowModel& rows() const { return *m_rows; }
     const std::vector<RowFacts>& facts() const { return m_facts; }
     int currentRow() const { return m_current; }
-    // Makes `row` current; a row that carries no card settles on the nearest one that does. Loads its card.
+    // Makes `row` current; a row that carries no card settles on the nearest one that does. Loads its card, as
+    // stored now: a card another machine posted since the rows were read brings the rows again.
     void setCurrentRow(int row);
     QVariant value(int row, const QString& field) const;
     // The holes a row holds.
@@ -127,7 +130,10 @@ public:
     // A key of the card: moves, types and posts as the card says. False when a post was refused (error set).
     bool handle(const CardInput& input, QString* error);
 
+    // Posts the card typed. Over a card another machine posted since this one showed it, the question whether to
+    // post over it comes first (over `setQuestionParent`'s window); "No", or no answer, shows the stored card.
     bool post(QString* error);
+    void setQuestionParent(QWidget* parent) { m_questionParent = parent; }
     bool postTotals(const TotalsPanel& panel, QString* error);
     // Re-posts every card the grid shows; `between` runs between cards (the screen keeps painting).
     bool postAll(QString* error);
@@ -186,6 +192,7 @@ private:
     void loadRound();
     void readCourses();
     void loadCardOfCurrentRow();
+    bool storedCardChanged(int row) const;
     CardRules cardRules() const;
     WalkRules walkRules() const;
     std::optional<int> intValue(int row, const QString& field) const;
@@ -209,6 +216,8 @@ private:
     int m_current = -1;
     CardEntry m_card;
     bool m_notPosted = false;
+    Card m_shownCard{}; // the current row's card as stored when it was loaded: what a post writes over
+    QWidget* m_questionParent = nullptr;
     RoundCourses m_courses;
     QString m_courseReadError; // why the last read of the round's courses failed; empty when it worked
     ScorePosting m_posting;

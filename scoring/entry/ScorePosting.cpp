@@ -12,6 +12,8 @@ namespace pinvale::scoring {
 namespace {
 
 const QString kPostSavepoint = QStringLiteral("SCORE_POST");
+// A player's gross row of a round: the card.
+const QString kCardRow = QStringLiteral("PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? AND RNDNO = ? AND NET = 0");
 
 } // namespace
 
@@ -78,28 +80,103 @@ template <class Work> bool ScorePosting::whole(Work&& work, QString* error)
     return true;
 }
 
+std::optional<StoredCard> readStoredCard(TDM& dm, const TournamentKey& key, int playerId, int round, QString* error)
+{
+    QStringList holes;
+    for (int h = 1; h <= kHoleCount; ++h)
+        holes << holeColumn(h);
+    const auto rows = dm.rows(QStringLiteral("SELECT %1 FROM SCORES WHERE %2").arg(holes.join(u','), kCardRow),
+                              {key.plyfld, key.plyfldno, playerId, round}, error);
+    if (!rows)
+        return std::nullopt;
+    StoredCard stored;
+    stored.found = !rows->isEmpty();
+    for (int h = 1; stored.found && h <= kHoleCount; ++h)
+        if (const QVariant value = rows->first().value(h - 1); !value.isNull())
+            stored.holes[static_cast<std::size_t>(h - 1)] = value.toInt();
+    return stored;
+}
+
+QString postedElsewhereQuestion(const QString& player, const Card& stored, const Card& typed)
+{
+    const auto total = [](const Card& card) {
+        int sum = 0;
+        for (const std::optional<int>& hole : card)
+            sum += hole.value_or(0);
+        return sum > 0 ? QString::number(sum) : QStringLiteral("no scores");
+    };
+    return QStringLiteral("Another computer posted %1's card since you opened it: %2. Post %3 over it?")
+        .arg(player, total(stored), total(typed));
+}
+
+// DUMMY 1: the holes are stored without a recompute; POSTPROC runs the cascade once. With `shown`, only over a
+// row that still holds it (an empty hole and 0 alike).
+bool ScorePosting::writeHoles(const TournamentKey& key, int playerId, int round, const Card& holes, const Card* shown,
+                              std::optional<Card>* postedElsewhere, QString* error)
+{
+    QStringList sets;
+    QStringList unchanged;
+    QVariantList values;
+    QVariantList shownValues;
+    for (int h = 1; h <= kHoleCount; ++h) {
+        const auto at = static_cast<std::size_t>(h - 1);
+        sets << holeColumn(h) + QStringLiteral(" = ?");
+        values << intOrNull(holes[at]);
+        if (shown) {
+            unchanged << QStringLiteral("COALESCE(%1, 0) = ?").arg(holeColumn(h));
+            shownValues << (*shown)[at].value_or(0);
+        }
+    }
+    const QString sql = QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE %2").arg(sets.join(u','), kCardRow)
+                        + (shown ? QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND ")) : QString());
+    const QVariantList keyValues{key.plyfld, key.plyfldno, playerId, round};
+    const std::optional<int> written = m_dm.execCounted(sql, values + keyValues + shownValues, error);
+    if (!written)
+        return false;
+    if (*written > 0 || !shown)
+        return true;
+    // Nothing written: either the row is gone (POSTPROC says what it makes of that, as without the check) or it
+    // holds another machine's card.
+    const std::optional<StoredCard> stored = readStoredCard(m_dm, key, playerId, round, error);
+    if (!stored)
+        return false;
+    if (!stored->found)
+        return true;
+    if (postedElsewhere)
+        *postedElsewhere = stored->holes;
+    if (error)
+        error->clear();
+    return false;
+}
+
+bool ScorePosting::postproc(const TournamentKey& key, int playerId, int round, std::optional<int> hole9, int niner,
+                            QString* error)
+{
+    return m_dm.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, ?)"),
+                     {key.plyfld, key.plyfldno, playerId, round, intOrNull(hole9), niner}, error);
+}
+
 bool ScorePosting::postCard(const TournamentKey& key, int playerId, int round, const std::optional<Card>& holes,
                             std::optional<int> hole9, int niner, QString* error)
 {
     return whole(
         [&] {
-            if (holes) {
-                // DUMMY 1: the holes are stored without a recompute; POSTPROC runs the cascade once.
-                QStringList sets;
-                QVariantList values;
-                for (int h = 1; h <= kHoleCount; ++h) {
-                    sets << holeColumn(h) + QStringLiteral(" = ?");
-                    values << intOrNull((*holes)[static_cast<std::size_t>(h - 1)]);
-                }
-                values << key.plyfld << key.plyfldno << playerId << round;
-                if (!m_dm.exec(QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                              "AND PLYERID = ? AND RNDNO = ? AND NET = 0")
-                                   .arg(sets.join(u',')),
-                               values, error))
-                    return false;
-            }
-            return m_dm.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, ?)"),
-                             {key.plyfld, key.plyfldno, playerId, round, intOrNull(hole9), niner}, error);
+            if (holes && !writeHoles(key, playerId, round, *holes, nullptr, nullptr, error))
+                return false;
+            return postproc(key, playerId, round, hole9, niner, error);
+        },
+        error);
+}
+
+bool ScorePosting::postTypedCard(const TournamentKey& key, int playerId, int round, const Card& holes,
+                                 const Card& shown, std::optional<int> hole9, int niner,
+                                 std::optional<Card>* postedElsewhere, QString* error)
+{
+    return whole(
+        [&] {
+            if (!writeHoles(key, playerId, round, holes, &shown, postedElsewhere, error))
+                return false;
+            return postproc(key, playerId, round, hole9, niner, error);
         },
         error);
 }

@@ -28,6 +28,9 @@ enum class ClearCode
     AllBack = 9994,
 };
 
+// "Another computer posted Cole, Cy's card since you opened it: 108. Post 72 over it?"
+QString postedElsewhereQuestion(const QString& player, const Card& stored, const Card& typed);
+
 // The clear menu's caption and its question.
 QString clearCaption(ClearCode code);
 QString clearQuestion(ClearCode code);
@@ -49,6 +52,16 @@ struct HandicapCourse
     int league = NO_LEAGUE;
 };
 
+// A player's card of a round as stored now (the gross row's holes); found is false when the row does not exist.
+struct StoredCard
+{
+    bool found = false;
+    Card holes{};
+};
+// Nothing when the read failed (error set).
+std::optional<StoredCard> readStoredCard(TDM& dm, const TournamentKey& key, int playerId, int round,
+                                         QString* error = nullptr);
+
 class ScorePosting
 {
 public:
@@ -57,6 +70,13 @@ public:
     // Posts a player's card of a round: its holes into the gross row when `holes` is given, then POSTPROC.
     bool postCard(const TournamentKey& key, int playerId, int round, const std::optional<Card>& holes,
                   std::optional<int> hole9, int niner, QString* error);
+
+    // The same for holes typed over `shown` (the stored card as this machine showed it): the holes are written only
+    // where the row still holds `shown`. When another machine posted the card since, nothing is written, false is
+    // returned with no error, and `postedElsewhere` receives the card stored now. The check is part of the holes'
+    // write, which holds the row until the commit: no other post slips in between.
+    bool postTypedCard(const TournamentKey& key, int playerId, int round, const Card& holes, const Card& shown,
+                       std::optional<int> hole9, int niner, std::optional<Card>* postedElsewhere, QString* error);
 
     // CLRPROC with a clear code for the player (or everyone) in the round.
     bool clear(const TournamentKey& key, int round, int playerId, ClearCode code, QString* error);
@@ -76,6 +96,10 @@ public:
 
 private:
     template <class Work> bool whole(Work&& work, QString* error);
+    bool writeHoles(const TournamentKey& key, int playerId, int round, const Card& holes, const Card* shown,
+                    std::optional<Card>* postedElsewhere, QString* error);
+    bool postproc(const TournamentKey& key, int playerId, int round, std::optional<int> hole9, int niner,
+                  QString* error);
     bool postHandicap(const TournamentKey& key, int round, int game, int team, std::optional<int> gross,
                       std::optional<int> adjusted, const HandicapCourse& course, QString* error);
 

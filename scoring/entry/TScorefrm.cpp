@@ -71,6 +71,7 @@ TScorefrm::TScorefrm(ScreenContext& context, int startTab, QWidget* parent) : Ar
     CurrentTournament* tournament = context.currentTournament();
     m_session = std::make_unique<ScoreEntrySession>(context.dm(),
                                                     tournament ? tournament->fields() : TournamentFields{});
+    m_session->setQuestionParent(this);
     buildTop();
     buildCoursePanel();
     buildGrid();

@@ -11,17 +11,22 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace pinvale::results {
 namespace {
@@ -77,6 +82,7 @@ MatchPlayPage::MatchPlayPage(ResultsFormAccess& form, QWidget* parent) : QWidget
 
     m_fullList = placeControl(new QListWidget(anyTwo), QStringLiteral("FullList"), {4, 4, 440, 290});
     m_fullList->setSortingEnabled(true);
+    m_fullList->installEventFilter(this);
     m_matchLow = makeCheckBox(anyTwo, QStringLiteral("MatchLowCB"), QStringLiteral("Match off low HDCP"),
                               {456, 4, 220, 24});
     m_matchGroup = makeKindGroup(anyTwo, QStringLiteral("matchgroup"), {456, 30, 220, 160}, this);
@@ -180,11 +186,11 @@ void MatchPlayPage::FillMatchEntryList()
             m_fullList->addItem(item);
         }
     }
-    // Short entries in two columns.
-    const bool twoColumns = ppt <= 2;
-    m_fullList->setFlow(QListView::TopToBottom);
-    m_fullList->setWrapping(twoColumns);
-    m_fullList->setGridSize(twoColumns ? QSize(m_fullList->width() / 2 - 12, 20) : QSize());
+    // Short entries (one or two names) side by side in two columns, longer ones one per line.
+    m_twoColumns = ppt <= 2;
+    m_fullList->setFlow(m_twoColumns ? QListView::LeftToRight : QListView::TopToBottom);
+    m_fullList->setWrapping(m_twoColumns);
+    fitEntryColumns();
     m_fullList->show();
 
     clearDisplay();
@@ -200,6 +206,28 @@ void MatchPlayPage::FillMatchEntryList()
         m_pc1->setCurrentIndex(0);
     }
     PC1Change();
+}
+
+// Two columns halve the list's width, a scroll bar's room kept (a bar that comes with more entries than fit must
+// not push the second column under the first).
+void MatchPlayPage::fitEntryColumns()
+{
+    if (!m_twoColumns) {
+        m_fullList->setGridSize(QSize());
+        return;
+    }
+    const int bar = m_fullList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                      m_fullList->verticalScrollBar());
+    const int width = m_fullList->contentsRect().width() - bar - 2;
+    const int height = m_fullList->count() > 0 ? m_fullList->sizeHintForRow(0) : m_fullList->fontMetrics().height() + 4;
+    m_fullList->setGridSize(QSize(std::max(width / 2, 1), std::max(height, 1)));
+}
+
+bool MatchPlayPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_fullList && event->type() == QEvent::Resize)
+        fitEntryColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 std::vector<QListWidgetItem*> MatchPlayPage::tickedItems() const

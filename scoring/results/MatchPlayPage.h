@@ -41,8 +41,12 @@ public:
 
     QStringList roundChoice() const { return m_roundItems; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     BetKind betKind() const;
+    void fitEntryColumns();
     void setRoundItems(const QStringList& items, int selected);
     void clearDisplay();
     std::vector<QListWidgetItem*> tickedItems() const;
@@ -51,6 +55,7 @@ private:
     ResultsFormAccess& m_form;
     QStringList m_roundItems;
     bool m_running = false;
+    bool m_twoColumns = false; // the entry list's names side by side
 
     QGroupBox* m_rg1 = nullptr;
     QButtonGroup* m_rounds = nullptr;

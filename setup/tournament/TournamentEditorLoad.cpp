@@ -60,8 +60,9 @@ void TournamentEditor::ResetEditor()
         s.formatRows[r].visible = false;
     }
     s.groupLabel.fill(false);
-    s.MultCB.checked = false;
+    s.MultCB.checked = s.MultCB_RR.checked = false;
     s.countPanel = false;
+    s.CourseQuantityRR.visible = false;
     for (int g = 1; g < kTeeGroupCount; ++g) {
         for (ChoiceControl& combo : s.course[g])
             combo.visible = false;

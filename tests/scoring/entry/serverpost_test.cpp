@@ -1,26 +1,37 @@
-// Score entry on a database a Firebird server holds, the server stopped and started again under a card's post.
+// Score entry on a database a Firebird server holds: the server stopped and started again under a card's post, and
+// one card posted on two machines.
 #include "EntryFixture.h"
 #include "tests/core/database/ServerTest.h"
 
 #include "core/database/ConnectionRecovery.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
+#include "core/shell/AreaScreen.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/Prompt.h"
+#include "core/util/WidgetPrompts.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/TScorefrm.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace pinvale;
 using namespace pinvale::scoring;
@@ -130,6 +141,117 @@ TEST_F(ScoreEntryOnServer, ALostConnectionIsToldOnceUntilTheNextCommand)
     EXPECT_EQ(prompts.shown.value(2), error);
 }
 
+// One card on two machines: the club house and the pro shop, each with its own connection to the server, show the
+// round; both are on the same player before either posts.
+class OneCardOnTwoMachines : public OwnDatabaseOnServer
+{
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString location = ownDatabase();
+        clubhouse = std::make_unique<TestDatabase>(location, server->admin());
+        ASSERT_TRUE(makeEntryTournament(*clubhouse));
+        proShop = std::make_unique<TestDatabase>(location, server->admin());
+        for (TestDatabase* machine : {clubhouse.get(), proShop.get()}) {
+            auto& session = sessions.emplace_back(std::make_unique<ScoreEntrySession>(machine->dm(), entryFields()));
+            QString error;
+            ASSERT_TRUE(session->open(0, &error)) << error.toStdString();
+        }
+    }
+
+    static void goTo(ScoreEntrySession& session, int player)
+    {
+        const int row = grossRowOf(session, player);
+        ASSERT_GE(row, 0) << "no row of player " << player;
+        session.setCurrentRow(row);
+    }
+    // A total of the player's stored card of round 1 ("H_OUT", "H_TOT"), as the pro shop reads it now.
+    int stored(int player, const char* total = "H_TOT") { return scoreRow(*proShop, player, 1).value(total).toInt(); }
+
+    static constexpr std::array<int, 18> kSixes{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}; // 108
+    static constexpr std::array<int, 18> kFours{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}; // 72
+
+    std::unique_ptr<TestDatabase> clubhouse;
+    std::unique_ptr<TestDatabase> proShop;
+    std::vector<std::unique_ptr<ScoreEntrySession>> sessions; // the club house's, the pro shop's
+};
+
+// The later post over a card the other machine posted since asks first, whichever machine posts first: "Yes"
+// posts over it, "No" and no answer (the program ending on a signal) keep the stored card and show it.
+TEST_F(OneCardOnTwoMachines, APostOverACardPostedElsewhereSinceItWasShownAsksFirst)
+{
+    struct Case
+    {
+        const char* name;
+        int player; // each case on a card of its own
+        int first;  // the machine that posts first: 0 the club house, 1 the pro shop
+        std::optional<bool> answer;
+    };
+    const Case cases[] = {
+        {"club house first, Yes", 1, 0, true},          {"club house first, No", 2, 0, false},
+        {"club house first, no answer", 3, 0, std::nullopt}, {"pro shop first, Yes", 4, 1, true},
+        {"pro shop first, No", 90001, 1, false},        {"pro shop first, no answer", 90002, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScoreEntrySession& first = *sessions[static_cast<std::size_t>(c.first)];
+        ScoreEntrySession& later = *sessions[static_cast<std::size_t>(1 - c.first)];
+        goTo(first, c.player);
+        goTo(later, c.player);
+        const QString name = first.value(first.currentRow(), "ZNAME").toString().trimmed();
+        PromptScript prompts;
+        prompts.noOneAnswers = !c.answer;
+        if (c.answer)
+            prompts.answers.push_back(*c.answer);
+
+        ASSERT_EQ(typeKeys(first, cardKeys(kSixes)), QString());
+        ASSERT_EQ(prompts.questions, QStringList()) << "a machine's own posts ask nothing";
+        ASSERT_EQ(stored(c.player), 108);
+
+        // The later machine still shows the card empty; leaving hole 9 posts its front nine.
+        EXPECT_EQ(typeKeys(later, cardKeys(kFours, 1, 9)), QString());
+        EXPECT_EQ(prompts.questions,
+                  QStringList{QStringLiteral("Another computer posted %1's card since you opened it: 108. "
+                                             "Post 36 over it?")
+                                  .arg(name)});
+        if (c.answer == true) {
+            EXPECT_EQ(stored(c.player, "H_OUT"), 36);
+            // Its own post is what it shows now: the back nine posts without a question.
+            EXPECT_EQ(typeKeys(later, cardKeys(kFours, 10, 18)), QString());
+            EXPECT_EQ(prompts.questions.size(), 1);
+            EXPECT_EQ(stored(c.player), 72);
+        } else {
+            EXPECT_EQ(stored(c.player), 108) << "the other machine's card stays";
+            EXPECT_FALSE(later.notPosted());
+            for (int h = 1; h <= 18; ++h)
+                EXPECT_EQ(later.card().card()[static_cast<std::size_t>(h - 1)], 6) << "hole " << h << " shown";
+            EXPECT_EQ(later.value(later.currentRow(), "H_TOT").toInt(), 108) << "the grid shows the stored card";
+        }
+    }
+}
+
+// A machine that shows a card another machine posted since shows the stored one when it comes back to the card.
+TEST_F(OneCardOnTwoMachines, ACardPostedElsewhereIsShownAsStoredAtTheNextVisit)
+{
+    ScoreEntrySession& clubhouseEntry = *sessions[0];
+    ScoreEntrySession& proShopEntry = *sessions[1];
+    goTo(clubhouseEntry, 3);
+    goTo(proShopEntry, 3);
+    ASSERT_EQ(typeKeys(clubhouseEntry, cardKeys(kSixes)), QString());
+    ASSERT_EQ(stored(3), 108);
+
+    ASSERT_EQ(typeKeys(proShopEntry, {QStringLiteral("Down")}), QString());
+    ASSERT_NE(proShopEntry.value(proShopEntry.currentRow(), "PLYERID").toInt(), 3);
+    proShopEntry.upOne();
+    ASSERT_EQ(proShopEntry.value(proShopEntry.currentRow(), "PLYERID").toInt(), 3);
+    EXPECT_EQ(proShopEntry.value(proShopEntry.currentRow(), "H_TOT").toInt(), 108);
+    for (int h = 1; h <= 18; ++h)
+        EXPECT_EQ(proShopEntry.card().card()[static_cast<std::size_t>(h - 1)], 6) << "hole " << h;
+}
+
 // The screen over the server: the card being typed when the server went away. Every action after the loss says
 // what became of it (the first post the loss, each later one whether the connection could be opened again), the
 // totals shown are those of the holes typed, and once the server is back the card posts at the next action.
@@ -219,6 +341,76 @@ TEST_F(ScoreScreenOnServer, EveryActionAfterALossSaysSoAndTheCardPostsOnceTheSer
     EXPECT_EQ(stored.value("H_OUT").toInt(), 46);
     EXPECT_EQ(stored.value("H_TOT").toInt(), 94);
     EXPECT_EQ(totals(), QStringList({"Out 46", "In 48", "Tot 94"}));
+}
+
+// The question on the screen: the club house's score entry in a window with the program's own message boxes, the
+// pro shop posting the same card meanwhile. The box is answered by a click on its button.
+TEST_F(OneCardOnTwoMachines, TheScreenAsksInAMessageBoxAndTheClickedAnswerHolds)
+{
+    for (const bool postOver : {false, true}) {
+        SCOPED_TRACE(postOver ? "Yes" : "No");
+        const int player = postOver ? 2 : 1;
+        SettingsFields settings;
+        RunSwitches switches;
+        QString error;
+        ASSERT_TRUE(loadSettings(clubhouse->dm(), settings, &error)) << error.toStdString();
+        ScreenContext context(clubhouse->dm(), settings, switches);
+        FakeCurrentTournament tournament;
+        tournament.state = entryFields();
+        context.setCurrentTournament(&tournament);
+        QWidget host;
+        host.resize(AreaScreen::designSize());
+        context.setWindow(&host);
+        auto* screen = new TScorefrm(context, 0, &host);
+        screen->setGeometry(host.rect());
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_NE(screen->session(), nullptr);
+        auto* entry = host.findChild<EntryGrid*>(QStringLiteral("EntryGrid"));
+        ASSERT_NE(entry, nullptr);
+        const QTableView* grid = host.findChild<QTableView*>(QStringLiteral("ScoreGrid"));
+        // The player's row clicked in the grid.
+        const int row = grossRowOf(*screen->session(), player);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(clickOn(grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center()));
+        ASSERT_EQ(screen->session()->value(screen->session()->currentRow(), "PLYERID").toInt(), player);
+        const QString name = screen->session()->value(screen->session()->currentRow(), "ZNAME").toString().trimmed();
+
+        // The pro shop posts the card meanwhile.
+        goTo(*sessions[1], player);
+        ASSERT_EQ(typeKeys(*sessions[1], cardKeys(kSixes)), QString());
+
+        installWidgetPrompts();
+        const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); }); // for the tests that follow
+        QStringList asked;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asked << box->text();
+            if (!qEnvironmentVariableIsEmpty("PINVALE_SCREENSHOTS"))
+                box->grab().save(qEnvironmentVariable("PINVALE_SCREENSHOTS")
+                                           + QStringLiteral("/posted-elsewhere-question.png"));
+            QTest::mouseClick(box->button(postOver ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        watch.start(20);
+        entry->setFocus();
+        ASSERT_TRUE(typeKeys(entry, QStringLiteral("444444444"))); // leaving hole 9 posts
+        watch.stop();
+
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Another computer posted %1's card since you opened it: 108. "
+                                                    "Post 36 over it?")
+                                         .arg(name)});
+        EXPECT_EQ(stored(player, postOver ? "H_OUT" : "H_TOT"), postOver ? 36 : 108);
+        EXPECT_EQ(host.findChild<QLabel*>(QStringLiteral("TotLabel"))->text(),
+                  postOver ? QStringLiteral("Tot 36") : QStringLiteral("Tot 108"))
+            << "the card shown is the one stored";
+        if (!qEnvironmentVariableIsEmpty("PINVALE_SCREENSHOTS"))
+            host.grab().save(qEnvironmentVariable("PINVALE_SCREENSHOTS") + QStringLiteral("/posted-elsewhere-%1.png")
+                                                                            .arg(postOver ? "yes" : "no"));
+    }
 }
 
 } // namespace

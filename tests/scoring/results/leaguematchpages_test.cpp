@@ -7,6 +7,7 @@
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/TResultFrm.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,6 +24,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace pinvale;
 using namespace pinvale::results;
@@ -348,14 +351,16 @@ TEST_F(MatchPlayTab, AllPlayAllOfATeamGame)
 class ManyEntriesForm : public ResultsFormAccess
 {
 public:
-    explicit ManyEntriesForm(ScreenContext& context, int entries) : m_context(context)
+    explicit ManyEntriesForm(ScreenContext& context, int entries, int playersPerTeam = 1) : m_context(context)
     {
         m_game.code = 0;
         m_game.noOfRnds = 1;
+        m_game.ppt = playersPerTeam;
         for (int i = 1; i <= entries; ++i) {
             TTObj entry;
             entry.team_no = i;
-            entry.pn = {QStringLiteral("   Player %1").arg(i, 2, 10, QChar('0'))};
+            for (int p = 1; p <= playersPerTeam; ++p)
+                entry.pn.push_back(QStringLiteral("   Player %1%2").arg(i, 2, 10, QChar('0')).arg(QChar(u'a' + p - 1)));
             m_entries.push_back(entry);
         }
     }
@@ -402,6 +407,33 @@ TEST(MatchPlayLimit, FortyNineEntriesOnlyAnyTwo)
         EXPECT_EQ(!notice->isHidden(), entries == 49);
         EXPECT_EQ(notice->text(), "Not available for events with over 48 teams");
         EXPECT_EQ(page.findChild<QListWidget*>("FullList")->count(), entries);
+    }
+}
+
+// The entry list as painted: one- and two-player entries side by side in two columns, larger teams one per line;
+// every entry in view.
+TEST(MatchPlayEntryList, ShortEntriesInTwoColumnsLargerTeamsInOne)
+{
+    ScreenHarness harness;
+    for (const int playersPerTeam : {1, 2, 4}) {
+        SCOPED_TRACE(playersPerTeam);
+        ManyEntriesForm form(harness.context(), 8, playersPerTeam);
+        MatchPlayPage page(form, &harness.host());
+        page.setGeometry(harness.host().rect());
+        page.show();
+        page.gameShown();
+        QApplication::processEvents();
+        auto* list = page.findChild<QListWidget*>("FullList");
+        ASSERT_EQ(list->count(), 8);
+        std::set<int> columns;
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect painted = list->visualItemRect(list->item(i));
+            EXPECT_TRUE(list->viewport()->rect().contains(painted)) << list->item(i)->text().toStdString();
+            columns.insert(painted.left());
+        }
+        EXPECT_EQ(columns.size(), playersPerTeam <= 2 ? 2U : 1U);
+        if (playersPerTeam == 2)
+            harness.savePng("match_entry_list_two_player");
     }
 }
 

@@ -2,16 +2,19 @@
 // event over the last two rounds. Pictures of the steps go to $PINVALE_SCREENSHOTS.
 #include "setup/tournament/CourseGrid.h"
 #include "setup/tournament/FormatRows.h"
+#include "setup/tournament/RoundRobinPage.h"
 #include "setup/tournament/TEventFrm.h"
 #include "setup/tournament/TNEW_EventFRM.h"
 #include "setup/tournament/TNewGameFRM.h"
 #include "tests/setup/tournament/EditorScreenFixture.h"
+#include "tests/support/UserActions.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -108,6 +111,41 @@ TEST(TEventFrmNewUser, ThreeRoundsOnTwoTeeGroupsWithASecondaryEvent)
     EXPECT_EQ(rows[1].value("TM_SKINS").toInt(), 1);
     EXPECT_EQ(screen.LB_Gme->text(), QStringLiteral("Championship"));
     EXPECT_EQ(screen.NOR_Main->value(), 3);
+}
+
+// A round robin made through the dialog opens on its page with "Multiple Courses per Round" unticked and its count
+// hidden; ticking the box shows the count, unticking hides it again.
+TEST(TEventFrmNewUser, ANewRoundRobinShowsTheCourseCountOnlyWhileMultipleCoursesIsTicked)
+{
+    test::ScreenHarness harness;
+    test::storeCourseRow(harness.database(), 1, QStringLiteral("Lakeside - Blue"));
+    harness.prompts().answers.push_back(true); // today's date is the right one
+    harness.prompts().onModal = [](QDialog& dialog) {
+        auto* created = qobject_cast<TNEW_EventFRM*>(&dialog);
+        if (!created)
+            return;
+        dialog.show();
+        dialog.activateWindow();
+        test::settle();
+        ASSERT_TRUE(test::clickOn(created->ED_Title));
+        ASSERT_TRUE(test::typeKeys(created->ED_Title, QStringLiteral("Member-Guest")));
+        ASSERT_TRUE(test::clickOn(dialog.findChild<QRadioButton*>(QStringLiteral("RobinRGYes"))));
+        ASSERT_TRUE(test::clickOn(created->OKBtn));
+    };
+    auto& screen = harness.open<TEventFrm>();
+    ASSERT_TRUE(test::clickOn(screen.Label12));
+    ASSERT_EQ(screen.LB_Event->text(), QStringLiteral("Member-Guest"));
+    harness.savePng(QStringLiteral("newuser-round-robin"));
+
+    RoundRobinPage& page = *screen.roundRobin;
+    ASSERT_TRUE(page.isVisible());
+    EXPECT_FALSE(page.MultCB_RR->isChecked());
+    EXPECT_FALSE(page.CourseQuantityRR->isVisible()) << "the count beside the unticked box";
+    ASSERT_TRUE(test::clickOn(page.MultCB_RR));
+    EXPECT_TRUE(page.CourseQuantityRR->isVisible());
+    EXPECT_EQ(page.CourseQuantityRR->value(), 2);
+    ASSERT_TRUE(test::clickOn(page.MultCB_RR));
+    EXPECT_FALSE(page.CourseQuantityRR->isVisible());
 }
 
 } // namespace
