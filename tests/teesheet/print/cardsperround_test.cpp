@@ -8,6 +8,7 @@
 #include "teesheet/print/PrintReports.h"
 #include "teesheet/print/PrintRequest.h"
 #include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
 #include "tests/support/UserActions.h"
@@ -54,8 +55,7 @@ std::vector<int> expectOneTeeTimeACard(const PrintSnapshot& s, CardLayout layout
     for (const std::vector<QTime>& times : cardTimes(s, layout)) {
         sizes.push_back(int(times.size()) - 1);
         for (const QTime& time : times)
-            EXPECT_EQ(time, times.front()) << "a card headed " << times.front().toString("h:mm").toStdString()
-                                           << " holds a player of " << time.toString("h:mm").toStdString();
+            EXPECT_EQ(time.toString("h:mm"), times.front().toString("h:mm")) << "a player on the card headed so";
     }
     return sizes;
 }
