@@ -91,13 +91,7 @@ TEST_F(CardsOfAGroup, ACardNeverHoldsTwoTeeTimes)
                                         << " a card");
         pinvale::test::TestDatabase db;
         addRounds(db, c.players);
-        TournamentFields tournament;
-        tournament.plyfld = kKey.plyfld;
-        tournament.plyfldno = kKey.plyfldno;
-        tournament.main_rnds = 2;
-        tournament.playersPerTeam = 1;
-        for (auto& round : tournament.courseIds)
-            round[0] = 1;
+        const TournamentFields tournament = teesheet::test::teeSheetTournament(2, 1);
         SettingsFields settings;
         teesheet::TeeSheetSession session(db.dm(), teesheet::shapeFrom(tournament, settings));
         ASSERT_TRUE(session.openRound(1));
@@ -128,14 +122,8 @@ struct CardsPerRoundScreen : CardsOfAGroup
     void SetUp() override
     {
         addRounds(harness.database(), 12);
-        tournament.state.plyfld = kKey.plyfld;
-        tournament.state.plyfldno = kKey.plyfldno;
+        tournament.state = teesheet::test::teeSheetTournament(2, 1);
         tournament.state.LB_Event = QStringLiteral("Club Championship");
-        tournament.state.main_rnds = 2;
-        tournament.state.playersPerTeam = 1;
-        tournament.state.ttrndno = 1;
-        for (auto& round : tournament.state.courseIds)
-            round[0] = 1;
         harness.context().setCurrentTournament(&tournament);
         for (auto card : {teesheet::PrintReport::CustomCard, teesheet::PrintReport::LandscapeCard,
                           teesheet::PrintReport::PortraitCard, teesheet::PrintReport::PgaCard})

@@ -247,6 +247,10 @@ TEST_F(RoundRobinScreen, FourSomesStandBesideTheCaptionAndTwoTeamsGoOnACardAtEve
             EXPECT_EQ(harness.control<QLabel>("CardsPerLabel")->text(), "Teams per Card");
             EXPECT_EQ(perCard->value(), 2);
             EXPECT_EQ(screen.session()->cardsPer(), 2);
+            harness.savePng(QStringLiteral("teesheet-round-robin-%1x%2-opening%3")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(opening));
             if (opening == 1) { // the operator prints one team a card this time
                 EXPECT_TRUE(test::clickArrowsTo(perCard, 1));
             }
