@@ -160,14 +160,12 @@ void TTTFrm::buildTreeSide()
     connect(m_fullList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (!(item->flags() & Qt::ItemIsEnabled))
             return;
-        const bool tick = item->checkState() != Qt::Checked;
-        int ticked = 0;
+        std::vector<bool> ticked;
         for (int k = 0; k < m_fullList->count(); ++k)
-            ticked += m_fullList->item(k)->checkState() == Qt::Checked && m_fullList->item(k) != item;
-        if (tick && ticked >= 2)
-            for (int k = 0; k < m_fullList->count(); ++k)
-                m_fullList->item(k)->setCheckState(Qt::Unchecked);
-        item->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+            ticked.push_back(m_fullList->item(k)->checkState() == Qt::Checked);
+        ticked = fullViewTicks(std::move(ticked), std::size_t(m_fullList->row(item)));
+        for (int k = 0; k < m_fullList->count(); ++k)
+            m_fullList->item(k)->setCheckState(ticked[std::size_t(k)] ? Qt::Checked : Qt::Unchecked);
         refreshButtons();
     });
 
@@ -311,7 +309,7 @@ void TTTFrm::buildSetupPage(QWidget* page)
     m_shotgun = makeCheckBox(page, QStringLiteral("ShotgunCB"), QStringLiteral("Shotgun Start"), {4, 232, 130, 24},
                              arial(12, true));
     connect(m_shotgun, &QCheckBox::toggled, this, [this] { readControls(); });
-    makeLabel(page, {}, QStringLiteral("X-somes"), {150, 232, 60, 24});
+    makeLabel(page, QStringLiteral("XsomeLabel"), QStringLiteral("X-somes"), {150, 232, 60, 24});
     m_xsomes = new QComboBox(page);
     m_xsomes->setObjectName(QStringLiteral("XsomeBox"));
     m_xsomes->setGeometry(212, 232, 90, 24);
@@ -323,6 +321,9 @@ void TTTFrm::buildSetupPage(QWidget* page)
             m_printPages->groupSizeChanged();
         refreshTree();
     });
+    // A round robin of two-player teams plays foursomes: this label stands in place of the choice.
+    m_fourSomes = makeLabel(page, QStringLiteral("FourSomesLabel"), QStringLiteral("4 - somes"), m_xsomes->geometry());
+    m_fourSomes->hide();
     m_backNineStars = makeCheckBox(page, QStringLiteral("BN19"), QStringLiteral("Back Nine labeled *1- *9"),
                                    {310, 232, 220, 24});
     connect(m_backNineStars, &QCheckBox::toggled, this, [this](bool on) {
@@ -415,25 +416,18 @@ void TTTFrm::showSetup()
 {
     const TeeTimeSetup& setup = m_session->setup();
     const TeeSheetShape& shape = m_session->shape();
-    const int nine = m_session->ninehole();
-    // A round-robin shotgun starts its two waves on holes 1 and 10, the first wave taking whole groups.
-    const bool rrShotgun = shape.roundRobin && setup.shotgun;
-    const SpinLimits firstWave = rrShotgun ? firstWaveTeamsLimits(m_session->roundRobinField()) : SpinLimits{};
+    const SetupLimits limits = m_session->limits();
     const bool previous = m_loading;
     m_loading = true;
     for (int g = 0; g < kStartGroups; ++g) {
         const GroupControls& c = m_groups[std::size_t(g)];
         const StartGroupSetup& s = setup.groups[std::size_t(g)];
-        if (rrShotgun && g < 2) {
-            c.startHole->setRange(1, 10);
-            c.startHole->setSingleStep(10);
-        } else {
-            c.startHole->setRange(nine == 2 ? 10 : 1, nine == 1 ? 9 : 18);
-            c.startHole->setSingleStep(1);
-        }
+        const SpinLimits& hole = limits.startHoles[std::size_t(g)];
+        c.startHole->setRange(hole.minimum, hole.maximum);
+        c.startHole->setSingleStep(hole.step);
         if (g == 0) {
-            c.teams->setRange(firstWave.minimum, firstWave.maximum);
-            c.teams->setSingleStep(firstWave.step);
+            c.teams->setRange(limits.firstGroupTeams.minimum, limits.firstGroupTeams.maximum);
+            c.teams->setSingleStep(limits.firstGroupTeams.step);
         }
         c.startHole->setValue(s.startHole);
         c.firstTime->setTime(s.firstTime);
@@ -455,7 +449,7 @@ void TTTFrm::showSetup()
     for (int h = 0; h < 18; ++h) {
         m_oddHoles[std::size_t(h)]->button(setup.oddGrid[std::size_t(h)])->setChecked(true);
         m_evenHoles[std::size_t(h)]->button(setup.evenGrid[std::size_t(h)])->setChecked(true);
-        const bool playable = nine == 0 || (nine == 1) == (h < 9);
+        const bool playable = limits.holesPlayable[std::size_t(h)];
         for (int letter = 0; letter < 4; ++letter) {
             m_oddHoles[std::size_t(h)]->button(letter)->setEnabled(playable);
             m_evenHoles[std::size_t(h)]->button(letter)->setEnabled(playable);
@@ -544,12 +538,6 @@ void TTTFrm::readControls()
             s.oddGrid[std::size_t(h)] = std::max(0, m_oddHoles[std::size_t(h)]->checkedId());
             s.evenGrid[std::size_t(h)] = std::max(0, m_evenHoles[std::size_t(h)]->checkedId());
         }
-        if (!m_session->shape().roundRobin)
-            s.evenGrid = s.oddGrid;
-        // CheckStartG: the starting tee letter stays within what group 1's start hole offers; A with a second group.
-        const int offered = startingTeeChoices(s.oddGrid[std::size_t(s.groups[0].startHole - 1)]);
-        if (s.startingTee >= offered || s.groups[1].used)
-            s.startingTee = 0;
     });
     showSetup(); // the set-up may have followed the edit further
     refreshTree();
@@ -608,6 +596,8 @@ void TTTFrm::refreshTree()
     m_groups[2].used->setEnabled(shown.thirdGroupEnabled);
     m_groups[3].used->setEnabled(shown.fourthGroupEnabled);
     m_nineSide->setVisible(shown.nineSideShown);
+    m_xsomes->setVisible(shown.xsomeChoiceShown);
+    m_fourSomes->setVisible(shown.fourSomesLabelShown);
     applyButtons(shown);
 }
 

@@ -116,6 +116,7 @@ private:
     QCheckBox* m_nineSide = nullptr;
     QCheckBox* m_priorSettings = nullptr;
     QComboBox* m_xsomes = nullptr;
+    QLabel* m_fourSomes = nullptr; // "4 - somes", in place of "X-somes"
     QButtonGroup* m_direction = nullptr;
     QButtonGroup* m_startingTee = nullptr;
     QWidget* m_directionPanel = nullptr;

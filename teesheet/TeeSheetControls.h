@@ -1,8 +1,11 @@
 #pragma once
 
+#include "teesheet/RoundRobinSetup.h"
 #include "teesheet/TeeSheetMenus.h"
+#include "teesheet/TeeTimeSetup.h"
 
 #include <array>
+#include <vector>
 
 namespace pinvale::teesheet {
 
@@ -21,6 +24,7 @@ struct ControlInputs
     bool xsomeSwitchOffered = false; // the x-some switch exists for the team size
     int tickedInFullList = 0;
     bool spreadOffered = false;
+    bool fourSomes = false; // a round robin of two-player teams: its matches play in foursomes
 };
 
 struct TeeSheetControls
@@ -39,8 +43,25 @@ struct TeeSheetControls
     // The pairing spread: its button and the order menu's item are offered together.
     bool spreadShown = false, spreadItemEnabled = false;
     bool switchEnabled = false, switchXsomeEnabled = false, switchXsomeShown = false;
+    // "X-somes", or in its place the label "4 - somes".
+    bool xsomeChoiceShown = true, fourSomesLabelShown = false;
 };
 
 TeeSheetControls teeSheetControls(const ControlInputs& in);
+
+// What the start set-up's spins and grids accept in the round shown.
+struct SetupLimits
+{
+    std::array<SpinLimits, kStartGroups> startHoles{}; // each group's start hole
+    SpinLimits firstGroupTeams{};                      // "Teams in Grp1"
+    std::array<bool, 18> holesPlayable{};              // the grids' holes that take a letter
+};
+// A round-robin shotgun starts its two waves on hole 1 or 10, the first wave taking whole groups; a front-nine round
+// starts and lays out only holes 1-9, a back-nine round 10-18 (`ninehole` 1 or 2; 0 eighteen holes).
+SetupLimits setupLimits(int ninehole, bool roundRobinShotgun, const RoundRobinField& field);
+
+// The full view's ticks after a click on line `line`: it ticks or unticks the line; ticking a third leaves only that
+// one ticked, since "Switch" exchanges two.
+std::vector<bool> fullViewTicks(std::vector<bool> ticked, std::size_t line);
 
 } // namespace pinvale::teesheet

@@ -72,7 +72,7 @@ bool TeeSheetSession::openRound(int round, QString* error, bool priorSettings)
     m_captainsOnly = false;
     // Another round's matches are keyed by its own saved orders: the box is ticked again per round.
     m_matchBox = false;
-    m_cardsPer = 1;
+    settleCardsPer();
     m_unsaved = false;
     m_undoEnabled = false;
     m_selected = -1;
@@ -102,12 +102,28 @@ void TeeSheetSession::followEdit(const TeeTimeSetup& before)
 {
     if (m_shape.roundRobin)
         followRoundRobinEdit(before, m_setup, roundRobinField());
+    else
+        m_setup.evenGrid = m_setup.oddGrid; // one grid serves every round
+    // CheckStartG: the starting tee letter is one group 1's start hole offers; A with a second group.
+    const int startHole = std::clamp(m_setup.groups[0].startHole, 1, 18);
+    if (m_setup.startingTee >= startingTeeChoices(m_setup.oddGrid[std::size_t(startHole - 1)])
+        || m_setup.groups[1].used)
+        m_setup.startingTee = 0;
 }
 
 void TeeSheetSession::loadRoundSetup(bool priorSettings)
 {
     readSetup(priorSettings);
+    settleCardsPer();
     retime();
+}
+
+void TeeSheetSession::settleCardsPer()
+{
+    const ChosenCardsPer& chosen = m_chosenCardsPer[std::size_t(std::clamp(m_round, 1, kRoundCount) - 1)];
+    m_cardsPer = !m_matchBox && chosen.cardsPer > 0 && chosen.xsome == m_setup.xsome
+                     ? chosen.cardsPer
+                     : startingCardsPer(m_shape.playersPerTeam, m_matchBox, m_setup.xsome, m_shape.roundRobin);
 }
 
 SlotRules TeeSheetSession::slotRules() const
@@ -242,6 +258,8 @@ bool TeeSheetSession::setShowHdcps(bool on, QString* error)
 bool TeeSheetSession::setXsome(int xsome, QString* error)
 {
     m_setup.xsome = m_shape.roundRobin ? 4 : std::max(2, xsome);
+    m_chosenCardsPer[std::size_t(m_round - 1)] = {};
+    settleCardsPer();
     return rebuild({m_matchBox ? EntryOrder::MatchPlay : EntryOrder::TeeOrder}, error);
 }
 
@@ -252,8 +270,9 @@ bool TeeSheetSession::setMatchBox(bool on, QString* error)
         return true;
     if (!on) {
         m_matchBox = false;
-        m_cardsPer = 1;
         m_setup.xsome = m_shape.roundRobin ? 4 : dwxsome(ppt, 0, false);
+        m_chosenCardsPer[std::size_t(m_round - 1)] = {};
+        settleCardsPer();
         return rebuild({EntryOrder::TeeOrder}, error);
     }
     m_captainsOnly = false;
@@ -266,16 +285,20 @@ bool TeeSheetSession::setMatchBox(bool on, QString* error)
     if (!saveOrders(OrderSave::AsOriginal, error))
         return false;
     m_matchBox = true;
-    m_cardsPer = 2;
     m_setup.xsome = m_shape.roundRobin ? 4 : dwxsome(ppt, 1, true);
+    settleCardsPer();
     return rebuild({EntryOrder::MatchPlay}, error);
 }
 
-bool TeeSheetSession::setCardsPer(int cardsPer, QString* error)
+bool TeeSheetSession::setCardsPer(int value, QString* error)
 {
-    m_cardsPer = std::max(1, cardsPer);
-    if (!m_matchBox)
+    const CardsPerSpin spin = cardsPerSpin(m_shape.playersPerTeam, m_matchBox, m_setup.xsome);
+    m_cardsPer = std::clamp(stepCardsPer(m_shape.playersPerTeam, m_setup.xsome, m_cardsPer, value), spin.minimum,
+                            spin.maximum);
+    if (!m_matchBox) {
+        m_chosenCardsPer[std::size_t(m_round - 1)] = {m_setup.xsome, m_cardsPer};
         return true;
+    }
     return rebuild({EntryOrder::MatchPlay}, error);
 }
 
@@ -349,7 +372,13 @@ TeeSheetControls TeeSheetSession::controls(bool fullView, int tickedInFullList) 
                              .matchBox = m_matchBox,
                              .xsomeSwitchOffered = moveButtons().xsomeShown,
                              .tickedInFullList = tickedInFullList,
-                             .spreadOffered = spreadOffered()});
+                             .spreadOffered = spreadOffered(),
+                             .fourSomes = roundRobinServed()});
+}
+
+SetupLimits TeeSheetSession::limits() const
+{
+    return setupLimits(ninehole(), m_shape.roundRobin && m_setup.shotgun, roundRobinField());
 }
 
 bool TeeSheetSession::undo(QString* error)
@@ -371,7 +400,7 @@ bool TeeSheetSession::save(OrderSave how, QString* error)
     // Orders are saved from the tee-order tree: a changed tree under the match box goes back to it first.
     if (m_matchBox && m_unsaved) {
         m_matchBox = false;
-        m_cardsPer = 1;
+        settleCardsPer();
         if (!rebuild({EntryOrder::TeeOrder}, error))
             return false;
     }
@@ -508,6 +537,7 @@ bool TeeSheetSession::runSpread(QString* error)
         if (!openRound(r, error))
             return false;
         m_setup.xsome = xsome;
+        settleCardsPer();
         m_unsaved = true;
         if (!save(OrderSave::AsOriginal, error))
             return false;

@@ -74,7 +74,9 @@ public:
     bool priorSettingsOffered() const { return m_round >= 2; }
 
     const TeeTimeSetup& setup() const { return m_setup; }
-    // Changes the set-up and re-times the tree.
+    // Changes the set-up as the controls show it and re-times the tree. The set-up then follows the edit: outside
+    // round robins the even-round grid is the odd one, a round robin's waves keep their nines, and the starting tee
+    // letter stays within what group 1's start hole offers (A with a second group).
     template <class Change>
     void changeSetup(Change change)
     {
@@ -98,10 +100,14 @@ public:
     // "Match Play or Mixed Team Pairings": ticking saves the round as its original order (every MATCHORD set)
     // and builds the tree by match, `cardsPer` matches per card; unticking builds it in tee order again.
     bool matchBox() const { return m_matchBox; }
-    int cardsPer() const { return m_cardsPer; }
     bool setMatchBox(bool on, QString* error = nullptr);
-    // The cards-per spin: with the match box the tree is rebuilt by match.
-    bool setCardsPer(int cardsPer, QString* error = nullptr);
+    // The cards-per spin ("Plyrs per Card", "Teams per Card", "Matches per Card"): what the round shown prints
+    // with. A round starts with what its playing groups imply, or with what was chosen for it since the screen
+    // opened while its "X-somes" stayed; changing "X-somes" or the match box starts it over.
+    int cardsPer() const { return m_cardsPer; }
+    // The spin moved to `value`: it settles where the spin's steps allow (individual threesomes skip 2, ...);
+    // with the match box the tree is rebuilt by match.
+    bool setCardsPer(int value, QString* error = nullptr);
     bool locked = false;
     // Screen options the slots read (not stored with the round): "Back Nine labeled *1- *9" and the nine-side box.
     // Call retime() after changing them.
@@ -135,6 +141,8 @@ public:
     // What the set-up page's controls show and allow, with "Full View" as it stands and `tickedInFullList` teams
     // ticked in its list.
     TeeSheetControls controls(bool fullView, int tickedInFullList) const;
+    // What the start set-up's spins and grids accept in the round shown.
+    SetupLimits limits() const;
 
     // Rebuilds the tree from the database in tee order, dropping unsaved moves.
     bool undo(QString* error = nullptr);
@@ -223,6 +231,8 @@ private:
     bool rebuild(const OrderChoice& choice, QString* error);
     void markChanged();
     RoundShape roundShape() const;
+    // The cards-per value of the round shown, from its playing groups or from what was chosen for it.
+    void settleCardsPer();
 
     TDM& m_dm;
     TeeSheetShape m_shape;
@@ -239,6 +249,13 @@ private:
     int m_leagueRound = 1;
     bool m_matchBox = false;
     int m_cardsPer = 1;
+    // Per round: the cards-per value chosen by hand and the "X-somes" it was chosen for (0 none).
+    struct ChosenCardsPer
+    {
+        int xsome = 0;
+        int cardsPer = 0;
+    };
+    std::array<ChosenCardsPer, kRoundCount> m_chosenCardsPer{};
 };
 
 } // namespace pinvale::teesheet

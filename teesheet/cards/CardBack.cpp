@@ -16,7 +16,7 @@ constexpr double kRightLeft = 470;
 CardBack::CardBack(const PrintRun& run, const Geometry& g)
 {
     const PrintSnapshot& s = run.snapshot;
-    for (const BackSpan& span : backSpans(s.rows, s.options.cardsPer))
+    for (const BackSpan& span : backSpans(s))
         for (int c = 0; c < std::max(1, run.repeats); ++c)
             m_backs.push_back(span);
 

@@ -3,6 +3,7 @@
 #include "core/util/TimeOfDay.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <climits>
 
@@ -16,19 +17,45 @@ struct Chunk
     int count = 0;
 };
 
-// Fronts: `realsome` rows a card (a card per row for one-player cards); the PGA card: one team a card.
-std::vector<Chunk> cardChunks(const std::vector<EntryRow>& rows, CardLayout layout, int realsome)
+// The pairing node a row plays in: by match with the match box (a node every `realsome` rows), else its team's.
+std::vector<const PairingTeam*> rowNodes(const PrintSnapshot& s)
 {
+    std::map<int, const PairingTeam*> teams;
+    for (const PairingTeam& node : s.nodes)
+        teams.emplace(node.record.team_no, &node);
+    std::vector<const PairingTeam*> nodes;
+    for (std::size_t k = 0; k < s.rows.size(); ++k) {
+        if (s.matchBox) {
+            nodes.push_back(startNode(s.nodes, cardNumber(int(k), s.realsome, s.globstartidx)));
+        } else {
+            const auto team = teams.find(s.rows[k].t0_tm);
+            nodes.push_back(team == teams.end() ? nullptr : team->second);
+        }
+    }
+    return nodes;
+}
+
+bool sameSlot(const PairingTeam* a, const PairingTeam* b)
+{
+    return !a || !b || (a->record.time == b->record.time && a->record.hole == b->record.hole);
+}
+
+// Fronts: `realsome` rows a card, and a new card at each new start slot, so that a card never holds players of
+// two playing groups; the PGA card: one team a card.
+std::vector<Chunk> cardChunks(const PrintSnapshot& s, CardLayout layout)
+{
+    const std::vector<EntryRow>& rows = s.rows;
+    const std::vector<const PairingTeam*> nodes = rowNodes(s);
     std::vector<Chunk> chunks;
-    const int size = std::max(1, realsome);
+    const int size = std::max(1, s.realsome);
     for (std::size_t k = 0; k < rows.size();) {
         Chunk c{k, 0};
         if (layout == CardLayout::Pga) {
             while (k < rows.size() && rows[k].t0_tm == rows[c.first].t0_tm)
                 ++k, ++c.count;
         } else {
-            c.count = int(std::min<std::size_t>(std::size_t(size), rows.size() - k));
-            k += std::size_t(c.count);
+            while (k < rows.size() && c.count < size && sameSlot(nodes[c.first], nodes[k]))
+                ++k, ++c.count;
         }
         chunks.push_back(c);
     }
@@ -210,7 +237,7 @@ std::vector<ScoreCard> composeCards(const PrintSnapshot& s, CardLayout layout)
                             .halfStrokes = s.options.halfStrokes,
                             .nineOrRoundRobin = s.roundRobin || s.ninehole > 0,
                             .playersPerTeam = s.playersPerTeam};
-    for (const Chunk& chunk : cardChunks(s.rows, layout, s.realsome)) {
+    for (const Chunk& chunk : cardChunks(s, layout)) {
         // Empty team slots of a league get no card; a card one shares with a real team is kept.
         const auto first = s.rows.begin() + std::ptrdiff_t(chunk.first);
         if (std::all_of(first, first + chunk.count,
@@ -276,19 +303,11 @@ std::vector<ScoreCard> repeatCards(const std::vector<ScoreCard>& cards, int copi
     return repeated;
 }
 
-std::vector<BackSpan> backSpans(const std::vector<EntryRow>& rows, int teamsPerCard)
+std::vector<BackSpan> backSpans(const PrintSnapshot& s)
 {
     std::vector<BackSpan> spans;
-    const int teams = std::max(1, teamsPerCard);
-    for (std::size_t k = 0; k < rows.size();) {
-        BackSpan span{k, 0};
-        for (int t = 0; t < teams && k < rows.size(); ++t) {
-            const int team = rows[k].t0_tm;
-            while (k < rows.size() && rows[k].t0_tm == team)
-                ++k, ++span.rowCount;
-        }
-        spans.push_back(span);
-    }
+    for (const ScoreCard& front : composeCards(s, CardLayout(std::clamp(s.options.cardType, 0, 3))))
+        spans.push_back({front.firstRow, front.rowCount});
     return spans;
 }
 

@@ -73,14 +73,14 @@ std::vector<ScoreCard> repeatCards(const std::vector<ScoreCard>& cards, int copi
 QTime finishTime(const QTime& start, int finmin);
 QTime turnTime(const QTime& start, int finmin);
 
-// The rows a card back covers: "Teams per Card" teams, counted by their captain rows.
+// The rows a card back covers: those of its front, a back for each front of the card type chosen.
 struct BackSpan
 {
     std::size_t firstRow = 0;
     int rowCount = 0;
     bool operator==(const BackSpan&) const = default;
 };
-std::vector<BackSpan> backSpans(const std::vector<EntryRow>& rows, int teamsPerCard);
+std::vector<BackSpan> backSpans(const PrintSnapshot& snapshot);
 
 // The two header lines of a card: the sponsor's names with "Use Sponsor", else the club's.
 QString clubNames(const PrintSnapshot& snapshot);

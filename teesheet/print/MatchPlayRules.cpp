@@ -48,6 +48,15 @@ int stepCardsPer(int ppt, int xsome, int previous, int value)
     }
 }
 
+int startingCardsPer(int ppt, bool matchBox, int xsome, bool roundRobin)
+{
+    if (ppt <= 1)
+        return std::min(xsome, cardsPerSpin(1, false, xsome).maximum);
+    if (matchBox || (roundRobin && ppt == 2))
+        return 2;
+    return 1;
+}
+
 QString strokePositionsCaption(int ppt)
 {
     static const char* const kLetters = "ABCDE";

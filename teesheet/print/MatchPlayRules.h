@@ -25,6 +25,10 @@ CardsPerSpin cardsPerSpin(int playersPerTeam, bool matchBox, int xsome);
 // The value the spin takes after moving from `previous` to `value`: individual threesomes skip 2 and stop at 3,
 // individual foursomes skip 3, individual twosomes stop at 2.
 int stepCardsPer(int playersPerTeam, int xsome, int previous, int value);
+// The value the spin starts a round with: in individual play a card holds the playing group (as far as the spin
+// goes), with the match box two matches, in a round robin of two-player teams the two teams of a match, else one
+// team.
+int startingCardsPer(int playersPerTeam, bool matchBox, int xsome, bool roundRobin);
 
 // "Match Play Strokes Marked".
 struct StrokeOptions

@@ -91,14 +91,7 @@ PrintOptions cardTabOptions(const TeeSheetPrintSettings& settings, const TeeShee
     o.teeBoxColors = controls.teeColorsTicked;
     o.halfStrokes = strokeOptionsForRound({}, session.ninehole() > 0 || shape.roundRobin).halfStrokes;
 
-    const int xsome = session.setup().xsome;
-    const CardsPerSpin spin = cardsPerSpin(shape.playersPerTeam, matchBox, xsome);
-    if (playersPerSignShown(shape.playersPerTeam)) // a card holds the playing group
-        o.cardsPer = std::min(xsome, cardsPerSpin(1, false, xsome).maximum);
-    else
-        o.cardsPer = matchBox ? session.cardsPer() : std::min(1, spin.maximum);
-    if (controls.cardsPerFixed)
-        o.cardsPer = 1;
+    o.cardsPer = controls.cardsPerFixed ? 1 : session.cardsPer();
     o.copies = resetCopies(shape.playersPerTeam, matchBox).cards;
     return o;
 }

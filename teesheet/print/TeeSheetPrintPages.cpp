@@ -410,16 +410,14 @@ void TeeSheetPrintPages::buildMatchPanel(QWidget* setupPage, const QRect& at)
     connect(m_cardsPer, &QSpinBox::valueChanged, this, [this](int value) {
         if (m_loading)
             return;
-        const int shown = stepCardsPer(m_session.shape().playersPerTeam, m_session.setup().xsome,
-                                       m_cardsPerPrevious, value);
-        m_cardsPerPrevious = shown;
-        if (shown != value) {
-            m_cardsPer->setValue(shown);
-            return;
-        }
         QString error;
-        if (!m_session.setCardsPer(shown, &error))
+        if (!m_session.setCardsPer(value, &error))
             m_context.showError(QStringLiteral("The pairings could not be rebuilt:\n") + error);
+        if (m_session.cardsPer() != value) { // a step the spin skips
+            m_loading = true;
+            m_cardsPer->setValue(m_session.cardsPer());
+            m_loading = false;
+        }
         if (m_cardRanges->checkedId() >= 0)
             rangeChosen(CardsPage);
         if (m_host.treeChanged)
@@ -468,8 +466,7 @@ void TeeSheetPrintPages::refreshMatchControls()
     m_cardsPerPanel->setVisible(spin.panelShown);
     m_cardsPerLabel->setText(spin.label);
     m_cardsPer->setRange(spin.minimum, spin.maximum);
-    m_cardsPer->setValue(on ? m_session.cardsPer() : std::min(m_cardsPer->value(), spin.maximum));
-    m_cardsPerPrevious = m_cardsPer->value();
+    m_cardsPer->setValue(m_session.cardsPer());
     m_strokePanel->setVisible(on);
     const StrokeOptions o = strokeOptionsForRound({m_strokeOffCard->isChecked(), m_strokeOffPositions->isChecked(),
                                                    m_halfStrokes->isChecked(), false},
@@ -507,11 +504,9 @@ void TeeSheetPrintPages::refreshCardControls()
     m_textPanel->setVisible(c.textLinesShown);
     m_teeColors->setEnabled(c.teeColorsEnabled);
     m_teeColors->setChecked(c.teeColorsTicked);
-    if (m_matchBox && c.cardsPerFixed) {
-        m_cardsPer->setValue(1);
-        m_cardsPer->setEnabled(false);
-    } else if (m_matchBox) {
-        m_cardsPer->setEnabled(true);
+    if (m_matchBox) {
+        m_cardsPer->setValue(c.cardsPerFixed ? 1 : m_session.cardsPer());
+        m_cardsPer->setEnabled(!c.cardsPerFixed);
     }
     m_loading = previous;
 }
@@ -667,14 +662,6 @@ void TeeSheetPrintPages::groupSizeChanged()
             m_perSign->button(k)->setText(choices[k]);
     }
     m_perSign->button(1)->setChecked(true);
-    if (individual) { // a card holds the playing group
-        const CardsPerSpin spin = cardsPerSpin(1, false, m_session.setup().xsome);
-        m_loading = true;
-        m_cardsPer->setRange(spin.minimum, spin.maximum);
-        m_cardsPer->setValue(std::min(m_session.setup().xsome, spin.maximum));
-        m_cardsPerPrevious = m_cardsPer->value();
-        m_loading = false;
-    }
     refreshMatchControls();
 }
 

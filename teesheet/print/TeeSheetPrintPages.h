@@ -160,8 +160,7 @@ private:
     QCheckBox* m_matchBox = nullptr;
     QWidget* m_cardsPerPanel = nullptr;
     QLabel* m_cardsPerLabel = nullptr;
-    QSpinBox* m_cardsPer = nullptr;
-    int m_cardsPerPrevious = 1;
+    QSpinBox* m_cardsPer = nullptr; // shows the session's value for the round
     QWidget* m_strokePanel = nullptr;
     QCheckBox *m_strokeOffCard = nullptr, *m_strokeOffPositions = nullptr, *m_halfStrokes = nullptr;
 };

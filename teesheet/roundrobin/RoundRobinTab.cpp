@@ -114,13 +114,6 @@ void RoundRobinTab::screenShown()
         m_spinL->setCurrentIndex(std::max(0, m_session.rrRoundNo() - 1));
     }
     m_spinPanel->setVisible(shape.leagueNight || m_session.roundRobinServed());
-    // A round robin of two-player teams plays foursomes: the "X-somes" choice gives way to a label.
-    if (auto* xsomes = m_screen->findChild<QWidget*>(QStringLiteral("XsomeBox")); xsomes && m_session.roundRobinServed()) {
-        xsomes->hide();
-        makeLabel(xsomes->parentWidget(), QStringLiteral("FourSomesLabel"), QStringLiteral("4 - somes"),
-                  xsomes->geometry())
-            ->show();
-    }
     m_flightNote->setVisible(shape.roundRobin);
     m_loading = false;
     followSession();

@@ -30,6 +30,21 @@ inline void addField(pinvale::test::TestDatabase& db, int round, int teams, bool
                     ordered ? t : ORDER_UNSET, t);
 }
 
+// The tournament as the editor hands it to the tee sheet: kKey, `rounds` rounds all on course 1, `playersPerTeam`
+// players per team, opened on round 1.
+inline TournamentFields teeSheetTournament(int rounds, int playersPerTeam)
+{
+    TournamentFields tournament;
+    tournament.plyfld = kKey.plyfld;
+    tournament.plyfldno = kKey.plyfldno;
+    tournament.main_rnds = rounds;
+    tournament.playersPerTeam = playersPerTeam;
+    tournament.ttrndno = 1;
+    for (auto& round : tournament.courseIds)
+        round[0] = 1;
+    return tournament;
+}
+
 // A one-round round robin of `teams` two-player teams in groups of `teamsPerGroup`, every round on course 1: its
 // main event's EVENT row, and the fields the tournament screen would hand over.
 inline TournamentFields roundRobinTournament(pinvale::test::TestDatabase& db, const QString& name, int teams,
@@ -37,16 +52,11 @@ inline TournamentFields roundRobinTournament(pinvale::test::TestDatabase& db, co
 {
     pinvale::test::run(db, "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, R1_COURSE) VALUES (?, ?, 0, 1)",
                        {kKey.plyfld, kKey.plyfldno});
-    TournamentFields tournament;
-    tournament.plyfld = kKey.plyfld;
-    tournament.plyfldno = kKey.plyfldno;
+    TournamentFields tournament = teeSheetTournament(1, 2);
     tournament.LB_Event = name;
-    tournament.playersPerTeam = 2;
     tournament.RoundRobinEvent = true;
     tournament.teamsPerGroup = teamsPerGroup;
     tournament.team_cnt = teams;
-    for (auto& round : tournament.courseIds)
-        round[0] = 1;
     return tournament;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace pinvale::teesheet {
 namespace {
@@ -256,6 +257,152 @@ TEST(TeeSheetSession, PriorRoundSettingsAndCaptainsOnly)
     EXPECT_FALSE(session.newRound());
     EXPECT_EQ(session.setup().groups[0].firstTime, QTime(9, 10));
     EXPECT_FALSE(session.captainsOnly());
+}
+
+// The set-up follows an edit of its controls: one grid serves every round outside round robins, and the starting
+// tee letter stays one that group 1's start hole offers (A with a second group).
+TEST(TeeSheetSession, AnEditedSetUpKeepsOneGridAndAnOfferedStartingTee)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 8);
+    for (const bool roundRobin : {false, true}) {
+        SCOPED_TRACE(roundRobin ? "round robin" : "stroke play");
+        TeeSheetShape shape = threeRounds();
+        shape.roundRobin = roundRobin;
+        shape.teams = 8;
+        TeeSheetSession session(db.dm(), shape);
+        ASSERT_TRUE(session.openRound(1));
+        const HoleGrid even = session.setup().evenGrid;
+        session.changeSetup([](TeeTimeSetup& s) {
+            s.oddGrid.fill(SlotABC);
+            s.evenGrid[4] = NoStart;
+        });
+        EXPECT_EQ(session.setup().evenGrid, roundRobin ? [&] { HoleGrid e = even; e[4] = NoStart; return e; }()
+                                                       : session.setup().oddGrid);
+    }
+
+    TeeSheetSession session(db.dm(), threeRounds());
+    ASSERT_TRUE(session.openRound(1));
+    session.changeSetup([](TeeTimeSetup& s) {
+        s.shotgun = true;
+        s.oddGrid.fill(SlotABC);
+        s.groups[0].startHole = 5;
+        s.startingTee = 2;
+    });
+    EXPECT_EQ(session.setup().startingTee, 2) << "hole 5 starts A, B and C";
+    session.changeSetup([](TeeTimeSetup& s) { s.oddGrid[4] = SlotAB; });
+    EXPECT_EQ(session.setup().startingTee, 0) << "hole 5 no longer offers C";
+    session.changeSetup([](TeeTimeSetup& s) { s.startingTee = 1; });
+    EXPECT_EQ(session.setup().startingTee, 1);
+    session.changeSetup([](TeeTimeSetup& s) { s.groups[1].used = true; });
+    EXPECT_EQ(session.setup().startingTee, 0) << "two groups start from A";
+}
+
+// What the start set-up accepts: a nine-hole round its own nine, a round-robin shotgun its two waves on 1 and 10
+// with whole groups in the first.
+TEST(TeeSheetSession, StartHolesAndGridHolesFollowTheRound)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 8);
+    addField(db, 2, 8);
+    TeeSheetShape nine = threeRounds();
+    nine.nineHoleRounds = true;
+    nine.backNine[1] = true;
+    TeeSheetSession session(db.dm(), nine);
+    const struct
+    {
+        int round, first, last;
+    } rounds[] = {{1, 1, 9}, {2, 10, 18}};
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(testing::Message() << "round " << r.round);
+        ASSERT_TRUE(session.openRound(r.round));
+        const SetupLimits limits = session.limits();
+        for (const SpinLimits& hole : limits.startHoles) {
+            EXPECT_EQ(hole.minimum, r.first);
+            EXPECT_EQ(hole.maximum, r.last);
+            EXPECT_EQ(hole.step, 1);
+        }
+        for (int h = 1; h <= 18; ++h)
+            EXPECT_EQ(limits.holesPlayable[std::size_t(h - 1)], h >= r.first && h <= r.last) << "hole " << h;
+    }
+
+    TeeSheetShape roundRobin = threeRounds();
+    roundRobin.roundRobin = true;
+    roundRobin.playersPerTeam = 2;
+    roundRobin.teams = 24;
+    roundRobin.teamsPerGroup = 6;
+    TeeSheetSession rr(db.dm(), roundRobin);
+    ASSERT_TRUE(rr.openRound(1));
+    ASSERT_TRUE(rr.setup().shotgun) << "a new round-robin round starts in a shotgun";
+    SetupLimits limits = rr.limits();
+    for (int g = 0; g < kStartGroups; ++g) {
+        const SpinLimits& hole = limits.startHoles[std::size_t(g)];
+        EXPECT_EQ(std::tuple(hole.minimum, hole.maximum, hole.step),
+                  g < 2 ? std::tuple(1, 10, 10) : std::tuple(1, 18, 1))
+            << "group " << g + 1;
+    }
+    EXPECT_EQ(std::tuple(limits.firstGroupTeams.minimum, limits.firstGroupTeams.maximum, limits.firstGroupTeams.step),
+              std::tuple(6, 24, 6));
+    rr.changeSetup([](TeeTimeSetup& s) { s.shotgun = false; });
+    limits = rr.limits();
+    EXPECT_EQ(std::tuple(limits.startHoles[0].minimum, limits.startHoles[0].maximum, limits.startHoles[0].step),
+              std::tuple(1, 18, 1));
+    EXPECT_EQ(std::tuple(limits.firstGroupTeams.minimum, limits.firstGroupTeams.maximum, limits.firstGroupTeams.step),
+              std::tuple(2, 99, 1));
+}
+
+// The cards-per value is the round's own: what its playing groups imply, or what was chosen for it while its
+// "X-somes" stayed; a round robin of two-player teams puts both teams of a match on a card.
+TEST(TeeSheetSession, CardsPerBelongsToTheRoundShown)
+{
+    pinvale::test::TestDatabase db;
+    addField(db, 1, 9);
+    addField(db, 2, 9);
+    TeeSheetSession session(db.dm(), threeRounds());
+    ASSERT_TRUE(session.openRound(1));
+    ASSERT_TRUE(session.setXsome(3));
+    EXPECT_EQ(session.cardsPer(), 3);
+    ASSERT_EQ(session.changeRound(2, false), TeeSheetSession::RoundChange::Opened);
+    ASSERT_TRUE(session.setXsome(2));
+    EXPECT_EQ(session.cardsPer(), 2);
+    ASSERT_EQ(session.changeRound(1, false), TeeSheetSession::RoundChange::Opened);
+    EXPECT_EQ(session.setup().xsome, 3);
+    EXPECT_EQ(session.cardsPer(), 3);
+
+    ASSERT_TRUE(session.setCardsPer(2));
+    EXPECT_EQ(session.cardsPer(), 1) << "threesomes skip two a card";
+    ASSERT_EQ(session.changeRound(2, false), TeeSheetSession::RoundChange::Opened);
+    ASSERT_EQ(session.changeRound(1, false), TeeSheetSession::RoundChange::Opened);
+    EXPECT_EQ(session.cardsPer(), 1) << "chosen for round 1";
+    ASSERT_TRUE(session.setXsome(4));
+    EXPECT_EQ(session.cardsPer(), 4) << "new groups start over";
+
+    TeeSheetShape roundRobin = threeRounds();
+    roundRobin.roundRobin = true;
+    roundRobin.playersPerTeam = 2;
+    roundRobin.teams = 8;
+    TeeSheetSession rr(db.dm(), roundRobin);
+    ASSERT_TRUE(rr.openRound(1));
+    EXPECT_EQ(rr.cardsPer(), 2);
+}
+
+// The full view keeps at most the two lines "Switch" exchanges: ticking a third starts over from it.
+TEST(TeeSheetControls, AtMostTwoLinesStayTicked)
+{
+    const struct
+    {
+        std::vector<bool> before;
+        std::size_t clicked;
+        std::vector<bool> after;
+    } cases[] = {
+        {{false, false, false, false}, 1, {false, true, false, false}},
+        {{false, true, false, false}, 3, {false, true, false, true}},
+        {{false, true, false, true}, 1, {false, false, false, true}},
+        {{false, true, false, true}, 0, {true, false, false, false}},
+        {{true, false}, 5, {true, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fullViewTicks(c.before, c.clicked), c.after) << "line " << c.clicked;
 }
 
 } // namespace

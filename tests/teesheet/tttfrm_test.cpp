@@ -36,13 +36,7 @@ struct TeeSheetScreen : testing::Test
 
     void SetUp() override
     {
-        tournament.state.plyfld = kKey.plyfld;
-        tournament.state.plyfldno = kKey.plyfldno;
-        tournament.state.main_rnds = 2;
-        tournament.state.playersPerTeam = 1;
-        tournament.state.ttrndno = 1;
-        for (auto& round : tournament.state.courseIds)
-            round[0] = 1;
+        tournament.state = teesheet::test::teeSheetTournament(2, 1);
         harness.context().setCurrentTournament(&tournament);
     }
 };

@@ -42,7 +42,8 @@ inline SnapshotCourse teeBox(int group, const QString& name, std::array<int, 18>
     return c;
 }
 
-// Nodes in row order, one per team, 10 minutes apart from 8:00; `labels` give their start labels (default "1").
+// Nodes in row order, one per team; the teams of each `realsome` rows share a slot, slots 10 minutes apart from
+// 8:00; `labels` give the slots' start labels (default "1").
 inline PrintSnapshot cardSnapshot(std::vector<EntryRow> rows, int playersPerTeam, int realsome,
                                   const QStringList& labels = {})
 {
@@ -59,15 +60,16 @@ inline PrintSnapshot cardSnapshot(std::vector<EntryRow> rows, int playersPerTeam
     s.facility.clubName2 = QStringLiteral("Golf Club");
     s.options.cardType = 2;
     int team = -1;
-    for (const EntryRow& row : s.rows) {
-        if (row.t0_tm == team)
+    for (std::size_t k = 0; k < s.rows.size(); ++k) {
+        if (s.rows[k].t0_tm == team)
             continue;
-        team = row.t0_tm;
+        team = s.rows[k].t0_tm;
+        const int slot = int(k) / std::max(1, realsome);
         PairingTeam node;
         node.record.index = int(s.nodes.size());
         node.record.team_no = team;
-        node.record.time = QTime(8, 0).addSecs(600 * node.record.index);
-        node.record.hole = node.record.index < labels.size() ? labels[node.record.index] : QStringLiteral("1");
+        node.record.time = QTime(8, 0).addSecs(600 * slot);
+        node.record.hole = slot < labels.size() ? labels[slot] : QStringLiteral("1");
         s.nodes.push_back(node);
     }
     return s;

@@ -72,7 +72,7 @@ TEST_F(RoundRobinCards, EachCardNamesTheRoundRobinRoundApplied)
         ASSERT_TRUE(snapshot.options.roundNumber);
         const auto pages = scoreCardPages(snapshot, &error);
         ASSERT_TRUE(pages) << error.toStdString();
-        ASSERT_EQ(pages->pages.pageCount(), 8) << "a card a team";
+        ASSERT_EQ(pages->pages.pageCount(), 4) << "a card a match: both teams of a match on one card";
         const QString label = QStringLiteral("Round %1").arg(a);
         for (const report::Page& page : pages->pages.pages) {
             QStringList rounds;
@@ -96,10 +96,11 @@ TEST_F(RoundRobinCards, BackNineStartsStrokeTheBackNine)
     ASSERT_TRUE(session.applyRoundRobinRound(2, &error)) << error.toStdString();
     const PrintSnapshot snapshot = printed(session);
     const std::vector<ScoreCard> cards = composeCards(snapshot, CardLayout::Custom);
-    ASSERT_EQ(cards.size(), 8u);
+    ASSERT_EQ(cards.size(), 4u) << "a card a match";
     std::vector<int> starts;
     for (const ScoreCard& card : cards) {
         starts.push_back(card.startHole);
+        EXPECT_EQ(card.lines.size(), 4u) << "two teams of two";
         for (const CardLine& line : card.lines) {
             SCOPED_TRACE(testing::Message() << "card from hole " << card.startHole << ", " << line.row->zname.toStdString());
             std::array<QString, 18> expected{};
@@ -107,7 +108,7 @@ TEST_F(RoundRobinCards, BackNineStartsStrokeTheBackNine)
             EXPECT_EQ(line.marks, expected);
         }
     }
-    EXPECT_EQ(starts, (std::vector<int>{10, 10, 10, 10, 11, 11, 11, 11}));
+    EXPECT_EQ(starts, (std::vector<int>{10, 10, 11, 11}));
 }
 
 // The box is ticked for a new round; a round already set up takes the choice last saved.

@@ -321,9 +321,9 @@ TEST(ScoreCards, BlankYardagesPrintEmpty)
 
 TEST(CardBacks, EachBackCoversTheTeamsOfItsFront)
 {
-    const std::vector<EntryRow> rows = teamsOf(3, 2);
-    EXPECT_EQ(backSpans(rows, 2), (std::vector<BackSpan>{{0, 4}, {4, 2}})) << "two two-player teams: four rows";
-    EXPECT_EQ(backSpans(individuals(3), 1).size(), 3u);
+    EXPECT_EQ(backSpans(cardSnapshot(teamsOf(3, 2), 2, 4)), (std::vector<BackSpan>{{0, 4}, {4, 2}}))
+        << "two two-player teams: four rows";
+    EXPECT_EQ(backSpans(cardSnapshot(individuals(3), 1, 1)).size(), 3u);
 
     PrintSnapshot s = cardSnapshot(teamsOf(4, 2), 2, 4);
     s.options.cardsPer = 2;
@@ -419,10 +419,10 @@ TEST(ScoreCards, EmptyLeagueSlotsGetNoCard)
     for (const ScoreCard& card : composeCards(s, CardLayout::Portrait))
         teams.push_back(card.team);
     EXPECT_EQ(teams, (std::vector<int>{0, 1}));
-    s.realsome = 4;
+    s = test::cardSnapshot(rows, 2, 4); // two teams a slot and a card
+    s.leaguePlay = true;
     EXPECT_EQ(composeCards(s, CardLayout::Portrait).size(), 2u) << "a real team's card holds its bye";
-    s.realsome = 2;
-    s.leaguePlay = false;
+    s = test::cardSnapshot(rows, 2, 2);
     EXPECT_EQ(composeCards(s, CardLayout::Portrait).size(), 4u);
 }
 

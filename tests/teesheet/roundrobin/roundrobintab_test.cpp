@@ -7,6 +7,7 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
+#include "tests/support/UserActions.h"
 #include "tests/teesheet/LeagueNightSheet.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 #include "tests/teesheet/signs/SignSnapshot.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QFontInfo>
 #include <QTabBar>
 #include <QTabWidget>
@@ -213,6 +215,49 @@ TEST_F(RoundRobinScreen, ClosingPutsTheOriginalOrderBackAndTheNextShowAppliesRou
     EXPECT_EQ(again.session()->rrRoundNo(), 1);
     EXPECT_TRUE(again.session()->locked);
     EXPECT_EQ(harness.control<QComboBox>("SpinL")->currentText(), "1");
+}
+
+// A round robin of two-player teams plays its matches in foursomes: "4 - somes" stands where the "X-somes" choice
+// would, beside its caption and on top, at the sizes a club's screens give the window; and both teams of a match go
+// on one card each time the tee sheet opens, whatever was chosen the time before.
+TEST_F(RoundRobinScreen, FourSomesStandBesideTheCaptionAndTwoTeamsGoOnACardAtEveryOpening)
+{
+    roundRobinOf(16, 8);
+    for (const QSize size : {QSize(1600, 1000), QSize(1024, 768)}) {
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", opening " << opening);
+            harness.host().resize(size);
+            auto& screen = harness.open<TTTFrm>();
+            ASSERT_EQ(screen.size(), size);
+            auto* caption = harness.control<QLabel>("XsomeLabel");
+            auto* fours = harness.control<QLabel>("FourSomesLabel");
+            EXPECT_FALSE(harness.control<QComboBox>("XsomeBox")->isVisible());
+            ASSERT_TRUE(fours->isVisible());
+            EXPECT_EQ(fours->text(), "4 - somes");
+            const QRect besides(caption->mapTo(&screen, QPoint(0, 0)), caption->size());
+            const QRect shown(fours->mapTo(&screen, QPoint(0, 0)), fours->size());
+            EXPECT_NEAR(shown.center().y(), besides.center().y(), 2) << "on the caption's line";
+            EXPECT_GT(shown.left(), besides.right()) << "right of the caption";
+            EXPECT_LT(shown.left() - besides.right(), besides.width()) << "next to it";
+            EXPECT_EQ(screen.childAt(shown.center()), fours) << "nothing drawn over it";
+            EXPECT_EQ(test::cutLabels(screen), QStringList());
+
+            auto* perCard = harness.control<QSpinBox>("perspin");
+            EXPECT_TRUE(perCard->isVisible());
+            EXPECT_EQ(harness.control<QLabel>("CardsPerLabel")->text(), "Teams per Card");
+            EXPECT_EQ(perCard->value(), 2);
+            EXPECT_EQ(screen.session()->cardsPer(), 2);
+            harness.savePng(QStringLiteral("teesheet-round-robin-%1x%2-opening%3")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(opening));
+            if (opening == 1) { // the operator prints one team a card this time
+                EXPECT_TRUE(test::clickArrowsTo(perCard, 1));
+            }
+            screen.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 }
 
 TEST_F(RoundRobinScreen, TheReportDialogPrintsTheChosenTeam)
