@@ -16,10 +16,10 @@
 #include "scoring/entry/ScoreGridDelegate.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -163,12 +163,7 @@ void TScorefrm::buildGrid()
     connect(RoundTabs, &QTabBar::currentChanged, this, [this](int tab) {
         if (m_settingUp || !m_opened || tab < 0)
             return;
-        if (!startAction()) {
-            const QSignalBlocker block(RoundTabs);
-            RoundTabs->setCurrentIndex(m_session->tab());
-            return;
-        }
-        if (!m_session->setTab(tab)) {
+        if (!startAction() || !m_session->setTab(tab)) {
             const QSignalBlocker block(RoundTabs);
             RoundTabs->setCurrentIndex(m_session->tab());
             return;
