@@ -30,6 +30,8 @@ std::optional<bool> answered(QWidget* parent, const QString& text, const QString
     if (activeScript) {
         activeScript->shown << text;
         activeScript->questions << text;
+        if (activeScript->onShown)
+            activeScript->onShown(text);
         if (activeScript->noOneAnswers)
             return std::nullopt;
         if (activeScript->answers.empty())
@@ -111,6 +113,8 @@ void inform(QWidget* parent, const QString& text)
 {
     if (activeScript) {
         activeScript->shown << text;
+        if (activeScript->onShown)
+            activeScript->onShown(text);
         return;
     }
     if (PromptBackend* shown = shownBy())
@@ -126,6 +130,8 @@ void showError(QWidget* parent, const QString& text, const QString& title)
     if (activeScript) {
         activeScript->shown << text;
         activeScript->errors << text;
+        if (activeScript->onShown)
+            activeScript->onShown(text);
         return;
     }
     if (PromptBackend* shown = shownBy())

@@ -94,6 +94,9 @@ public:
     QList<SaveDialogRequest> saveRequests;
     QStringList openFolders; // the starting folder of every open dialog asked for
     std::function<void(QDialog&)> onModal;
+    // Runs as each message or question is recorded, where its box would be open: a test may put up a box of its
+    // own there to see which keys reach it.
+    std::function<void(const QString& text)> onShown;
     int modalCount = 0;
 
 private:

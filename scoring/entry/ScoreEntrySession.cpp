@@ -1,12 +1,15 @@
 #include "scoring/entry/ScoreEntrySession.h"
 
 #include "core/database/ConnectionRecovery.h"
+#include "core/database/DatabaseLocation.h"
 #include "core/database/RowModel.h"
 #include "core/database/SkinProcedure.h"
 #include "core/database/TDM.h"
 #include "core/util/StoredRowQuestion.h"
+#include "core/util/Prompt.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -30,6 +33,18 @@ QList<GridColumn> gridColumns()
             << GridColumn{QStringLiteral("RPTHRU"), QStringLiteral("***")}
             << GridColumn{QStringLiteral("RP_CUMTOT"), QStringLiteral("To Par"), toParText, right};
     return columns;
+}
+
+// The wait shown for the scope of a write on a server database (ScoreEntrySession::waitingForOthers).
+auto waitShownWhile(const TDM& dm, const std::function<void(bool)>& waiting)
+{
+    const bool shown = waiting && parseDatabaseLocation(dm.path()).onServer();
+    if (shown)
+        waiting(true);
+    return qScopeGuard([shown, &waiting] {
+        if (shown)
+            waiting(false);
+    });
 }
 
 } // namespace
@@ -81,6 +96,8 @@ bool ScoreEntrySession::switchGame(int game, QString* error)
                          .arg(this->game().name);
         return false;
     }
+    if (!leaveCard())
+        return false;
     // On a team's row the player above it stays current.
     std::optional<RowKey> keep = keyOf(m_current);
     if (keep && keep->team && m_current > 0)
@@ -95,14 +112,17 @@ bool ScoreEntrySession::switchGame(int game, QString* error)
     return true;
 }
 
-void ScoreEntrySession::setTab(int tab)
+bool ScoreEntrySession::setTab(int tab)
 {
+    if (!leaveCard())
+        return false;
     std::optional<RowKey> keep = keyOf(m_current);
     if (keep && keep->team && m_current > 0)
         keep = keyOf(m_current - 1);
     m_tab = qBound(0, tab, tabCount() - 1);
     loadRound();
     requery(keep, true);
+    return true;
 }
 
 QStringList ScoreEntrySession::flightItems() const
@@ -114,23 +134,31 @@ QStringList ScoreEntrySession::flightItems() const
     return items;
 }
 
-void ScoreEntrySession::setFlight(int flight)
+bool ScoreEntrySession::setFlight(int flight)
 {
+    if (!leaveCard())
+        return false;
     m_flight = flight;
     requery(keyOf(m_current), true);
+    return true;
 }
 
-void ScoreEntrySession::setOrder(ScoreOrder order)
+bool ScoreEntrySession::setOrder(ScoreOrder order)
 {
     if (!m_orders.items.contains(order))
-        return;
+        return true;
+    if (!leaveCard())
+        return false;
     m_orders.selected = order;
     requery(keyOf(m_current), true);
+    return true;
 }
 
-void ScoreEntrySession::setOptions(const HighlightOptions& options)
+bool ScoreEntrySession::setOptions(const HighlightOptions& options)
 {
     const bool viewChanged = options.netScores != m_options.netScores || options.halfNet != m_options.halfNet;
+    if (viewChanged && !leaveCard())
+        return false;
     m_options = options;
     if (m_oneBall)
         m_options.netScores = false;
@@ -141,14 +169,18 @@ void ScoreEntrySession::setOptions(const HighlightOptions& options)
         requery(keyOf(m_current), true);
     else
         emit rowsReset();
+    return true;
 }
 
-void ScoreEntrySession::setTotalsOnly(bool on)
+bool ScoreEntrySession::setTotalsOnly(bool on)
 {
+    if (!leaveCard())
+        return false;
     m_totalsOnly = on;
     if (on)
         m_options.netScores = m_options.halfNet = false;
     requery(keyOf(m_current), true);
+    return true;
 }
 
 bool ScoreEntrySession::nineHoleRounds() const
@@ -220,19 +252,50 @@ bool ScoreEntrySession::requery(const std::optional<RowKey>& keep, bool loadCard
     return ok;
 }
 
-void ScoreEntrySession::setCurrentRow(int row)
+bool ScoreEntrySession::moveTo(int row)
 {
     const int settled = settleRow(m_facts, row, walkRules());
-    if (settled == m_current && settled >= 0 && !m_notPosted)
-        return;
+    if (settled == m_current && settled >= 0)
+        return true;
+    if (!leaveCard()) {
+        emit currentRowChanged(m_current); // a row clicked in the grid shows the row that stays
+        return false;
+    }
     m_current = settled;
     m_notPosted = false;
     if (storedCardChanged(m_current)) {
         requery(keyOf(m_current), true);
-        return;
+        return true;
     }
     loadCardOfCurrentRow();
     emit currentRowChanged(m_current);
+    return true;
+}
+
+QString ScoreEntrySession::leavingQuestion() const
+{
+    if (!m_notPosted || m_totalsOnly || m_current < 0)
+        return {};
+    const Card& typed = m_card.card();
+    const Card stored = cardOfRow(m_current);
+    int holes = 0;
+    for (std::size_t h = 0; h < typed.size(); ++h)
+        if (typed[h].value_or(0) != stored[h].value_or(0))
+            ++holes;
+    if (holes == 0)
+        return {};
+    return QStringLiteral("%1: %2 %3 typed and not posted. Leave them?")
+        .arg(playerCaption(m_current))
+        .arg(holes)
+        .arg(holes == 1 ? QStringLiteral("hole") : QStringLiteral("holes"));
+}
+
+bool ScoreEntrySession::leaveCard()
+{
+    const QString question = leavingQuestion();
+    if (question.isEmpty())
+        return true;
+    return askToLeave ? askToLeave(question) : askYesNo(nullptr, question);
 }
 
 // One keyed read: whether another machine posted the row's card since the grid was read. A failed read changes
@@ -446,6 +509,7 @@ bool ScoreEntrySession::post(QString* error)
     bool ok = false;
     if (sameCard(typed, cardOfRow(row))) {
         // Nothing typed over what is stored: the post only runs the cascade, and can overwrite no one's card.
+        const auto waited = waitShownWhile(m_dm, waitingForOthers);
         ok = m_posting.postCard(m_key, player, round(), std::nullopt, typed[8], niner, &why);
     } else {
         // Written over the card this machine showed; another machine's post since then is asked about first
@@ -453,12 +517,20 @@ bool ScoreEntrySession::post(QString* error)
         Card shown = m_shownCard;
         for (;;) {
             std::optional<Card> postedElsewhere;
-            ok = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner, &postedElsewhere,
-                                         &why);
+            {
+                const auto waited = waitShownWhile(m_dm, waitingForOthers);
+                ok = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner, &postedElsewhere,
+                                             &why);
+            }
             if (ok || !postedElsewhere)
                 break;
-            if (!askWriteOver(m_questionParent, postedElsewhereQuestion(playerName, *postedElsewhere, typed),
-                              QStringLiteral("card"), playerName)) {
+            bool postOver = false;
+            const auto ask = [&] {
+                postOver = askWriteOver(m_questionParent, postedElsewhereQuestion(playerName, *postedElsewhere, typed),
+                                        QStringLiteral("card"), playerName);
+            };
+            aroundQuestion ? aroundQuestion(ask) : ask();
+            if (!postOver) {
                 requery(keep, true); // the stored card, in the grid and the entry row
                 return true;
             }
@@ -511,7 +583,11 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
         return true;
     const TotalsValues values = totalsValues(panel, {nineHoleRounds(), backNine()});
     QString why;
-    const bool ok = m_posting.postTotals(m_key, round(), m_game, *team, values, handicapCourse(row), &why);
+    bool ok = false;
+    {
+        const auto waited = waitShownWhile(m_dm, waitingForOthers);
+        ok = m_posting.postTotals(m_key, round(), m_game, *team, values, handicapCourse(row), &why);
+    }
     m_options.skins = false;
     if (ok || !m_dm.connectionLost())
         requery(keyOf(row), ok);
@@ -534,6 +610,7 @@ bool ScoreEntrySession::postAll(QString* error)
     int posted = 0;
     QString failure;
     const WalkRules rules = walkRules();
+    const auto waited = waitShownWhile(m_dm, waitingForOthers);
     for (int row = 0; row < static_cast<int>(m_facts.size()) && failure.isEmpty(); ++row) {
         const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
         if (!carriesCard(f, rules))
@@ -590,31 +667,35 @@ bool ScoreEntrySession::clear(ClearCode code, QString* error)
         return true;
     const int player = keep ? keep->player : 0;
     QString why;
-    const bool ok = m_posting.clear(m_key, round(), player, code, &why);
+    bool ok = false;
+    {
+        const auto waited = waitShownWhile(m_dm, waitingForOthers);
+        ok = m_posting.clear(m_key, round(), player, code, &why);
+    }
     requery(keep, true);
     if (!ok && error)
         *error = QStringLiteral("%1 was not done: %2").arg(clearCaption(code), why);
     return ok;
 }
 
-void ScoreEntrySession::upOne()
+bool ScoreEntrySession::upOne()
 {
-    setCurrentRow(previousCardRow(m_facts, m_current, walkRules()));
+    return moveTo(previousCardRow(m_facts, m_current, walkRules()));
 }
 
-void ScoreEntrySession::downOne()
+bool ScoreEntrySession::downOne()
 {
-    setCurrentRow(nextCardRow(m_facts, m_current, walkRules()));
+    return moveTo(nextCardRow(m_facts, m_current, walkRules()));
 }
 
-void ScoreEntrySession::top()
+bool ScoreEntrySession::top()
 {
-    setCurrentRow(firstCardRow(m_facts, walkRules()));
+    return moveTo(firstCardRow(m_facts, walkRules()));
 }
 
-void ScoreEntrySession::bottom()
+bool ScoreEntrySession::bottom()
 {
-    setCurrentRow(lastCardRow(m_facts, walkRules()));
+    return moveTo(lastCardRow(m_facts, walkRules()));
 }
 
 bool ScoreEntrySession::search(const QString& text)

@@ -65,27 +65,30 @@ public:
     const std::vector<GameInfo>& games() const { return m_games; }
     const GameInfo& game() const;
     // Shows another game, keeping the current player and the round tab where it can; false (naming the game) when
-    // the game has no row, and the screen stays as it was.
+    // the game has no row, and the screen stays as it was. False with no error when the user kept a card not posted.
     bool switchGame(int game, QString* error);
 
     int tabCount() const { return game().rounds; }
     int tab() const { return m_tab; }
     int round() const { return m_tab + game().startRound; }
-    void setTab(int tab);
+    // The moves below leave the card in the entry row: each asks first when it holds holes typed and not posted
+    // (leaveCard()), and false means the user kept them and nothing changed.
+    bool setTab(int tab);
 
     QStringList flightItems() const;
     int flight() const { return m_flight; }
-    void setFlight(int flight);
+    bool setFlight(int flight);
     OrderChoices orders() const { return m_orders; }
-    void setOrder(ScoreOrder order);
+    bool setOrder(ScoreOrder order);
 
     bool oneBall() const { return m_oneBall; }
     const HighlightOptions& options() const { return m_options; }
     // Changes the display options: the view follows the net boxes; the rows are read again for the current player.
-    void setOptions(const HighlightOptions& options);
+    // False when a change of view would have left a card not posted and the user kept it: nothing changed.
+    bool setOptions(const HighlightOptions& options);
 
     bool totalsOnly() const { return m_totalsOnly; }
-    void setTotalsOnly(bool on);
+    bool setTotalsOnly(bool on);
     bool nineHoleRounds() const;
     bool backNine() const;
 
@@ -93,8 +96,9 @@ public:
     const std::vector<RowFacts>& facts() const { return m_facts; }
     int currentRow() const { return m_current; }
     // Makes `row` current; a row that carries no card settles on the nearest one that does. Loads its card, as
-    // stored now: a card another machine posted since the rows were read brings the rows again.
-    void setCurrentRow(int row);
+    // stored now: a card another machine posted since the rows were read brings the rows again. The current row
+    // again keeps the card as typed. Kept by the user: currentRowChanged tells the row that stays.
+    void setCurrentRow(int row) { moveTo(row); }
     QVariant value(int row, const QString& field) const;
     // The holes a row holds.
     Card cardOfRow(int row) const;
@@ -103,6 +107,19 @@ public:
     const CardEntry& card() const { return m_card; }
     // The card typed was refused by the database and is still waiting in the entry row.
     bool notPosted() const { return m_notPosted; }
+    // "Cole, Cy: 9 holes typed and not posted. Leave them?" while the entry row holds holes a post did not store;
+    // empty when moving on loses nothing.
+    QString leavingQuestion() const;
+    // Whether the entry row's card may be replaced: true when nothing typed would be lost, else the user's answer
+    // to leavingQuestion() (through `askToLeave`, or the program's question box when it is not set).
+    bool leaveCard();
+    std::function<bool(const QString& question)> askToLeave;
+    // Runs around each write while the database is on a server that other machines share: another machine's
+    // lock may hold it for up to the lock timeout, and the screen shows that it waits (true before, false after).
+    std::function<void(bool waiting)> waitingForOthers;
+    // Shows a question about the card (`show` puts it up and returns once answered); the screen wraps it so that keys
+    // typed during a wait go to the card, not to the question. Unset: `show` runs as it is.
+    std::function<void(const std::function<void()>& show)> aroundQuestion;
     // The current row's stored totals (totals-only mode).
     TotalsPanel storedTotals() const;
     // The "Out", "In" and "Tot" under the entry row: those of the holes it shows (the card as typed, posted or not);
@@ -140,10 +157,10 @@ public:
     std::function<void()> between;
     bool clear(ClearCode code, QString* error);
 
-    void upOne();
-    void downOne();
-    void top();
-    void bottom();
+    bool upOne();
+    bool downOne();
+    bool top();
+    bool bottom();
     // Digits find a main-event team number, other text the start of a name (any case); false when nothing matches.
     bool search(const QString& text);
 
@@ -186,6 +203,8 @@ private:
         int kind = 0;
         std::optional<int> team;
     };
+    // setCurrentRow(); false when the user kept the card.
+    bool moveTo(int row);
     std::optional<RowKey> keyOf(int row) const;
     int rowOf(const RowKey& key) const;
     bool requery(const std::optional<RowKey>& keep, bool loadCard);

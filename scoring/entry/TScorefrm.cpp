@@ -12,12 +12,14 @@
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
 #include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/KeysTypedAhead.h"
 #include "scoring/entry/ScoreGridDelegate.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,7 +62,8 @@ QLineEdit* totalsEdit(QWidget* parent, const QString& name, const QRect& at)
 
 } // namespace
 
-TScorefrm::TScorefrm(ScreenContext& context, int startTab, QWidget* parent) : AreaScreen(context, parent)
+TScorefrm::TScorefrm(ScreenContext& context, int startTab, QWidget* parent)
+    : AreaScreen(context, parent), m_typedAhead(std::make_unique<KeysTypedAhead>(*this))
 {
     setObjectName(QStringLiteral("Scorefrm"));
     setWindowTitle(QStringLiteral("Score Entry/Review"));
@@ -161,12 +164,11 @@ void TScorefrm::buildGrid()
     connect(RoundTabs, &QTabBar::currentChanged, this, [this](int tab) {
         if (m_settingUp || !m_opened || tab < 0)
             return;
-        if (!startAction()) {
+        if (!startAction() || !m_session->setTab(tab)) {
             const QSignalBlocker block(RoundTabs);
             RoundTabs->setCurrentIndex(m_session->tab());
             return;
         }
-        m_session->setTab(tab);
         showCoursePanel();
         showCounts(nullptr);
         Entry->setFocus();
@@ -205,9 +207,7 @@ void TScorefrm::buildSidePanel()
     OrderBox->setGeometry(80, 4, 136, 24);
     connect(OrderBox, &QComboBox::activated, this,
             [this](int i) {
-                if (startAction())
-                    m_session->setOrder(static_cast<ScoreOrder>(OrderBox->itemData(i).toInt()));
-                else
+                if (!startAction() || !m_session->setOrder(static_cast<ScoreOrder>(OrderBox->itemData(i).toInt())))
                     OrderBox->setCurrentIndex(m_session->orders().items.indexOf(m_session->orders().selected));
             });
     makeLabel(side, {}, QStringLiteral("Flight"), {6, 32, 70, 22});
@@ -215,11 +215,10 @@ void TScorefrm::buildSidePanel()
     FlightBox->setObjectName(QStringLiteral("FlightBox"));
     FlightBox->setGeometry(80, 32, 136, 24);
     connect(FlightBox, &QComboBox::activated, this, [this](int i) {
-        if (!startAction()) {
+        if (!startAction() || !m_session->setFlight(i)) {
             FlightBox->setCurrentIndex(m_session->flight());
             return;
         }
-        m_session->setFlight(i);
         showCounts(nullptr);
     });
 
@@ -233,12 +232,11 @@ void TScorefrm::buildSidePanel()
     connect(TotalsOnlyBox, &QCheckBox::toggled, this, [this](bool on) {
         if (m_settingUp || !m_opened)
             return;
-        if (!startAction()) {
+        if (!startAction() || !m_session->setTotalsOnly(on)) {
             const QSignalBlocker block(TotalsOnlyBox);
             TotalsOnlyBox->setChecked(!on);
             return;
         }
-        m_session->setTotalsOnly(on);
         showTotalsMode();
     });
 
@@ -328,6 +326,11 @@ void TScorefrm::buildEntryArea()
     };
     HintLabel = makeLabel(this, QStringLiteral("HintLabel"), QStringLiteral(" <SHFT> 0-9 for scores 20-29"),
                           {4, 560, 260, 22}, arial(12));
+    WaitLabel = makeLabel(this, QStringLiteral("WaitLabel"), QStringLiteral(" Waiting for another computer…"),
+                          {4, 560, 290, 22}, arial(12, true));
+    setTextColour(WaitLabel, Qt::red);
+    WaitLabel->setAutoFillBackground(true); // over the hint
+    WaitLabel->hide();
     OutLabel = makeLabel(this, QStringLiteral("OutLabel"), QString(), {300, 560, 90, 22}, arial(13, true));
     InLabel = makeLabel(this, QStringLiteral("InLabel"), QString(), {400, 560, 90, 22}, arial(13, true));
     TotLabel = makeLabel(this, QStringLiteral("TotLabel"), QString(), {500, 560, 90, 22}, arial(13, true));
@@ -384,7 +387,7 @@ void TScorefrm::connectSession()
                 // The card as typed so far shows behind the message.
                 Entry->update();
                 showTotals();
-                context().inform(message);
+                tellInfo(message);
             });
     connect(m_session.get(), &ScoreEntrySession::rowsReset, this, [this] { ScoreGrid->viewport()->update(); });
     connect(m_session.get(), &ScoreEntrySession::currentRowChanged, this, [this] { showCurrentRow(); });
@@ -394,6 +397,11 @@ void TScorefrm::connectSession()
         focusEntry();
     });
     m_session->between = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    m_session->askToLeave = [this](const QString& question) { return ask(question); };
+    m_session->waitingForOthers = [this](bool waiting) { showWaiting(waiting); };
+    m_session->aroundQuestion = [this](const std::function<void()>& show) {
+        m_typedAhead->aroundMessage(show, [this] { focusEntry(); });
+    };
 }
 
 // The game's controls: caption, flights, orders, tabs and the commands a secondary game lacks.
@@ -446,7 +454,8 @@ void TScorefrm::fillGameMenu()
                 return;
             QString error;
             if (!m_session->switchGame(game, &error)) {
-                context().showError(error);
+                if (!error.isEmpty())
+                    tellError(error);
                 return;
             }
             setupGame();
@@ -595,8 +604,13 @@ void TScorefrm::optionsChanged()
     o.spanTees = m_session->tournament().skinsSpanTees;
     HiLitePanel->setVisible(o.hiLite);
     showCounts(nullptr);
-    if (startAction())
-        m_session->setOptions(o);
+    if (startAction() && !m_session->setOptions(o)) {
+        // The card not posted stays, and so does the view that shows it.
+        m_settingUp = true;
+        NetBox->setChecked(m_session->options().netScores);
+        HalfNetBox->setChecked(m_session->options().halfNet);
+        m_settingUp = false;
+    }
     // A box clicked took the focus: the keys typed next belong to the card.
     focusEntry();
 }
@@ -609,8 +623,42 @@ bool TScorefrm::startAction()
     QString error;
     if (m_session->resumeConnection(&error))
         return true;
-    context().showError(error);
+    tellError(error);
     return false;
+}
+
+void TScorefrm::tellError(const QString& text)
+{
+    m_typedAhead->aroundMessage([this, &text] { context().showError(text); }, [this] { focusEntry(); });
+}
+
+void TScorefrm::tellInfo(const QString& text)
+{
+    m_typedAhead->aroundMessage([this, &text] { context().inform(text); }, [this] { focusEntry(); });
+}
+
+bool TScorefrm::ask(const QString& text)
+{
+    bool answer = false;
+    m_typedAhead->aroundMessage([this, &text, &answer] { answer = context().askYesNo(text); },
+                                [this] { focusEntry(); });
+    return answer;
+}
+
+// Painted before the write starts: while it waits the screen cannot paint, and the display keeps what it shows.
+void TScorefrm::showWaiting(bool waiting)
+{
+    if (waiting) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        WaitLabel->show();
+        WaitLabel->raise();
+        WaitLabel->repaint();
+        // The cursor and the label reach the display; the keys typed stay queued, in their order.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        WaitLabel->hide();
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void TScorefrm::showResult(bool ok, const QString& error)
@@ -620,7 +668,7 @@ void TScorefrm::showResult(bool ok, const QString& error)
         SkinsBox->setChecked(false);
     }
     if (!ok)
-        context().showError(error);
+        tellError(error);
 }
 
 void TScorefrm::postClicked()
@@ -638,7 +686,7 @@ void TScorefrm::postClicked()
 void TScorefrm::allClicked()
 {
     context().commandStarting();
-    if (!context().askYesNo(QStringLiteral("Re-Post all scores for this round?")))
+    if (!ask(QStringLiteral("Re-Post all scores for this round?")))
         return;
     QString error;
     bool ok = false;
@@ -654,7 +702,7 @@ void TScorefrm::allClicked()
 void TScorefrm::clearChosen(ClearCode code)
 {
     context().commandStarting();
-    if (!context().askYesNo(clearQuestion(code)))
+    if (!ask(clearQuestion(code)))
         return;
     QString error;
     showResult(m_session->clear(code, &error), error);
@@ -783,7 +831,7 @@ void TScorefrm::closeEvent(QCloseEvent* event)
     const bool lossTold = context().dm().connectionLost();
     QString error;
     if (!context().dm().commitRetaining(&error) && !lossTold)
-        context().showError(QStringLiteral("The scores could not be committed: ") + error);
+        tellError(QStringLiteral("The scores could not be committed: ") + error);
     AreaScreen::closeEvent(event);
 }
 

@@ -23,6 +23,7 @@ class QTableView;
 namespace pinvale::scoring {
 
 class EntryGrid;
+class KeysTypedAhead;
 class ScoreGridDelegate;
 
 // "Score Entry/Review": the cards of one round of one game of the current tournament, typed hole by hole or as
@@ -92,7 +93,15 @@ private:
     QString tabCaption() const;
     bool writesAllowed() const;
     bool startAction();
+    // The screen's messages and questions: the keys typed before one shows are kept for the card, not given to
+    // its box, and the card's keys go to the entry row again after it.
+    void tellError(const QString& text);
+    void tellInfo(const QString& text);
+    bool ask(const QString& text);
+    // While a write may wait for another machine's lock: the busy cursor and "Waiting for another computer…".
+    void showWaiting(bool waiting);
 
+    std::unique_ptr<KeysTypedAhead> m_typedAhead;
     std::unique_ptr<ScoreEntrySession> m_session;
     ScoreGridDelegate* m_delegate = nullptr;
     bool m_settingUp = false;
@@ -146,6 +155,7 @@ private:
 
     EntryGrid* Entry = nullptr;
     QLabel* HintLabel = nullptr;
+    QLabel* WaitLabel = nullptr;
     QLabel* OutLabel = nullptr;
     QLabel* InLabel = nullptr;
     QLabel* TotLabel = nullptr;

@@ -102,7 +102,7 @@ void TScorefrm::useCallowayChosen()
 
 void TScorefrm::callowayForAllChosen()
 {
-    if (!writesAllowed() || !context().askYesNo(callowayForAllQuestion()))
+    if (!writesAllowed() || !ask(callowayForAllQuestion()))
         return;
     if (!startAction())
         return;
@@ -125,7 +125,7 @@ void TScorefrm::changeHdcp()
     const int row = m_session->currentRow();
     const RowFacts& facts = m_session->facts()[static_cast<std::size_t>(row)];
     if (facts.team) {
-        context().showError(QStringLiteral("A team's row has no handicap: choose one of its players."));
+        tellError(QStringLiteral("A team's row has no handicap: choose one of its players."));
         return;
     }
     const ScoreEntryState state = m_session->state();
@@ -200,7 +200,7 @@ void TScorefrm::skinDetails()
         ok = prepareSkins(context().dm(), state.key, state.round, state.game, &error);
     }
     if (!ok) {
-        context().showError(error);
+        tellError(error);
         return;
     }
     opener(context(), skinsHandOver(*m_session));

@@ -17,7 +17,10 @@
 #include "tests/support/UserActions.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -29,8 +32,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using namespace pinvale;
@@ -263,7 +268,8 @@ protected:
         ServerTest::SetUp();
         if (HasFatalFailure())
             return;
-        harness = std::make_unique<ScreenHarness>(ownDatabase(), server->admin());
+        location = ownDatabase();
+        harness = std::make_unique<ScreenHarness>(location, server->admin());
         ASSERT_TRUE(makeEntryTournament(harness->database()));
         tournament.state = entryFields();
         harness->context().setCurrentTournament(&tournament);
@@ -281,6 +287,17 @@ protected:
                 harness->control<QLabel>("TotLabel")->text()};
     }
 
+    ScoreEntrySession& session() const { return *screen->session(); }
+    int shownPlayer() const { return session().value(session().currentRow(), "PLYERID").toInt(); }
+    Card typedHoles(const QString& digits) const
+    {
+        Card card{};
+        for (int h = 0; h < digits.size(); ++h)
+            card[static_cast<std::size_t>(h)] = digits.mid(h, 1).toInt();
+        return card;
+    }
+
+    QString location;
     FakeCurrentTournament tournament;
     std::unique_ptr<ScreenHarness> harness;
     TScorefrm* screen = nullptr;
@@ -411,6 +428,216 @@ TEST_F(OneCardOnTwoMachines, TheScreenAsksInAMessageBoxAndTheClickedAnswerHolds)
             host.grab().save(qEnvironmentVariable("PINVALE_SCREENSHOTS") + QStringLiteral("/posted-elsewhere-%1.png")
                                                                             .arg(postOver ? "yes" : "no"));
     }
+}
+
+// A card the server did not take stays in the entry row until the user says to leave it: every way of moving on
+// asks first, and No keeps the row, the holes, the "Not posted" mark and the boxes as they were.
+TEST_F(ScoreScreenOnServer, MovingAwayFromACardNotPostedAsksFirstAndNoKeepsIt)
+{
+    auto* entry = harness->control<EntryGrid>("EntryGrid");
+    auto* grid = harness->control<QTableView>("ScoreGrid");
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Down);
+    ASSERT_EQ(shownPlayer(), 2);
+    PromptScript& prompts = harness->prompts();
+    server->stop();
+    bool down = true;
+    const auto serverBack = qScopeGuard([&down] {
+        if (down)
+            server->start();
+    });
+    ASSERT_TRUE(typeKeys(entry, "554755465")); // leaving hole 9 posts
+    ASSERT_EQ(prompts.errors.size(), 1);
+    ASSERT_TRUE(session().notPosted());
+    const Card typed = typedHoles("554755465");
+    const QString question = QStringLiteral("Baker, Bo: 9 holes typed and not posted. Leave them?");
+
+    const auto keptAfter = [&](const char* what) {
+        EXPECT_EQ(prompts.questions.size(), 1) << what;
+        EXPECT_EQ(prompts.questions.value(0), question) << what;
+        prompts.questions.clear();
+        EXPECT_EQ(shownPlayer(), 2) << what;
+        EXPECT_EQ(session().card().card(), typed) << what;
+        EXPECT_TRUE(session().notPosted()) << what;
+        EXPECT_EQ(grid->selectionModel()->selectedRows().value(0).row(), session().currentRow()) << what;
+    };
+    // With the server away: the walk buttons, the arrow keys and a click on another row.
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+    } moves[] = {
+        {"Down one", [&] { clickOn(harness->control<QPushButton>("DownBtn")); }},
+        {"Up one", [&] { clickOn(harness->control<QPushButton>("UpBtn")); }},
+        {"Go to Top", [&] { clickOn(harness->control<QPushButton>("TopBtn")); }},
+        {"Go To Bottom", [&] { clickOn(harness->control<QPushButton>("BottomBtn")); }},
+        {"Down key", [&] { QTest::keyClick(entry, Qt::Key_Down); }},
+        {"Up key", [&] { QTest::keyClick(entry, Qt::Key_Up); }},
+        {"row click", [&] {
+             const QModelIndex other = session().rows().index(grossRowOf(session(), 3), 0);
+             clickOn(grid->viewport(), grid->visualRect(other).center());
+         }},
+    };
+    for (const auto& move : moves) {
+        move.act();
+        keptAfter(move.what);
+    }
+    EXPECT_EQ(prompts.errors.size(), 1) << prompts.errors.join(u'\n').toStdString();
+
+    // A box that reads the rows says first that the server is away, and the card's keys go to the entry row again.
+    auto* flights = harness->control<QComboBox>("FlightBox");
+    ASSERT_TRUE(choose(flights, flights->itemText(1)));
+    ASSERT_EQ(prompts.errors.size(), 2);
+    EXPECT_TRUE(prompts.errors.back().contains(QStringLiteral("could not be restored"))) << prompts.errors.back().toStdString();
+    EXPECT_EQ(flights->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_TRUE(prompts.questions.isEmpty());
+
+    // With the server back: the boxes connect again, then ask, and keep what they showed.
+    server->start();
+    down = false;
+    auto* orders = harness->control<QComboBox>("OrderBox");
+    auto* tabs = harness->control<QTabBar>("RoundTabs");
+    auto* net = harness->control<QCheckBox>("NetBox");
+    auto* totalsOnly = harness->control<QCheckBox>("TotalsOnlyBox");
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> unchanged;
+    } boxes[] = {
+        {"flight", [&] { choose(flights, flights->itemText(1)); }, [&] { return flights->currentIndex() == 0; }},
+        {"order", [&] { choose(orders, orders->itemText(orders->currentIndex() == 0 ? 1 : 0)); },
+         [&] { return orders->currentText() == orderCaption(session().orders().selected); }},
+        {"game", [&] {
+             clickOn(harness->control<QPushButton>("GameBtn"));
+             chooseFromMenu(harness->control<QMenu>("GameMenu"), QStringLiteral("Singles"));
+         },
+         [&] { return session().state().game == kMainEvent; }},
+        {"round tab", [&] { clickOn(tabs, tabs->tabRect(1).center()); }, [&] { return tabs->currentIndex() == 0; }},
+        {"Net Scores", [&] { clickOn(net); }, [&] { return !net->isChecked() && !session().options().netScores; }},
+        {"Totals Only", [&] { clickOn(totalsOnly); }, [&] { return !totalsOnly->isChecked() && !session().totalsOnly(); }},
+    };
+    for (const auto& box : boxes) {
+        box.act();
+        keptAfter(box.what);
+        EXPECT_TRUE(box.unchanged()) << box.what;
+    }
+    EXPECT_EQ(prompts.errors.size(), 2) << prompts.errors.join(u'\n').toStdString();
+
+    // Yes leaves the holes: the next card shows as stored.
+    prompts.answers.push_back(true);
+    clickOn(harness->control<QPushButton>("DownBtn"));
+    EXPECT_EQ(prompts.questions, QStringList{question});
+    EXPECT_NE(shownPlayer(), 2);
+    EXPECT_FALSE(session().notPosted());
+    EXPECT_EQ(session().card().card(), session().cardOfRow(session().currentRow()));
+}
+
+// A keyboard whose keys the window system queues while the program is busy: each reaches, once the program reads
+// its queue again, the window that has the focus then (a message box shown by then takes it). Typed from any thread.
+class QueuedKeyboard : public QObject
+{
+public:
+    void type(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            const int key = c == u'\r' ? int(Qt::Key_Return) : int(c.unicode());
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(this, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+        }
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::event(event);
+        if (QWindow* window = QGuiApplication::focusWindow())
+            QCoreApplication::sendEvent(window, event);
+        return true;
+    }
+};
+
+// Keys typed while a post waits for another machine's lock come in once the post has given up: they are kept for
+// the card, not taken by the message that follows (a Return among them would press its OK), and go to the card
+// after it, as do the digits typed after it.
+TEST_F(ScoreScreenOnServer, KeysTypedWhileAPostWaitsForALockGoToTheCardNotToTheMessage)
+{
+    auto* entry = harness->control<EntryGrid>("EntryGrid");
+    harness->host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness->host().windowHandle()));
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Down);
+    ASSERT_EQ(shownPlayer(), 2);
+
+    // Another machine holds Baker's score row: its change is not committed.
+    TestDatabase other(location, server->admin());
+    ASSERT_TRUE(run(other, QStringLiteral("UPDATE SCORES SET H_1 = H_1 WHERE PLYERID = 2")));
+
+    PromptScript& prompts = harness->prompts();
+    bool boxStayedOpen = false;
+    QString typedAtTheBox;
+    prompts.onShown = [&](const QString& text) {
+        // The message as a box: whatever is still queued reaches it.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Pinvale"), text, QMessageBox::Ok, &harness->host());
+        struct Listener : QObject
+        {
+            QMessageBox* box = nullptr;
+            QString* typed = nullptr;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (event->type() == QEvent::KeyPress && widget && (widget == box || box->isAncestorOf(widget)))
+                    *typed += static_cast<QKeyEvent*>(event)->text();
+                return false;
+            }
+        } listener;
+        listener.box = &box;
+        listener.typed = &typedAtTheBox;
+        qApp->installEventFilter(&listener);
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box.windowHandle()));
+        settle();
+        qApp->removeEventFilter(&listener);
+        boxStayedOpen = box.isVisible();
+        // The other machine is done by the time OK is pressed.
+        other.dm().rollbackRetaining();
+        if (box.isVisible())
+            clickOn(box.button(QMessageBox::Ok));
+        prompts.onShown = nullptr;
+    };
+
+    // The front nine typed; the back nine, with a Return among it, while hole 9's post waits.
+    ASSERT_TRUE(typeKeys(entry, "55475546"));
+    QueuedKeyboard keyboard;
+    std::thread typist([&keyboard] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        keyboard.type(QStringLiteral("6547\r65465"));
+    });
+    const auto joined = qScopeGuard([&typist] { typist.join(); });
+    ASSERT_TRUE(typeKeys(entry, "5"));
+    settle();
+
+    ASSERT_EQ(prompts.errors.size(), 1) << prompts.errors.join(u'\n').toStdString();
+    EXPECT_EQ(prompts.errors[0], QStringLiteral("The card of Baker, Bo, round 1, was not posted: another computer is "
+                                                "changing this tournament's scores; try again"));
+    EXPECT_TRUE(boxStayedOpen) << "a key typed during the wait closed the message";
+    EXPECT_EQ(typedAtTheBox, QString());
+    // The back nine typed during the wait is in the card, which posted whole on leaving hole 18.
+    EXPECT_EQ(session().card().card(), typedHoles("554755465654765465"));
+    EXPECT_FALSE(session().notPosted());
+    EXPECT_EQ(scoreRow(harness->database(), 2, 1).value("H_TOT").toInt(), 94);
+
+    // Digits typed after the message land in the card (the window manager gives the screen's window back the focus).
+    EXPECT_EQ(screen->focusWidget(), entry);
+    harness->host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness->host().windowHandle()));
+    ASSERT_EQ(QApplication::focusWidget(), entry);
+    const int hole = session().card().cursor();
+    ASSERT_TRUE(typeKeys(QApplication::focusWidget(), "7"));
+    EXPECT_EQ(session().card().card()[static_cast<std::size_t>(hole - 1)], 7);
 }
 
 } // namespace
