@@ -83,8 +83,11 @@ bool hasFocus(const QWidget* control, const std::source_location& at)
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == control || control->isAncestorOf(focus)))
         return true;
+    const QWidget* active = QApplication::activeWindow();
     return refuse(at, "keys meant for " + describedOrNothing(control) + ", but the keyboard focus is on "
-                          + describedOrNothing(focus) + ": a user's keys would go there");
+                          + describedOrNothing(focus) + ": a user's keys would go there (the active window is "
+                          + (active ? "\"" + active->windowTitle().toStdString() + "\"" : std::string("none"))
+                          + ")");
 }
 
 } // namespace
@@ -125,8 +128,11 @@ bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
     QWidget* window = control->window();
     // A click into a window makes it the active one, as the window manager does (an open list or menu is a popup
     // that takes the clicks without it).
-    if (!isPopup(window) && !window->isActiveWindow()) {
+    if (!isPopup(window) && QApplication::activeWindow() != window) {
         window->activateWindow();
+        // On a real screen the window manager answers a moment later.
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+            return refuse(at, "the window of " + describedOrNothing(control) + " did not become active on a click");
         settle();
     }
     // The click goes to what is on top at that point of the window, as the window system hands it on.
