@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -130,8 +132,15 @@ bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
     // that takes the clicks without it).
     if (!isPopup(window) && QApplication::activeWindow() != window) {
         window->activateWindow();
-        // On a real screen the window manager answers a moment later.
-        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+        // On a real screen the window manager answers a moment later. Only events run meanwhile: objects the
+        // program let go of are not deleted under it, as QTest's waits do.
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != window && waited.elapsed() < 2000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        if (QApplication::activeWindow() != window)
             return refuse(at, "the window of " + describedOrNothing(control) + " did not become active on a click");
         settle();
     }
