@@ -34,6 +34,8 @@ std::optional<bool> answered(QWidget* parent, const QString& text, const QString
             activeScript->onShown(text);
         if (activeScript->noOneAnswers)
             return std::nullopt;
+        if (PromptBackend* screen = shownBy(); screen && activeScript->questionsOnScreen)
+            return screen->askYesNo(parent, text, title, defaultButton);
         if (activeScript->answers.empty())
             return false;
         const bool answer = activeScript->answers.front();

@@ -87,6 +87,9 @@ public:
 
     std::deque<bool> answers;
     bool noOneAnswers = false; // questions are asked of no one, as while the program ends on a signal
+    // Questions are shown in their real box by the installed backend and answered there (a test clicks it), still
+    // recorded in `shown` and `questions`; `answers` is not used for them.
+    bool questionsOnScreen = false;
     std::deque<QString> files;
     QStringList shown;
     QStringList questions;

@@ -2,6 +2,7 @@
 
 #include "app/ProgramScreens.h"
 #include "core/shell/TWarnFrm.h"
+#include "core/util/WidgetPrompts.h"
 #include "setup/TFlgtFrm.h"
 #include "tests/support/UserActions.h"
 
@@ -9,8 +10,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
 
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 namespace pinvale::test {
 
@@ -20,13 +25,41 @@ Walk::Walk(const std::function<void(TestDatabase&)>& prepare)
     if (prepare)
         prepare(m_db);
     m_db.close();
+    installWidgetPrompts();
+    m_prompts.questionsOnScreen = true;
+    m_questionGuard.setInterval(250);
+    QObject::connect(&m_questionGuard, &QTimer::timeout, [this] { closeUnansweredQuestion(); });
+    m_questionGuard.start();
 }
 
 Walk::~Walk()
 {
     if (m_main)
         exit();
+    m_questionGuard.stop();
+    setPromptBackend(nullptr);
     keepFolder();
+}
+
+// A question box that still waits two seconds after it showed was met by no step: the walk fails, naming it, and
+// closes it as a user would with Escape (No), so that the walk goes on instead of waiting for ever.
+void Walk::closeUnansweredQuestion()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) {
+        m_waitingQuestion = nullptr;
+        return;
+    }
+    if (m_waitingQuestion != box) {
+        m_waitingQuestion = box;
+        m_waitingSince.start();
+        return;
+    }
+    if (m_waitingSince.elapsed() < 2000)
+        return;
+    ADD_FAILURE() << "a question no step answers: \"" << box->text().toStdString() << "\"";
+    m_waitingQuestion = nullptr;
+    QTest::keyClick(box, Qt::Key_Escape);
 }
 
 // With $PINVALE_KEEP_WALK set, the walk's base folder (database, reports, settings) is copied there when the walk
@@ -68,8 +101,9 @@ void Walk::exit()
 {
     if (!m_main)
         return;
+    // Exit when it shows; under an open area screen the user closes the window instead.
     auto* exitButton = m_main->findChild<QPushButton*>(QStringLiteral("ExitBtn"));
-    if (exitButton && exitButton->isVisible())
+    if (exitButton && exitButton->isVisible() && !exitButton->visibleRegion().isEmpty())
         click(exitButton);
     else
         m_main->close();

@@ -5,6 +5,8 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QString>
 
@@ -16,8 +18,9 @@
 namespace pinvale::test {
 
 // The program as a user meets it: every screen registered, the main window started on a fresh database in its
-// own base folder, questions and modal dialogs answered through the prompt script. The window can be closed with
-// Exit and started again on the same folder.
+// own base folder, questions shown in their real message boxes (a step answers them with answerQuestion), messages,
+// file choices and modal dialogs answered through the prompt script. A question no step answers fails the walk and
+// is closed with Escape. The window can be closed with Exit and started again on the same folder.
 class Walk
 {
 public:
@@ -32,7 +35,8 @@ public:
 
     // Starts the main window (again) and shows it; false when the start-up failed.
     bool start();
-    // Exit as the user clicks it: the window closes and is gone.
+    // Exit as the user clicks it (the window's close box while an area screen covers it): the window closes and is
+    // gone.
     void exit();
 
     // The area screen open over the main window (the last one opened); null when none is.
@@ -57,12 +61,16 @@ public:
 
 private:
     void keepFolder();
+    void closeUnansweredQuestion();
 
     TestDatabase m_db;
     PromptScript m_prompts;
     std::unique_ptr<TMainForm> m_main;
     std::unique_ptr<QWidget> m_warn, m_flights;
     int m_pictures = 0;
+    QTimer m_questionGuard;
+    QPointer<QWidget> m_waitingQuestion;
+    QElapsedTimer m_waitingSince;
 };
 
 // Times the steps of a walk and prints each one's duration, so that slow first openings show in the test log.

@@ -72,7 +72,7 @@ protected:
         if (!text.isEmpty()) {
             ASSERT_TRUE(test::typeKeys(focused, text));
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(test::pressKey(QApplication::focusWidget(), Qt::Key_Return));
     }
     // A box filled as a user does: a click into it, its old text selected and typed over, Tab to leave it.
     static void typeInto(QLineEdit* box, const QString& text,
@@ -80,8 +80,7 @@ protected:
     {
         if (!test::replaceText(box, text, at))
             return;
-        QTest::keyClick(box, Qt::Key_Tab);
-        test::settle();
+        test::pressKey(box, Qt::Key_Tab, Qt::NoModifier, at);
     }
     // Chooses an item of a drop-down list through its list, with the mouse.
     static void pick(QComboBox* combo, const QString& text)
@@ -103,8 +102,7 @@ protected:
     {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         ASSERT_TRUE(test::typeKeys(QApplication::focusWidget(), text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        test::settle();
+        ASSERT_TRUE(test::pressKey(QApplication::focusWidget(), Qt::Key_Tab));
     }
     // One tee box typed into the course editor: its name, rating and slope, the yardage of each hole from
     // `firstYards` up by 10, and, for the first box of a course, the pars and the handicaps (odd on the front nine,

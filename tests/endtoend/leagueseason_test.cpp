@@ -252,8 +252,7 @@ protected:
                 holes += QString::number(test::kCoursePars[h] + (h < overPar(night, player) ? 1 : 0));
             ASSERT_TRUE(test::typeKeys(entry, holes));
             EXPECT_EQ(total->text(), QStringLiteral("Tot %1").arg(72 + overPar(night, player))) << "player " << player;
-            QTest::keyClick(entry, Qt::Key_Down);
-            test::Walk::settle();
+            ASSERT_TRUE(test::pressKey(entry, Qt::Key_Down));
         }
         expectNoStrayWindow("the cards");
         walk->picture(QStringLiteral("league-night-%1-scores").arg(night));

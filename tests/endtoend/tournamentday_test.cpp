@@ -289,18 +289,19 @@ TEST_F(TournamentDay, Step05_TheFieldInTwoTeeGroups)
         ASSERT_TRUE(group->isVisible()) << "two tee groups: each row names its group";
         ASSERT_EQ(group->count(), 2);
         if (slot > 0) {
-            // Leaving the row above, whose group changed, asks once whether the players below change too (No: each
-            // row is set on its own, and no more is asked); the click that left it ends with the question, so the
-            // user clicks again. Without the question the click opens the list.
+            // Leaving the row above, whose group changed, asks once whether the players below change too: its box
+            // is answered No (each row is set on its own, and no more is asked). The click that left it ends with
+            // the question, so the user clicks again. Without the question the click opens the list.
             const qsizetype asked = walk->prompts().questions.size();
-            ASSERT_TRUE(test::Walk::click(group));
-            const bool askedNow = walk->prompts().questions.size() > asked;
-            EXPECT_EQ(askedNow, slot == 1);
-            if (askedNow) {
-                EXPECT_TRUE(walk->prompts().questions.last().contains(QStringLiteral("below?")))
-                    << walk->prompts().questions.last().toStdString();
+            if (slot == 1) {
+                const QString question =
+                    test::answerQuestion([&] { ASSERT_TRUE(test::Walk::click(group)); }, QStringLiteral("No"));
+                EXPECT_TRUE(question.contains(QStringLiteral("below?"))) << question.toStdString();
+            } else {
+                ASSERT_TRUE(test::Walk::click(group));
+                EXPECT_EQ(walk->prompts().questions.size(), asked) << walk->prompts().questions.last().toStdString();
             }
-            EXPECT_EQ(group->view()->isVisible(), !askedNow);
+            EXPECT_EQ(group->view()->isVisible(), slot > 1);
         }
         ASSERT_TRUE(test::choose(group, group->itemText(1)));
         expectNoStrayWindow("the row's group list");
@@ -490,8 +491,7 @@ TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
             holes += QString::number(test::kCoursePars[h] + (h < overPar(player) ? 1 : 0));
         ASSERT_TRUE(test::typeKeys(entry, holes));
         EXPECT_EQ(total->text(), QStringLiteral("Tot %1").arg(72 + overPar(player))) << "player " << player;
-        QTest::keyClick(entry, Qt::Key_Down);
-        test::Walk::settle();
+        ASSERT_TRUE(test::pressKey(entry, Qt::Key_Down));
     }
     expectNoStrayWindow("the cards");
     walk->picture(QStringLiteral("scores"));
@@ -567,8 +567,7 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
                 box = editor;
         ASSERT_NE(box, nullptr) << "no editor for column " << column;
         ASSERT_TRUE(test::replaceText(box, text));
-        QTest::keyClick(box, Qt::Key_Return);
-        test::Walk::settle();
+        ASSERT_TRUE(test::pressKey(box, Qt::Key_Return));
     };
     typeCell(1, QStringLiteral("3"));
     typeCell(2, QStringLiteral("101"));

@@ -62,7 +62,8 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(g_queue, nullptr);
-        // The cups-pdf backend runs only as root (as the test machines do); elsewhere the tests say why they wait.
+        // The cups-pdf backend runs only as root (as the test machines do); elsewhere each test skips, saying why,
+        // and the run fails, since nothing was printed (tests/support/RunTests.h).
         if (::geteuid() != 0)
             GTEST_SKIP() << g_queue->error().toStdString();
         ASSERT_TRUE(g_queue->error().isEmpty()) << g_queue->error().toStdString();

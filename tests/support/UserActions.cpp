@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QMenu>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -16,6 +18,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,51 @@ QString withoutMarks(QString text)
     return text.remove(u'&');
 }
 
+std::string describedOrNothing(const QWidget* widget)
+{
+    if (!widget)
+        return "nothing";
+    std::string text = described(widget);
+    if (widget->window() != widget && !widget->window()->windowTitle().isEmpty())
+        text += " (in \"" + widget->window()->windowTitle().toStdString() + "\")";
+    return text;
+}
+
+bool isPopup(const QWidget* window)
+{
+    return window->windowType() == Qt::Popup;
+}
+
+// The open popup or modal window that takes every click and key away from the control's window, if any: a popup
+// other than its window, or a modal window that is neither its window nor one its window belongs to.
+QWidget* inTheWay(const QWidget* control)
+{
+    const QWidget* window = control->window();
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != window)
+        return popup;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return nullptr;
+    for (const QWidget* w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == modal)
+            return nullptr;
+    return modal;
+}
+
+// True when the keyboard focus is on the control or on a widget inside it (a spin box's or list's own box);
+// otherwise the test fails naming both.
+bool hasFocus(const QWidget* control, const std::source_location& at)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == control || control->isAncestorOf(focus)))
+        return true;
+    const QWidget* active = QApplication::activeWindow();
+    return refuse(at, "keys meant for " + describedOrNothing(control) + ", but the keyboard focus is on "
+                          + describedOrNothing(focus) + ": a user's keys would go there (the active window is "
+                          + (active ? "\"" + active->windowTitle().toStdString() + "\"" : std::string("none"))
+                          + ")");
+}
+
 } // namespace
 
 bool usable(const QWidget* control, const std::source_location& at)
@@ -55,6 +104,12 @@ bool usable(const QWidget* control, const std::source_location& at)
         return refuse(at, described(control) + " is hidden: a user cannot reach it");
     if (!control->isEnabled())
         return refuse(at, described(control) + " is disabled: a user cannot use it");
+    if (control->visibleRegion().isEmpty())
+        return refuse(at, described(control) + " is not on the screen: it lies outside the part of its window that "
+                                               "shows it");
+    if (const QWidget* blocker = inTheWay(control))
+        return refuse(at, described(control) + " is behind " + describedOrNothing(blocker) + " \""
+                              + blocker->windowTitle().toStdString() + "\", open over it: a user cannot reach it");
     return true;
 }
 
@@ -70,33 +125,105 @@ bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
     }
     if (!control->rect().contains(point))
         return refuse(at, "the click is outside " + described(control));
-    // A click into a window makes it the active one, as the window manager does.
-    if (!control->window()->isActiveWindow()) {
-        control->window()->activateWindow();
+    if (!control->visibleRegion().contains(point))
+        return refuse(at, "the click on " + described(control) + " is on a part of it that is not shown");
+    QWidget* window = control->window();
+    // A click into a window makes it the active one, as the window manager does (an open list or menu is a popup
+    // that takes the clicks without it).
+    if (!isPopup(window) && QApplication::activeWindow() != window) {
+        window->activateWindow();
+        // On a real screen the window manager answers a moment later. Only events run meanwhile: objects the
+        // program let go of are not deleted under it, as QTest's waits do.
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != window && waited.elapsed() < 2000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        if (QApplication::activeWindow() != window)
+            return refuse(at, "the window of " + describedOrNothing(control) + " did not become active on a click");
         settle();
     }
-    QWidget* target = control->childAt(point);
+    // The click goes to what is on top at that point of the window, as the window system hands it on.
+    const QPoint inWindow = control->mapTo(window, point);
+    QWidget* target = window->childAt(inWindow);
     if (!target)
-        target = control;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, point));
+        target = window;
+    if (target != control && !control->isAncestorOf(target))
+        return refuse(at, "the click on " + described(control) + " lands on " + describedOrNothing(target)
+                              + ", which lies over it there");
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, inWindow));
     settle();
     return true;
 }
 
 bool typeKeys(QWidget* control, const QString& text, const std::source_location& at)
 {
-    if (!usable(control, at))
+    if (!usable(control, at) || !hasFocus(control, at))
         return false;
     for (const QChar ch : text) {
+        // Each key to where the focus is when it is typed: a key that moves it sends the next one elsewhere.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return refuse(at, "the keyboard focus left " + described(control) + " while typing \""
+                                  + text.toStdString() + "\"");
         if (ch.unicode() < 0x80) {
-            QTest::keyClick(control, char(ch.unicode()));
+            QTest::keyClick(focus, char(ch.unicode()));
         } else {
-            QTest::sendKeyEvent(QTest::Press, control, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, control, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
     }
     settle();
     return true;
+}
+
+bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::source_location& at)
+{
+    if (!usable(control, at) || !hasFocus(control, at))
+        return false;
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    settle();
+    return true;
+}
+
+QString answerQuestion(const std::function<void()>& step, const QString& answer, const std::source_location& at)
+{
+    QString asked;
+    bool met = false;
+    QTimer watch;
+    watch.setInterval(20);
+    // The box runs its own event loop while it waits: it is met there, on the screen, and clicked.
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (met || !box || !box->isVisible())
+            return;
+        met = true;
+        watch.stop();
+        asked = box->text();
+        QAbstractButton* chosen = nullptr;
+        QStringList offered;
+        for (QAbstractButton* button : box->buttons()) {
+            offered << withoutMarks(button->text());
+            if (withoutMarks(button->text()) == answer)
+                chosen = button;
+        }
+        if (chosen) {
+            clickOn(chosen, {}, at);
+            return;
+        }
+        refuse(at, "the question \"" + asked.toStdString() + "\" has no button \"" + answer.toStdString()
+                       + "\"; it offers: " + offered.join(QStringLiteral(" | ")).toStdString());
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    watch.start();
+    step();
+    watch.stop();
+    settle();
+    if (!met)
+        refuse(at, "no question was asked on the screen (the answer would have been \"" + answer.toStdString()
+                       + "\")");
+    return asked;
 }
 
 bool replaceText(QWidget* box, const QString& text, const std::source_location& at)
@@ -105,8 +232,7 @@ bool replaceText(QWidget* box, const QString& text, const std::source_location& 
     const QPoint into = qobject_cast<QAbstractSpinBox*>(box) ? QPoint(box->width() / 4, box->height() / 2) : QPoint();
     if (!clickOn(box, into, at))
         return false;
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    return typeKeys(box, text, at);
+    return pressKey(box, Qt::Key_A, Qt::ControlModifier, at) && typeKeys(box, text, at);
 }
 
 bool typeDateTime(QDateTimeEdit* box, const QStringList& sections, const std::source_location& at)
@@ -115,15 +241,17 @@ bool typeDateTime(QDateTimeEdit* box, const QStringList& sections, const std::so
         return false;
     // To the first section, selected (Tab and Shift+Tab step through the sections and select the one reached).
     for (int guard = 0; box->currentSectionIndex() > 0 && guard < 10; ++guard)
-        QTest::keyClick(box, Qt::Key_Backtab);
-    QTest::keyClick(box, Qt::Key_Tab);
-    QTest::keyClick(box, Qt::Key_Backtab);
+        if (!pressKey(box, Qt::Key_Backtab, Qt::NoModifier, at))
+            return false;
+    if (!pressKey(box, Qt::Key_Tab, Qt::NoModifier, at) || !pressKey(box, Qt::Key_Backtab, Qt::NoModifier, at))
+        return false;
     for (int i = 0; i < sections.size(); ++i) {
         if (!typeKeys(box, sections[i], at))
             return false;
         // A section that can take no more digits moves on by itself; a separator typed then would skip the next.
-        if (box->currentSectionIndex() == i && i + 1 < sections.size())
-            QTest::keyClick(box, Qt::Key_Tab);
+        if (box->currentSectionIndex() == i && i + 1 < sections.size()
+            && !pressKey(box, Qt::Key_Tab, Qt::NoModifier, at))
+            return false;
     }
     settle();
     return true;
@@ -164,9 +292,11 @@ bool clickArrowsTo(QSpinBox* spin, int value, const std::source_location& at)
 
 bool choose(QComboBox* combo, const QString& text, bool contains, const std::source_location& at)
 {
-    // A list the program opened itself is used as it is shown, even when its box is not.
+    // A list the program opened itself is used as it is shown, even when its box is not; but it must be one a user
+    // can reach.
     QAbstractItemView* list = combo ? combo->view() : nullptr;
-    if (!(list && list->isVisible()) && !usable(combo, at))
+    const bool open = list && list->isVisible();
+    if (!(open ? usable(list->viewport(), at) : usable(combo, at)))
         return false;
     const int index = combo->findText(text, contains ? Qt::MatchContains : Qt::MatchExactly);
     if (index < 0) {
@@ -176,8 +306,8 @@ bool choose(QComboBox* combo, const QString& text, bool contains, const std::sou
         return refuse(at, described(combo) + " has no item \"" + text.toStdString() + "\"; it offers: "
                               + items.join(QStringLiteral(" | ")).toStdString());
     }
-    if (!list->isVisible())
-        clickOn(combo, QPoint(combo->width() - 8, combo->height() / 2), at);
+    if (!open && !clickOn(combo, QPoint(combo->width() - 8, combo->height() / 2), at))
+        return false;
     if (!list->isVisible())
         return refuse(at, "the list of " + described(combo) + " did not open");
     const QModelIndex item = list->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
@@ -189,8 +319,8 @@ bool choose(QComboBox* combo, const QString& text, bool contains, const std::sou
     const QRect shown = list->visualRect(item).intersected(list->viewport()->rect());
     if (shown.isEmpty())
         return refuse(at, "the item \"" + text.toStdString() + "\" of " + described(combo) + " is not in view in its list");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, shown.center());
-    settle();
+    if (!clickOn(list->viewport(), shown.center(), at))
+        return false;
     if (list->isVisible())
         return refuse(at, "the list of " + described(combo) + " stayed open after the click on its item");
     return true;
@@ -222,9 +352,7 @@ bool chooseFromMenu(QMenu* menu, const QString& text, bool contains, const std::
     const QRect place = menu->actionGeometry(chosen);
     if (place.isEmpty())
         return refuse(at, item + " is not shown in the open menu");
-    QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
-    settle();
-    return true;
+    return clickOn(menu, place.center(), at);
 }
 
 bool openTab(QTabWidget* tabs, const QString& text, const std::source_location& at)

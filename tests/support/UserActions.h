@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <source_location>
 
 class QAbstractSpinBox;
@@ -19,17 +21,42 @@ namespace pinvale::test {
 // A test's hands on the screens: every action is what a user can do with mouse and keyboard on a control they
 // see, so that a control the user could not use fails the test. Each action refuses (the test fails, at the
 // caller's line, and false is returned) when its control is missing, hidden or disabled; nothing is set from code.
+//
+// What a test must do (the hands are strict; loosen a test's own steps, never the hands):
+// - A click reaches only what is on top at that point of the screen: a control covered by another widget, outside
+//   its window or scrolled out of its parent's view is refused, and so is a click outside a modal window or an open
+//   list or menu while one is shown.
+// - Keys go to the control that has the keyboard focus. typeKeys/pressKey name the control the test means to type
+//   into, and fail when the focus is elsewhere: give it the focus first as a user does (a click into it, Tab from
+//   the box before), or check that the program put it there.
+// - Questions are answered on their real message box: answerQuestion(...) runs the step that asks and clicks the
+//   button on the box where it shows.
 
-// True when a user could act on the control: it exists, is shown and is enabled; otherwise the test fails,
-// naming the control and what keeps the user from it.
+// True when a user could act on the control: it exists, is shown and is enabled, some of it is on the screen and no
+// modal window or open popup is in its way; otherwise the test fails, naming the control and what keeps the user
+// from it.
 bool usable(const QWidget* control, const std::source_location& at = std::source_location::current());
 
 // A left click on the control, at `point` (its middle by default; a tick box or round choice on its mark), given
-// to the innermost widget there as the window system would. The events it starts are run.
+// to the innermost widget there as the window system would. Refused unless the widget on top at that point is the
+// control or one of its children. The events it starts are run.
 bool clickOn(QWidget* control, QPoint point = {}, const std::source_location& at = std::source_location::current());
 
-// Keys typed into the control one by one as a keyboard does (letters outside ASCII too); no focus is moved.
+// Keys typed one by one as a keyboard does (letters outside ASCII too), each to the widget that has the focus when
+// it is typed. Refused unless `control` (or a widget inside it) has the keyboard focus; no focus is moved.
 bool typeKeys(QWidget* control, const QString& text, const std::source_location& at = std::source_location::current());
+
+// One key (Tab, Enter, an arrow, Ctrl+A) pressed and released on the widget that has the focus; refused unless
+// `control` (or a widget inside it) has it.
+bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const std::source_location& at = std::source_location::current());
+
+// Runs `step`, which makes the program ask a question, and answers it as a user does: on the real message box shown
+// on the screen, a click on its button `answer` ("Yes", "No"). Returns the question's text; the test fails when no
+// question box showed or it has no such button. The prompt script in effect must show its questions
+// (PromptScript::questionsOnScreen).
+QString answerQuestion(const std::function<void()>& step, const QString& answer,
+                       const std::source_location& at = std::source_location::current());
 
 // A text box (a line edit, a spin box) filled as a user does: a click into it, Ctrl+A over
 // what it held, then the keys of `text`. Nothing is pressed after it: the caller presses Tab or Enter as the
@@ -50,7 +77,7 @@ bool typeDateTime(QDateTimeEdit* box, const QStringList& sections,
                   const std::source_location& at = std::source_location::current());
 
 // The drop-down list opened by a click on its arrow (unless the program has opened it already: then its box may be
-// hidden) and the item shown as `text` clicked with the mouse. `contains`: the first item whose text holds `text`.
+// hidden, but the list must be one a user can reach) and the item shown as `text` clicked with the mouse. `contains`: the first item whose text holds `text`.
 bool choose(QComboBox* combo, const QString& text, bool contains = false,
             const std::source_location& at = std::source_location::current());
 

@@ -1,12 +1,17 @@
 // The tests' hands: each action works on a control a user can use, and refuses (fails the test) a hidden or
-// disabled one without touching it.
+// disabled one, one covered by another widget or off its window, one behind a modal window, and keys for a control
+// without the keyboard focus, without touching it.
 #include "tests/support/UserActions.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -18,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pinvale::test {
 namespace {
@@ -177,6 +183,89 @@ TEST(UserActions, RefuseMenuItemsAUserCannotPick)
     c.flight->setVisible(false);
     EXPECT_NONFATAL_FAILURE(chooseFromMenu(c.menu, QStringLiteral("Flight by Hdcp")), "is hidden");
     EXPECT_EQ(triggered.count(), 0);
+}
+
+// What a user's hand cannot reach: a button under a label, a button moved out of its window, a button and an open
+// list behind a modal window. Nothing is clicked.
+TEST(UserActions, RefuseControlsCoveredOffTheWindowOrBehindAModal)
+{
+    Controls c;
+    QSignalSpy clicked(c.button, &QPushButton::clicked);
+    auto* cover = new QLabel(QStringLiteral("in the way"), c.window.get());
+    cover->setGeometry(c.button->geometry().adjusted(-2, -2, 2, 2));
+    cover->show();
+    EXPECT_NONFATAL_FAILURE(clickOn(c.button), "lies over it");
+    cover->hide();
+    c.button->move(700, 10); // the window is 600 wide
+    EXPECT_NONFATAL_FAILURE(clickOn(c.button), "is not on the screen");
+    c.button->move(560, 10); // half out: its middle is not shown
+    EXPECT_NONFATAL_FAILURE(clickOn(c.button), "not shown");
+    EXPECT_EQ(clicked.count(), 0);
+    c.button->move(10, 10);
+
+    c.combo->showPopup();
+    settle();
+    ASSERT_TRUE(c.combo->view()->isVisible());
+    QDialog modal(c.window.get());
+    modal.setModal(true);
+    modal.show();
+    settle();
+    EXPECT_NONFATAL_FAILURE(clickOn(c.button), "is behind");
+    EXPECT_NONFATAL_FAILURE(choose(c.combo, QStringLiteral("Four")), "is behind");
+    EXPECT_EQ(c.combo->currentIndex(), 0);
+    modal.hide();
+    c.combo->hidePopup();
+    settle();
+    EXPECT_TRUE(clickOn(c.button));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+// Keys go where the keyboard focus is: typing for a box without it fails naming both, and a box that takes no focus
+// from a click cannot be typed into.
+TEST(UserActions, KeysGoToTheFocusedControlOnly)
+{
+    Controls c;
+    ASSERT_TRUE(clickOn(c.box));
+    ASSERT_EQ(QApplication::focusWidget(), c.box);
+    EXPECT_NONFATAL_FAILURE(typeKeys(c.spin, QStringLiteral("12")), "the keyboard focus is on");
+    EXPECT_NONFATAL_FAILURE(pressKey(c.spin, Qt::Key_Up), "the keyboard focus is on");
+    EXPECT_EQ(c.spin->value(), 5);
+    EXPECT_EQ(c.box->text(), QStringLiteral("old"));
+    EXPECT_TRUE(typeKeys(c.box, QStringLiteral("er")));
+    EXPECT_EQ(c.box->text(), QStringLiteral("older"));
+
+    // A box that moves the focus on after its first key: the rest follows the focus, and the box no longer has it.
+    auto* next = new QLineEdit(c.window.get());
+    next->setObjectName(QStringLiteral("NextEdit"));
+    next->setGeometry(200, 250, 100, 26);
+    next->show();
+    QObject::connect(c.box, &QLineEdit::textEdited, next, [next] { next->setFocus(); });
+    EXPECT_TRUE(typeKeys(c.box, QStringLiteral("xy")));
+    EXPECT_EQ(next->text(), QStringLiteral("y"));
+    EXPECT_NONFATAL_FAILURE(typeKeys(c.box, QStringLiteral("z")), "the keyboard focus is on NextEdit");
+
+    c.spin->setFocusPolicy(Qt::NoFocus);
+    c.spin->findChild<QLineEdit*>()->setFocusPolicy(Qt::NoFocus);
+    EXPECT_NONFATAL_FAILURE(typeValue(c.spin, QStringLiteral("12")), "the keyboard focus is on");
+    EXPECT_EQ(c.spin->value(), 5);
+}
+
+// A question is answered on its real box, with the button a user clicks; a step that asks none fails.
+TEST(UserActions, AnswerTheQuestionOnItsBox)
+{
+    Controls c;
+    std::optional<QMessageBox::StandardButton> answer;
+    QObject::connect(c.button, &QPushButton::clicked, c.window.get(), [&] {
+        answer = QMessageBox::question(c.window.get(), QStringLiteral("Pinvale"), QStringLiteral("Change all below?"));
+    });
+    EXPECT_EQ(answerQuestion([&] { clickOn(c.button); }, QStringLiteral("No")), QStringLiteral("Change all below?"));
+    EXPECT_EQ(answer, QMessageBox::No);
+    EXPECT_EQ(answerQuestion([&] { clickOn(c.button); }, QStringLiteral("Yes")), QStringLiteral("Change all below?"));
+    EXPECT_EQ(answer, QMessageBox::Yes);
+    EXPECT_NONFATAL_FAILURE(answerQuestion([&] { clickOn(c.box); }, QStringLiteral("Yes")), "no question was asked");
+    answer.reset();
+    EXPECT_NONFATAL_FAILURE(answerQuestion([&] { clickOn(c.button); }, QStringLiteral("Maybe")), "has no button");
+    EXPECT_EQ(answer, QMessageBox::No) << "closed with Escape";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/report/Report.h"
 #include "core/report/ReportPreview.h"
 #include "core/util/Prompt.h"
+#include "tests/support/QtTestRun.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -189,5 +190,5 @@ void tst_ReportPreview::opensWideEnoughForTheWholePageWhereTheScreenAllows()
     QCOMPARE(previewOpeningSize({816, 1056}, chrome, {1600, 960}), QSize(900, 960));
 }
 
-QTEST_MAIN(tst_ReportPreview)
+PINVALE_QTEST_MAIN(tst_ReportPreview)
 #include "tst_ReportPreview.moc"

@@ -7,6 +7,7 @@
 #include "core/shell/ScreenContext.h"
 #include "scoring/results/ResultsSession.h"
 #include "tests/scoring/results/ResultsField.h"
+#include "tests/support/QtTestRun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,7 +99,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.fileName().toLocal8Bit());
     QApplication app(argc, argv);
     TwoScreens test;
-    return QTest::qExec(&test, argc, argv);
+    return pinvale::test::runQtTests(&test, argc, argv);
 }
 
 #include "tst_twoscreens.moc"
