@@ -2,7 +2,7 @@
 
 #include "app/ProgramScreens.h"
 #include "core/shell/TWarnFrm.h"
-#include "setup/TFlgtFrm.h"
+#include "setup/flights/TFlgtFrm.h"
 #include "tests/support/UserActions.h"
 
 #include <QApplication>
