@@ -1,7 +1,7 @@
 #include "app/ProgramScreens.h"
 
 #include "core/shell/TWarnFrm.h"
-#include "setup/TFlgtFrm.h"
+#include "setup/flights/TFlgtFrm.h"
 
 #include "members/courses/CourseAreas.h"
 #include "members/import/MemberImportArea.h"

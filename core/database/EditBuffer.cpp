@@ -312,29 +312,24 @@ bool EditBuffer::update(const QVariantList& values, QString* error)
         return false;
     if (sharing.toInt() > 1)
         return fail(QStringLiteral("More than one row has this key; none was changed."));
-    const RowUpdateResult written = updateChangedColumns(m_dm, QLatin1String(m_table.table), keyCondition(),
-                                                         keyValues(m_stored), columns, error);
-    switch (written.kind) {
-    case RowUpdateResult::Failed:
-        return false;
-    case RowUpdateResult::Gone:
-        return fail(QStringLiteral("The row is no longer stored."));
-    case RowUpdateResult::ChangedElsewhere: {
-        QString why;
-        m_elsewhere = readRow(keyValues(m_stored), &why);
-        if (!m_elsewhere)
-            return fail(why);
-        QStringList what;
-        for (std::size_t i = 0; i < m_table.fields.size(); ++i)
-            if (!sameValue(m_table.fields[i], m_elsewhere->at(static_cast<qsizetype>(i)),
-                           m_stored.at(static_cast<qsizetype>(i))))
-                what << m_table.fields[i].caption;
-        return fail(changedElsewhereMessage(m_table.noun, what));
-    }
-    case RowUpdateResult::Written:
-        break;
-    }
-    return true;
+    const ChangedColumnsSave save{
+        .table = QLatin1String(m_table.table),
+        .keyCondition = keyCondition(),
+        .keyValues = keyValues(m_stored),
+        .columns = columns,
+        .goneMessage = QStringLiteral("The row is no longer stored."),
+        .reloadOnConflict = [this](QString* why) -> std::optional<QString> {
+            m_elsewhere = readRow(keyValues(m_stored), why);
+            if (!m_elsewhere)
+                return std::nullopt;
+            QStringList what;
+            for (std::size_t i = 0; i < m_table.fields.size(); ++i)
+                if (!sameValue(m_table.fields[i], m_elsewhere->at(static_cast<qsizetype>(i)),
+                               m_stored.at(static_cast<qsizetype>(i))))
+                    what << m_table.fields[i].caption;
+            return changedElsewhereMessage(m_table.noun, what);
+        }};
+    return saveChangedColumns(m_dm, save, error);
 }
 
 void EditBuffer::loadStoredRow()

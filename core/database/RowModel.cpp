@@ -106,6 +106,11 @@ QVariant RowModel::value(int row, const QString& field) const
     return m_rows.at(row).value(field);
 }
 
+QSqlRecord RowModel::record(int row) const
+{
+    return row < 0 || row >= m_rows.size() ? QSqlRecord() : m_rows.at(row);
+}
+
 int RowModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());

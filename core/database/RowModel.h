@@ -62,6 +62,8 @@ public:
     int rowOfKey(const QVariantList& key) const;
     // A value of a row by the select's column name; invalid for a row or name outside the model.
     QVariant value(int row, const QString& field) const;
+    // A whole row as the select gave it, for the reader that knows its columns; empty for a row outside the model.
+    QSqlRecord record(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -60,6 +60,34 @@ RowUpdateResult updateChangedColumns(TDM& dm, const QString& table, const QStrin
     return result;
 }
 
+bool saveChangedColumns(TDM& dm, const ChangedColumnsSave& save, QString* error)
+{
+    const RowUpdateResult written =
+        updateChangedColumns(dm, save.table, save.keyCondition, save.keyValues, save.columns, error);
+    switch (written.kind) {
+    case RowUpdateResult::Written:
+        return true;
+    case RowUpdateResult::Failed:
+        return false;
+    case RowUpdateResult::Gone:
+        if (error)
+            *error = save.goneMessage;
+        return false;
+    case RowUpdateResult::ChangedElsewhere:
+        break;
+    }
+    if (!save.reloadOnConflict) {
+        if (error)
+            *error = changedElsewhereMessage(QStringLiteral("row"), {});
+        return false;
+    }
+    QString why;
+    const std::optional<QString> what = save.reloadOnConflict(&why);
+    if (error)
+        *error = what ? *what : why;
+    return false;
+}
+
 QString changedElsewhereMessage(const QString& noun, const QStringList& what)
 {
     return QStringLiteral("Another computer changed this %1 since you opened it: %2.")

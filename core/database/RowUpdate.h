@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,23 @@ struct RowUpdateResult
 RowUpdateResult updateChangedColumns(TDM& dm, const QString& table, const QString& keyCondition,
                                      const QVariantList& keyValues, const std::vector<ColumnWrite>& columns,
                                      QString* error = nullptr);
+
+// A save of an edit's changed columns, and what it says when it cannot write them.
+struct ChangedColumnsSave
+{
+    QString table;
+    QString keyCondition;
+    QVariantList keyValues;
+    std::vector<ColumnWrite> columns;
+    QString goneMessage; // the row is no longer stored
+    // Another computer changed the row: reads it again (keeping it where the caller wants it) and returns the text
+    // that names what changed; nothing, with `error` set, when the read fails.
+    std::function<std::optional<QString>(QString* error)> reloadOnConflict;
+};
+
+// Writes the changed columns (updateChangedColumns) and turns what happened into true, or false with the text to
+// show: the database's, the gone message, or the reload's. Nothing is committed.
+bool saveChangedColumns(TDM& dm, const ChangedColumnsSave& save, QString* error = nullptr);
 
 // "Another computer changed this <noun> since you opened it: <what>."
 QString changedElsewhereMessage(const QString& noun, const QStringList& what);

@@ -204,30 +204,22 @@ bool CourseRepository::update(const CourseRow& read, const CourseRow& typed, std
     // save of the same course stored too) is nothing to write and no conflict.
     const std::optional<CourseRow> now = load(typed.id, error);
     const RowValues standing = now ? courseValues(*now) : before;
-    const RowUpdateResult written = updateChangedColumns(m_dm, QStringLiteral("COURSE"), QStringLiteral("ID = ?"),
-                                                         {typed.id},
-                                                         changedColumnWrites(before, courseValues(typed), &standing),
-                                                         error);
-    switch (written.kind) {
-    case RowUpdateResult::Failed:
+    const ChangedColumnsSave save{
+        .table = QStringLiteral("COURSE"),
+        .keyCondition = QStringLiteral("ID = ?"),
+        .keyValues = {typed.id},
+        .columns = changedColumnWrites(before, courseValues(typed), &standing),
+        .goneMessage = QStringLiteral("The course is no longer stored."),
+        .reloadOnConflict = [&](QString* why) -> std::optional<QString> {
+            const std::optional<CourseRow> stored = load(typed.id, why);
+            if (!stored)
+                return std::nullopt;
+            if (storedMeanwhile)
+                *storedMeanwhile = stored;
+            return changedElsewhereMessage(QStringLiteral("course"), before, courseValues(*stored), fieldCaption);
+        }};
+    if (!saveChangedColumns(m_dm, save, error))
         return false;
-    case RowUpdateResult::Gone:
-        if (error)
-            *error = QStringLiteral("The course is no longer stored.");
-        return false;
-    case RowUpdateResult::ChangedElsewhere: {
-        const std::optional<CourseRow> stored = load(typed.id, error);
-        if (!stored)
-            return false;
-        if (storedMeanwhile)
-            *storedMeanwhile = stored;
-        if (error)
-            *error = changedElsewhereMessage(QStringLiteral("course"), before, courseValues(*stored), fieldCaption);
-        return false;
-    }
-    case RowUpdateResult::Written:
-        break;
-    }
     if (m_dm.commitRetaining(error))
         return true;
     m_dm.rollbackRetaining();

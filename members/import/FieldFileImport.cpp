@@ -2,6 +2,7 @@
 
 #include "core/database/TDM.h"
 #include "core/util/CsvFile.h"
+#include "members/import/CsvImportRun.h"
 #include "members/membership/MemberRules.h"
 
 #include <QHash>
@@ -46,31 +47,12 @@ public:
 
     ImportOutcome run(const QByteArray& file)
     {
-        const csv::ReadResult read = csv::parse(file);
-        if (!read.ok) {
-            m_outcome.malformed = true;
-            m_outcome.failure = read.error;
-            return m_outcome;
-        }
-        if (!prepare())
-            return m_outcome;
-        bool first = true;
-        for (const csv::Record& record : read.records) {
-            ++m_outcome.linesRead;
-            if (record.blank) {
-                ++m_outcome.skipped;
-                continue;
-            }
-            if (std::exchange(first, false) && isHeading(record)) {
-                ++m_outcome.skipped;
-                m_outcome.lines << QStringLiteral("Skipped: heading line %1").arg(record.line);
-                continue;
-            }
-            importLine(record);
-        }
-        QString error;
-        if (!m_dm.commitRetaining(&error))
-            m_outcome.failure = QStringLiteral("The imported players could not be saved: ") + error;
+        runCsvImport(m_dm, file,
+                     {.prepare = [this] { return prepare(); },
+                      .isHeading = isHeading,
+                      .importLine = [this](const csv::Record& record) { importLine(record); },
+                      .imported = QStringLiteral("players")},
+                     m_outcome);
         return m_outcome;
     }
 

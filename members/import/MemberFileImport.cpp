@@ -3,6 +3,7 @@
 #include "core/database/Domain.h"
 #include "core/database/TDM.h"
 #include "core/util/CsvFile.h"
+#include "members/import/CsvImportRun.h"
 #include "members/membership/MemberIds.h"
 #include "members/membership/MemberRules.h"
 
@@ -86,31 +87,12 @@ public:
 
     ImportOutcome run(const QByteArray& file)
     {
-        const csv::ReadResult read = csv::parse(file);
-        if (!read.ok) {
-            m_outcome.malformed = true;
-            m_outcome.failure = read.error;
-            return m_outcome;
-        }
-        if (!prepare())
-            return m_outcome;
-        for (const csv::Record& record : read.records) {
-            if (m_dm.connectionLost()) {
-                // Every later line would fail the same way: the one cause is said once.
-                m_outcome.failure = m_dm.lostMessage();
-                return m_outcome;
-            }
-            ++m_outcome.linesRead;
-            if (record.blank)
-                ++m_outcome.skipped;
-            else
-                importLine(MemberLine(record));
-        }
-        QString error;
-        if (!m_dm.commitRetaining(&error)) {
-            m_dm.rollbackRetaining();
-            m_outcome.failure = QStringLiteral("The imported members could not be saved: ") + error;
-        }
+        runCsvImport(m_dm, file,
+                     {.prepare = [this] { return prepare(); },
+                      .isHeading = {},
+                      .importLine = [this](const csv::Record& record) { importLine(MemberLine(record)); },
+                      .imported = QStringLiteral("members")},
+                     m_outcome);
         return m_outcome;
     }
 

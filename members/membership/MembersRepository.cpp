@@ -156,32 +156,26 @@ bool MembersRepository::update(const Member& read, const Member& typed, QStringL
             columns.push_back({.column = QStringLiteral("FEMALE"), .read = {}, .value = typed.gender == QLatin1String("F") ? 1 : 0,
                                .emptyIsNull = false, .compared = false});
     }
-    const RowUpdateResult written =
-        updateChangedColumns(m_dm, QStringLiteral("PLAYERS"), QStringLiteral("ID = ?"), {typed.id}, columns, error);
-    switch (written.kind) {
-    case RowUpdateResult::Failed:
+    const ChangedColumnsSave save{
+        .table = QStringLiteral("PLAYERS"),
+        .keyCondition = QStringLiteral("ID = ?"),
+        .keyValues = {typed.id},
+        .columns = columns,
+        .goneMessage = QStringLiteral("The member is no longer stored."),
+        .reloadOnConflict = [&](QString* why) -> std::optional<QString> {
+            const std::optional<Member> stored = this->read(typed.id, why);
+            if (!stored)
+                return std::nullopt;
+            QStringList what;
+            for (const MemberColumn& column : kWritten)
+                if (!sameValue(column.value(*stored), column.value(read), column.emptyIsNull))
+                    what << QLatin1String(column.caption);
+            if (changedElsewhere)
+                *changedElsewhere = what;
+            return changedElsewhereMessage(QStringLiteral("member"), what);
+        }};
+    if (!saveChangedColumns(m_dm, save, error))
         return false;
-    case RowUpdateResult::Gone:
-        if (error)
-            *error = QStringLiteral("The member is no longer stored.");
-        return false;
-    case RowUpdateResult::ChangedElsewhere: {
-        const std::optional<Member> stored = this->read(typed.id, error);
-        if (!stored)
-            return false;
-        QStringList what;
-        for (const MemberColumn& column : kWritten)
-            if (!sameValue(column.value(*stored), column.value(read), column.emptyIsNull))
-                what << QLatin1String(column.caption);
-        if (changedElsewhere)
-            *changedElsewhere = what;
-        if (error)
-            *error = changedElsewhereMessage(QStringLiteral("member"), what);
-        return false;
-    }
-    case RowUpdateResult::Written:
-        break;
-    }
     QString failure;
     if (!m_dm.commitRetaining(&failure)) {
         if (error)

@@ -4,6 +4,7 @@
 #include "core/util/DesignFonts.h"
 #include "core/util/ScreenPalette.h"
 #include "members/membership/MemberRules.h"
+#include "members/membership/SearchHint.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -47,7 +48,7 @@ TMemHcpFrm::TMemHcpFrm(ScreenContext& context, MemberView view, QWidget* parent)
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("SearchEdit"));
     m_search->setGeometry(760, 12, 240, 26);
-    m_search->installEventFilter(this);
+    attachSearchHint(m_search);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& typed) {
         if (const std::optional<int> found = m_model.find(typed))
             goTo(*found);
@@ -73,7 +74,6 @@ TMemHcpFrm::TMemHcpFrm(ScreenContext& context, MemberView view, QWidget* parent)
     m_title->setText(m_model.title());
     m_pages->setRange(0, m_model.pageCount() - 1);
     m_pages->setPageStep(1);
-    showSearchHint(true);
     showPage(0);
     if (QLineEdit* box = currentBox())
         box->setFocus();
@@ -182,13 +182,6 @@ bool TMemHcpFrm::goTo(int index)
 
 bool TMemHcpFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_search) {
-        if (event->type() == QEvent::FocusIn && m_search->property("hint").toBool())
-            showSearchHint(false);
-        else if (event->type() == QEvent::FocusOut)
-            showSearchHint(true);
-        return AreaScreen::eventFilter(watched, event);
-    }
     if (!m_moving && event->type() == QEvent::FocusIn) {
         const int member = memberOfBox(watched);
         if (member >= 0 && member != m_model.current())
@@ -201,13 +194,6 @@ bool TMemHcpFrm::eventFilter(QObject* watched, QEvent* event)
             goTo(m_model.current() + 1);
     }
     return AreaScreen::eventFilter(watched, event);
-}
-
-void TMemHcpFrm::showSearchHint(bool hint)
-{
-    m_search->setProperty("hint", hint);
-    m_search->setText(hint ? QStringLiteral("Name") : QString());
-    setEditTextColour(m_search, hint ? QColor(Qt::gray) : QColor(Qt::black));
 }
 
 void TMemHcpFrm::closeEvent(QCloseEvent* event)

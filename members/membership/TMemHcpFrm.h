@@ -45,7 +45,6 @@ private:
     void showPage(int page);
     void paintCurrent();
     int memberOfBox(const QObject* box) const;
-    void showSearchHint(bool hint);
 
     MemberGridModel m_model;
     std::vector<Panel> m_panels;

@@ -12,6 +12,7 @@
 #include "members/membership/MemberIds.h"
 #include "members/membership/MemberListModel.h"
 #include "members/membership/MembersRepository.h"
+#include "members/membership/SearchHint.h"
 #include "members/membership/TMemHcpFrm.h"
 #include "members/membership/Tmemberlist.h"
 
@@ -40,7 +41,6 @@ const QString kHelpText =
                    "\n"
                    "Use leagues for season long league match scheduling and scoring. All league\n"
                    "participants must first be added as members");
-const QString kSearchHint = QStringLiteral("Name");
 
 } // namespace
 
@@ -54,7 +54,6 @@ TPlayerRev::TPlayerRev(ScreenContext& context, QWidget* parent) : AreaScreen(con
     buildCommands();
     attachResizer();
 
-    showSearchHint(true);
     m_all->setChecked(true);
     setView(MemberView::All);
     selectRow(m_model->rowCount() > 0 ? 0 : -1);
@@ -167,7 +166,7 @@ void TPlayerRev::buildPanel()
     connect(m_deleteAll, &QPushButton::clicked, this, &TPlayerRev::Button1Click);
 
     m_search = makeEdit(panel, QStringLiteral("SearchEdit"), MemberBoxLimits::name * 2 + 2, QRect(10, 302, 250, 26));
-    m_search->installEventFilter(this);
+    attachSearchHint(m_search);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString& typed) {
         if (const std::optional<int> row = firstNameWithPrefix(m_model->names(), typed))
             m_grid->setCurrentIndex(m_model->index(*row, 1));
@@ -585,13 +584,6 @@ void TPlayerRev::leaveChainBox(MemberBox which, EntryKey key)
 
 bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_search) {
-        if (event->type() == QEvent::FocusIn && m_search->property("hint").toBool())
-            showSearchHint(false);
-        else if (event->type() == QEvent::FocusOut)
-            showSearchHint(true);
-        return AreaScreen::eventFilter(watched, event);
-    }
     if (event->type() != QEvent::KeyPress)
         return AreaScreen::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -619,13 +611,6 @@ bool TPlayerRev::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return AreaScreen::eventFilter(watched, event);
-}
-
-void TPlayerRev::showSearchHint(bool hint)
-{
-    m_search->setProperty("hint", hint);
-    m_search->setText(hint ? kSearchHint : QString());
-    setEditTextColour(m_search, hint ? QColor(Qt::gray) : QColor(Qt::black));
 }
 
 void TPlayerRev::resizeEvent(QResizeEvent* event)

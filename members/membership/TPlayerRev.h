@@ -72,7 +72,6 @@ private:
     void leaveChainBox(MemberBox box, EntryKey key);
     void updateAreaButtons();
     void updateCount();
-    void showSearchHint(bool hint);
 
     MemberEdit m_edit;
     MemberListModel* m_model = nullptr;

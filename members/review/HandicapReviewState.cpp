@@ -22,6 +22,22 @@ void HandicapReviewState::endAdding()
     m_several = false;
 }
 
+bool HandicapReviewState::gridClicked()
+{
+    if (!m_several)
+        return false;
+    endAdding();
+    return true;
+}
+
+bool HandicapReviewState::followRow()
+{
+    if (m_several)
+        return false;
+    m_adding = false;
+    return true;
+}
+
 PostDecision HandicapReviewState::decide(PostCommand command, const QString& course, const QString& rating,
                                          const QString& slope, const QString& adjusted)
 {

@@ -46,8 +46,11 @@ public:
     void beginScore(QDate today, bool keepDate);
     // The post button ended adding, or another player or list was chosen.
     void endAdding();
-    // A click in the grid ends the adding of several scores.
-    void stopSeveral() { m_several = false; }
+    // A click in the grid ends the adding of several scores; true when it did (the panel shows the row again).
+    bool gridClicked();
+    // The grid's current row moved: false while several scores are being added (the panel keeps what is typed);
+    // otherwise adding ends and the panel shows the row.
+    bool followRow();
 
     // The checks of a post command in their order; "Post/Add" turns adding several on, the post button turns it off.
     PostDecision decide(PostCommand command, const QString& course, const QString& rating, const QString& slope,
@@ -58,6 +61,7 @@ public:
     void posted(const HdcpKey& key) { m_plyfld = key.plyfld; m_plyfldno = key.plyfldno; }
 
     bool adding() const { return m_adding; }
+    // Several scores are being added in a row ("Post/Add" pressed, neither the post button nor the grid since).
     bool glob_button4() const { return m_several; }
     QDate plyfld() const { return m_plyfld; }
     int plyfldno() const { return m_plyfldno; }

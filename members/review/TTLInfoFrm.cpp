@@ -36,7 +36,7 @@ const QString kDateFormat = QStringLiteral("M/d/yyyy");
 } // namespace
 
 TTLInfoFrm::TTLInfoFrm(ScreenContext& context, QWidget* parent)
-    : AreaScreen(context, parent), m_repository(context.dm())
+    : AreaScreen(context, parent), m_session(context.dm())
 {
     setObjectName(QStringLiteral("TLInfoFrm"));
     setWindowTitle(QStringLiteral("Tournament/League Info"));
@@ -47,31 +47,17 @@ TTLInfoFrm::TTLInfoFrm(ScreenContext& context, QWidget* parent)
     buildCommands();
     attachResizer();
 
-    QString error;
-    if (auto leagues = readLeagueItems(context.dm(), &error))
-        m_leagues = std::move(*leagues);
-    else
-        context.showError(QStringLiteral("The leagues could not be read: ") + error);
-    if (m_leagues.empty()) // the tournament list is always there, even when the leagues could not be read
-        m_leagues.push_back({QStringLiteral("Tournament"), NO_LEAGUE});
-    for (const TInFLeagueObj& item : m_leagues)
-        m_leagueBox->addItem(item.name);
-    m_league = int(m_leagues.size()) - 1;
-    m_leagueBox->setCurrentIndex(m_league);
-    showFormula();
-
     // The member the membership screen had current.
     RunSwitches& switches = context.switches();
-    if (switches.HandicapReviewMember) {
-        if (const std::optional<TPlyrObj> member = readPlayer(context.dm(), *switches.HandicapReviewMember, &error)) {
-            m_plyerid = member->pid;
-            m_plyername = member->name;
-            m_usgahdcp = member->dex;
-        }
-        switches.HandicapReviewMember.reset();
-    }
-    rebuildPlayers();
-    refresh();
+    const QStringList errors = m_session.open(switches.HandicapReviewMember);
+    switches.HandicapReviewMember.reset();
+    for (const TInFLeagueObj& item : m_session.leagues())
+        m_leagueBox->addItem(item.name);
+    m_leagueBox->setCurrentIndex(m_session.leagueIndex());
+    showFormula();
+    showPlayers();
+    showList(std::nullopt);
+    showErrors(errors);
 }
 
 void TTLInfoFrm::buildHeader()
@@ -136,9 +122,8 @@ void TTLInfoFrm::buildGrid()
         m_grid->setColumnWidth(column, widths[column]);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TTLInfoFrm::rowChanged);
     connect(m_grid, &QTableView::clicked, this, [this] {
-        if (!m_state.glob_button4())
+        if (!m_session.state().gridClicked())
             return;
-        m_state.endAdding();
         updateControls();
         showSelectedRow();
     });
@@ -208,72 +193,60 @@ void TTLInfoFrm::buildCommands()
 
 void TTLInfoFrm::showFormula()
 {
-    const TInFLeagueObj& item = m_leagues.at(m_league);
-    m_keepLast->setText(QString::number(item.kl));
-    m_hiThrow->setText(QString::number(item.ht));
-    m_loThrow->setText(QString::number(item.lt));
+    const HandicapFormula formula = m_session.league().formula();
+    m_keepLast->setText(QString::number(formula.keepLast));
+    m_hiThrow->setText(QString::number(formula.hiThrow));
+    m_loThrow->setText(QString::number(formula.loThrow));
 }
 
-void TTLInfoFrm::rebuildPlayers()
+void TTLInfoFrm::showPlayers()
 {
-    QString error;
-    auto players = readPlayerItems(context().dm(), m_leagues.at(m_league), &error);
-    if (!players)
-        context().showError(QStringLiteral("The players could not be read: ") + error);
-    m_players = players ? std::move(*players) : std::vector<TPlyrObj>{};
     m_playerBox->clear();
-    for (const TPlyrObj& p : m_players)
+    for (const TPlyrObj& p : m_session.players())
         m_playerBox->addItem(p.name);
-    const std::optional<int> shown = playerToShow(m_players, m_plyerid);
-    m_hasPlayer = shown.has_value();
-    if (!m_hasPlayer) {
-        m_playerName->setText(QStringLiteral("No Players in League"));
-        m_playerBox->hide();
-        m_playerName->show();
-        return;
-    }
-    for (int i = 0; i < int(m_players.size()); ++i)
-        if (m_players[i].pid == *shown) {
-            m_playerBox->setCurrentIndex(i);
-            showMember(m_players[i]);
-        }
-}
-
-void TTLInfoFrm::showMember(const TPlyrObj& player)
-{
-    m_plyerid = player.pid;
-    m_plyername = player.name;
-    m_usgahdcp = player.dex;
-    m_playerName->setText(m_plyername);
-    m_usgaIndex->setText(indexText(m_usgahdcp));
     m_playerBox->hide();
     m_playerName->show();
+    const std::optional<int> item = m_session.playerItem();
+    if (!item) {
+        m_playerName->setText(QStringLiteral("No Players in League"));
+        return;
+    }
+    m_playerBox->setCurrentIndex(*item);
+    m_playerName->setText(m_session.plyername());
+    m_usgaIndex->setText(indexText(m_session.usgahdcp()));
+}
+
+void TTLInfoFrm::showErrors(const QStringList& errors)
+{
+    for (const QString& error : errors)
+        context().showError(error);
 }
 
 void TTLInfoFrm::chooseLeague(int item)
 {
-    if (item < 0 || item >= int(m_leagues.size()))
+    QStringList errors;
+    if (!m_session.chooseLeague(item, &errors))
         return;
-    m_league = item;
     showFormula();
-    m_state.endAdding();
-    rebuildPlayers();
-    refresh();
+    showPlayers();
+    showList(std::nullopt);
+    showErrors(errors);
     m_grid->setFocus();
 }
 
 void TTLInfoFrm::choosePlayer(int item)
 {
-    if (item < 0 || item >= int(m_players.size()))
+    QStringList errors;
+    if (!m_session.choosePlayer(item, &errors))
         return;
-    showMember(m_players[item]);
-    m_state.endAdding();
-    refresh();
+    showPlayers();
+    showList(std::nullopt);
+    showErrors(errors);
 }
 
 void TTLInfoFrm::SearchPlyrButClick()
 {
-    if (m_players.empty())
+    if (m_session.players().empty())
         return;
     m_playerName->hide();
     m_playerBox->show();
@@ -283,24 +256,23 @@ void TTLInfoFrm::SearchPlyrButClick()
 
 void TTLInfoFrm::refresh(const std::optional<HdcpKey>& key)
 {
+    const QString failed = m_session.refresh();
+    showList(key);
+    if (!failed.isEmpty())
+        context().showError(failed);
+}
+
+void TTLInfoFrm::showList(const std::optional<HdcpKey>& key)
+{
     const std::optional<HdcpKey> keep = key ? key : selectedKey();
-    HandicapList list;
-    if (m_hasPlayer) {
-        QString error;
-        if (auto read = m_repository.review(m_plyerid, m_leagues.at(m_league).id, m_usgahdcp, &error))
-            list = std::move(*read);
-        else
-            context().showError(QStringLiteral("The handicap scores could not be read: ") + error);
-    }
-    m_listIndex->setText(m_hasPlayer ? indexText(list.index) : QString());
+    m_listIndex->setText(m_session.hasPlayer() ? indexText(m_session.list().index) : QString());
     m_moving = true;
-    m_model->setList(std::move(list), m_leagues.at(m_league).formula());
-    m_state.setRowCount(m_model->rowCount());
+    m_model->setList(m_session.list(), m_session.league().formula());
     const int row = keep ? m_model->rowOf(*keep) : -1;
     selectRow(row >= 0 ? row : (m_model->rowCount() > 0 ? 0 : -1));
     m_moving = false;
     updateControls();
-    if (!m_state.adding())
+    if (!m_session.state().adding())
         showSelectedRow();
 }
 
@@ -324,15 +296,17 @@ std::optional<HdcpKey> TTLInfoFrm::selectedKey() const
 
 void TTLInfoFrm::updateControls()
 {
-    m_post->setText(m_state.postCaption());
-    m_post->setVisible(m_state.postVisible());
-    m_postAdd->setVisible(m_state.postAddVisible());
-    m_removeSelected->setEnabled(m_state.removeSelectedEnabled());
-    m_removeEvent->setEnabled(m_state.removeEventEnabled());
+    const HandicapReviewState& state = m_session.state();
+    m_post->setText(state.postCaption());
+    m_post->setVisible(state.postVisible());
+    m_postAdd->setVisible(state.postAddVisible());
+    m_removeSelected->setEnabled(state.removeSelectedEnabled());
+    m_removeEvent->setEnabled(state.removeEventEnabled());
     // Without a member there is nobody to post for or remove from.
-    m_removeAll->setEnabled(m_hasPlayer);
-    m_addScore->setEnabled(m_hasPlayer);
-    m_retrieve->setEnabled(m_hasPlayer);
+    const bool member = m_session.hasPlayer();
+    m_removeAll->setEnabled(member);
+    m_addScore->setEnabled(member);
+    m_retrieve->setEnabled(member);
 }
 
 void TTLInfoFrm::showSelectedRow()
@@ -349,7 +323,7 @@ void TTLInfoFrm::showSelectedRow()
     }
     const HdcpPosting& p = m_model->posting(row);
     const PostingTexts texts = postingTexts(p, std::nullopt);
-    m_state.showRow(p.key);
+    m_session.state().showRow(p.key);
     m_date->setDate(p.key.plyfld);
     m_date->setEnabled(false);
     m_course->setText(texts.course);
@@ -360,18 +334,15 @@ void TTLInfoFrm::showSelectedRow()
 
 void TTLInfoFrm::rowChanged()
 {
-    if (m_moving || m_state.glob_button4())
+    if (m_moving || !m_session.state().followRow())
         return;
-    if (m_state.adding()) {
-        m_state.endAdding();
-        updateControls();
-    }
+    updateControls();
     showSelectedRow();
 }
 
 void TTLInfoFrm::beginScore(bool keepCourse)
 {
-    m_state.beginScore(QDate::currentDate(), keepCourse);
+    m_session.state().beginScore(QDate::currentDate(), keepCourse);
     if (!keepCourse) {
         m_course->clear();
         m_rating->clear();
@@ -379,113 +350,86 @@ void TTLInfoFrm::beginScore(bool keepCourse)
     }
     m_adjusted->clear();
     m_date->setEnabled(true);
-    m_date->setDate(m_state.plyfld());
+    m_date->setDate(m_session.state().plyfld());
     updateControls();
     (keepCourse ? m_adjusted : m_course)->setFocus();
 }
 
 void TTLInfoFrm::AddScoreClick()
 {
-    if (m_hasPlayer)
+    if (m_session.hasPlayer())
         beginScore(false);
 }
 
 void TTLInfoFrm::post(PostCommand command)
 {
-    if (!m_hasPlayer)
+    using Action = ReviewPostOutcome::Action;
+    const ReviewPostOutcome outcome =
+        m_session.post(command, {m_course->text(), m_rating->text(), m_slope->text(), m_adjusted->text()},
+                       selectedKey(), m_date->date());
+    switch (outcome.action) {
+    case Action::Nothing:
         return;
-    const PostDecision decision = m_state.decide(command, m_course->text(), m_rating->text(), m_slope->text(),
-                                                 m_adjusted->text());
-    if (decision.action == PostDecision::Action::EndAdding) {
-        m_state.endAdding();
+    case Action::EndAdding:
         updateControls();
         showSelectedRow();
         return;
-    }
-    if (decision.action == PostDecision::Action::Refuse) {
-        context().inform(decision.message);
+    case Action::Refused:
+        context().inform(outcome.message);
+        return;
+    case Action::Failed:
+        context().showError(outcome.message);
+        return;
+    case Action::Posted:
+        refresh(outcome.key);
+        if (command == PostCommand::PostAdd)
+            beginScore(true);
         return;
     }
-    QString error;
-    std::optional<HdcpKey> key = m_state.correctionTarget(selectedKey(), m_date->date());
-    if (key) {
-        if (!reportFailure(m_repository.correct(*key, *decision.score, &error), QStringLiteral("posted"), error))
-            return;
-    } else {
-        key = m_repository.post(m_plyerid, m_leagues.at(m_league).id, m_date->date(), *decision.score, &error);
-        if (!reportFailure(key.has_value(), QStringLiteral("posted"), error))
-            return;
-        m_state.posted(*key);
-    }
-    if (command == PostCommand::PostAdd) {
-        refresh(key);
-        beginScore(true);
-        return;
-    }
-    m_state.endAdding();
-    refresh(key);
 }
 
 void TTLInfoFrm::RemoveSelectedScore()
 {
-    const std::optional<HdcpKey> key = selectedKey();
-    if (!key)
-        return;
-    QString error;
-    reportFailure(m_repository.removeRound(*key, &error), QStringLiteral("removed"), error);
-    refresh();
+    if (const std::optional<HdcpKey> key = selectedKey())
+        afterChange(m_session.removeRound(*key));
 }
 
 void TTLInfoFrm::RemoveAllScoresForPlayer()
 {
-    if (!m_hasPlayer || !context().askYesNo(QStringLiteral("Delete all score for player?")))
-        return;
-    QString error;
-    reportFailure(m_repository.removeMember(m_plyerid, &error), QStringLiteral("removed"), error);
-    refresh();
+    if (m_session.hasPlayer() && context().askYesNo(QStringLiteral("Delete all score for player?")))
+        afterChange(m_session.removeMember());
 }
 
 void TTLInfoFrm::RemoveEventScores()
 {
     const std::optional<HdcpKey> key = selectedKey();
-    if (!key)
-        return;
-    const QString question = QStringLiteral("Delete all scores of all players for the event of %1 #%2?")
-                                 .arg(key->plyfld.toString(kDateFormat))
-                                 .arg(key->plyfldno);
-    if (!context().askYesNo(question))
-        return;
-    QString error;
-    reportFailure(m_repository.removeEvent(key->plyfld, key->plyfldno, &error), QStringLiteral("removed"), error);
-    refresh();
+    if (key && context().askYesNo(HandicapReviewSession::removeEventQuestion(*key)))
+        afterChange(m_session.removeEvent(*key));
 }
 
 void TTLInfoFrm::Button2Click()
 {
-    if (!m_hasPlayer)
-        return;
-    QString error;
-    reportFailure(m_repository.repost(m_plyerid, m_leagues.at(m_league).id, &error),
-                  QStringLiteral("retrieved"), error);
+    if (m_session.hasPlayer())
+        afterChange(m_session.repost());
+}
+
+// A change was made or refused: the refusal shown, the list read again either way.
+void TTLInfoFrm::afterChange(const QString& failure)
+{
+    if (!failure.isEmpty())
+        context().showError(failure);
     refresh();
 }
 
 void TTLInfoFrm::PrintClick()
 {
-    TQRListForm form({m_plyername, m_usgahdcp, m_leagueBox->currentText(), m_model->list()});
+    TQRListForm form({m_session.plyername(), m_session.usgahdcp(), m_leagueBox->currentText(), m_model->list()});
     report::ReportEnvironment environment = context().reportEnvironment(false);
     report::ReportServices services(environment);
     QString error;
     if (!services.print(form.report(), &error) && !error.isEmpty())
         context().showError(error);
     refresh();
-}
-
-bool TTLInfoFrm::reportFailure(bool ok, const QString& what, const QString& error)
-{
-    if (!ok)
-        context().showError(QStringLiteral("The scores could not be %1: %2").arg(what, error));
-    return ok;
 }
 
 } // namespace pinvale

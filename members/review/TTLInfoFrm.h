@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/shell/AreaScreen.h"
-#include "members/review/HandicapReviewLists.h"
-#include "members/review/HandicapReviewState.h"
-#include "members/review/HdcpRepository.h"
+#include "members/review/HandicapReviewSession.h"
 
 #include <optional>
 #include <vector>
@@ -25,7 +23,7 @@ class HdcpListModel;
 // corrected by hand, the removals, the re-collection of the list's tournament rounds and the score list report.
 // Looking changes nothing: the list and index are read as the index procedure's tidying leaves them, inside a
 // savepoint that is rolled back. Every change is committed at once; a refused change is shown and nothing else
-// happens.
+// happens. The session decides; the screen shows what it holds and hands it what the user did.
 class TTLInfoFrm : public AreaScreen
 {
     Q_OBJECT
@@ -48,36 +46,29 @@ public:
     // Reads the list and index again, keeping the selected posting where it still is (or selecting `key`).
     void refresh(const std::optional<HdcpKey>& key = std::nullopt);
 
-    int plyerid() const { return m_plyerid; }
-    const TInFLeagueObj& league() const { return m_leagues.at(m_league); }
+    int plyerid() const { return m_session.plyerid(); }
+    const TInFLeagueObj& league() const { return m_session.league(); }
     const HdcpListModel& list() const { return *m_model; }
-    const HandicapReviewState& state() const { return m_state; }
+    const HandicapReviewState& state() const { return m_session.state(); }
 
 private:
     void buildHeader();
     void buildGrid();
     void buildEntryPanel();
     void buildCommands();
-    void rebuildPlayers();
-    void showMember(const TPlyrObj& player);
+    void showPlayers();
     void showFormula();
+    void showList(const std::optional<HdcpKey>& key);
+    void showErrors(const QStringList& errors);
     void updateControls();
     void showSelectedRow();
     void beginScore(bool keepCourse);
     void rowChanged();
     std::optional<HdcpKey> selectedKey() const;
     void selectRow(int row);
-    bool reportFailure(bool ok, const QString& what, const QString& error);
+    void afterChange(const QString& failure);
 
-    HdcpRepository m_repository;
-    HandicapReviewState m_state;
-    std::vector<TInFLeagueObj> m_leagues;
-    std::vector<TPlyrObj> m_players;
-    int m_league = 0;
-    bool m_hasPlayer = false;
-    int m_plyerid = 0;
-    QString m_plyername;
-    std::optional<double> m_usgahdcp;
+    HandicapReviewSession m_session;
     bool m_moving = false; // the grid's row is being set from code
 
     HdcpListModel* m_model = nullptr;

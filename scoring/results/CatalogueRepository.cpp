@@ -3,6 +3,7 @@
 #include "core/database/TDM.h"
 #include "scoring/results/GameCode.h"
 #include "scoring/results/Payout.h"
+#include "scoring/results/ResultsRowRead.h"
 
 #include <QByteArray>
 #include <QSqlRecord>
@@ -266,17 +267,22 @@ GameRow gameRowFrom(const QSqlRecord& r)
     return row;
 }
 
+ListedGame listedGameFrom(const QSqlRecord& record)
+{
+    return {.code = number(record, "TOURN_NO"),
+            .places = number(record, "PLACES"),
+            .purse = number(record, "PURSE"),
+            .stRnd = number(record, "ST_RND"),
+            .noOfRnds = number(record, "NO_OF_RNDS"),
+            .rndsFin = number(record, "RNDS_FIN")};
+}
+
 std::optional<GameRow> CatalogueRepository::gameRow(int code, QString* error) const
 {
-    QVariantList values = m_key.bindValues();
-    values << code;
-    const auto rows = m_dm.rows(QStringLiteral("SELECT %1 FROM RESULTS WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
-                                               "TOURN_NO = ?")
-                                    .arg(gameRowColumns()),
-                                values, error);
-    if (!rows || rows->isEmpty())
-        return std::nullopt;
-    return gameRowFrom(rows->front());
+    RowRead<GameRow> read = readResultsRow<GameRow>(m_dm, m_key, code, gameRowColumns(), gameRowFrom);
+    if (error && !read.error.isEmpty())
+        *error = read.error;
+    return read.value;
 }
 
 } // namespace pinvale::results

@@ -86,6 +86,16 @@ struct GameListQuery
 
 GameListQuery gameListQuery(const TournamentKey& key, const GameListFilter& filter);
 
+// A row of the game list (selected by gameListQuery) as the form's other readers take it: the leader-board picture
+// run and the pay break's search for a game of the same places and purse. Empty values read 0.
+struct ListedGame
+{
+    int code = 0;
+    int places = 0, purse = 0;
+    int stRnd = 0, noOfRnds = 0, rndsFin = 0;
+};
+ListedGame listedGameFrom(const QSqlRecord& record);
+
 // Rows a plan application wrote.
 struct CatalogueWrites
 {

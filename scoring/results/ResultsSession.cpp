@@ -64,6 +64,11 @@ ShowOutcome updateCatalogue(TDM& dm, const TournamentFields& tournament)
     return outcome;
 }
 
+std::optional<GameRow> readGame(TDM& dm, const TournamentKey& key, int code, QString* error)
+{
+    return CatalogueRepository(dm, key).gameRow(code, error);
+}
+
 std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, const GameRow& game,
                                           const MainEventSettings& main, const RankingChoices& choices,
                                           QString* error)

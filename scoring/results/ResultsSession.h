@@ -58,6 +58,9 @@ struct ShowOutcome
 // then committed with retaining. On failure nothing is written and `error` says why.
 ShowOutcome updateCatalogue(TDM& dm, const TournamentFields& tournament);
 
+// The RESULTS row of game `code` of the tournament; empty when it is missing, or with `error` set when the read failed.
+std::optional<GameRow> readGame(TDM& dm, const TournamentKey& key, int code, QString* error = nullptr);
+
 // The form's choices that ranking reads.
 struct RankingChoices
 {

@@ -20,6 +20,14 @@ std::size_t roundAt(int round)
     return static_cast<std::size_t>(round - 1);
 }
 
+// A calculation that returned no failure; else its reason goes to `error`.
+bool succeeded(const std::optional<QString>& failure, QString* error)
+{
+    if (failure && error)
+        *error = *failure;
+    return !failure;
+}
+
 } // namespace
 
 SkinsJunkSession::SkinsJunkSession(TDM& dm, SkinsJunkSetup setup)
@@ -211,11 +219,9 @@ std::optional<QString> SkinsJunkSession::calculateTeam(bool spanTees, const std:
     return std::nullopt;
 }
 
-std::optional<JunkGrid> SkinsJunkSession::playerJunk(int round, bool spanTees, bool withMoney, QString* error)
+std::optional<JunkGrid> SkinsJunkSession::countedGrid(int round, std::optional<std::vector<JunkLine>> lines,
+                                                      JunkSettings& settings, int code, QString* error)
 {
-    if (!m_junk || !isRound(round))
-        return std::nullopt;
-    auto lines = m_repository.playerJunk(round, error);
     if (!lines)
         return std::nullopt;
     JunkGrid grid;
@@ -225,22 +231,27 @@ std::optional<JunkGrid> SkinsJunkSession::playerJunk(int round, bool spanTees, b
     for (const JunkLine& line : grid.lines)
         counts.push_back(line.junk);
     grid.count = junkSum(counts);
-    m_junk->counts[roundAt(round)] = grid.count;
-    if (!m_repository.writeJunkCount(0, round, grid.count, error))
+    settings.counts[roundAt(round)] = grid.count;
+    if (!m_repository.writeJunkCount(code, round, grid.count, error))
         return std::nullopt;
-    if (!withMoney)
+    return grid;
+}
+
+std::optional<JunkGrid> SkinsJunkSession::playerJunk(int round, bool spanTees, bool withMoney, QString* error)
+{
+    if (!m_junk || !isRound(round))
+        return std::nullopt;
+    std::optional<JunkGrid> grid = countedGrid(round, m_repository.playerJunk(round, error), *m_junk, 0, error);
+    if (!grid || !withMoney)
         return grid;
     qint64 gross = 0, net = 0;
     if (m_junk->purse != JunkPurse::Own && m_individual) {
-        if (const auto failed = calculateIndividual(spanTees)) {
-            if (error)
-                *error = *failed;
+        if (!succeeded(calculateIndividual(spanTees), error))
             return std::nullopt;
-        }
         gross = m_individualResult.grossValue[roundAt(round)];
         net = m_individualResult.netValue[roundAt(round)];
     }
-    grid.value = junkValue(m_junk->purse, m_junk->purses[roundAt(round)], grid.count, gross, net, m_setup.conversion);
+    grid->value = junkValue(m_junk->purse, m_junk->purses[roundAt(round)], grid->count, gross, net, m_setup.conversion);
     return grid;
 }
 
@@ -249,32 +260,18 @@ std::optional<JunkGrid> SkinsJunkSession::teamJunkGrid(int round, bool spanTees,
     const CatalogueGame* chosen = game();
     if (!chosen || !m_teamJunk || !isRound(round))
         return std::nullopt;
-    auto lines = m_repository.teamJunk(chosen->number, round, error);
-    if (!lines)
-        return std::nullopt;
-    JunkGrid grid;
-    grid.round = round;
-    grid.lines = std::move(*lines);
-    std::vector<std::optional<int>> counts;
-    for (const JunkLine& line : grid.lines)
-        counts.push_back(line.junk);
-    grid.count = junkSum(counts);
-    m_teamJunk->counts[roundAt(round)] = grid.count;
-    if (!m_repository.writeJunkCount(teamSkinsCode(chosen->number), round, grid.count, error))
-        return std::nullopt;
-    if (!withMoney)
+    std::optional<JunkGrid> grid = countedGrid(round, m_repository.teamJunk(chosen->number, round, error),
+                                               *m_teamJunk, teamSkinsCode(chosen->number), error);
+    if (!grid || !withMoney)
         return grid;
     qint64 value = 0;
     if (m_teamJunk->purse != JunkPurse::Own) {
-        if (const auto failed = calculateTeam(spanTees)) {
-            if (error)
-                *error = *failed;
+        if (!succeeded(calculateTeam(spanTees), error))
             return std::nullopt;
-        }
         value = m_teamResult.grossValue[roundAt(round)];
     }
-    grid.value = junkValue(m_teamJunk->purse == JunkPurse::Own ? JunkPurse::Own : JunkPurse::GrossSkins,
-                           m_teamJunk->purses[roundAt(round)], grid.count, value, 0, m_setup.conversion);
+    grid->value = junkValue(m_teamJunk->purse == JunkPurse::Own ? JunkPurse::Own : JunkPurse::GrossSkins,
+                            m_teamJunk->purses[roundAt(round)], grid->count, value, 0, m_setup.conversion);
     return grid;
 }
 

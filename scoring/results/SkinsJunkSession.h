@@ -106,6 +106,9 @@ private:
     SkinsRequest request(bool spanTees, const std::array<bool, kRoundCount>& roundFilter) const;
     std::optional<int> roundJunk(int round, QString* error) const;
     std::optional<int> teamRoundJunk(int round, QString* error) const;
+    // A round's junk lines as a grid with their count, the count kept in `settings` and written to game `code`'s row.
+    std::optional<JunkGrid> countedGrid(int round, std::optional<std::vector<JunkLine>> lines, JunkSettings& settings,
+                                        int code, QString* error);
 
     TDM& m_dm;
     SkinsJunkSetup m_setup;

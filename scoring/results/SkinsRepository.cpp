@@ -80,21 +80,8 @@ QString assignments(const QStringList& columns)
     return sets.join(QStringLiteral(", "));
 }
 
-} // namespace
-
-RowRead<SkinsSettings> SkinsRepository::readSettings(int code) const
+SkinsSettings settingsFrom(const QSqlRecord& row)
 {
-    RowRead<SkinsSettings> read;
-    const auto rows = m_dm.rows(QStringLiteral("SELECT %1 FROM RESULTS WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?")
-                                    .arg(settingsColumns().join(QStringLiteral(", "))),
-                                m_key.bindValues() << code, &read.error);
-    if (!rows)
-        return read;
-    if (rows->isEmpty()) {
-        read.missing = true;
-        return read;
-    }
-    const QSqlRecord& row = rows->front();
     SkinsSettings s;
     s.gross = intOf(row, QStringLiteral("GRSSKINS")) == 1;
     s.storedNet = intOf(row, QStringLiteral("NETSKINS"));
@@ -112,8 +99,28 @@ RowRead<SkinsSettings> SkinsRepository::readSettings(int code) const
             s.groupNetPurse[k][r] = intOf(row, name(kGroupNetPurse[k][r]));
         }
     }
-    read.value = s;
-    return read;
+    return s;
+}
+
+JunkSettings junkFrom(const QSqlRecord& row)
+{
+    JunkSettings junk;
+    junk.purse = intOf(row, QStringLiteral("JUNK_SKINS")) == 1   ? JunkPurse::GrossSkins
+                 : intOf(row, QStringLiteral("JNET_SKINS")) == 1 ? JunkPurse::NetSkins
+                                                                 : JunkPurse::Own;
+    for (std::size_t r = 0; r < kRoundCount; ++r) {
+        junk.purses[r] = intOf(row, name(kJunkPurse[r]));
+        junk.counts[r] = intOf(row, name(kJunkCount[r]));
+    }
+    return junk;
+}
+
+} // namespace
+
+RowRead<SkinsSettings> SkinsRepository::readSettings(int code) const
+{
+    return readResultsRow<SkinsSettings>(m_dm, m_key, code, settingsColumns().join(QStringLiteral(", ")),
+                                         settingsFrom);
 }
 
 bool SkinsRepository::saveSettings(int code, const SkinsSettings& settings, bool team, QString* error) const
@@ -125,27 +132,7 @@ bool SkinsRepository::saveSettings(int code, const SkinsSettings& settings, bool
 
 RowRead<JunkSettings> SkinsRepository::readJunk(int code) const
 {
-    RowRead<JunkSettings> read;
-    const auto rows = m_dm.rows(QStringLiteral("SELECT %1 FROM RESULTS WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?")
-                                    .arg(junkColumns().join(QStringLiteral(", "))),
-                                m_key.bindValues() << code, &read.error);
-    if (!rows)
-        return read;
-    if (rows->isEmpty()) {
-        read.missing = true;
-        return read;
-    }
-    const QSqlRecord& row = rows->front();
-    JunkSettings junk;
-    junk.purse = intOf(row, QStringLiteral("JUNK_SKINS")) == 1   ? JunkPurse::GrossSkins
-                 : intOf(row, QStringLiteral("JNET_SKINS")) == 1 ? JunkPurse::NetSkins
-                                                                 : JunkPurse::Own;
-    for (std::size_t r = 0; r < kRoundCount; ++r) {
-        junk.purses[r] = intOf(row, name(kJunkPurse[r]));
-        junk.counts[r] = intOf(row, name(kJunkCount[r]));
-    }
-    read.value = junk;
-    return read;
+    return readResultsRow<JunkSettings>(m_dm, m_key, code, junkColumns().join(QStringLiteral(", ")), junkFrom);
 }
 
 bool SkinsRepository::saveJunk(int code, const JunkSettings& junk, QString* error) const

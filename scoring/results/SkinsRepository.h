@@ -2,6 +2,7 @@
 
 #include "core/database/Domain.h"
 #include "scoring/results/Junk.h"
+#include "scoring/results/ResultsRowRead.h"
 #include "scoring/results/SkinsCalculator.h"
 
 #include <QString>
@@ -32,15 +33,6 @@ struct JunkLine
     int key = 0; // the player id, or the team number
     QString name;
     std::optional<int> junk;
-};
-
-// A read that may find no row: `missing` is set when the row does not exist, `error` when the read failed.
-template <typename T>
-struct RowRead
-{
-    std::optional<T> value;
-    bool missing = false;
-    QString error;
 };
 
 class SkinsRepository

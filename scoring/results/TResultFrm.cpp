@@ -501,10 +501,15 @@ void TResultFrm::selectFirstRow()
     }
 }
 
+ListedGame TResultFrm::listedGame(int row) const
+{
+    return listedGameFrom(m_gameList->record(row));
+}
+
 int TResultFrm::currentCode() const
 {
     const int row = m_gameView->currentIndex().row();
-    return row < 0 ? kNoGameShown : m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt();
+    return row < 0 ? kNoGameShown : listedGame(row).code;
 }
 
 void TResultFrm::Grid1Click()
@@ -790,7 +795,7 @@ void TResultFrm::dollchkClick(bool truncateBox)
 // again as it says.
 void TResultFrm::listEdited(int row, const QString& column, const QVariant& value)
 {
-    const int code = m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt();
+    const int code = listedGame(row).code;
     const ListEditOutcome outcome = saveListEdit(*m_payRow, {code, column, value}, m_left.code);
     if (!outcome.error.isEmpty())
         context().showError(outcome.error);
@@ -981,8 +986,8 @@ int TResultFrm::rowCount() const
 
 CatalogueWalk::Row TResultFrm::row(int index) const
 {
-    const auto value = [&](const char* column) { return m_gameList->value(index, QLatin1String(column)).toInt(); };
-    return {value("RNDS_FIN"), value("ST_RND"), value("NO_OF_RNDS"), value("TOURN_NO")};
+    const ListedGame game = listedGame(index);
+    return {game.rndsFin, game.stRnd, game.noOfRnds, game.code};
 }
 
 CatalogueWalk::SelectedGame TResultFrm::select(int index)
@@ -1014,17 +1019,17 @@ bool TResultFrm::roundCurrency() const
 std::vector<ListedBreak> TResultFrm::listedBreaks() const
 {
     std::vector<ListedBreak> list;
-    for (int row = 0; row < m_gameList->rowCount(); ++row)
-        list.push_back({m_gameList->value(row, QStringLiteral("TOURN_NO")).toInt(),
-                        m_gameList->value(row, QStringLiteral("PLACES")).toInt(),
-                        m_gameList->value(row, QStringLiteral("PURSE")).toInt()});
+    for (int row = 0; row < m_gameList->rowCount(); ++row) {
+        const ListedGame game = listedGame(row);
+        list.push_back({game.code, game.places, game.purse});
+    }
     return list;
 }
 
 std::optional<GameRow> TResultFrm::storedGame(int code)
 {
     QString error;
-    auto game = CatalogueRepository(context().dm(), m_key).gameRow(code, &error);
+    auto game = readGame(context().dm(), m_key, code, &error);
     if (!game && !error.isEmpty())
         context().showError(QStringLiteral("The game could not be read: ") + error);
     return game;

@@ -121,6 +121,7 @@ private:
     void reloadListKeepingRow();
     void Grid1Click();
     void selectFirstRow();
+    ListedGame listedGame(int row) const;
     void moveLeftToRight();
     void ClearRightGame();
     void rankAndPay(bool left);

@@ -501,9 +501,9 @@ std::optional<RosterEntry> FieldService::entryOf(const std::vector<RosterEntry>&
     return found == rows.end() ? std::nullopt : std::optional<RosterEntry>(*found);
 }
 
-bool FieldService::exchangeTeams(int plyerid, bool up, int round, QString* error)
+bool FieldService::changeAtEntry(int plyerid, int round, const EntryChange& change, QString* error)
 {
-    bool exchanged = false;
+    EntryChangeResult result = EntryChangeResult::Unchanged;
     const bool ok = inUnit(
         [&](QString* why) {
             const auto rows = roster(round, why);
@@ -512,21 +512,33 @@ bool FieldService::exchangeTeams(int plyerid, bool up, int round, QString* error
             const auto at = std::find_if(rows->begin(), rows->end(), [&](const RosterEntry& e) { return e.plyerid == plyerid; });
             if (at == rows->end())
                 return true;
+            result = change(*rows, at, why);
+            return result != EntryChangeResult::Failed;
+        },
+        error);
+    return ok && result == EntryChangeResult::Changed;
+}
+
+bool FieldService::exchangeTeams(int plyerid, bool up, int round, QString* error)
+{
+    return changeAtEntry(
+        plyerid, round,
+        [&](const std::vector<RosterEntry>& rows, std::vector<RosterEntry>::const_iterator at, QString* why) {
             const int t1 = at->team;
-            const auto first1 = std::find_if(rows->begin(), rows->end(), [&](const RosterEntry& e) { return e.team == t1; });
+            const auto first1 = std::find_if(rows.begin(), rows.end(), [&](const RosterEntry& e) { return e.team == t1; });
             std::optional<RosterEntry> neighbour;
             if (up) {
-                if (first1 != rows->begin())
+                if (first1 != rows.begin())
                     neighbour = *std::prev(first1);
             } else {
-                const auto after = std::find_if(first1, rows->end(), [&](const RosterEntry& e) { return e.team != t1; });
-                if (after != rows->end())
+                const auto after = std::find_if(first1, rows.end(), [&](const RosterEntry& e) { return e.team != t1; });
+                if (after != rows.end())
                     neighbour = *after;
             }
             if (!neighbour)
-                return true;
+                return EntryChangeResult::Unchanged;
             const int t2 = neighbour->team;
-            const auto first2 = std::find_if(rows->begin(), rows->end(), [&](const RosterEntry& e) { return e.team == t2; });
+            const auto first2 = std::find_if(rows.begin(), rows.end(), [&](const RosterEntry& e) { return e.team == t2; });
             const int o1 = first1->orgorder, o2 = first2->orgorder;
             // One statement swaps both teams, every round and row kind: each row is written once and no team is
             // ever left half moved.
@@ -538,15 +550,13 @@ bool FieldService::exchangeTeams(int plyerid, bool up, int round, QString* error
             QVariantList values{t1, t2, t1};
             if (m_game.game == kMainEvent)
                 values << t1 << o2 << o1;
-            exchanged = exec(QStringLiteral("UPDATE SCORES SET %1 = CASE WHEN %1 = ? THEN CAST(? AS INTEGER) ELSE CAST(? AS INTEGER) END%2, "
-                                            "DUMMY = 1 "
-                                            "WHERE PLYFLD = ? AND PLYFLDNO = ? AND %1 IN (?, ?)")
-                                 .arg(team, orders),
-                             values + keyValues() + QVariantList{t1, t2}, why);
-            return exchanged;
+            const QString sql = QStringLiteral("UPDATE SCORES SET %1 = CASE WHEN %1 = ? THEN CAST(? AS INTEGER) ELSE CAST(? AS INTEGER) END%2, "
+                                               "DUMMY = 1 "
+                                               "WHERE PLYFLD = ? AND PLYFLDNO = ? AND %1 IN (?, ?)")
+                                    .arg(team, orders);
+            return changedIf(exec(sql, values + keyValues() + QVariantList{t1, t2}, why));
         },
         error);
-    return ok && exchanged;
 }
 
 bool FieldService::swapPositions(const RosterEntry& a, const RosterEntry& b, QString* error)
@@ -560,23 +570,17 @@ bool FieldService::swapPositions(const RosterEntry& a, const RosterEntry& b, QSt
 
 bool FieldService::exchangeWithNeighbour(int plyerid, bool up, int round, QString* error)
 {
-    bool exchanged = false;
-    const bool ok = inUnit(
-        [&](QString* why) {
-            const auto rows = roster(round, why);
-            if (!rows)
-                return false;
-            const auto at = std::find_if(rows->begin(), rows->end(), [&](const RosterEntry& e) { return e.plyerid == plyerid; });
-            if (at == rows->end() || (up && at == rows->begin()) || (!up && std::next(at) == rows->end()))
-                return true;
+    return changeAtEntry(
+        plyerid, round,
+        [&](const std::vector<RosterEntry>& rows, std::vector<RosterEntry>::const_iterator at, QString* why) {
+            if ((up && at == rows.begin()) || (!up && std::next(at) == rows.end()))
+                return EntryChangeResult::Unchanged;
             const RosterEntry& other = up ? *std::prev(at) : *std::next(at);
             if (other.team != at->team)
-                return true;
-            exchanged = swapPositions(*at, other, why);
-            return exchanged;
+                return EntryChangeResult::Unchanged;
+            return changedIf(swapPositions(*at, other, why));
         },
         error);
-    return ok && exchanged;
 }
 
 bool FieldService::exchangePlayers(int source, int target, int round, QString* error)

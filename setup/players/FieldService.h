@@ -121,6 +121,18 @@ public:
 
 private:
     bool inUnit(const std::function<bool(QString*)>& steps, QString* error);
+    // A change around one entry of a round's roster, made in one unit: nothing happens when the player is not listed.
+    enum class EntryChangeResult
+    {
+        Unchanged, // nothing to change there
+        Changed,
+        Failed, // `why` says why; the unit is undone
+    };
+    static EntryChangeResult changedIf(bool written) { return written ? EntryChangeResult::Changed : EntryChangeResult::Failed; }
+    using EntryChange = std::function<EntryChangeResult(const std::vector<RosterEntry>& rows,
+                                                        std::vector<RosterEntry>::const_iterator at, QString* why)>;
+    // True when the change was made.
+    bool changeAtEntry(int plyerid, int round, const EntryChange& change, QString* error);
     // A unit that also gives a number: the number, or nothing when the unit failed.
     std::optional<int> valueUnit(const std::function<bool(QString*, int&)>& steps, QString* error);
     bool exec(const QString& sql, const QVariantList& values, QString* error);

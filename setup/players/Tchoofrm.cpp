@@ -8,7 +8,7 @@
 #include "core/util/HoverStyle.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
-#include "setup/TFlgtFrm.h"
+#include "setup/flights/TFlgtFrm.h"
 #include "setup/players/FieldOfPlayersCommands.h"
 #include "setup/players/RosterPanel.h"
 

@@ -122,31 +122,22 @@ bool EventRepository::update(const EventRecord& read, const EventRecord& typed, 
 {
     const RowValues before = eventValues(read);
     const RowValues stored = eventValues(now);
-    const RowUpdateResult written = updateChangedColumns(
-        m_dm, QStringLiteral("EVENT"), QStringLiteral("PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?"),
-        {typed.key.plyfld, typed.key.plyfldno, typed.tournNo}, changedColumnWrites(before, eventValues(typed), &stored),
-        error);
-    switch (written.kind) {
-    case RowUpdateResult::Written:
-        return true;
-    case RowUpdateResult::Failed:
-        return false;
-    case RowUpdateResult::Gone:
-        if (error)
-            *error = QStringLiteral("The event is no longer stored.");
-        return false;
-    case RowUpdateResult::ChangedElsewhere:
-        break;
-    }
-    const std::optional<EventRecord> meanwhile = load(typed.key, typed.tournNo, error);
-    if (!meanwhile)
-        return false;
-    if (storedMeanwhile)
-        *storedMeanwhile = meanwhile;
-    if (error)
-        *error = changedElsewhereMessage(QStringLiteral("tournament"), before, eventValues(*meanwhile),
-                                         eventFieldCaption);
-    return false;
+    const ChangedColumnsSave save{
+        .table = QStringLiteral("EVENT"),
+        .keyCondition = QStringLiteral("PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = ?"),
+        .keyValues = {typed.key.plyfld, typed.key.plyfldno, typed.tournNo},
+        .columns = changedColumnWrites(before, eventValues(typed), &stored),
+        .goneMessage = QStringLiteral("The event is no longer stored."),
+        .reloadOnConflict = [&](QString* why) -> std::optional<QString> {
+            const std::optional<EventRecord> meanwhile = load(typed.key, typed.tournNo, why);
+            if (!meanwhile)
+                return std::nullopt;
+            if (storedMeanwhile)
+                *storedMeanwhile = meanwhile;
+            return changedElsewhereMessage(QStringLiteral("tournament"), before, eventValues(*meanwhile),
+                                           eventFieldCaption);
+        }};
+    return saveChangedColumns(m_dm, save, error);
 }
 
 bool EventRepository::commit(QString* error)

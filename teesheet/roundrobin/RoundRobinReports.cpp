@@ -120,13 +120,22 @@ TRoundRobinReport::TRoundRobinReport(const TRoundRobinObject& rr, RoundRobinRepo
     });
 }
 
-SpecificTeamState specificTeamState(bool byTeam, const std::optional<ScheduleSelection>& selection)
+QString scheduleTeamCaption(const TRoundRobinObject& rr, int group, int team)
+{
+    return QStringLiteral("Team %1 (%2)").arg(team + 1).arg(rr.findteam(group, team));
+}
+
+SpecificTeamState specificTeamState(bool byTeam, const std::optional<ScheduleSelection>& selection,
+                                    const TRoundRobinObject* rr)
 {
     SpecificTeamState state;
-    if (!byTeam || !selection || selection->depth < 2 || !selection->underByTeam || selection->team < 0)
+    if (!byTeam || !selection || !rr || selection->kind == ScheduleNodeKind::Other)
+        return state;
+    if (selection->group < 1 || selection->group > rr->FGroups || selection->team < 0
+        || selection->team >= rr->teamsInGroup(selection->group))
         return state;
     state.enabled = true;
-    state.caption = selection->teamText;
+    state.caption = scheduleTeamCaption(*rr, selection->group, selection->team);
     state.group = selection->group;
     state.team = selection->team;
     return state;

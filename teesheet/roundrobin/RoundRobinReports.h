@@ -38,15 +38,24 @@ struct RoundRobinLine
 std::vector<RoundRobinLine> roundRobinLines(const TRoundRobinObject& rr, const RoundRobinReportChoice& choice,
                                             const QStringList& groupNames);
 
-// The node chosen in the schedule tree, as "Specific Team " reads it: its depth (0 the group heading), whether it
-// lies in a "By Team" branch, and the group and team the team nodes carry as data.
+// What a node of the round-robin schedule tree is. The nodes of a group's "By Team" branch say so themselves, with
+// their group and team, so that nothing is decided from a caption (a group may bear any flight's name).
+enum class ScheduleNodeKind
+{
+    Other,     // a group heading, a branch, a round of "By Round" or its match line
+    Team,      // "Team n (captain)" in "By Team"
+    TeamRound, // one of that team's rounds
+};
+
+// The caption of a team in the schedule tree and on "Specific Team ": "Team 10 (Smith, Ann)".
+QString scheduleTeamCaption(const TRoundRobinObject& rr, int group, int team);
+
+// The node chosen in the schedule tree, as "Specific Team " reads it.
 struct ScheduleSelection
 {
-    int depth = 0;
-    bool underByTeam = false;
-    int group = 0;
-    int team = -1;
-    QString teamText{}; // the team node's text
+    ScheduleNodeKind kind = ScheduleNodeKind::Other;
+    int group = 0;  // 1 up, on team nodes and their rounds
+    int team = -1;  // 0 up, within the group
 };
 struct SpecificTeamState
 {
@@ -55,8 +64,10 @@ struct SpecificTeamState
     int group = 0;
     int team = -1;
 };
-// "Specific Team " follows the report type and the node chosen: only "By Team", only a team node or one below it.
-SpecificTeamState specificTeamState(bool byTeam, const std::optional<ScheduleSelection>& selection);
+// "Specific Team " follows the report type and the node chosen: only "By Team", only a team node or one of its
+// rounds, and only a team the schedule holds; its caption names that team.
+SpecificTeamState specificTeamState(bool byTeam, const std::optional<ScheduleSelection>& selection,
+                                    const TRoundRobinObject* rr);
 
 // TRoundRobinReport: "Round Robin Pairings" by round or by team, a page per group (groups of six teams by round
 // follow each other) and by team a page per team.

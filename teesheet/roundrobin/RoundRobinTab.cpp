@@ -210,14 +210,16 @@ void RoundRobinTab::fillRoundRobin()
         auto* group = new QTreeWidgetItem(m_tree, {headings[g - 1]});
         auto* byTeam = new QTreeWidgetItem(group, {QStringLiteral("By Team")});
         for (int t = 0; t < rr.teamsInGroup(g); ++t) {
-            auto* team = new QTreeWidgetItem(byTeam, {QStringLiteral("Team %1 (%2)").arg(t + 1).arg(rr.findteam(g, t))});
-            team->setData(0, ScheduleGroupRole, g);
-            team->setData(0, ScheduleTeamRole, t);
-            for (int r = 0; r < rr.roundCount(); ++r) {
-                auto* round = new QTreeWidgetItem(team, {QStringLiteral("Round %1   ").arg(r + 1) + rr.findteamtoplay(g, r, t)});
-                round->setData(0, ScheduleGroupRole, g);
-                round->setData(0, ScheduleTeamRole, t);
-            }
+            const auto markTeam = [g, t](QTreeWidgetItem* node, ScheduleNodeKind kind) {
+                node->setData(0, ScheduleNodeRole, int(kind));
+                node->setData(0, ScheduleGroupRole, g);
+                node->setData(0, ScheduleTeamRole, t);
+            };
+            auto* team = new QTreeWidgetItem(byTeam, {scheduleTeamCaption(rr, g, t)});
+            markTeam(team, ScheduleNodeKind::Team);
+            for (int r = 0; r < rr.roundCount(); ++r)
+                markTeam(new QTreeWidgetItem(team, {QStringLiteral("Round %1   ").arg(r + 1) + rr.findteamtoplay(g, r, t)}),
+                         ScheduleNodeKind::TeamRound);
         }
         auto* byRound = new QTreeWidgetItem(group, {QStringLiteral("By Round")});
         for (int r = 0; r < rr.roundCount(); ++r) {

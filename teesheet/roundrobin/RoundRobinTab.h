@@ -79,8 +79,10 @@ private:
     QPushButton* m_unlock = nullptr;
 };
 
-// Roles of the schedule tree's team nodes: their group (1 up) and team within the group (0 up).
+// Roles of the schedule tree's nodes: what the node is (a ScheduleNodeKind; none on other nodes) and, on team nodes
+// and their rounds, their group (1 up) and team within the group (0 up).
 inline constexpr int ScheduleGroupRole = 0x0100 + 40;
 inline constexpr int ScheduleTeamRole = 0x0100 + 41;
+inline constexpr int ScheduleNodeRole = 0x0100 + 42;
 
 } // namespace pinvale::teesheet

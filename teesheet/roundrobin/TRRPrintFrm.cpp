@@ -17,25 +17,18 @@
 namespace pinvale::teesheet {
 namespace {
 
+// The chosen node as it describes itself.
 std::optional<ScheduleSelection> selectionOf(const QTreeWidget* tree)
 {
     const QTreeWidgetItem* item = tree ? tree->currentItem() : nullptr;
     if (!item)
         return std::nullopt;
-    ScheduleSelection selection;
-    for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent())
-        ++selection.depth;
-    const QTreeWidgetItem* parent = item->parent();
-    const QTreeWidgetItem* grandparent = parent ? parent->parent() : nullptr;
-    const QString byTeam = QStringLiteral("By Team");
-    selection.underByTeam = (parent && parent->text(0) == byTeam) || (grandparent && grandparent->text(0) == byTeam);
-    const QTreeWidgetItem* teamNode = parent && parent->text(0) == byTeam ? item : parent;
-    if (teamNode && item->data(0, ScheduleGroupRole).isValid()) {
-        selection.group = item->data(0, ScheduleGroupRole).toInt();
-        selection.team = item->data(0, ScheduleTeamRole).toInt();
-        selection.teamText = teamNode->text(0);
-    }
-    return selection;
+    const QVariant kind = item->data(0, ScheduleNodeRole);
+    if (!kind.isValid())
+        return ScheduleSelection{};
+    return ScheduleSelection{.kind = ScheduleNodeKind(kind.toInt()),
+                             .group = item->data(0, ScheduleGroupRole).toInt(),
+                             .team = item->data(0, ScheduleTeamRole).toInt()};
 }
 
 } // namespace
@@ -90,7 +83,7 @@ void TRRPrintFrm::follow()
 {
     const bool byTeam = m_byTeam->isChecked();
     m_roundPanel->setVisible(!byTeam);
-    const SpecificTeamState state = specificTeamState(byTeam, selectionOf(m_scheduleTree));
+    const SpecificTeamState state = specificTeamState(byTeam, selectionOf(m_scheduleTree), m_source.rr);
     const QSignalBlocker blocker(m_specificTeam);
     m_specificTeam->setText(state.caption);
     m_specificTeam->setEnabled(state.enabled);

@@ -3,7 +3,7 @@
 #include "app/ProgramScreens.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/util/WidgetPrompts.h"
-#include "setup/TFlgtFrm.h"
+#include "setup/flights/TFlgtFrm.h"
 #include "tests/support/UserActions.h"
 
 #include <QApplication>

@@ -6,6 +6,8 @@
 #include "scoring/results/ResultsSession.h"
 #include "scoring/results/ScoreRowSource.h"
 
+#include <QSqlRecord>
+
 #include <gtest/gtest.h>
 
 using namespace pinvale;
@@ -198,6 +200,31 @@ TEST_F(ResultsField, EmptyPlacesAndPursesReadAsNothingPaid)
     EXPECT_EQ(main.basePay, 0);
     EXPECT_FALSE(main.select);
     EXPECT_EQ(main.ppt, 1);
+}
+
+TEST_F(ResultsField, TheGameListsRowsReadAsTheirGames)
+{
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE RESULTS SET PLACES = 3, PURSE = 450 WHERE TOURN_NO = 0")));
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE RESULTS SET PLACES = NULL, PURSE = NULL, RNDS_FIN = NULL "
+                                       "WHERE TOURN_NO = 1")));
+    GameListFilter everyGame;
+    everyGame.includeFrontBack = true;
+    const GameListQuery query = gameListQuery(key, everyGame);
+    const auto listed = db.dm().rows(query.sql, query.values);
+    ASSERT_TRUE(listed && listed->size() > 2);
+    for (const QSqlRecord& record : *listed) {
+        const ListedGame read = listedGameFrom(record);
+        const GameRow stored = game(read.code);
+        SCOPED_TRACE(stored.name.toStdString());
+        EXPECT_EQ(read.code, stored.code);
+        EXPECT_EQ(read.places, stored.places);
+        EXPECT_EQ(read.purse, stored.purse);
+        EXPECT_EQ(read.stRnd, stored.stRnd);
+        EXPECT_EQ(read.noOfRnds, stored.noOfRnds);
+        EXPECT_EQ(read.rndsFin, stored.rndsFin);
+    }
+    EXPECT_EQ(listedGameFrom(listed->front()).places, 3);
+    EXPECT_EQ(listedGameFrom(listed->front()).purse, 450);
 }
 
 TEST(GameListQuery, FiltersAreBoundAndNinesLeftOutUnlessAsked)

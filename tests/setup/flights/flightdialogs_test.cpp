@@ -1,4 +1,4 @@
-#include "setup/TFlgtFrm.h"
+#include "setup/flights/TFlgtFrm.h"
 #include "setup/flights/FlightScreens.h"
 #include "setup/flights/TFNmesFrm.h"
 #include "setup/tournament/EventRepository.h"

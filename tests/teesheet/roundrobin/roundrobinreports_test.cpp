@@ -92,27 +92,37 @@ TEST(RoundRobinReport, AnEmptyScheduleIsTheHeaderAlone)
 
 TEST(RoundRobinReport, SpecificTeamFollowsTheTypeAndTheChosenNode)
 {
-    const ScheduleSelection teamNode{.depth = 2, .underByTeam = true, .group = 2, .team = 9, .teamText = "Team 10 (X)"};
+    const TRoundRobinObject rr = scheduleOf(20, 10); // two groups of ten
+    ASSERT_EQ(rr.FGroups, 2);
+    const ScheduleSelection teamNode{.kind = ScheduleNodeKind::Team, .group = 2, .team = 9};
     ScheduleSelection roundNode = teamNode;
-    roundNode.depth = 3;
-    ScheduleSelection byRoundBranch = teamNode;
-    byRoundBranch.underByTeam = false;
-    ScheduleSelection groupHeading = teamNode;
-    groupHeading.depth = 0;
-    const std::vector<std::tuple<bool, std::optional<ScheduleSelection>, bool>> cases = {
-        {true, teamNode, true},       {true, roundNode, true},       {false, teamNode, false},
-        {true, std::nullopt, false}, {true, byRoundBranch, false}, {true, groupHeading, false},
+    roundNode.kind = ScheduleNodeKind::TeamRound;
+    const ScheduleSelection otherNode{}; // a heading, a branch, a "By Round" line, whatever its caption
+    ScheduleSelection noSuchTeam = teamNode;
+    noSuchTeam.team = 10;
+    ScheduleSelection noSuchGroup = teamNode;
+    noSuchGroup.group = 3;
+    const std::vector<std::tuple<const char*, bool, std::optional<ScheduleSelection>, bool>> cases = {
+        {"a team node by team", true, teamNode, true},
+        {"one of its rounds", true, roundNode, true},
+        {"by round", false, teamNode, false},
+        {"nothing chosen", true, std::nullopt, false},
+        {"another node", true, otherNode, false},
+        {"a team the schedule lacks", true, noSuchTeam, false},
+        {"a group the schedule lacks", true, noSuchGroup, false},
     };
-    for (const auto& [byTeam, selection, enabled] : cases) {
-        const SpecificTeamState state = specificTeamState(byTeam, selection);
+    for (const auto& [name, byTeam, selection, enabled] : cases) {
+        SCOPED_TRACE(name);
+        const SpecificTeamState state = specificTeamState(byTeam, selection, &rr);
         EXPECT_EQ(state.enabled, enabled);
-        EXPECT_EQ(state.caption, enabled ? "Team 10 (X)" : "Selected Team");
+        // The caption names the team from the schedule (team 10 has two digits).
+        EXPECT_EQ(state.caption, enabled ? "Team 10 (" + rr.findteam(2, 9) + ")" : "Selected Team");
         if (enabled) {
-            // The team comes from the node's data, not from its caption (team 10 has two digits).
             EXPECT_EQ(state.group, 2);
             EXPECT_EQ(state.team, 9);
         }
     }
+    EXPECT_FALSE(specificTeamState(true, teamNode, nullptr).enabled) << "no schedule, no team";
 }
 
 std::vector<ScheduleNode> season(int rounds, int matches)

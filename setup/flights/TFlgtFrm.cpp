@@ -1,4 +1,4 @@
-#include "setup/TFlgtFrm.h"
+#include "setup/flights/TFlgtFrm.h"
 
 #include "core/util/DesignFonts.h"
 #include "core/util/Prompt.h"
