@@ -107,6 +107,10 @@ std::optional<int> ProgramRun::start()
         m_mainForm->templateDatabase = made;
     QObject::connect(&m_instance, &SingleInstance::raiseRequested, m_mainForm.get(), &TMainForm::User);
     if (announcing()) {
+        m_mainForm->showMessage = [show = m_mainForm->showMessage](const QString& text) {
+            printLine(QStringLiteral("pinvale: message: ") + text);
+            show(text);
+        };
         m_mainForm->loginDialog = [ask = m_mainForm->loginDialog](const LoginPrompt& prompt) {
             printLine(QStringLiteral("pinvale: login dialog shown"));
             return ask(prompt);

@@ -393,8 +393,8 @@ TEST(ProgramRun, TwoCopiesStartingAndClosingAtOnceOnOneServerBothComeUpAndDoEver
     std::unique_ptr<test::FirebirdServer> server;
     ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
     test::templateDatabase(); // made once, before the runs that copy it
-    constexpr int kDatabases = 4;
-    constexpr int kPairsEach = 5; // 20 paired starts in all
+    constexpr int kDatabases = 5;
+    constexpr int kPairsEach = 4; // 20 paired starts in all
     struct Outcome
     {
         QStringList failures;
@@ -453,7 +453,8 @@ TEST(ProgramRun, TwoCopiesStartingAndClosingAtOnceOnOneServerBothComeUpAndDoEver
                 for (ProgramProcess* run : {&first, &second}) {
                     const QString told = run->standardError();
                     if (told.contains(QStringLiteral("another computer"), Qt::CaseInsensitive) ||
-                        told.contains(QStringLiteral("could not be")) || run->exitCode() != 0)
+                        told.contains(QStringLiteral("pinvale: message")) || run->exitCode() != 0 ||
+                        !told.contains(kShownLine))
                         log += QStringLiteral("\n%1 (exit %2)").arg(told).arg(run->exitCode());
                 }
                 if (!firstShown || !secondShown || !ended || !log.isEmpty())
