@@ -393,8 +393,10 @@ TEST(ProgramRun, TwoCopiesStartingAndClosingAtOnceOnOneServerBothComeUpAndDoEver
     std::unique_ptr<test::FirebirdServer> server;
     ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
     test::templateDatabase(); // made once, before the runs that copy it
-    constexpr int kDatabases = 5;
-    constexpr int kPairsEach = 4; // 20 paired starts in all
+    // Two pairs side by side: more copies at once load a busy test machine until the end's watchdog (10 s after
+    // the signal) takes an orderly end for a stuck one. The twenty paired starts run on data modules (SharedStart).
+    constexpr int kDatabases = 2;
+    constexpr int kPairsEach = 4;
     struct Outcome
     {
         QStringList failures;
