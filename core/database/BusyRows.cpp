@@ -1,5 +1,7 @@
 #include "core/database/BusyRows.h"
 
+#include "core/database/TDM.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -12,6 +14,7 @@ bool isLockConflict(const QSqlError& error)
     return text.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("cannot update erased record"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
 }
 
@@ -52,6 +55,16 @@ static QString whatIsWritten(const QString& sql)
 QString busyMessage(const QString& sql)
 {
     return QStringLiteral("another computer is changing %1; try again").arg(whatIsWritten(sql));
+}
+
+bool retryWhileBusy(TDM& dm, const std::function<bool(QString*)>& step, QString* error)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (step(error))
+            return true;
+        if (attempt == kBusyAttempts || !dm.lastFailureWasBusy())
+            return false;
+    }
 }
 
 } // namespace pinvale

@@ -62,7 +62,7 @@ LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& a
         return result;
     };
 
-    AttemptResult second;
+    AttemptResult failure;
     for (;;) {
         const AttemptResult first = tryLogin(config.admin);
         if (first.connected)
@@ -71,23 +71,26 @@ LoginOutcome runLoginSequence(const LoginConfig& config, const LoginAttemptFn& a
             outcome.message = kLoginFailedMessage;
             return outcome;
         }
-        second = tryLogin(config.program);
+        const AttemptResult second = tryLogin(config.program);
         if (second.connected)
             return outcome;
         if (!second.databaseError)
             return failWith(second.text);
-        if (second.loginRefused || !retry)
+        // The first login's failure decides unless it was a refused login: a server checks the login before it
+        // opens the file, so a program user it does not know hides the file that is no database behind a refusal.
+        failure = first.loginRefused ? second : first;
+        if (failure.loginRefused || !retry)
             break;
-        if (!retry({config.database, second.text}))
+        if (!retry({config.database, failure.text}))
             return outcome; // the user quit, having read the reason with the choice
     }
 
     // Another user and password can mend only a refused login; any other failure ends the start with its reason.
-    if (!second.loginRefused)
-        return failWith(second.text);
-    const std::optional<Credentials> entered = dialog ? dialog({config.database, second.text}) : std::nullopt;
+    if (!failure.loginRefused)
+        return failWith(failure.text);
+    const std::optional<Credentials> entered = dialog ? dialog({config.database, failure.text}) : std::nullopt;
     if (!entered)
-        return failWith(second.text);
+        return failWith(failure.text);
     const AttemptResult third = tryLogin(*entered);
     if (third.connected)
         return outcome;

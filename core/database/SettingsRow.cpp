@@ -1,4 +1,5 @@
 #include "core/database/SettingsRow.h"
+#include "core/database/BusyRows.h"
 #include "core/util/ErrorOut.h"
 
 #include "core/database/TableCatalogue.h"
@@ -293,18 +294,24 @@ bool saveSettings(TDM& dm, const SettingsFields& fields, SettingsFields& asRead,
 {
     if (!dm.isOpen())
         return true;
-    if (!writeChangedSettings(dm, rowValues(dm, asRead), rowValues(dm, fields), error))
-        return false;
-
-    static const std::pair<const char*, int> leaderBoardColours[] = {
-        {"LBP1COLOR", 15793151}, {"LBP2COLOR", 14674670}, {"LBFONT1COLOR", 8388608}, {"LBFONT2COLOR", 128}};
-    for (const auto& [column, colour] : leaderBoardColours) {
-        const QString name = QString::fromLatin1(column);
-        if (columnExists(dm, QStringLiteral("REGISTRY"), name) &&
-            !dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 = ? WHERE %1 IS NULL").arg(name), {colour}, error))
+    const SettingsColumnValues before = rowValues(dm, asRead);
+    const SettingsColumnValues now = rowValues(dm, fields);
+    const auto write = [&](QString* why) {
+        if (!writeChangedSettings(dm, before, now, why))
             return false;
-    }
-    if (!dm.commitRetaining(error))
+        static const std::pair<const char*, int> leaderBoardColours[] = {
+            {"LBP1COLOR", 15793151}, {"LBP2COLOR", 14674670}, {"LBFONT1COLOR", 8388608}, {"LBFONT2COLOR", 128}};
+        for (const auto& [column, colour] : leaderBoardColours) {
+            const QString name = QString::fromLatin1(column);
+            if (columnExists(dm, QStringLiteral("REGISTRY"), name) &&
+                !dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 = ? WHERE %1 IS NULL").arg(name), {colour}, why))
+                return false;
+        }
+        return true;
+    };
+    // Another machine saving its settings this moment holds the row until its commit; this one's changed fields
+    // then go over what that one stored.
+    if (!retryWhileBusy(dm, write, error) || !dm.commitRetaining(error))
         return false;
 
     const auto ini = openIniSettings();

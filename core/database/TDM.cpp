@@ -60,6 +60,7 @@ bool TDM::failed(const QSqlError& why, const QString& sql, QString* error)
         if (m_lostReason.isEmpty())
             m_lostReason = sqlErrorText(why);
     }
+    m_lastFailureBusy = !connectionLost() && isLockConflict(why);
     if (error)
         *error = connectionLost()       ? lostMessage()
                  : isLockConflict(why) ? busyMessage(sql)
@@ -69,6 +70,7 @@ bool TDM::failed(const QSqlError& why, const QString& sql, QString* error)
 
 bool TDM::prepare(QSqlQuery& query, const QString& sql, QString* error)
 {
+    m_lastFailureBusy = false;
     if (refusedWhileLost(error))
         return false;
     return query.prepare(sql) || failed(query.lastError(), sql, error);
@@ -83,6 +85,7 @@ bool TDM::execPrepared(QSqlQuery& query, QString* error)
 
 bool TDM::execText(const QString& sql, QString* error)
 {
+    m_lastFailureBusy = false;
     if (refusedWhileLost(error))
         return false;
     QSqlQuery query(db());

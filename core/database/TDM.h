@@ -47,6 +47,9 @@ public:
     QString lostMessage() const;
     // Drops the dead connection and opens the same location with the same login once.
     bool reconnect(QString* error = nullptr);
+    // The last failure met a row (or catalogue entry) another machine was changing: the same step tried again
+    // after that machine's commit sees its work.
+    bool lastFailureWasBusy() const { return m_lastFailureBusy; }
 
     QSqlDatabase db() const;
     QString path() const { return m_path; }
@@ -108,6 +111,7 @@ private:
     bool m_readOnly = false;
     bool m_openedReadOnly = false;
     QString m_lostReason;
+    bool m_lastFailureBusy = false;
 };
 
 // True when a statement or commit failed because the connection to the database server is gone.

@@ -39,6 +39,21 @@ std::optional<bool> clubHasName(TDM& dm, QString* error)
     return club && !club->name1.trimmed().isEmpty();
 }
 
+std::optional<FacilityRow> clubToShow(TDM& dm, QString* error)
+{
+    if (!dm.isOpen())
+        return FacilityRow{};
+    QString why;
+    const std::optional<FacilityRow> club = loadClub(dm, &why);
+    if (club)
+        return club;
+    if (why.isEmpty())
+        return FacilityRow{};
+    if (error)
+        *error = why;
+    return std::nullopt;
+}
+
 bool saveClubNames(TDM& dm, const QString& name1, const QString& name2, QString* error)
 {
     if (clubRowExists(dm, error))

@@ -20,6 +20,9 @@ std::optional<FacilityRow> loadClub(TDM& dm, QString* error = nullptr);
 // True when the club row exists with a first name line; nothing when the read fails (then `error` says why), which
 // tells nothing about the club.
 std::optional<bool> clubHasName(TDM& dm, QString* error = nullptr);
+// The club as the main window shows it: the row, or an empty one (no name, no logo) while there is none. Nothing
+// when the read failed (then `error` says why): that tells nothing about the club, and what is shown stays.
+std::optional<FacilityRow> clubToShow(TDM& dm, QString* error = nullptr);
 // Stores the club's two name lines in row 1, creating the row when it is missing.
 bool saveClubNames(TDM& dm, const QString& name1, const QString& name2, QString* error = nullptr);
 // Stores the club's logo in row 1, creating the row when it is missing.

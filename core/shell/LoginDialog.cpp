@@ -1,8 +1,10 @@
 #include "core/shell/LoginDialog.h"
 
+#include "core/util/Prompt.h"
 #include "core/util/WidgetPrompts.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -123,7 +125,12 @@ std::optional<Credentials> LoginDialog::ask(const LoginPrompt& prompt, QWidget* 
 bool LoginDialog::askRetry(const LoginPrompt& prompt, QWidget* over)
 {
     LoginDialog dialog(prompt, Choice::RetryOrQuit, over);
-    return execModal(dialog) == QDialog::Accepted;
+    if (execModal(dialog) == QDialog::Accepted)
+        return true;
+    // Dismissed by the orderly end, not by a user who read it: the reason goes where the end is seen.
+    if (promptsUnattended())
+        qWarning().noquote() << kLoginFailedMessage << prompt.reason;
+    return false;
 }
 
 } // namespace pinvale

@@ -106,8 +106,23 @@ std::optional<int> ProgramRun::start()
     if (templateIsUsable(made, programFile))
         m_mainForm->templateDatabase = made;
     QObject::connect(&m_instance, &SingleInstance::raiseRequested, m_mainForm.get(), &TMainForm::User);
+    if (announcing()) {
+        m_mainForm->showMessage = [show = m_mainForm->showMessage](const QString& text) {
+            printLine(QStringLiteral("pinvale: message: ") + text);
+            show(text);
+        };
+        m_mainForm->loginDialog = [ask = m_mainForm->loginDialog](const LoginPrompt& prompt) {
+            printLine(QStringLiteral("pinvale: login dialog shown"));
+            return ask(prompt);
+        };
+        m_mainForm->retryLogin = [ask = m_mainForm->retryLogin](const LoginPrompt& prompt) {
+            printLine(QStringLiteral("pinvale: login dialog shown"));
+            return ask(prompt);
+        };
+    }
+    // A start that did not happen ends with a failure, unless it was asked to stop.
     if (!m_mainForm->runStartup(config))
-        return 0;
+        return m_mainForm->startStoppedOnRequest() ? 0 : 1;
     return std::nullopt;
 }
 

@@ -47,8 +47,9 @@ public:
     // The process ends with exit code 1 this long after a termination signal, whatever it is doing then.
     static constexpr std::chrono::milliseconds kWatchdog{10000};
     // When this environment variable is set, the run tells on standard error where it is, for tests and timings:
-    // "pinvale: signals taken" once a termination signal no longer ends it on the spot, and "pinvale: main window
-    // shown" once the window is up.
+    // "pinvale: signals taken" once a termination signal no longer ends it on the spot, "pinvale: login dialog
+    // shown" as the "Database Login" dialog opens, "pinvale: message: " and the text of each message of the
+    // main window as it shows, and "pinvale: main window shown" once the window is up.
     static constexpr const char* kAnnounceVariable = "PINVALE_ANNOUNCE";
 
 private:

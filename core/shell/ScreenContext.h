@@ -74,6 +74,9 @@ public:
     bool askYesNo(const QString& text) const;
     void inform(const QString& text) const;
     void showError(const QString& text) const;
+    // True when `text` carries the lost-connection text and this loss was told already; the first asking counts
+    // as telling it.
+    bool lossAlreadyTold(const QString& text) const;
     // A main-window command starts: a loss found from here on is news again.
     void commandStarting() const { m_lossTold = false; }
 
@@ -111,8 +114,6 @@ private:
     QWidget* m_window = nullptr;
     QPointer<CurrentTournament> m_tournament;
     mutable bool m_lossTold = false;
-
-    bool lossAlreadyTold(const QString& text) const;
 };
 
 } // namespace pinvale

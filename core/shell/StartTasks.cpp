@@ -1,12 +1,14 @@
 #include "core/shell/StartTasks.h"
 
+#include "core/database/BusyRows.h"
 #include "core/database/Domain.h"
-#include "core/database/ObjectInstaller.h"
 #include "core/database/ScoreTriggersOff.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
 #include "core/database/TotalsTriggers.h"
+#include "core/shell/FacilityRows.h"
 #include "core/util/AppPaths.h"
+#include "core/util/ErrorOut.h"
 #include "core/util/FileErrors.h"
 
 #include <QMap>
@@ -26,10 +28,14 @@ bool insertDefaultLeague(TDM& dm, int id, QString* error)
     return dm.exec(QStringLiteral("INSERT INTO LEAGUE (%1) VALUES (%2)").arg(columns, marks), {id, name}, error);
 }
 
-} // namespace
-
-bool keepTenLeagues(TDM& dm, QString* error)
+bool keepTenLeaguesOnce(TDM& dm, QString* error)
 {
+    // Counted under the settings row's lock, held until the commit: another machine starting this moment waits
+    // here and then counts the leagues this one added, instead of adding them a second time.
+    QString why;
+    dm.scalar(QStringLiteral("SELECT FACILID FROM REGISTRY WHERE FACILID = 1 WITH LOCK"), {}, &why);
+    if (!why.isEmpty())
+        return fail(error, why);
     QMap<int, int> countById;
     if (!dm.forEachRow(QStringLiteral("SELECT ID, COUNT(*) FROM LEAGUE WHERE ID BETWEEN 0 AND 9 GROUP BY ID"), {},
                        [&countById](const QSqlRecord& row) {
@@ -50,6 +56,46 @@ bool keepTenLeagues(TDM& dm, QString* error)
     return dm.commitRetaining(error);
 }
 
+// The score triggers that are switched off; nothing when the catalogue cannot be read.
+std::optional<QStringList> inactiveScoreTriggers(TDM& dm, QString* error)
+{
+    QStringList inactive;
+    for (const char* name : kTotalsTriggers) {
+        const QString trigger = QString::fromLatin1(name);
+        QString why;
+        const QVariant off = dm.scalar(QStringLiteral("SELECT COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
+                                                      "WHERE RDB$TRIGGER_NAME = ?"),
+                                       {trigger}, &why);
+        if (!why.isEmpty()) {
+            if (error)
+                *error = why;
+            return std::nullopt;
+        }
+        if (off.toInt() == 1)
+            inactive << trigger;
+    }
+    return inactive;
+}
+
+bool switchScoreTriggersOnOnce(TDM& dm, QString* error)
+{
+    // Only those that are off: a trigger switched on is a catalogue change another machine may be making too.
+    const std::optional<QStringList> inactive = inactiveScoreTriggers(dm, error);
+    if (!inactive)
+        return false;
+    for (const QString& trigger : *inactive)
+        if (!setTriggerActive(dm, trigger, true, error))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool keepTenLeagues(TDM& dm, QString* error)
+{
+    return retryWhileBusy(dm, [&dm](QString* why) { return keepTenLeaguesOnce(dm, why); }, error);
+}
+
 QDate autoDeleteCutoff(const QDateTime& now, int days)
 {
     const QDateTime limit = now.addDays(-days);
@@ -59,24 +105,22 @@ QDate autoDeleteCutoff(const QDateTime& now, int days)
 
 int deleteOldTournaments(TDM& dm, const QDateTime& now, int days, QString* error)
 {
-    const std::optional<int> deleted = dm.execCounted(
-        QStringLiteral("DELETE FROM EVENT WHERE TOURN_NO = 0 AND PLYFLD < ?"), {autoDeleteCutoff(now, days)}, error);
-    if (!deleted)
-        return -1;
-    if (!dm.commitRetaining(error))
-        return -1;
-    return *deleted;
+    std::optional<int> deleted;
+    const bool ok = retryWhileBusy(
+        dm,
+        [&](QString* why) {
+            deleted = dm.execCounted(QStringLiteral("DELETE FROM EVENT WHERE TOURN_NO = 0 AND PLYFLD < ?"),
+                                     {autoDeleteCutoff(now, days)}, why);
+            return deleted && dm.commitRetaining(why);
+        },
+        error);
+    return ok ? *deleted : -1;
 }
 
 bool switchScoreTriggersOn(TDM& dm, QString* error)
 {
     // A database whose upgrade has not completed may lack some of them; those that exist are switched on.
-    for (const char* name : kTotalsTriggers) {
-        const QString trigger = QString::fromLatin1(name);
-        if (objectExists(dm, QStringLiteral("trigger"), trigger) && !setTriggerActive(dm, trigger, true, error))
-            return false;
-    }
-    return true;
+    return retryWhileBusy(dm, [&dm](QString* why) { return switchScoreTriggersOnOnce(dm, why); }, error);
 }
 
 bool prepareReportFolders(SettingsFields& fields, QString* error)
@@ -92,6 +136,31 @@ bool prepareReportFolders(SettingsFields& fields, QString* error)
     if (fields.lboarddir.isEmpty())
         fields.lboarddir = pictures;
     return true;
+}
+
+QStringList runStartTaskSequence(TDM& dm, SettingsFields& fields, const QDateTime& now)
+{
+    QStringList failures;
+    QString error;
+    if (!prepareReportFolders(fields, &error))
+        failures << error;
+    if (!dm.isOpen())
+        return failures;
+    if (!keepTenLeagues(dm, &error))
+        failures << error;
+    if (fields.autodelete && deleteOldTournaments(dm, now, fields.autodays, &error) < 0)
+        failures << error;
+    if (!switchScoreTriggersOn(dm, &error))
+        failures << error;
+    // The current sponsor of the printouts: the stored one while it exists (a failed read tells nothing of it).
+    error.clear();
+    if (fields.sponsor_id > kClubFacilityId && !loadSponsor(dm, fields.sponsor_id, &error)) {
+        if (error.isEmpty())
+            fields.sponsor_id = 0;
+        else
+            failures << error;
+    }
+    return failures;
 }
 
 } // namespace pinvale

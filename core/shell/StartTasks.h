@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace pinvale {
 
@@ -9,7 +10,8 @@ class TDM;
 struct SettingsFields;
 
 // The tasks the main window runs when it is first shown. Each commits its own work and returns false with the
-// database's text when it fails.
+// database's text when it fails. Another machine starting at the same moment runs the same tasks: what it is
+// writing is waited for, and a task that met it reads again and finds its work done.
 
 // createleagues: LEAGUE keeps exactly the leagues 0 to 9. A missing id gets the default row ("League A" ...
 // "League J"), rows with any other id (or none) are removed, and of two rows with the same id one is kept. Rows
@@ -30,5 +32,10 @@ bool switchScoreTriggersOn(TDM& dm, QString* error = nullptr);
 // Creates the report and leader-board picture folders when missing and fills an empty reportdir or lboarddir with
 // them. False (with the folder named) when a folder cannot be created.
 bool prepareReportFolders(SettingsFields& fields, QString* error = nullptr);
+
+// Runs every start task (report folders, the ten leagues, old tournaments when auto-delete is on, the score
+// triggers, the current sponsor, which is cleared once it is gone), each whatever became of the others; returns the
+// messages of those that failed. The database's tasks need an open connection.
+QStringList runStartTaskSequence(TDM& dm, SettingsFields& fields, const QDateTime& now);
 
 } // namespace pinvale

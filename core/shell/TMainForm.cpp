@@ -2,6 +2,7 @@
 
 #include "core/database/ConnectionRecovery.h"
 #include "core/database/SchemaUpgrade.h"
+#include "core/shell/AreaGate.h"
 #include "core/shell/AreaScreen.h"
 #include "core/shell/Backdrop.h"
 #include "core/shell/ColourTheme.h"
@@ -299,6 +300,7 @@ bool TMainForm::runStartup(const LoginConfig& config)
     afterdb = result.backup.afterdb;
     beforedb = result.backup.beforedb;
     updateDDBprogress = result.stamp.progress;
+    m_startStopped = result.stopped;
     if (result.stopped) {
         hideStatus();
         return false;
@@ -334,34 +336,19 @@ bool TMainForm::runStartup(const LoginConfig& config)
 
 bool TMainForm::runStartTasks(const QDateTime& now)
 {
-    QString error;
-    const auto stop = [this, &error] {
-        showMessage(error);
-        return false;
-    };
-    if (!prepareReportFolders(settings, &error))
-        return stop();
-    SaveDialog1->setDirectory(paths::reportFolder());
-    SaveDialog2->setDirectory(paths::leaderBoardFolder());
-
     switches.LBthreadStarted = false;
     switches.LBInResults = false;
     switches.closing = false;
     switches.SF_HiLi = switches.SF_eags = switches.SF_birds = switches.SF_bogs = false;
     switches.SF_dbogs = switches.SF_pars = switches.SF_Skins = false;
 
-    if (!m_dm->isOpen())
+    const QStringList failures = runStartTaskSequence(*m_dm, settings, now);
+    SaveDialog1->setDirectory(paths::reportFolder());
+    SaveDialog2->setDirectory(paths::leaderBoardFolder());
+    if (failures.isEmpty())
         return true;
-    if (!keepTenLeagues(*m_dm, &error))
-        return stop();
-    if (settings.autodelete && deleteOldTournaments(*m_dm, now, settings.autodays, &error) < 0)
-        return stop();
-    if (!switchScoreTriggersOn(*m_dm, &error))
-        return stop();
-    // The current sponsor of the printouts: the stored one while it exists.
-    if (settings.sponsor_id > kClubFacilityId && !loadSponsor(*m_dm, settings.sponsor_id))
-        settings.sponsor_id = 0;
-    return true;
+    showMessage(failures.join(u'\n'));
+    return false;
 }
 
 void TMainForm::do_param_table()
@@ -422,18 +409,6 @@ bool TMainForm::check_facility()
     return checkFacility(switches.facility_confirmed, steps);
 }
 
-std::optional<int> TMainForm::countRows(const QString& table)
-{
-    // Only the fixed table names of the area commands come here.
-    QString error;
-    const QVariant count = m_dm->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table, {}, &error);
-    if (count.isValid())
-        return count.toInt();
-    // A failed read says nothing about the rows: no command may take it for none.
-    showMessage(error);
-    return std::nullopt;
-}
-
 void TMainForm::openArea(Area area)
 {
     const AreaFactory factory = areaFactory(area);
@@ -468,49 +443,49 @@ void TMainForm::runAreaCommand(Area area)
     }
 }
 
-void TMainForm::But1Click()
+void TMainForm::runGatedArea(Area area)
 {
     if (!check_facility())
         return;
-    const std::optional<int> courses = countRows(QStringLiteral("COURSE"));
-    if (!courses)
+    const AreaGate gate = gateArea(*m_dm, area);
+    switch (gate.step) {
+    case AreaGate::Step::Open:
+        openArea(gate.area);
         return;
-    if (*courses > 0) {
-        openArea(Area::Tournaments);
+    case AreaGate::Step::OfferCourseEntry:
+        if (askAttention(this, QStringLiteral("You must enter a course profile before creating a"),
+                         QStringLiteral("tournament. Click \"OK\" to proceed to course entry."))
+            == 1)
+            openArea(gate.area);
+        return;
+    case AreaGate::Step::NoMembers:
+        askAttention(this, QStringLiteral("League players are made up of members of which there"),
+                     QStringLiteral("are none. Please click \"Membership\" to add members."), false);
+        return;
+    case AreaGate::Step::ReadFailed:
+        showMessage(gate.error);
         return;
     }
-    if (askAttention(this, QStringLiteral("You must enter a course profile before creating a"),
-                     QStringLiteral("tournament. Click \"OK\" to proceed to course entry."))
-        == 1)
-        openArea(Area::CourseEditor);
+}
+
+void TMainForm::But1Click()
+{
+    runGatedArea(Area::Tournaments);
 }
 
 void TMainForm::But2Click()
 {
-    if (check_facility())
-        openArea(Area::Membership);
+    runGatedArea(Area::Membership);
 }
 
 void TMainForm::But10Click()
 {
-    if (!check_facility())
-        return;
-    const std::optional<int> players = countRows(QStringLiteral("PLAYERS"));
-    if (!players)
-        return;
-    if (*players > 0)
-        openArea(Area::Leagues);
-    else
-        askAttention(this, QStringLiteral("League players are made up of members of which there"),
-                     QStringLiteral("are none. Please click \"Membership\" to add members."), false);
+    runGatedArea(Area::Leagues);
 }
 
 void TMainForm::But3Click()
 {
-    if (!check_facility())
-        return;
-    if (const std::optional<int> courses = countRows(QStringLiteral("COURSE")))
-        openArea(*courses > 0 ? Area::Courses : Area::CourseEditor);
+    runGatedArea(Area::Courses);
 }
 
 void TMainForm::But4Click()
@@ -681,12 +656,17 @@ QList<QWidget*> TMainForm::areaScreens() const
 
 void TMainForm::refreshClub()
 {
-    std::optional<FacilityRow> club;
-    if (m_dm->isOpen())
-        club = loadClub(*m_dm);
-    m_clubName1->setText(club ? club->name1 : QString());
-    m_clubName2->setText(club ? club->name2 : QString());
-    m_clubLogo->setPictureData(club ? club->logo : QByteArray());
+    QString error;
+    const std::optional<FacilityRow> club = clubToShow(*m_dm, &error);
+    if (!club) {
+        const QString text = QStringLiteral("The club's name could not be read: ") + error;
+        if (!m_context.lossAlreadyTold(text))
+            showMessage(text);
+        return;
+    }
+    m_clubName1->setText(club->name1);
+    m_clubName2->setText(club->name2);
+    m_clubLogo->setPictureData(club->logo);
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -41,6 +41,8 @@ public:
     // The start-up sequence. False when no login succeeded (the message was shown) or the start stopped on request:
     // the program must end.
     bool runStartup(const LoginConfig& config = loginConfigFromIni());
+    // After a false runStartup: it stopped on request (a termination signal between its steps) rather than failed.
+    bool startStoppedOnRequest() const { return m_startStopped; }
     // Asked between the steps of the start-up: true stops it as soon as it can stop cleanly.
     std::function<bool()> stopRequested;
     // A complete new database a first start copies instead of creating every object (none: created).
@@ -51,7 +53,7 @@ public:
     void writeWhatItCan();
 
     // The start tasks of the first show: report folders, the ten leagues, auto-delete of old tournaments, the
-    // score triggers and the current sponsor. A failing task shows its message and skips the rest.
+    // score triggers and the current sponsor. Every task runs; those that failed are told in one message.
     bool runStartTasks(const QDateTime& now = QDateTime::currentDateTime());
 
     TDM& dm() { return *m_dm; }
@@ -147,8 +149,8 @@ private:
     void runAreaCommand(Area area);
     void setLabelOpaque(QLabel* label, bool opaque);
     void ColorComboChange(int index);
-    // The rows of a table; nothing (and the message shown) when the read fails.
-    std::optional<int> countRows(const QString& table);
+    // An area's command: the facility gate, then what the area's rows decide.
+    void runGatedArea(Area area);
     void setStatus(const QString& text);
     void hideStatus();
     // Where the start-up's messages and dialogs go: above the splash while it shows.
@@ -161,6 +163,7 @@ private:
     std::unique_ptr<TDM> m_dm;
     ScreenContext m_context;
     bool m_connected = false;      // the start-up sequence has logged in and finished
+    bool m_startStopped = false;   // the start-up sequence stopped on request
     bool m_startTasksDone = false; // the start tasks of the first show have run
     QPointer<QWidget> m_leaderBoard;
 

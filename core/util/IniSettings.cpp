@@ -12,14 +12,8 @@ namespace pinvale {
 
 std::unique_ptr<QSettings> openIniSettings()
 {
-    paths::ensureFolder(paths::baseFolder());
-    // The file may come to hold passwords: create it readable by its owner only.
-    QFile file(paths::iniFile());
-    if (!file.exists() && file.open(QIODevice::WriteOnly))
-        file.close();
-    protectIniFile();
-    auto settings = std::make_unique<QSettings>(paths::iniFile(), QSettings::IniFormat);
-    return settings;
+    // Reading makes nothing: the file comes with the first values written to it.
+    return std::make_unique<QSettings>(paths::iniFile(), QSettings::IniFormat);
 }
 
 void protectIniFile()
@@ -29,8 +23,20 @@ void protectIniFile()
 
 bool writeIniSettings(QSettings& ini, QString* error)
 {
+    // The file may come to hold passwords: a new one is made readable by its owner only before anything goes in,
+    // and is not left behind empty when there was nothing to write.
+    QFile file(ini.fileName());
+    const bool made = !file.exists() && paths::ensureFolder(QFileInfo(file).absolutePath()) &&
+                      file.open(QIODevice::WriteOnly);
+    if (made) {
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     ini.sync();
-    protectIniFile();
+    if (made && QFileInfo(ini.fileName()).size() == 0)
+        QFile::remove(ini.fileName());
+    else
+        protectIniFile();
     if (ini.status() == QSettings::NoError)
         return true;
     QString why = whyNotWritable(ini.fileName());

@@ -162,6 +162,37 @@ class ServerLogin : public test::ServerTest
 {
 };
 
+// A server file that is no database: the administrator's login meets it, the program's user is one the server does
+// not know. The first login's reason is told at once with Retry or Quit, not the refusal of the second.
+TEST_F(ServerLogin, AServerFileThatIsNoDatabaseGivesItsReasonAtOnceWithRetryOrQuit)
+{
+    const QString junk = server->dataFolder() + QStringLiteral("/junk.gdb");
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(4096, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7919 + 13) % 251);
+        file.write(bytes);
+    }
+    LoginConfig config;
+    config.database = server->location(junk);
+    config.admin = server->admin();
+    config.program = {QStringLiteral("vyx"), QStringLiteral("not-the-password")};
+    SplashForm splash;
+    splash.show();
+    LoginUser user({QStringLiteral("Retry"), QStringLiteral("Quit")});
+    const StartOutcome outcome = start(splash, config);
+    EXPECT_FALSE(outcome.started);
+    EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join(u'\n').toStdString();
+    ASSERT_EQ(user.seen.size(), 2u) << "asked again after Retry, and no more after Quit";
+    for (const SeenDialog& seen : user.seen) {
+        EXPECT_FALSE(seen.asksForLogin);
+        EXPECT_TRUE(seen.reason.contains(QStringLiteral("is not a valid database"))) << seen.reason.toStdString();
+        EXPECT_EQ(seen.database, config.database);
+    }
+}
+
 // A login the server refuses brings the dialog with the server's reason and the location; the login typed there
 // gets in, and the day's backup at close is made with it. A cancelled dialog ends the start with the reason.
 TEST_F(ServerLogin, ARefusedLoginAsksForAnotherAndSaysWhy)

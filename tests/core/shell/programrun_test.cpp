@@ -1,9 +1,12 @@
 // The program itself, started as a user starts it: termination signals at any moment of the start, a second
 // start, an unusable pinvale.ini, prompts raised while it closes. Each run has its own base folder, runtime folder
 // and temporary folder, so that its lock, socket and database are nobody else's; runs go side by side.
+#include "core/database/DatabaseLogin.h"
 #include "core/database/TDM.h"
+#include "core/database/TotalsTriggers.h"
 #include "core/shell/ProgramRun.h"
 #include "core/shell/SingleInstance.h"
+#include "tests/core/database/FirebirdServer.h"
 #include "tests/core/shell/PrivateFolder.h"
 #include "tests/support/TestDatabase.h"
 
@@ -15,6 +18,7 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -38,6 +42,7 @@ constexpr int kEndWaitMs = 15000;
 constexpr int kShowWaitMs = 90000;
 const QString kShownLine = QStringLiteral("pinvale: main window shown");
 const QString kSignalsTakenLine = QStringLiteral("pinvale: signals taken");
+const QString kLoginDialogLine = QStringLiteral("pinvale: login dialog shown");
 
 // A base folder, runtime folder and temporary folder of their own, and the environment that names them.
 struct ProgramFolders
@@ -321,6 +326,167 @@ TEST(ProgramRun, AnUnusablePinvaleIniStopsTheStartNamingTheLineAndMakesNothing)
         EXPECT_EQ(exitCodes[i], 1);
         EXPECT_EQ(made[i], QStringList{QStringLiteral("pinvale.ini")});
     }
+}
+
+// A start whose login failed ends with a failure exit code, having said why on standard error also when a
+// termination signal answered its dialog, and leaves no pinvale.ini behind that it did not write whole.
+TEST(ProgramRun, AFailedLoginEndsWithItsReasonAndAFailureAndWritesNoSettingsFile)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    const struct
+    {
+        const char* what;
+        bool onServer;  // a refused login on the server; else a local database file of random bytes
+        const char* says;
+    } cases[] = {
+        {"Retry/Quit for a local file that is no database", false, "is not a valid database"},
+        {"the login form for a refused login", true, "user name and password are not defined"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolders folders;
+        const QString ini = folders.home + QStringLiteral("/pinvale.ini");
+        QByteArray iniText;
+        if (c.onServer) {
+            const QString file = server->dataFolder() + QStringLiteral("/refused.gdb");
+            QFile::remove(file);
+            ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            iniText = "[database]\nlocation=" + server->location(file).toUtf8() +
+                      "\nadmin_password=not-the-password\nprogram_password=not-the-password\n";
+            QFile settings(ini);
+            ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+            settings.write(iniText);
+        } else {
+            QDir().mkpath(folders.home + QStringLiteral("/db"));
+            QFile junk(folders.database());
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+            QByteArray bytes(4096, Qt::Uninitialized);
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 7919 + 13) % 251);
+            junk.write(bytes);
+        }
+        ProgramProcess run(folders);
+        ASSERT_TRUE(run.waitForLine(kLoginDialogLine, kShowWaitMs)) << run.standardError().toStdString();
+        run.terminate();
+        ASSERT_TRUE(run.waitForEnd());
+        EXPECT_EQ(run.exitCode(), 1) << run.standardError().toStdString();
+        const QString told = run.standardError();
+        EXPECT_TRUE(told.contains(kLoginFailedMessage) && told.contains(QString::fromUtf8(c.says))) << told.toStdString();
+        if (c.onServer) {
+            QFile settings(ini);
+            ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+            EXPECT_EQ(settings.readAll(), iniText) << "the settings file stays as it was";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(ini));
+        }
+    }
+}
+
+// Two copies on their own machines (base folders) start on one server database at the same moment and, once both
+// windows are up, are ended at the same moment. Before each pair the database holds work for every start task.
+// Neither meets the other as a conflict: both windows come up (a message box would hold the window back), every
+// start task is done, both settings saves go through and each machine keeps its own report folder.
+TEST(ProgramRun, TwoCopiesStartingAndClosingAtOnceOnOneServerBothComeUpAndDoEveryStartTask)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    test::templateDatabase(); // made once, before the runs that copy it
+    // Two pairs side by side: more copies at once load a busy test machine until the end's watchdog (10 s after
+    // the signal) takes an orderly end for a stuck one. The twenty paired starts run on data modules (SharedStart).
+    constexpr int kDatabases = 2;
+    constexpr int kPairsEach = 4;
+    struct Outcome
+    {
+        QStringList failures;
+    };
+    std::vector<Outcome> outcomes(kDatabases);
+    runSideBySide(kDatabases, kDatabases, [&](int d) {
+        QStringList& failures = outcomes[d].failures;
+        const QString file = server->dataFolder() + QStringLiteral("/pair%1.gdb").arg(d);
+        QFile::remove(file);
+        if (!QFile::copy(test::templateDatabase(), file)) {
+            failures << QStringLiteral("no database copy");
+            return;
+        }
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString location = server->location(file);
+        ProgramFolders machines[2];
+        for (const ProgramFolders& machine : machines) {
+            QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("database/location"), location);
+            ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
+        }
+        TDM third(QStringLiteral("third-machine-%1").arg(d));
+        QString error;
+        if (!third.open(location, server->admin().user, server->admin().password, &error)) {
+            failures << error;
+            return;
+        }
+        third.afterDisconnect = nullptr;
+        const auto check = [&](const QString& what, const QString& sql, int expected) {
+            const int found = third.scalar(sql).toInt();
+            if (found != expected)
+                failures << QStringLiteral("%1: %2, not %3").arg(what).arg(found).arg(expected);
+        };
+        for (int pair = 1; pair <= kPairsEach && failures.isEmpty(); ++pair) {
+            for (const char* trigger : kTotalsTriggers)
+                third.exec(QStringLiteral("ALTER TRIGGER %1 INACTIVE").arg(QLatin1String(trigger)));
+            const bool prepared =
+                third.exec(QStringLiteral("DELETE FROM LEAGUE WHERE ID = 3")) &&
+                third.exec(QStringLiteral("DELETE FROM EVENT")) &&
+                third.exec(QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO) VALUES ('2020-05-01', 1, 0)")) &&
+                third.exec(QStringLiteral("UPDATE REGISTRY SET SPONSOR_IDX = 7, AUTODELETE = 11")) &&
+                third.hardCommit(&error);
+            if (!prepared) {
+                failures << QStringLiteral("pair %1 not prepared: %2").arg(pair).arg(error);
+                return;
+            }
+            QString log;
+            {
+                ProgramProcess first(machines[0]);
+                ProgramProcess second(machines[1]);
+                const bool firstShown = first.waitForLine(kShownLine, kShowWaitMs);
+                const bool secondShown = second.waitForLine(kShownLine, kShowWaitMs);
+                first.terminate();
+                second.terminate();
+                const bool ended = first.waitForEnd() && second.waitForEnd();
+                for (ProgramProcess* run : {&first, &second}) {
+                    const QString told = run->standardError();
+                    if (told.contains(QStringLiteral("another computer"), Qt::CaseInsensitive) ||
+                        told.contains(QStringLiteral("pinvale: message")) || run->exitCode() != 0 ||
+                        !told.contains(kShownLine))
+                        log += QStringLiteral("\n%1 (exit %2)").arg(told).arg(run->exitCode());
+                }
+                if (!firstShown || !secondShown || !ended || !log.isEmpty())
+                    failures << QStringLiteral("pair %1: shown %2/%3, ended %4%5")
+                                    .arg(pair)
+                                    .arg(firstShown)
+                                    .arg(secondShown)
+                                    .arg(ended)
+                                    .arg(log);
+            }
+            third.commitRenewing();
+            check(QStringLiteral("leagues"), QStringLiteral("SELECT COUNT(*) FROM LEAGUE"), 10);
+            check(QStringLiteral("league ids"),
+                  QStringLiteral("SELECT COUNT(DISTINCT ID) FROM LEAGUE WHERE ID BETWEEN 0 AND 9"), 10);
+            check(QStringLiteral("old tournaments"), QStringLiteral("SELECT COUNT(*) FROM EVENT"), 0);
+            check(QStringLiteral("inactive score triggers"),
+                  QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_INACTIVE = 1 AND "
+                                 "RDB$TRIGGER_NAME IN ('TOTTRIG', 'AFTER2', 'AFTER3')"),
+                  0);
+            check(QStringLiteral("sponsor"), QStringLiteral("SELECT SPONSOR_IDX FROM REGISTRY"), 0);
+            for (const ProgramFolders& machine : machines) {
+                const QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+                const QString reports = ini.value(QStringLiteral("ThisMachine/REPORTDIR")).toString();
+                if (!reports.startsWith(machine.home) || !QFileInfo(reports).isDir())
+                    failures << QStringLiteral("pair %1: report folder \"%2\"").arg(pair).arg(reports);
+            }
+        }
+    });
+    for (int d = 0; d < kDatabases; ++d)
+        EXPECT_TRUE(outcomes[d].failures.isEmpty()) << outcomes[d].failures.join(u'\n').toStdString();
 }
 
 TEST(ProgramRun, PromptsRaisedWhileClosingOnASignalDoNotHoldTheEndUp)
