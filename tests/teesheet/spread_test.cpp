@@ -163,11 +163,13 @@ TEST(PairingSpread, TwosomesMeetEveryOpponentBeforeAnyRematch)
                     EXPECT_LE(++met[std::size_t(a)][std::size_t(b)], r / (n - 1) + 1)
                         << "round " << r + 1 << ": teams " << a + 1 << " and " << b + 1 << " meet again too soon";
                 }
-                if ((r + 1) % (n - 1) == 0)
+                if ((r + 1) % (n - 1) == 0) {
                     for (int a = 0; a < n; ++a)
-                        for (int b = a + 1; b < n; ++b)
+                        for (int b = a + 1; b < n; ++b) {
                             EXPECT_EQ(met[std::size_t(a)][std::size_t(b)], (r + 1) / (n - 1))
                                 << "after round " << r + 1 << ": teams " << a + 1 << " and " << b + 1;
+                        }
+                }
             }
             EXPECT_EQ(result.groups[0], referenceGroups(n, 2, 1)[0]) << "round 1 keeps the field's tee order";
         }
