@@ -511,13 +511,7 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     int previews = 0;
     report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
         ++previews;
-        preview.resize(1000, 800);
-        preview.show();
-        test::Walk::settle();
-        walk->picture(QStringLiteral("league-schedule-preview"), &preview);
-        walk->prompts().files = {file};
-        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
-        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
+        saveAndClosePreview(preview, QStringLiteral("league-schedule-preview"), file);
     };
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("RRPrintBtn")));
     report::resetReportDialogs();
