@@ -11,6 +11,7 @@
 #include "teesheet/cards/CardReports.h"
 #include "teesheet/cards/TSCBackFrm.h"
 #include "teesheet/Xsome.h"
+#include "teesheet/roundrobin/LeagueStore.h"
 #include "teesheet/roundrobin/RoundRobinTab.h"
 #include "teesheet/print/TeeSheetPrintPages.h"
 #include "teesheet/signs/SignReports.h"
@@ -847,6 +848,7 @@ void registerTeeSheetScreens()
     teesheet::registerCardReports();
     teesheet::registerCardBackEditor();
     teesheet::registerSignReports();
+    teesheet::registerLeagueNightOrder();
     registerTournamentScreen(TournamentScreen::TeeSheet, [](ScreenContext& context, int round) {
         if (CurrentTournament* tournament = context.currentTournament())
             if (round >= 1)

@@ -501,8 +501,9 @@ bool TeeSheetSession::runSpread(QString* error)
         }
     if (!store.commit(error))
         return false;
+    // The night itself plays its own round of the schedule just made.
     if (m_shape.leagueNight)
-        return rebuild({EntryOrder::TeeOrder}, error);
+        return applyLeagueRound(m_leagueRound, error);
     for (int r = rounds; r >= 1; --r) {
         if (!openRound(r, error))
             return false;
@@ -595,30 +596,14 @@ bool TeeSheetSession::saveRoundRobinAtClose(QString* error)
 
 bool TeeSheetSession::applyLeagueRound(int n, QString* error)
 {
-    const int round = std::clamp(n, 1, kLeagueRoundCount);
-    std::vector<std::pair<int, int>> orders; // (team, tee order)
-    if (m_shape.leagueHasDivisions) {
-        const auto types = leagueRoundTypes(m_dm, m_shape.leagueId, error);
-        if (!types)
-            return false;
-        const auto order = leagueRoundOrder(*types, n, m_shape.leagueTeamsPerDivision, m_shape.leagueDivisions, error);
-        if (!order)
-            return false;
-        for (std::size_t k = 0; k < order->size(); ++k)
-            orders.emplace_back((*order)[k], int(k) + 1);
-    } else {
-        auto stored = storedLeagueOrders(m_dm, m_shape.leagueId, round, error);
-        if (!stored)
-            return false;
-        orders = std::move(*stored);
-    }
-    TeeSheetStore store(m_dm, m_shape.key);
-    for (const auto& [team, order] : orders)
-        if (!store.saveOrder(m_round, team, order, OrderSave::TeeOrder, error))
-            return false;
-    if (!store.commit(error))
+    const LeagueNight night{.key = m_shape.key,
+                            .league = m_shape.leagueId,
+                            .divisions = m_shape.leagueHasDivisions,
+                            .divisionCount = m_shape.leagueDivisions,
+                            .teamsPerDivision = m_shape.leagueTeamsPerDivision};
+    if (!applyLeagueRoundOrder(m_dm, night, n, m_round, error) || !TeeSheetStore(m_dm, m_shape.key).commit(error))
         return false;
-    m_leagueRound = round;
+    m_leagueRound = std::clamp(n, 1, kLeagueRoundCount);
     return rebuild({EntryOrder::TeeOrder}, error);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database/TDM.h"
 #include "core/shell/CurrentTournament.h"
+#include "core/shell/LeagueNightOrder.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
 #include "setup/players/FieldQueries.h"
@@ -45,7 +46,11 @@ bool buildLeague(ScreenContext& context, FieldService& field, const GameSettings
     std::optional<LeagueFieldOutcome> outcome;
     {
         BusyScope busy;
-        outcome = importleague(context.dm(), field, leagueOf(f), leagueShapeOf(f), main.plyers_per_tm, &error);
+        // The night pairs by its own league round from the start, whether or not its tee sheet is ever opened.
+        const LeagueNightOrderer& orderer = leagueNightOrderer();
+        const auto teeOrder = [&](QString* why) { return orderer(context.dm(), f, why); };
+        outcome = importleague(context.dm(), field, leagueOf(f), leagueShapeOf(f), main.plyers_per_tm, &error,
+                               orderer ? std::function<bool(QString*)>(teeOrder) : std::function<bool(QString*)>());
     }
     if (!outcome) {
         context.showError(failureText(kLeagueImport, error));

@@ -102,7 +102,8 @@ std::optional<std::vector<LeagueRosterRow>> readLeagueRoster(TDM& dm, int league
 }
 
 std::optional<LeagueFieldOutcome> importleague(TDM& dm, FieldService& field, int league, const LeagueShape& shape,
-                                               int playersPerTeam, QString* error)
+                                               int playersPerTeam, QString* error,
+                                               const std::function<bool(QString* error)>& teeOrder)
 {
     LeagueFieldOutcome outcome;
     const bool ok = runWriteUnit(
@@ -132,7 +133,7 @@ std::optional<LeagueFieldOutcome> importleague(TDM& dm, FieldService& field, int
                     return false;
                 ++outcome.added;
             }
-            return true;
+            return !teeOrder || teeOrder(why);
         },
         error);
     return ok ? std::optional<LeagueFieldOutcome>(outcome) : std::nullopt;

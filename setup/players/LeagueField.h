@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -72,8 +73,10 @@ struct LeagueFieldOutcome
     std::vector<LeagueRosterRow> unplaced;
 };
 // importleague: builds the main event's field of `field`'s tournament as one unit. Blank entries take non-member
-// ids above every id the tournament or the roster holds.
+// ids above every id the tournament or the roster holds. `teeOrder`, when given, runs last in the same unit: it puts
+// the teams in the tee order of the night's league round.
 std::optional<LeagueFieldOutcome> importleague(TDM& dm, FieldService& field, int league, const LeagueShape& shape,
-                                               int playersPerTeam, QString* error = nullptr);
+                                               int playersPerTeam, QString* error = nullptr,
+                                               const std::function<bool(QString* error)>& teeOrder = {});
 
 } // namespace pinvale::players

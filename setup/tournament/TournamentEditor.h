@@ -176,6 +176,8 @@ private:
     bool leagueRoundActive() const;
     void LoadLeagueRoundParams();
     void nameClosedLeagueRound();
+    // Empty, or the name the program gives a round of this league: a name the user did not give.
+    static bool isLeagueRoundName(const TLeagueObj& league, const QString& name);
     // The "League Round" box as it stands: its caption and the round spin follow it; the note is decided later.
     void showLeagueRoundBox();
     void takeClosedLeagueSettings(const TLeagueObj& league);

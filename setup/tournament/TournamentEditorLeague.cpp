@@ -127,11 +127,24 @@ void TournamentEditor::nameClosedLeagueRound()
     const TLeagueObj* league = chosenLeague();
     if (!league)
         return;
-    m_state.LB_Event = leagueRoundTitle(league->name, m_state.LeagRndSpin.value).left(NewTournamentForm::kTitleLength);
-    if (!secondaryShown()) {
-        m_state.LB_Gme.clear();
-        m_state.gameNameTone = GameNameTone::Pending;
+    const QString title = leagueRoundTitle(league->name, m_state.LeagRndSpin.value);
+    m_state.LB_Event = title.left(NewTournamentForm::kTitleLength);
+    // The main event follows the night's name unless it bears one of the user's own; it is never left without one.
+    if (!secondaryShown() && isLeagueRoundName(*league, m_state.LB_Gme)) {
+        m_state.LB_Gme = title.left(kGameNameLength);
+        m_state.gameNameTone = GameNameTone::Main;
     }
+}
+
+bool TournamentEditor::isLeagueRoundName(const TLeagueObj& league, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return true;
+    for (int round = 1; round <= kMaxLeagueRound; ++round)
+        if (trimmed == leagueRoundTitle(league.name, round).left(kGameNameLength).trimmed())
+            return true;
+    return false;
 }
 
 void TournamentEditor::LoadLeagueRoundParams()

@@ -2,6 +2,12 @@
 
 #include "core/database/Domain.h"
 #include "core/database/TDM.h"
+#include "core/shell/CurrentTournament.h"
+#include "core/shell/LeagueNightOrder.h"
+#include "teesheet/TeeSheetStore.h"
+#include "teesheet/roundrobin/LeagueSchedule.h"
+
+#include <algorithm>
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -50,6 +56,53 @@ std::optional<std::vector<std::pair<int, int>>> storedLeagueOrders(TDM& dm, int 
     if (!ok)
         return std::nullopt;
     return orders;
+}
+
+LeagueNight leagueNightOf(const TournamentFields& f)
+{
+    return {.key = {f.plyfld, f.plyfldno},
+            .league = f.glob_leagIDX,
+            .divisions = f.leaghasdivs,
+            .divisionCount = f.leagdivs > 0 ? f.leagdivs : 1,
+            .teamsPerDivision = f.leagtpd};
+}
+
+std::optional<std::vector<std::pair<int, int>>> leagueRoundTeeOrders(TDM& dm, const LeagueNight& night, int round,
+                                                                     QString* error)
+{
+    if (!night.divisions)
+        return storedLeagueOrders(dm, night.league, std::clamp(round, 1, kLeagueRoundCount), error);
+    const auto types = leagueRoundTypes(dm, night.league, error);
+    if (!types)
+        return std::nullopt;
+    const auto order = leagueRoundOrder(*types, round, night.teamsPerDivision, night.divisionCount, error);
+    if (!order)
+        return std::nullopt;
+    std::vector<std::pair<int, int>> orders;
+    for (std::size_t k = 0; k < order->size(); ++k)
+        orders.emplace_back((*order)[k], int(k) + 1);
+    return orders;
+}
+
+bool applyLeagueRoundOrder(TDM& dm, const LeagueNight& night, int round, int teeRound, QString* error)
+{
+    const auto orders = leagueRoundTeeOrders(dm, night, round, error);
+    if (!orders)
+        return false;
+    TeeSheetStore store(dm, night.key);
+    return std::all_of(orders->begin(), orders->end(), [&](const std::pair<int, int>& teamOrder) {
+        return store.saveOrder(teeRound, teamOrder.first, teamOrder.second, OrderSave::TeeOrder, error);
+    });
+}
+
+void registerLeagueNightOrder()
+{
+    registerLeagueNightOrderer([](TDM& dm, const TournamentFields& f, QString* error) {
+        // A league night is one round: its teams tee off in tournament round 1.
+        if (!f.mainclosedleague)
+            return true;
+        return applyLeagueRoundOrder(dm, leagueNightOf(f), std::max(1, f.leagrnd), 1, error);
+    });
 }
 
 } // namespace pinvale::teesheet

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -54,8 +55,9 @@ const char* const kMembers[][3] = {
 
 // The holes each player is one over par on, by night, team (code order) and position (first, second player).
 // With "One per hole" gross player matches a player wins as many holes as his opponent is more often over par.
-constexpr int kOver[2][8][2] = {{{0, 3}, {2, 1}, {4, 0}, {1, 2}, {3, 3}, {3, 5}, {0, 4}, {5, 2}},
-                                {{1, 1}, {0, 2}, {2, 4}, {3, 0}, {1, 6}, {2, 2}, {4, 1}, {0, 3}}};
+constexpr int kOver[3][8][2] = {{{0, 3}, {2, 1}, {4, 0}, {1, 2}, {3, 3}, {3, 5}, {0, 4}, {5, 2}},
+                                {{1, 1}, {0, 2}, {2, 4}, {3, 0}, {1, 6}, {2, 2}, {4, 1}, {0, 3}},
+                                {{2, 0}, {5, 1}, {0, 3}, {1, 4}, {6, 2}, {3, 0}, {2, 5}, {4, 4}}};
 
 // The members (their places in kMembers) in name order: two by two they make the teams, in team code order.
 std::vector<int> inNameOrder()
@@ -84,6 +86,26 @@ QStringList scheduleTeams()
     for (std::size_t t = 0; t < order.size(); t += 2)
         teams << name(order[t]) + u'-' + name(order[t + 1]);
     return teams;
+}
+
+// The teams as the league tab names them, team code order: the two last names ("Adler/Brook").
+QStringList matchTeams()
+{
+    const std::vector<int> order = inNameOrder();
+    QStringList teams;
+    for (std::size_t t = 0; t < order.size(); t += 2)
+        teams << QString::fromUtf8(kMembers[order[t]][1]) + u'/' + QString::fromUtf8(kMembers[order[t + 1]][1]);
+    return teams;
+}
+
+// What team `team` wins against `opponent` on night n, gross, one point per hole: each of its players wins the
+// holes his opponent of equal position is over par on while he is not.
+int holesWon(int night, int team, int opponent)
+{
+    int won = 0;
+    for (int p = 0; p < 2; ++p)
+        won += std::max(0, kOver[night - 1][opponent][p] - kOver[night - 1][team][p]);
+    return won;
 }
 
 // Fourteen rounds: two cycles of seven, in each of which every team meets every other once.
@@ -151,7 +173,7 @@ protected:
         EXPECT_EQ(editor->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
         EXPECT_EQ(editor->LeagRndSpin->value(), night);
         EXPECT_EQ(editor->ED_plyrs->value(), 2) << "the league's team size";
-        // The main event's name (once the results have been shown in a run, a new league night starts without one).
+        // The main event's name, typed over the one it was given.
         typeInto(editor->LB_Gme, QStringLiteral("Tuesday Night %1").arg(night));
         // The course and the format: the better gross ball of the two on each hole.
         for (auto [combo, text] : {std::pair{static_cast<QComboBox*>(editor->courses->course[0][0]), "Meadow"},
@@ -308,7 +330,7 @@ protected:
 
     // Leagues, "Tournaments", "Create new Tournament for this League": the new tournament's dialog comes preset to
     // the league and its next round; the editor then takes the course.
-    static TEventFrm* createNight(int night)
+    static TEventFrm* createNight(int night, bool typeTitle = true)
     {
         test::Walk::click(button(QStringLiteral("But10")));
         auto* league = qobject_cast<TNLeagFrm*>(walk->openScreen());
@@ -329,7 +351,10 @@ protected:
                                                                    QString::number(date.day()),
                                                                    QString::number(date.year())}));
                 EXPECT_EQ(created->DateEdit->date(), date);
-                typeInto(created->ED_Title, QStringLiteral("Tuesday Night %1").arg(night));
+                if (typeTitle)
+                    typeInto(created->ED_Title, QStringLiteral("Tuesday Night %1").arg(night));
+                else
+                    EXPECT_EQ(created->ED_Title->text(), QStringLiteral("Tuesday Pairs-Rnd-%1").arg(night));
                 test::Walk::click(created->OKBtn);
             }
         };
@@ -637,6 +662,119 @@ TEST_F(LeagueSeason, Step09_TheSecondNightsMatchesAndTheStandings)
     leaveResultsAndEditor(results);
 }
 
+// The third night as an organiser in a hurry makes it, the results having been shown in this run: the tournament
+// keeps the name the dialog offers, no name is typed for the main event, and the field comes from "Players" alone;
+// the tee sheet is never opened. The night still bears its round's name, and its matches, their points and the
+// standings are those of the schedule's round 3.
+TEST_F(LeagueSeason, Step10_TheThirdNightFromPlayersAlone)
+{
+    test::StepClock clock(QStringLiteral("third night from Players"));
+    TEventFrm* editor = createNight(3, false);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    const QString night = QStringLiteral("Tuesday Pairs-Rnd-3");
+    EXPECT_EQ(editor->LB_Event->text(), night);
+    EXPECT_EQ(editor->LB_Gme->text(), night) << "the main event is named as the night";
+    walk->prompts().shown.clear();
+    test::Walk::click(editor->PlayBut);
+    auto* players = qobject_cast<players::Tchoofrm*>(walk->openScreen());
+    ASSERT_NE(players, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Players");
+    EXPECT_EQ(players->session().roster().rowCount(), 16);
+    test::Walk::click(control<QPushButton>(players, QStringLiteral("ExtBut")));
+    expectNoStrayWindow("Back from Players");
+    ASSERT_EQ(walk->openScreen(), editor) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+    typeCards(*editor, 3);
+    ASSERT_EQ(walk->openScreen(), editor) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+    EXPECT_TRUE(walk->prompts().shown.filter(QStringLiteral("Invalid event name")).isEmpty())
+        << walk->prompts().shown.join(u'|').toStdString();
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT GM_NAME FROM EVENT WHERE TOURN_NO = 0 AND PLYFLD = ?"),
+                           {nightDate(3)}).toString(),
+              night);
+
+    // The "League" tab pairs round 3 of the schedule, each match read with the lower team code first.
+    QWidget* results = openLeagueResults(*editor);
+    ASSERT_NE(results, nullptr);
+    const QStringList teams = matchTeams();
+    const auto line = [](const QString& a, int pa, const QString& b, int pb) {
+        return QStringLiteral("%1(%2.0) vs %3(%4.0)").arg(a).arg(pa).arg(b).arg(pb);
+    };
+    std::set<QString> expected;
+    ASSERT_GE(schedule.size(), 3u);
+    for (const auto& [a, b] : schedule[2])
+        expected.insert(line(teams[a], holesWon(3, a, b), teams[b], holesWon(3, b, a)));
+    std::set<QString> shown;
+    const QRegularExpression match(QStringLiteral("^(.+)\\((\\d+)\\.0\\) vs (.+)\\((\\d+)\\.0\\)$"));
+    for (const QString& node : topNodes(control<QTreeWidget>(results, QStringLiteral("LeagueTree")))) {
+        const QRegularExpressionMatch m = match.match(node);
+        ASSERT_TRUE(m.hasMatch()) << node.toStdString();
+        const bool swapped = teams.indexOf(m.captured(1)) > teams.indexOf(m.captured(3));
+        shown.insert(swapped ? line(m.captured(3), m.captured(4).toInt(), m.captured(1), m.captured(2).toInt())
+                             : node);
+    }
+    EXPECT_EQ(shown, expected);
+    walk->picture(QStringLiteral("league-night-3-matches"));
+
+    // Post: round 3 of the season holds what each team won in its match of round 3.
+    walk->prompts().shown.clear();
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("PostLeagBtn")));
+    EXPECT_EQ(walk->prompts().shown.filter(QStringLiteral("League match results for round 3 successfully")).size(), 1)
+        << walk->prompts().shown.join(u'|').toStdString();
+    expectNoStrayWindow("Post");
+    std::map<QString, int> wonInRoundThree;
+    for (const auto& [a, b] : schedule[2]) {
+        wonInRoundThree[teams[a]] = holesWon(3, a, b);
+        wonInRoundThree[teams[b]] = holesWon(3, b, a);
+    }
+    auto* pages = control<QTabWidget>(results, QStringLiteral("PCL"));
+    ASSERT_TRUE(test::openTab(pages, pages->tabText(1)));
+    expectNoStrayWindow("Season Results");
+    EXPECT_EQ(control<QComboBox>(results, QStringLiteral("EndRnd"))->currentText(), QStringLiteral("3"));
+    auto* season = control<QTreeWidget>(results, QStringLiteral("SeasonTree"));
+    ASSERT_EQ(season->topLevelItemCount(), 8);
+    for (int i = 0; i < season->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* team = season->topLevelItem(i);
+        const QString name = team->text(0).section(QStringLiteral(" ... "), 0, 0);
+        ASSERT_EQ(team->childCount(), 1) << name.toStdString();
+        EXPECT_EQ(team->child(0)->text(0).section(u'|', 2), QStringLiteral("%1.0").arg(wonInRoundThree[name]))
+            << name.toStdString() << ": " << team->child(0)->text(0).toStdString();
+    }
+    walk->picture(QStringLiteral("league-season-3"));
+    test::Walk::click(control<QPushButton>(results, QStringLiteral("Exit_but")));
+    expectNoStrayWindow("Back from Results");
+    ASSERT_EQ(walk->openScreen(), editor);
+}
+
+// A name typed for the night stays when the tee sheet's "Order for League Round #" changes: the tournament's name
+// follows the round, the main event keeps the user's.
+TEST_F(LeagueSeason, Step11_AnOrderRoundChangeKeepsTheTypedName)
+{
+    test::StepClock clock(QStringLiteral("order round with a typed name"));
+    auto* editor = qobject_cast<TEventFrm*>(walk->openScreen());
+    ASSERT_NE(editor, nullptr);
+    typeInto(editor->LB_Gme, QStringLiteral("Pairs Night Three"));
+    for (int round : {4, 3}) {
+        test::Walk::click(editor->TeeBut);
+        auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
+        ASSERT_NE(sheet, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
+        expectNoStrayWindow("Tee Box");
+        pick(control<QComboBox>(sheet, QStringLiteral("SpinL")), QString::number(round));
+        expectNoStrayWindow("Order for League Round #");
+        expectTeedAsRound(*sheet, round);
+        test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
+        expectNoStrayWindow("Back from the tee sheet");
+        ASSERT_EQ(walk->openScreen(), editor);
+        EXPECT_EQ(editor->LB_Event->text(), QStringLiteral("Tuesday Pairs-Rnd-%1").arg(round));
+        EXPECT_EQ(editor->LB_Gme->text(), QStringLiteral("Pairs Night Three")) << "after round " << round;
+    }
+    test::Walk::click(editor->BitBtn1);
+    expectNoStrayWindow("Back from Tournaments");
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    EXPECT_EQ(walk->openScreen(), nullptr);
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT GM_NAME || '/' || LEAGRND FROM EVENT WHERE TOURN_NO = 0 AND "
+                                          "PLYFLD = ?"), {nightDate(3)}).toString(),
+              QStringLiteral("Pairs Night Three/3"));
+}
+
 } // namespace
 } // namespace pinvale
-

@@ -135,8 +135,7 @@ TEST_F(LeagueRounds, SavingAnOlderRoundKeepsTheLastRoundUnlessTheRoundWasChanged
 
     editor->setLeagueRound(6);
     editor->setLeagueRound(5);
-    EXPECT_EQ(state().LB_Gme, "") << "a renamed round's game waits for its name";
-    state().LB_Gme = "Night Match";
+    EXPECT_EQ(state().LB_Gme, "Night Match") << "a renamed round's game keeps the name it was given";
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     EXPECT_EQ(leagueRow(kClosed)["LASTRND"].toInt(), 5);
     EXPECT_EQ(leagueRow(kClosed)["FORMAT"].toInt(), kNetPoints3);
@@ -226,6 +225,7 @@ TEST_F(LeagueRoundClosing, AnOpenLeagueRoundNeverBuildsAField)
     EXPECT_TRUE(teeSheets.empty());
 }
 
+// The main event is named as the night unless it bears a name of the user's: never left without one.
 TEST_F(LeagueRounds, AClosedLeagueRoundIsRenamedOnARoundChangeAndOnALeagueChangeOnceResultsAreReady)
 {
     createSavedRound(kClosed, 7);
@@ -239,15 +239,25 @@ TEST_F(LeagueRounds, AClosedLeagueRoundIsRenamedOnARoundChangeAndOnALeagueChange
     switches.ResultsReady = true;
     editor->ED_LeagueChange();
     EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-7");
-    EXPECT_EQ(state().LB_Gme, "");
-    EXPECT_EQ(state().gameNameTone, GameNameTone::Pending);
+    EXPECT_EQ(state().LB_Gme, "Night Match") << "the user's name stays";
+    state().LB_Gme = "";
+    editor->ED_LeagueChange();
+    EXPECT_EQ(state().LB_Gme, "Tuesday Men-Rnd-7") << "an empty name becomes the night's";
+    EXPECT_EQ(state().gameNameTone, GameNameTone::Main);
 
     switches.ResultsReady = false;
     state().LB_Event = "Cup Night";
     editor->setLeagueRound(8); // as the tee sheet sets it
     EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-8");
+    EXPECT_EQ(state().LB_Gme, "Tuesday Men-Rnd-8") << "the night's name follows its round";
     EXPECT_EQ(fields().leagrnd, 8);
     EXPECT_TRUE(fields().leagsave);
+    ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
+
+    state().LB_Gme = "Cup Final";
+    editor->setLeagueRound(9);
+    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-9");
+    EXPECT_EQ(state().LB_Gme, "Cup Final");
 }
 
 TEST_F(LeagueRounds, AStoredLeagueOutsideTheListLoadsAsNoLeague)

@@ -1,5 +1,11 @@
 #include "teesheet/TeeSheetSession.h"
 
+#include "core/shell/CurrentTournament.h"
+#include "core/shell/LeagueNightOrder.h"
+#include "setup/players/FieldService.h"
+#include "setup/players/LeagueField.h"
+#include "teesheet/roundrobin/LeagueStore.h"
+
 #include "tests/teesheet/TeeSheetFixture.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +197,44 @@ TEST(RoundRobinRounds, LeagueRoundWithoutDivisionsCopiesItsStoredOrder)
         EXPECT_EQ(teeOrders(db)[teams[k]], int(teams.size() - k));
     EXPECT_EQ(treeTeams(session).front(), 15);
     EXPECT_EQ(session.leagueRound(), 3);
+}
+
+// A night whose field is built from the league roster (the players screen, never the tee sheet) takes the stored
+// order of its own league round in the same change, with or without the night's other rounds stored.
+TEST(RoundRobinRounds, ALeagueFieldBuiltFromTheRosterTakesItsOwnRoundsOrder)
+{
+    pinvale::test::TestDatabase db;
+    run(db, "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE, R1_COURSE, R1_FORMAT) VALUES (?, ?, 0, 'Night', 'Night', 1, 1, 2, 1, 1, 1, 2001)",
+        {kKey.plyfld, kKey.plyfldno});
+    // Four teams of two; round 1 plays 0-1 and 2-3, round 3 plays 0-2 and 1-3 (orders from 0, as the spread stores).
+    const std::map<int, std::pair<int, int>> orders = {{0, {0, 0}}, {1, {1, 2}}, {2, {2, 1}}, {3, {3, 3}}};
+    for (const auto& [team, order] : orders)
+        for (int p = 0; p < 2; ++p) {
+            const int id = team * 2 + p + 1;
+            run(db, "INSERT INTO PLAYERS (ID, PNAME) VALUES (?, ?)", {id, QStringLiteral("Member%1, Al").arg(id)});
+            run(db, "INSERT INTO LGSCORE (LEAGUE, PLYERID, NET, T0_TM, T0_CP, ORD1, ORD3) VALUES (4, ?, 0, ?, ?, ?, ?)",
+                {id, team, p == 0 ? 1 : 10, order.first, order.second});
+        }
+    registerLeagueNightOrder();
+    TournamentFields night;
+    night.plyfld = kKey.plyfld;
+    night.plyfldno = kKey.plyfldno;
+    night.mainclosedleague = true;
+    night.glob_leagIDX = 4;
+    night.leagrnd = 3;
+    night.leagtpd = 4;
+    night.leagnumteams = 4;
+    players::FieldService field(db.dm(), kKey);
+    field.setGame({.game = 0, .name = QStringLiteral("Night"), .plyers_per_tm = 2}, 2);
+    QString error;
+    const auto built = players::importleague(
+        db.dm(), field, 4, {.divisions = false, .divs = 1, .teamsPerDivision = 4, .teams = 4}, 2, &error,
+        [&](QString* why) { return leagueNightOrderer()(db.dm(), night, why); });
+    registerLeagueNightOrderer({});
+    ASSERT_TRUE(built) << error.toStdString();
+    EXPECT_EQ(built->added, 8);
+    EXPECT_EQ(teeOrders(db), (std::map<int, int>{{0, 0}, {1, 2}, {2, 1}, {3, 3}}));
 }
 
 TEST(RoundRobinRounds, LeagueRoundWithDivisionsOrdersItsMatchesAndTheSeasonViewWritesNothing)
