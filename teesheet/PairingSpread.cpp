@@ -117,6 +117,54 @@ void addRound(PairTable& pairs, const std::vector<std::vector<int>>& members)
                 pairs.add(group[x], group[y], 1);
 }
 
+// Whether twosomes over the rounds never repeat a match before its time: within each cycle of n - 1 rounds every
+// pair meets at most once more, so no pair meets twice before all have met once, nor a third time before all twice.
+bool matchesSpreadEvenly(const std::vector<std::vector<int>>& groups, int n)
+{
+    std::vector<int> met(std::size_t(n) * std::size_t(n), 0);
+    for (std::size_t r = 0; r < groups.size(); ++r) {
+        const int allowed = int(r) / (n - 1) + 1;
+        std::vector<int> first(std::size_t(n), -1); // per group: the team met there first
+        for (int t = 0; t < n; ++t) {
+            int& seen = first[std::size_t(groups[r][std::size_t(t)])];
+            if (seen < 0) {
+                seen = t;
+                continue;
+            }
+            if (++met[std::size_t(seen) * std::size_t(n) + std::size_t(t)] > allowed)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The round-robin order (circle method) of an even field in twosomes: every pair meets once in each cycle of n - 1
+// rounds. Round 1 pairs the field as it tees off (1-2, 3-4, …); each round's matches are numbered by their lowest
+// team, so team 1 stays in the first group.
+std::vector<std::vector<int>> roundRobinGroups(int n, int rounds)
+{
+    // Circle position p holds team 2p in the first half and team 2(n - 1 - p) + 1 in the second.
+    const auto team = [n](int p) { return p < n / 2 ? 2 * p : 2 * (n - 1 - p) + 1; };
+    std::vector<std::vector<int>> all;
+    for (int r = 0; r < rounds; ++r) {
+        const int turn = r % (n - 1);
+        std::vector<std::pair<int, int>> matches = {{team(turn), team(n - 1)}};
+        for (int i = 1; i < n / 2; ++i)
+            matches.emplace_back(team((turn + i) % (n - 1)), team((turn - i + n - 1) % (n - 1)));
+        for (auto& [a, b] : matches)
+            if (b < a)
+                std::swap(a, b);
+        std::sort(matches.begin(), matches.end());
+        std::vector<int> group(std::size_t(n), 0);
+        for (std::size_t g = 0; g < matches.size(); ++g) {
+            group[std::size_t(matches[g].first)] = int(g);
+            group[std::size_t(matches[g].second)] = int(g);
+        }
+        all.push_back(std::move(group));
+    }
+    return all;
+}
+
 } // namespace
 
 SpreadResult spreadPairings(int n, int per, int rounds)
@@ -177,6 +225,10 @@ SpreadResult spreadPairings(int n, int per, int rounds)
         }
         result.groups.push_back(group);
     }
+    // In twosomes the search can stop with a repeated match while other pairs never meet; a season of matches
+    // then follows the round-robin order.
+    if (per == 2 && n % 2 == 0 && n >= 4 && !matchesSpreadEvenly(result.groups, n))
+        result.groups = roundRobinGroups(n, rounds);
     result.orders = spreadOrders(result.groups, per);
     return result;
 }

@@ -62,7 +62,9 @@ struct SpreadResult
     std::int64_t passes = 0;
 };
 
-// The search: n teams (in round-1 tee order), `per` teams a group, `rounds` rounds.
+// The search: n teams (in round-1 tee order), `per` teams a group, `rounds` rounds. In twosomes (matches of two
+// teams) a result that brings a pair together again before every pair has met as often gives way to the round-robin
+// order: every pair once in each n - 1 rounds, round 1 as the field tees off.
 SpreadResult spreadPairings(int teams, int per, int rounds);
 // The tee orders of a grouping: group by group, odd rounds from 1 up, even rounds from n down.
 std::vector<std::vector<int>> spreadOrders(const std::vector<std::vector<int>>& groups, int per);

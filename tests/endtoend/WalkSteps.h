@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/ReportPreview.h"
 #include "members/courses/TCourseFrm.h"
 #include "tests/endtoend/Walk.h"
 #include "tests/support/QtPrinters.h"
@@ -134,6 +135,23 @@ protected:
             EXPECT_EQ(editor.CapEdit[i]->text(), cap(i)) << "hole " << i + 1;
             EXPECT_EQ(editor.YdgEdit[i]->text(), yards(i)) << "hole " << i + 1;
         }
+    }
+    // A report preview as the user meets it: shown, pictured, saved through its Save button (as `file` when given;
+    // the save dialog's answer is otherwise the caller's) and closed. A preview opened straight from a screen is
+    // the only window beside the main window.
+    static void saveAndClosePreview(report::ReportPreview& preview, const QString& picture, const QString& file = {},
+                                    bool fromScreen = true)
+    {
+        preview.resize(1000, 800);
+        preview.show();
+        test::settle();
+        walk->picture(picture, &preview);
+        if (fromScreen)
+            expectNoStrayWindow("the preview", {&preview});
+        if (!file.isEmpty())
+            walk->prompts().files = {file};
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
+        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
     }
     static int count(const char* table)
     {

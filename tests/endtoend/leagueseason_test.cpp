@@ -1,7 +1,10 @@
 // A league season walked through the real screens as a new league organiser does it: the members, a league of
-// eight two-player teams in one division, a course, the season's schedule, two nights from their tournaments to
-// their matches, and the standings. After every command no window may be left open but the expected ones. Pictures of the
-// steps go to $PINVALE_SCREENSHOTS when it is set.
+// eight two-player teams without divisions, a course, the season's schedule made on the first night's tee sheet and
+// read from its tab and print-out, two nights from their tournaments to their matches, and the standings. After
+// every command no window may be left open but the expected ones. Pictures of the steps go to $PINVALE_SCREENSHOTS
+// when it is set.
+#include "core/report/PreviewRunner.h"
+#include "core/report/ReportPreview.h"
 #include "core/shell/Tfacileditfrm.h"
 #include "members/membership/TPlayerRev.h"
 #include "scoring/entry/EntryGrid.h"
@@ -23,6 +26,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -202,6 +207,60 @@ protected:
                                               "PLYFLD = ?"), {date}).toInt(),
                   8);
     }
+    // The season as `where` shows it, round by round one line per match: each round's matches as pairs of team
+    // codes (lower first). Every line names two of the league's teams, every team plays once a night, and in each
+    // cycle of seven rounds every team meets each of the seven others exactly once.
+    static std::vector<std::vector<std::pair<int, int>>> seasonOf(const std::vector<QStringList>& rounds,
+                                                                  const char* where)
+    {
+        SCOPED_TRACE(where);
+        const QStringList teams = scheduleTeams();
+        std::vector<std::vector<std::pair<int, int>>> season;
+        EXPECT_EQ(int(rounds.size()), kRounds);
+        for (std::size_t r = 0; r < rounds.size(); ++r) {
+            std::vector<std::pair<int, int>> matches;
+            std::set<int> playing;
+            for (const QString& line : rounds[r]) {
+                const QStringList sides = line.split(QStringLiteral(" VS "));
+                const int a = int(teams.indexOf(sides.value(0))), b = int(teams.indexOf(sides.value(1)));
+                EXPECT_TRUE(sides.size() == 2 && a >= 0 && b >= 0) << "round " << r + 1 << ": " << line.toStdString();
+                EXPECT_TRUE(playing.insert(a).second) << "round " << r + 1 << ": team " << a << " twice";
+                EXPECT_TRUE(playing.insert(b).second) << "round " << r + 1 << ": team " << b << " twice";
+                matches.emplace_back(std::min(a, b), std::max(a, b));
+            }
+            EXPECT_EQ(matches.size(), 4u) << "round " << r + 1 << ": one line per match";
+            EXPECT_EQ(playing.size(), 8u) << "round " << r + 1 << ": every team plays";
+            season.push_back(matches);
+        }
+        for (std::size_t cycle = 0; cycle < season.size() / 7; ++cycle) {
+            std::map<std::pair<int, int>, int> met;
+            for (std::size_t r = 7 * cycle; r < 7 * cycle + 7; ++r)
+                for (const auto& match : season[r])
+                    ++met[match];
+            EXPECT_EQ(met.size(), 28u) << "cycle " << cycle + 1 << ": all 28 pairings";
+            for (const auto& [match, times] : met)
+                EXPECT_EQ(times, 1) << "cycle " << cycle + 1 << ": teams " << match.first << " and " << match.second;
+        }
+        return season;
+    }
+    // The printed season: under each "Round n" heading its match lines, as pdftotext reads them.
+    static std::vector<QStringList> roundsInPdf(const QString& file)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        EXPECT_TRUE(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        std::vector<QStringList> rounds;
+        for (const QString& raw : text.split(u'\n')) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QStringLiteral("Round ")))
+                rounds.emplace_back();
+            else if (line.contains(QStringLiteral(" VS ")) && !rounds.empty())
+                rounds.back() << line;
+        }
+        EXPECT_FALSE(rounds.empty()) << text.toStdString();
+        return rounds;
+    }
     static QDate nightDate(int night) { return QDate(2026, 5, 5).addDays(7 * (night - 1)); }
 
     // The tee sheet in foursomes: each tee time holds one match of league round n as the schedule showed it.
@@ -357,17 +416,16 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
     ASSERT_NE(league, nullptr);
     expectNoStrayWindow("Leagues");
     typeInto(control<QLineEdit>(league, QStringLiteral("LB_LEAG")), QStringLiteral("Tuesday Pairs"));
-    // One division of eight teams, so that the season is played as round robins; two cycles of seven rounds, set
-    // by the arrows of their boxes.
+    // Eight teams without divisions, whose season the first night's tee sheet creates; two cycles of seven rounds,
+    // set by the arrows of their boxes.
     auto* divisions = control<QCheckBox>(league, QStringLiteral("LeagDivs"));
-    if (!divisions->isChecked())
+    if (divisions->isChecked())
         test::Walk::click(divisions);
-    ASSERT_TRUE(divisions->isChecked());
-    pick(control<QComboBox>(league, QStringLiteral("ComboBox1")), QStringLiteral("1"));
-    pick(control<QComboBox>(league, QStringLiteral("ComboBox2")), QStringLiteral("8"));
+    ASSERT_FALSE(divisions->isChecked());
+    auto* teamCount = control<QSpinBox>(league, QStringLiteral("SpinNumTeams"));
     auto* players = control<QSpinBox>(league, QStringLiteral("Spin2"));
     auto* rounds = control<QSpinBox>(league, QStringLiteral("Spin1"));
-    for (auto [spin, wanted] : {std::pair{players, 2}, std::pair{rounds, kRounds}}) {
+    for (auto [spin, wanted] : {std::pair{teamCount, 8}, std::pair{players, 2}, std::pair{rounds, kRounds}}) {
         EXPECT_TRUE(test::clickArrowsTo(spin, wanted));
         EXPECT_EQ(spin->value(), wanted) << spin->objectName().toStdString();
     }
@@ -399,9 +457,9 @@ TEST_F(LeagueSeason, Step02_EightTeamsOfTwo)
             << "team " << team + 1;
     test::Walk::click(control<QPushButton>(league, QStringLiteral("BitBtn5"))); // Back
     expectNoStrayWindow("Back from Leagues");
-    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PPT || '/' || DIVS || '/' || TPD || '/' || RNDS FROM LEAGUE "
-                                          "WHERE NAME = 'Tuesday Pairs'")).toString(),
-              QStringLiteral("2/1/8/%1").arg(kRounds));
+    EXPECT_EQ(walk->scalar(QStringLiteral("SELECT PPT || '/' || DIVISIONS || '/' || NUMTEAMS || '/' || RNDS FROM "
+                                          "LEAGUE WHERE NAME = 'Tuesday Pairs'")).toString(),
+              QStringLiteral("2/0/8/%1").arg(kRounds));
 }
 
 TEST_F(LeagueSeason, Step03_ACourse)
@@ -428,7 +486,8 @@ TEST_F(LeagueSeason, Step04_TheFirstNightsTournament)
 }
 
 
-// The tee sheet of the first night, and its "League Schd." tab: the season laid out as two round robins.
+// The tee sheet of the first night in foursomes: "Create League Schedule" makes the season, which the "League
+// Schd." tab and its print-out show as two round robins.
 TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
 {
     test::StepClock clock(QStringLiteral("league schedule"));
@@ -438,52 +497,56 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     auto* sheet = qobject_cast<TTTFrm*>(walk->openScreen());
     ASSERT_NE(sheet, nullptr) << "shown: " << walk->prompts().shown.join(u'|').toStdString();
     expectNoStrayWindow("Tee Box");
+    ASSERT_TRUE(test::choose(control<QComboBox>(sheet, QStringLiteral("XsomeBox")), QStringLiteral("Four")));
+    expectNoStrayWindow("foursomes");
+    auto* create = control<QPushButton>(sheet, QStringLiteral("MRPS_But"));
+    ASSERT_EQ(create->text(), QStringLiteral("Create League Schedule"));
+    walk->prompts().questions.clear();
+    walk->prompts().answers = {true};
+    test::Walk::click(create);
+    ASSERT_EQ(walk->prompts().questions.size(), 1);
+    EXPECT_TRUE(walk->prompts().questions[0].endsWith(QStringLiteral("Create league schedule now?")))
+        << walk->prompts().questions[0].toStdString();
+    ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
+    expectNoStrayWindow("Create League Schedule");
     auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
-    int tab = -1;
-    for (int t = 0; t < pages->count(); ++t)
-        if (pages->tabText(t) == QStringLiteral("League Schd."))
-            tab = t;
-    ASSERT_GE(tab, 0);
-    ASSERT_TRUE(test::openTab(pages, QStringLiteral("League Schd.")));
-    ASSERT_EQ(pages->currentIndex(), tab);
-    expectNoStrayWindow("League Schd.");
+    ASSERT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("League Schd.")) << "the season just made";
     walk->picture(QStringLiteral("league-schedule"));
 
-    // Each round's heading holds its matches, "team VS team"; each team is one of the league's eight.
+    // Each round's heading holds one line per match, "team VS team"; each team is one of the league's eight and
+    // plays once a night.
     const QStringList teams = scheduleTeams();
     auto* tree = control<QTreeWidget>(sheet, QStringLiteral("TreeView2"));
     ASSERT_EQ(tree->topLevelItemCount(), kRounds);
-    schedule.clear();
+    std::vector<QStringList> lines;
     for (int r = 0; r < kRounds; ++r) {
         QTreeWidgetItem* round = tree->topLevelItem(r);
         ASSERT_EQ(round->text(0), QStringLiteral("Round %1").arg(r + 1));
-        std::vector<std::pair<int, int>> matches;
-        std::set<int> playing;
-        for (int m = 0; m < round->childCount(); ++m) {
-            const QStringList sides = round->child(m)->text(0).split(QStringLiteral(" VS "));
-            ASSERT_EQ(sides.size(), 2) << round->child(m)->text(0).toStdString();
-            const int a = int(teams.indexOf(sides[0])), b = int(teams.indexOf(sides[1]));
-            ASSERT_TRUE(a >= 0 && b >= 0) << round->child(m)->text(0).toStdString();
-            EXPECT_TRUE(playing.insert(a).second) << "round " << r + 1 << ": team " << a << " twice";
-            EXPECT_TRUE(playing.insert(b).second) << "round " << r + 1 << ": team " << b << " twice";
-            matches.emplace_back(std::min(a, b), std::max(a, b));
-        }
-        EXPECT_EQ(matches.size(), 4u) << "round " << r + 1;
-        EXPECT_EQ(playing.size(), 8u) << "round " << r + 1 << ": every team plays";
-        schedule.push_back(matches);
+        lines.emplace_back();
+        for (int m = 0; m < round->childCount(); ++m)
+            lines.back() << round->child(m)->text(0);
     }
-    // Seven rounds make a cycle: in each, every team meets each of the seven others exactly once.
-    for (int cycle = 0; cycle < kRounds / 7; ++cycle) {
-        std::map<std::pair<int, int>, int> met;
-        for (int r = 7 * cycle; r < 7 * cycle + 7; ++r)
-            for (const auto& match : schedule[std::size_t(r)])
-                ++met[match];
-        EXPECT_EQ(met.size(), 28u) << "cycle " << cycle + 1 << ": all 28 pairings";
-        for (const auto& [match, times] : met)
-            EXPECT_EQ(times, 1) << "cycle " << cycle + 1 << ": teams " << match.first << " and " << match.second;
-    }
+    schedule = seasonOf(lines, "the League Schd. tab");
+    ASSERT_FALSE(HasFailure());
 
-    // Back on Set Up in foursomes: each tee time holds one of the first round's matches.
+    // The tab previewed and saved as PDF: the same rounds, line by line.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("season.pdf"));
+    int previews = 0;
+    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        ++previews;
+        saveAndClosePreview(preview, QStringLiteral("league-schedule-preview"), file);
+    };
+    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("RRPrintBtn")));
+    report::resetReportDialogs();
+    EXPECT_EQ(previews, 1);
+    expectNoStrayWindow("Preview/Print");
+    ASSERT_TRUE(QFile::exists(file));
+    const std::vector<QStringList> printed = roundsInPdf(file);
+    EXPECT_EQ(printed, lines);
+    EXPECT_EQ(seasonOf(printed, "the PDF"), schedule);
+
+    // Back on Set Up: each tee time holds one of the first round's matches.
     ASSERT_TRUE(test::openTab(pages, pages->tabText(0)));
     expectTeedAsRound(*sheet, 1);
     walk->picture(QStringLiteral("league-night-1-tee-sheet"));
@@ -548,11 +611,12 @@ TEST_F(LeagueSeason, Step08_TheSecondNight)
     typeCards(*editor, 2);
 }
 
-// The second night's matches (round 2: Kerr/Lund v Orr/Quinn, Glenn/Hart v Marsh/Nash, Adler/Brook v Eames/Fox,
-// Croft/Dorn v Ivers/Joss), the league's options kept from the first night: Kerr 2 v Orr 0 gives Orr/Quinn 2,
-// Lund 2 v Quinn 3 gives Kerr/Lund 1; Glenn 3 v Marsh 4 and Hart 0 v Nash 1 give Glenn/Hart 1 + 1; Adler 1 v
-// Eames 2 and Brook 1 v Fox 4 give Adler/Brook 1 + 3; Croft 0 v Ivers 1 and Dorn 2 v Joss 6 give Croft/Dorn 1 + 4.
-// The season: night 1 + night 2.
+// The second night's matches (round 2 of the round robin: Kerr/Lund v Orr/Quinn, Glenn/Hart v Marsh/Nash,
+// Adler/Brook v Ivers/Joss, Croft/Dorn v Eames/Fox), the league's options kept from the first night: Kerr 2 v Orr 0
+// gives Orr/Quinn 2, Lund 2 v Quinn 3 gives Kerr/Lund 1; Glenn 3 v Marsh 4 and Hart 0 v Nash 1 give Glenn/Hart
+// 1 + 1; Adler 1 v Ivers 1 halves every hole, Brook 1 v Joss 6 gives Adler/Brook 5; Croft 0 v Eames 2 and Dorn 2 v
+// Fox 4 give Croft/Dorn 2 + 2. An even round tees off from the end of the field, so the page lists them from
+// Orr/Quinn up. The season: night 1 + night 2.
 TEST_F(LeagueSeason, Step09_TheSecondNightsMatchesAndTheStandings)
 {
     test::StepClock clock(QStringLiteral("second night's matches, standings"));
@@ -563,8 +627,8 @@ TEST_F(LeagueSeason, Step09_TheSecondNightsMatchesAndTheStandings)
     EXPECT_EQ(control<QComboBox>(results, QStringLiteral("CB_ABC"))->currentText(), QStringLiteral("One per hole"));
     EXPECT_TRUE(control<QRadioButton>(results, QStringLiteral("ABCGross"))->isChecked());
     EXPECT_EQ(topNodes(control<QTreeWidget>(results, QStringLiteral("LeagueTree"))),
-              (QStringList{"Kerr/Lund(1.0) vs Orr/Quinn(2.0)", "Glenn/Hart(2.0) vs Marsh/Nash(0.0)",
-                           "Adler/Brook(4.0) vs Eames/Fox(0.0)", "Croft/Dorn(5.0) vs Ivers/Joss(0.0)"}));
+              (QStringList{"Orr/Quinn(2.0) vs Kerr/Lund(1.0)", "Marsh/Nash(0.0) vs Glenn/Hart(2.0)",
+                           "Eames/Fox(0.0) vs Croft/Dorn(4.0)", "Ivers/Joss(0.0) vs Adler/Brook(5.0)"}));
     walk->picture(QStringLiteral("league-night-2-matches"));
 
     auto* pages = control<QTabWidget>(results, QStringLiteral("PCL"));
@@ -583,7 +647,7 @@ TEST_F(LeagueSeason, Step09_TheSecondNightsMatchesAndTheStandings)
         shown << team->text(0) + u' ' + (team->childCount() ? team->child(0)->text(0) : QString());
     }
     walk->picture(QStringLiteral("league-season"));
-    const QStringList expected = {"Croft/Dorn ... (7.0) 2.0|5.0",  "Adler/Brook ... (6.0) 2.0|4.0",
+    const QStringList expected = {"Adler/Brook ... (7.0) 2.0|5.0",  "Croft/Dorn ... (6.0) 2.0|4.0",
                                   "Glenn/Hart ... (5.0) 3.0|2.0",  "Marsh/Nash ... (5.0) 5.0|0.0",
                                   "Orr/Quinn ... (4.0) 2.0|2.0",   "Eames/Fox ... (2.0) 2.0|0.0",
                                   "Ivers/Joss ... (2.0) 2.0|0.0",  "Kerr/Lund ... (1.0) 0.0|1.0"};

@@ -411,13 +411,7 @@ TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
     int previews = 0;
     report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
         ++previews;
-        preview.resize(1000, 800);
-        preview.show();
-        test::Walk::settle();
-        walk->picture(QStringLiteral("preview-%1").arg(previews), &preview);
-        expectNoStrayWindow("the preview", {&preview});
-        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
-        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
+        saveAndClosePreview(preview, QStringLiteral("preview-%1").arg(previews));
     };
     auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
     const struct
@@ -590,12 +584,7 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("results.pdf"));
     report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
-        preview.show();
-        test::Walk::settle();
-        walk->picture(QStringLiteral("results-preview"), &preview);
-        walk->prompts().files = {file};
-        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("saveButton")));
-        test::Walk::click(control<QPushButton>(&preview, QStringLiteral("closeButton")));
+        saveAndClosePreview(preview, QStringLiteral("results-preview"), file, false); // over "Results Printing"
     };
     bool previewed = false;
     walk->prompts().onModal = [&](QDialog& dialog) {

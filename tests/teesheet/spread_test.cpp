@@ -3,7 +3,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace pinvale::teesheet {
@@ -70,6 +72,18 @@ std::vector<std::vector<int>> referenceGroups(int n, int per, int rounds)
     return all;
 }
 
+// Twosomes in which some pair meets again before every pair has met as often (n - 1 rounds make a cycle).
+bool rematchTooSoon(const std::vector<std::vector<int>>& groups, int n)
+{
+    std::map<std::pair<int, int>, int> met;
+    for (std::size_t r = 0; r < groups.size(); ++r)
+        for (int a = 0; a < n; ++a)
+            for (int b = a + 1; b < n; ++b)
+                if (groups[r][std::size_t(a)] == groups[r][std::size_t(b)] && ++met[{a, b}] > int(r) / (n - 1) + 1)
+                    return true;
+    return false;
+}
+
 // Players (1 up) of each group of round r, groups in group order.
 std::vector<std::set<int>> groupsOf(const SpreadResult& result, int r)
 {
@@ -113,8 +127,69 @@ TEST(PairingSpread, SameOrdersAsThePlainRuleOnRandomFields)
         const int n = groups * per;
         const int rounds = random.bounded(2, 7);
         SCOPED_TRACE(testing::Message() << n << " teams, per " << per << ", " << rounds << " rounds");
-        EXPECT_EQ(spreadPairings(n, per, rounds).groups, referenceGroups(n, per, rounds));
+        const auto reference = referenceGroups(n, per, rounds);
+        if (per == 2 && rematchTooSoon(reference, n))
+            continue; // a season of matches then follows the round robin, checked below
+        EXPECT_EQ(spreadPairings(n, per, rounds).groups, reference);
     }
+}
+
+// A season of matches (twosomes of teams) for every even field of 4 to 40 teams over 1 to 24 rounds: each round
+// pairs the whole field in matches that tee off side by side, and no two teams meet again before every pair has
+// met as often (a full cycle of n - 1 rounds brings every pair together once more).
+TEST(PairingSpread, TwosomesMeetEveryOpponentBeforeAnyRematch)
+{
+    for (int n = 4; n <= 40; n += 2)
+        for (int rounds = 1; rounds <= kSpreadMaxRounds; ++rounds) {
+            SCOPED_TRACE(testing::Message() << n << " teams, " << rounds << " rounds");
+            const SpreadResult result = spreadPairings(n, 2, rounds);
+            ASSERT_EQ(int(result.groups.size()), rounds);
+            std::vector<std::vector<int>> met(std::size_t(n), std::vector<int>(std::size_t(n), 0));
+            for (int r = 0; r < rounds; ++r) {
+                const auto& group = result.groups[std::size_t(r)];
+                const auto& order = result.orders[std::size_t(r)];
+                ASSERT_EQ(int(group.size()), n);
+                std::map<int, std::vector<int>> matches;
+                for (int t = 0; t < n; ++t)
+                    matches[group[std::size_t(t)]].push_back(t);
+                ASSERT_EQ(int(matches.size()), n / 2) << "round " << r + 1 << ": pairs in the round";
+                std::set<int> orders(order.begin(), order.end());
+                ASSERT_EQ(int(orders.size()), n) << "round " << r + 1 << ": one tee order each";
+                for (const auto& [g, teams] : matches) {
+                    ASSERT_EQ(teams.size(), 2u) << "round " << r + 1 << ", match " << g << ": nobody twice a night";
+                    const int a = teams[0], b = teams[1];
+                    EXPECT_EQ(std::abs(order[std::size_t(a)] - order[std::size_t(b)]), 1)
+                        << "round " << r + 1 << ": teams " << a + 1 << " and " << b + 1 << " tee off together";
+                    EXPECT_LE(++met[std::size_t(a)][std::size_t(b)], r / (n - 1) + 1)
+                        << "round " << r + 1 << ": teams " << a + 1 << " and " << b + 1 << " meet again too soon";
+                }
+                if ((r + 1) % (n - 1) == 0) {
+                    for (int a = 0; a < n; ++a)
+                        for (int b = a + 1; b < n; ++b) {
+                            EXPECT_EQ(met[std::size_t(a)][std::size_t(b)], (r + 1) / (n - 1))
+                                << "after round " << r + 1 << ": teams " << a + 1 << " and " << b + 1;
+                        }
+                }
+            }
+            EXPECT_EQ(result.groups[0], referenceGroups(n, 2, 1)[0]) << "round 1 keeps the field's tee order";
+        }
+}
+
+// League B: eight teams over seven rounds, where the search alone leaves two re-matches and two pairs that never
+// meet. The season is a round robin; round 1 stays as the field tees off and team 1 leads every round.
+TEST(PairingSpread, EightTeamsOverSevenRoundsMeetOnceEach)
+{
+    ASSERT_TRUE(rematchTooSoon(referenceGroups(8, 2, 7), 8)) << "the search alone repeats a match";
+    const SpreadResult result = spreadPairings(8, 2, 7);
+    using G = std::vector<std::set<int>>;
+    EXPECT_EQ(groupsOf(result, 0), (G{{1, 2}, {3, 4}, {5, 6}, {7, 8}}));
+    std::set<std::pair<int, int>> pairs;
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(result.groups[std::size_t(r)][0], 0) << "round " << r + 1;
+        for (const auto& match : groupsOf(result, r))
+            EXPECT_TRUE(pairs.emplace(*match.begin(), *match.rbegin()).second) << "round " << r + 1;
+    }
+    EXPECT_EQ(pairs.size(), 28u);
 }
 
 TEST(PairingSpread, CostsCompareExactly)

@@ -17,6 +17,7 @@
 #include "teesheet/print/PrintDispatch.h"
 #include "teesheet/print/PrintRequest.h"
 #include "tests/tools/ToolSupport.h"
+#include "tests/tools/TournamentArg.h"
 
 #include <QDate>
 #include <QDir>
@@ -34,7 +35,7 @@ using namespace pinvale::teesheet;
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "usage: print-cards DB DATE(yyyy-mm-dd) NUMBER ROUND CARDTYPE OUT.pdf\n"
+    "usage: print-cards DB DATE(yyyy-mm-dd) NUMBER|TITLE ROUND CARDTYPE OUT.pdf\n"
     "CARDTYPE, as the tee sheet's \"Score Card Type\" offers them:\n"
     "  custom            Custom\n"
     "  landscape         2 per blank 8/11 landscape\n"
@@ -123,9 +124,6 @@ int main(int argc, char* argv[])
     const QDate date = QDate::fromString(args[1], Qt::ISODate);
     if (!date.isValid())
         return tools::fail(QStringLiteral("date \"%1\" is not yyyy-mm-dd").arg(args[1]));
-    const auto number = tools::wholeNumber(args[2]);
-    if (!number)
-        return tools::fail(QStringLiteral("tournament number \"%1\" is not a whole number").arg(args[2]));
     const int round = tools::wholeNumber(args[3]).value_or(0);
     if (round < 1 || round > kRoundCount)
         return tools::fail(QStringLiteral("round \"%1\" is not 1 to 6").arg(args[3]));
@@ -149,7 +147,10 @@ int main(int argc, char* argv[])
         return tools::fail(error, tools::kDatabaseError);
     settings.eventidx = 0; // the editor opens on no tournament; the one asked for is chosen below
 
-    const TournamentKey key{date, *number};
+    const tools::TournamentChoice chosen = tools::chooseTournament(dm, date, args[2]);
+    if (!chosen.key)
+        return tools::fail(chosen.message, chosen.exitCode);
+    const TournamentKey key = *chosen.key;
     const auto tournaments = EventRepository(dm).tournaments(&error);
     if (!tournaments)
         return tools::fail(error, tools::kDatabaseError);
@@ -157,8 +158,6 @@ int main(int argc, char* argv[])
     for (std::size_t k = 0; k < tournaments->size(); ++k)
         if ((*tournaments)[k].key == key)
             listIndex = int(k);
-    if (listIndex < 0)
-        return tools::fail(QStringLiteral("no tournament %1 on %2").arg(*number).arg(args[1]));
 
     CollectedPrompts prompts;
     RunSwitches switches;
@@ -195,7 +194,7 @@ int main(int argc, char* argv[])
         return tools::fail(error, tools::kDatabaseError);
     if (snapshot->rows.empty())
         return tools::fail(
-            QStringLiteral("round %1 of tournament %2 on %3 has no players").arg(round).arg(*number).arg(args[1]));
+            QStringLiteral("round %1 of tournament %2 on %3 has no players").arg(round).arg(key.plyfldno).arg(args[1]));
 
     registerCardReports();
     const auto cards = scoreCardPages(*snapshot, &error);

@@ -128,6 +128,44 @@ TEST(PrintCardsTool, EachCardTypePrintsTheRoundsPlayers)
     EXPECT_EQ(filesIn(out.path()).size(), qsizetype(std::size(cases))) << "no partial file is left beside the PDFs";
 }
 
+// The tournament's number is shown nowhere: the tool takes the title too, and a wrong number lists the date's
+// tournaments, number and title.
+TEST(PrintCardsTool, FindsTheTournamentByTitleAndListsTheDatesTournaments)
+{
+    TestDatabase db;
+    const QString dbFile = buildField(db);
+    const QString day = kKey.plyfld.toString(Qt::ISODate);
+    QTemporaryDir out;
+    const QString pdf = QDir(out.path()).filePath("cards.pdf");
+
+    const ToolRun byNumber = runTool(PINVALE_TOOL_print_cards, {dbFile, day, "1", "1", "portrait", pdf});
+    ASSERT_EQ(byNumber.exitCode, 0) << byNumber.errors.toStdString();
+    const ToolRun byTitle = runTool(PINVALE_TOOL_print_cards, {dbFile, day, "spring pairs", "1", "portrait", pdf});
+    ASSERT_EQ(byTitle.exitCode, 0) << byTitle.errors.toStdString();
+    EXPECT_EQ(byTitle.lines, byNumber.lines);
+    ASSERT_TRUE(QFile::remove(pdf));
+
+    struct Case
+    {
+        QString tournament;
+        QString date;
+        QString says;
+    };
+    const Case cases[] = {
+        {"0", day,
+         "no tournament 0 on " + day + "; the tournaments of that date (number and title): 1 \"Spring Pairs\", "
+                                       "2 \"Threesomes\""},
+        {"Autumn Cup", day, "no tournament \"Autumn Cup\" on " + day + "; the tournaments of that date"},
+        {"1", "2026-12-19", "no tournament 1 on 2026-12-19; that date has no tournaments"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun failed = runTool(PINVALE_TOOL_print_cards, {dbFile, c.date, c.tournament, "1", "portrait", pdf});
+        EXPECT_EQ(failed.exitCode, 1) << failed.errors.toStdString();
+        EXPECT_TRUE(failed.errors.contains(c.says)) << failed.errors.toStdString();
+        EXPECT_TRUE(filesIn(out.path()).isEmpty()) << c.says.toStdString();
+    }
+}
+
 TEST(PrintCardsTool, RefusesWhatItCannotPrintAndLeavesNoPdf)
 {
     TestDatabase db;

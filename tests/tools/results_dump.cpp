@@ -11,6 +11,7 @@
 #include "scoring/results/Payout.h"
 #include "scoring/results/ResultsSession.h"
 #include "tests/tools/ToolSupport.h"
+#include "tests/tools/TournamentArg.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -22,7 +23,7 @@ using namespace pinvale::results;
 
 namespace {
 
-const QString kUsage = QStringLiteral("usage: results-dump DB DATE(yyyy-mm-dd) NUMBER GAME [--round R]");
+const QString kUsage = QStringLiteral("usage: results-dump DB DATE(yyyy-mm-dd) NUMBER|TITLE GAME [--round R]");
 
 QString totalText(int total)
 {
@@ -62,10 +63,9 @@ int main(int argc, char* argv[])
     const QDate date = QDate::fromString(args[1], Qt::ISODate);
     if (!date.isValid())
         return tools::fail(QStringLiteral("date \"%1\" is not yyyy-mm-dd").arg(args[1]));
-    const auto number = tools::wholeNumber(args[2]);
     const auto code = tools::wholeNumber(args[3]);
-    if (!number || !code)
-        return tools::fail(QStringLiteral("tournament number and game must be whole numbers"));
+    if (!code)
+        return tools::fail(QStringLiteral("game \"%1\" is not a whole number").arg(args[3]));
     int round = 0; // 0: the game's own round
     if (args.size() == 6) {
         round = tools::wholeNumber(args[5]).value_or(0);
@@ -77,17 +77,18 @@ int main(int argc, char* argv[])
     QString error;
     if (!tools::openDatabase(dm, args[0], true, &error))
         return tools::fail(error, tools::kDatabaseError);
-    const TournamentKey key{date, *number};
+    const tools::TournamentChoice chosen = tools::chooseTournament(dm, date, args[2]);
+    if (!chosen.key)
+        return tools::fail(chosen.message, chosen.exitCode);
+    const TournamentKey key = *chosen.key;
     const CatalogueRepository catalogue(dm, key);
     const auto source = catalogue.readSource(&error);
     if (!source)
         return tools::fail(error, tools::kDatabaseError);
-    if (source->games.empty())
-        return tools::fail(QStringLiteral("no tournament %1 on %2").arg(*number).arg(args[1]));
     std::optional<GameRow> game = catalogue.gameRow(*code, &error);
     if (!game)
         return error.isEmpty() ? tools::fail(QStringLiteral("no game %1 in the results of tournament %2 on %3")
-                                                 .arg(*code).arg(*number).arg(args[1]))
+                                                 .arg(*code).arg(key.plyfldno).arg(args[1]))
                                : tools::fail(error, tools::kDatabaseError);
     if (round) {
         if (round < game->stRnd || round >= game->stRnd + std::max(game->noOfRnds, 1))

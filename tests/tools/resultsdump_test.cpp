@@ -81,6 +81,7 @@ TEST(ResultsDumpTool, RanksAndPaysAGameAsTheFormDoes)
         {{dbFile + ".missing", day, "1", "0"}, 2, ".missing"},
         {{dbFile, "1/6/2024", "1", "0"}, 1, "yyyy-mm-dd"},
         {{dbFile, day, "7", "0"}, 1, "no tournament 7"},
+        {{dbFile, day, "7", "0"}, 1, "the tournaments of that date (number and title): 1 "},
         {{dbFile, day, "1", "77"}, 1, "no game 77"},
         {{dbFile, day, "1", "0", "--round", "5"}, 1, "not played in round 5"},
     };

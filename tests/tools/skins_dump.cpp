@@ -7,6 +7,7 @@
 #include "setup/flights/FlightNames.h"
 #include "setup/tournament/EventRepository.h"
 #include "tests/tools/ToolSupport.h"
+#include "tests/tools/TournamentArg.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -16,7 +17,7 @@ using namespace pinvale::results;
 
 namespace {
 
-const QString kUsage = QStringLiteral("usage: skins-dump DB DATE(yyyy-mm-dd) NUMBER GAME ROUND");
+const QString kUsage = QStringLiteral("usage: skins-dump DB DATE(yyyy-mm-dd) NUMBER|TITLE GAME ROUND");
 
 QString kindOf(const ZTObj& skin, bool team)
 {
@@ -63,11 +64,8 @@ int main(int argc, char* argv[])
     const QDate date = QDate::fromString(args[1], Qt::ISODate);
     if (!date.isValid())
         return tools::fail(QStringLiteral("date \"%1\" is not yyyy-mm-dd").arg(args[1]));
-    const auto number = tools::wholeNumber(args[2]);
     const int game = tools::wholeNumber(args[3]).value_or(-1);
     const int round = tools::wholeNumber(args[4]).value_or(0);
-    if (!number)
-        return tools::fail(QStringLiteral("tournament number \"%1\" is not a whole number").arg(args[2]));
     if (game < 0 || game >= kGameCount)
         return tools::fail(QStringLiteral("game \"%1\" is not 0 to 8").arg(args[3]));
     if (round < 1 || round > kRoundCount)
@@ -77,11 +75,17 @@ int main(int argc, char* argv[])
     QString error;
     if (!tools::openDatabase(dm, args[0], false, &error))
         return tools::fail(error, tools::kDatabaseError);
-    const TournamentKey key{date, *number};
+    const tools::TournamentChoice chosen = tools::chooseTournament(dm, date, args[2]);
+    if (!chosen.key)
+        return tools::fail(chosen.message, chosen.exitCode);
+    const TournamentKey key = *chosen.key;
     const auto event = EventRepository(dm).load(key, 0, &error);
     if (!event)
-        return error.isEmpty() ? tools::fail(QStringLiteral("no tournament %1 on %2").arg(*number).arg(args[1]))
-                               : tools::fail(error, tools::kDatabaseError);
+        return tools::fail(error.isEmpty() ? QStringLiteral("tournament %1 on %2 has no main event")
+                                                 .arg(key.plyfldno)
+                                                 .arg(args[1])
+                                           : error,
+                           tools::kDatabaseError);
     const auto source = CatalogueRepository(dm, key).readSource(&error);
     if (!source)
         return tools::fail(error, tools::kDatabaseError);
@@ -116,7 +120,7 @@ int main(int argc, char* argv[])
     setup.conversion = currencyConversion(main.truncateCurrency == 1, main.roundCurrency == 1);
     const bool individual = game == 0 && setup.options.skins;
     if (!individual && gameIndex < 0)
-        return tools::fail(QStringLiteral("game %1 of tournament %2 on %3 has no skins").arg(game).arg(*number).arg(args[1]));
+        return tools::fail(QStringLiteral("game %1 of tournament %2 on %3 has no skins").arg(game).arg(key.plyfldno).arg(args[1]));
 
     SkinsJunkSession session(dm, setup);
     const QStringList problems = session.load();

@@ -7,6 +7,7 @@
 #include "scoring/entry/ScoreEntryScreens.h"
 #include "scoring/entry/TScorefrm.h"
 #include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenHarness.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include "teesheet/print/PrintReports.h"
 #include "teesheet/cards/TSCBackFrm.h"
 #include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 #include "tests/teesheet/cards/CardBackTournament.h"

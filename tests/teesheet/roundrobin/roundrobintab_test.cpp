@@ -373,7 +373,8 @@ TEST_F(RoundRobinScreen, ASeasonWithoutDivisionsReadsOneLinePerMatch)
     auto* pages = harness.control<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->currentIndex(), kRoundRobinPage) << harness.prompts().shown.join('|').toStdString();
 
-    // Every round: four matches, each a pair of two different teams, every team once.
+    // Every round: four matches, each a pair of two different teams, every team once; over the seven rounds every
+    // team meets each of the seven others once.
     const QStringList names = [&] {
         QStringList all;
         for (int t : teams)
@@ -383,6 +384,7 @@ TEST_F(RoundRobinScreen, ASeasonWithoutDivisionsReadsOneLinePerMatch)
     auto* tree = harness.control<QTreeWidget>("TreeView2");
     ASSERT_EQ(tree->topLevelItemCount(), 7);
     QStringList lines;
+    QSet<QString> met;
     for (int r = 0; r < tree->topLevelItemCount(); ++r) {
         QTreeWidgetItem* round = tree->topLevelItem(r);
         EXPECT_EQ(round->text(0), QStringLiteral("Round %1").arg(r + 1));
@@ -396,9 +398,11 @@ TEST_F(RoundRobinScreen, ASeasonWithoutDivisionsReadsOneLinePerMatch)
             EXPECT_TRUE(names.contains(sides[0]) && names.contains(sides[1])) << line.toStdString();
             playing << sides[0] << sides[1];
             lines << line;
+            met << (sides[0] < sides[1] ? sides[0] + u'|' + sides[1] : sides[1] + u'|' + sides[0]);
         }
         EXPECT_EQ(playing.size(), 8) << "round " << r + 1;
     }
+    EXPECT_EQ(met.size(), 28) << "no re-match while another pair never meets";
 
     // The "Season Schedule" report prints the same lines.
     QString printed;
