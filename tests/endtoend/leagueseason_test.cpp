@@ -502,11 +502,10 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     auto* create = control<QPushButton>(sheet, QStringLiteral("MRPS_But"));
     ASSERT_EQ(create->text(), QStringLiteral("Create League Schedule"));
     walk->prompts().questions.clear();
-    walk->prompts().answers = {true};
-    test::Walk::click(create);
+    const QString question =
+        test::answerQuestion([&] { ASSERT_TRUE(test::Walk::click(create)); }, QStringLiteral("Yes"));
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Create league schedule now?"))) << question.toStdString();
     ASSERT_EQ(walk->prompts().questions.size(), 1);
-    EXPECT_TRUE(walk->prompts().questions[0].endsWith(QStringLiteral("Create league schedule now?")))
-        << walk->prompts().questions[0].toStdString();
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
     expectNoStrayWindow("Create League Schedule");
     auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));

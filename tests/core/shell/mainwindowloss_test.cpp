@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -41,10 +42,14 @@ TEST_F(MainWindowLoss, AFailedReadOfTheClubKeepsItsNameAndSaysTheConnectionIsLos
     ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
 
     server->stop();
-    ASSERT_TRUE(test::clickOn(form.areaScreens().first()->findChild<QPushButton*>(QStringLiteral("BackBtn"))));
-    // The closed screen goes at the next turn of the event loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    test::settle();
+    const QPointer<QWidget> screen = form.areaScreens().first();
+    ASSERT_TRUE(test::clickOn(screen->findChild<QPushButton*>(QStringLiteral("BackBtn"))));
+    // The closed screen goes at a later turn of the event loop; until it has, its own "ClubName1" is there too.
+    for (int turn = 0; screen && turn < 100; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::settle();
+    }
+    ASSERT_TRUE(screen.isNull()) << "the information screen was not deleted after Back";
     EXPECT_TRUE(form.areaScreens().isEmpty());
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("ClubName1"))->text(), QStringLiteral("Lakeside Club"));
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("ClubName2"))->text(), QStringLiteral("Est. 1931"));
