@@ -47,7 +47,9 @@ CupsQueue::CupsQueue()
 {
     m_hadServer = qEnvironmentVariableIsSet("CUPS_SERVER");
     m_previousServer = qgetenv("CUPS_SERVER");
-    m_filesBefore = pdfFiles(outputFolder());
+    const QDir folder(outputFolder());
+    for (const QString& name : pdfFiles(folder.path()))
+        m_filesBefore.insert(name, QFileInfo(folder.filePath(name)).lastModified());
     if (!start() && m_error.isEmpty())
         m_error = QStringLiteral("the private cupsd did not start");
 }
@@ -233,7 +235,7 @@ bool CupsQueue::waitForJobs(int count, int files, int timeoutMs) const
         QStringList seen;
         const QDir folder(outputFolder());
         for (const QString& name : pdfFiles(folder.path()))
-            if (!m_filesBefore.contains(name))
+            if (writtenSinceStart(name))
                 seen << name + u'/' + QString::number(QFileInfo(folder.filePath(name)).size());
         if (finishedJobs().size() >= count && seen.size() >= files && seen == lastSeen && queueEmpty())
             return true;
@@ -243,13 +245,20 @@ bool CupsQueue::waitForJobs(int count, int files, int timeoutMs) const
     return false;
 }
 
+bool CupsQueue::writtenSinceStart(const QString& name) const
+{
+    const auto before = m_filesBefore.constFind(name);
+    return before == m_filesBefore.constEnd()
+        || QFileInfo(QDir(outputFolder()).filePath(name)).lastModified() != before.value();
+}
+
 QStringList CupsQueue::takeFiles()
 {
     QStringList taken;
     const QString folder = outputFolder();
     const QDir kept(m_dir.path());
     for (const QString& name : pdfFiles(folder)) {
-        if (m_filesBefore.contains(name))
+        if (!writtenSinceStart(name))
             continue;
         const QString target = kept.filePath(QStringLiteral("out-%1-%2").arg(++m_taken).arg(name));
         if (QFile::rename(QDir(folder).filePath(name), target))

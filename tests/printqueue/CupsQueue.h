@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,7 +55,11 @@ private:
     QString m_error;
     QByteArray m_previousServer;
     bool m_hadServer = false;
-    QStringList m_filesBefore;
+    bool writtenSinceStart(const QString& name) const;
+
+    // The PDFs the folder held before, with their times: a file of the same name written again (cups-pdf names its
+    // files after the job's title; an earlier run may have left one) is still this run's.
+    QHash<QString, QDateTime> m_filesBefore;
     int m_taken = 0;
 };
 
