@@ -41,6 +41,13 @@ std::optional<bool> clubHasName(TDM& dm, QString* error)
 
 std::optional<FacilityRow> clubToShow(TDM& dm, QString* error)
 {
+    // A connection that was lost and could not be opened again is closed too, yet it tells nothing about the club:
+    // what the window showed before stays.
+    if (dm.connectionLost()) {
+        if (error)
+            *error = dm.lostMessage();
+        return std::nullopt;
+    }
     if (!dm.isOpen())
         return FacilityRow{};
     QString why;

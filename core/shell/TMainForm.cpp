@@ -713,11 +713,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // Open screens close first, so that what they keep in this window's fields is saved with the settings. A screen
+    // that stays (its user kept what it holds) keeps the window open, and the leader board with it.
+    for (QWidget* screen : areaScreens())
+        if (!screen->close()) {
+            event->ignore();
+            return;
+        }
     if (switches.LBthreadStarted && m_leaderBoard)
         m_leaderBoard->close();
-    // Open screens close first, so that what they keep in this window's fields is saved with the settings.
-    for (QWidget* screen : areaScreens())
-        screen->close();
     switches.closing = true;
     if (m_dm->isOpen() && !m_dm->connectionLost()) {
         QString error;

@@ -1,5 +1,7 @@
 #include "scoring/entry/CardEntry.h"
 
+#include <algorithm>
+
 namespace pinvale::scoring {
 
 bool sameCard(const Card& a, const Card& b)
@@ -25,9 +27,15 @@ void CardEntry::setRules(const CardRules& rules)
     m_cursor = settle(m_cursor, 1);
 }
 
-void CardEntry::load(const Card& card)
+void CardEntry::load(const Card& card, const HoleMarks& typed)
 {
     m_card = card;
+    m_typed = typed;
+}
+
+int CardEntry::typedHoles() const
+{
+    return static_cast<int>(std::count(m_typed.begin(), m_typed.end(), true));
 }
 
 bool CardEntry::playable(int hole) const
@@ -115,6 +123,9 @@ CardOutcome CardEntry::setAndAdvance(int value)
 CardOutcome CardEntry::handle(const CardInput& input)
 {
     const bool onHole = m_cursor >= 1 && m_cursor <= 18;
+    const bool typing = input.key == CardKey::Digit || input.key == CardKey::Score || input.key == CardKey::Clear;
+    if (onHole && typing)
+        m_typed[static_cast<std::size_t>(m_cursor - 1)] = true;
     switch (input.key) {
     case CardKey::Digit: {
         if (!onHole || input.value < 0 || input.value > 9)

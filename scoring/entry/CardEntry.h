@@ -75,9 +75,16 @@ public:
     void setRules(const CardRules& rules);
     const CardRules& rules() const { return m_rules; }
 
-    // A new card (the current row's): the cursor stays where it is until focus() places it.
-    void load(const Card& card);
+    // Holes by hole number less one: true where the user typed (a digit, a score, a clear).
+    using HoleMarks = std::array<bool, 18>;
+
+    // A new card (the current row's): the cursor stays where it is until focus() places it. `typed` marks the holes
+    // the user typed already (the same card shown again after a refused post); none for a card as stored.
+    void load(const Card& card, const HoleMarks& typed = {});
     const Card& card() const { return m_card; }
+    const HoleMarks& typed() const { return m_typed; }
+    // How many holes the user typed since the card was loaded, whatever value each holds now.
+    int typedHoles() const;
     int cursor() const { return m_cursor; }
 
     // Places the cursor for typing: on the first empty hole the round plays (its first hole when the card is full),
@@ -97,6 +104,7 @@ private:
 
     CardRules m_rules;
     Card m_card{};
+    HoleMarks m_typed{};
     int m_cursor = 1;
     bool m_keepCursor = false;
 };

@@ -8,6 +8,7 @@
 #include "core/util/StoredRowQuestion.h"
 #include "core/util/Prompt.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -276,14 +277,10 @@ QString ScoreEntrySession::leavingQuestion() const
 {
     if (!m_notPosted || m_totalsOnly || m_current < 0)
         return {};
-    const Card& typed = m_card.card();
-    const Card stored = cardOfRow(m_current);
-    int holes = 0;
-    for (std::size_t h = 0; h < typed.size(); ++h)
-        if (typed[h].value_or(0) != stored[h].value_or(0))
-            ++holes;
-    if (holes == 0)
+    if (sameCard(m_card.card(), cardOfRow(m_current)))
         return {};
+    // The holes the user typed, a score equal to the stored one included: those are what leaving loses.
+    const int holes = m_card.typedHoles();
     return QStringLiteral("%1: %2 %3 typed and not posted. Leave them?")
         .arg(playerCaption(m_current))
         .arg(holes)
@@ -295,7 +292,11 @@ bool ScoreEntrySession::leaveCard()
     const QString question = leavingQuestion();
     if (question.isEmpty())
         return true;
-    return askToLeave ? askToLeave(question) : askYesNo(nullptr, question);
+    const std::optional<bool> answer = askToLeave ? askToLeave(question) : askYesNoAnswered(nullptr, question);
+    if (answer)
+        return *answer;
+    qWarning().noquote() << QStringLiteral("Unanswered question, the card dropped: round %1, %2").arg(round()).arg(question);
+    return true;
 }
 
 // One keyed read: whether another machine posted the row's card since the grid was read. A failed read changes
@@ -545,9 +546,10 @@ bool ScoreEntrySession::post(QString* error)
     // The grid shows what is stored; the entry row keeps the typed card until the user moves on. Over a lost
     // connection the rows cannot be read again, and those shown are still what was stored: the grid keeps them.
     const int cursor = m_card.cursor();
+    const CardEntry::HoleMarks typedMarks = m_card.typed();
     if (!m_dm.connectionLost())
         requery(keep, false);
-    m_card.load(typed);
+    m_card.load(typed, typedMarks);
     m_card.click(cursor);
     m_notPosted = true;
     emit cardLoaded();
@@ -815,9 +817,10 @@ bool ScoreEntrySession::resumeConnection(QString* error)
     }
     emit reconnected(start.message);
     const Card typed = m_card.card();
+    const CardEntry::HoleMarks typedMarks = m_card.typed();
     const int cursor = m_card.cursor();
     requery(keyOf(m_current), false);
-    m_card.load(typed);
+    m_card.load(typed, typedMarks);
     m_card.click(cursor);
     m_notPosted = m_current >= 0 && !sameCard(typed, cardOfRow(m_current));
     emit cardLoaded();

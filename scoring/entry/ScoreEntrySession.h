@@ -111,9 +111,12 @@ public:
     // empty when moving on loses nothing.
     QString leavingQuestion() const;
     // Whether the entry row's card may be replaced: true when nothing typed would be lost, else the user's answer
-    // to leavingQuestion() (through `askToLeave`, or the program's question box when it is not set).
+    // to leavingQuestion() (through `askToLeave`, or the program's question box when it is not set). Leaving the
+    // screen (Back, the window's close, the program's end) asks it too. A question no one answered (the program ends
+    // on a termination signal) leaves the card: standard error names the card dropped.
     bool leaveCard();
-    std::function<bool(const QString& question)> askToLeave;
+    // Shows the question; nothing when no one answered it.
+    std::function<std::optional<bool>(const QString& question)> askToLeave;
     // Runs around each write while the database is on a server that other machines share: another machine's
     // lock may hold it for up to the lock timeout, and the screen shows that it waits (true before, false after).
     std::function<void(bool waiting)> waitingForOthers;

@@ -10,6 +10,7 @@
 #include "core/util/GridFitting.h"
 #include "core/util/OwnerTab.h"
 #include "core/util/ScreenBuilder.h"
+#include "core/util/Prompt.h"
 #include "core/util/ScreenPalette.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/KeysTypedAhead.h"
@@ -397,9 +398,16 @@ void TScorefrm::connectSession()
         focusEntry();
     });
     m_session->between = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    m_session->askToLeave = [this](const QString& question) { return ask(question); };
+    m_session->askToLeave = [this](const QString& question) {
+        showTypedCard();
+        std::optional<bool> answer;
+        m_typedAhead->aroundMessage([this, &question, &answer] { answer = askYesNoAnswered(this, question); },
+                                    [this] { focusEntry(); });
+        return answer;
+    };
     m_session->waitingForOthers = [this](bool waiting) { showWaiting(waiting); };
     m_session->aroundQuestion = [this](const std::function<void()>& show) {
+        showTypedCard();
         m_typedAhead->aroundMessage(show, [this] { focusEntry(); });
     };
 }
@@ -491,6 +499,14 @@ void TScorefrm::showCurrentRow()
     if (m_session->courses().groupCount >= 2)
         showCoursePanel();
     Entry->update();
+}
+
+// A question about the card is asked in the middle of a key's handling (the key that posts it, the key that leaves
+// it): the card behind the question is the one it speaks of, the last key's hole included.
+void TScorefrm::showTypedCard()
+{
+    Entry->update();
+    showTotals();
 }
 
 void TScorefrm::showTotals()
@@ -813,6 +829,11 @@ void TScorefrm::resizeEvent(QResizeEvent* event)
 
 void TScorefrm::closeEvent(QCloseEvent* event)
 {
+    // Back, the window's close and the program's end leave the card as a move to another player does.
+    if (m_opened && !m_session->leaveCard()) {
+        event->ignore();
+        return;
+    }
     RunSwitches& s = context().switches();
     if (m_opened) {
         s.SF_HiLi = HiLiteBox->isChecked();

@@ -87,6 +87,7 @@ private:
     ScoreEntrySession::TotalsBox totalsBoxOf(const QLineEdit* edit) const;
     QLineEdit* totalsEditOf(ScoreEntrySession::TotalsBox box) const;
     void showTotals();
+    void showTypedCard();
     void focusEntry();
     void buildCommandMenus();
     void callowayMenuShown();

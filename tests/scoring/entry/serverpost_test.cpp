@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -401,12 +402,14 @@ TEST_F(OneCardOnTwoMachines, TheScreenAsksInAMessageBoxAndTheClickedAnswerHolds)
         installWidgetPrompts();
         const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); }); // for the tests that follow
         QStringList asked;
+        QStringList totalAtQuestion; // the entry row's total behind the question
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             asked << box->text();
+            totalAtQuestion << host.findChild<QLabel*>(QStringLiteral("TotLabel"))->text();
             if (!qEnvironmentVariableIsEmpty("PINVALE_SCREENSHOTS"))
                 box->grab().save(qEnvironmentVariable("PINVALE_SCREENSHOTS")
                                            + QStringLiteral("/posted-elsewhere-question.png"));
@@ -420,6 +423,8 @@ TEST_F(OneCardOnTwoMachines, TheScreenAsksInAMessageBoxAndTheClickedAnswerHolds)
         EXPECT_EQ(asked, QStringList{QStringLiteral("Another computer posted %1's card since you opened it: 108. "
                                                     "Post 36 over it?")
                                          .arg(name)});
+        EXPECT_EQ(totalAtQuestion, QStringList{QStringLiteral("Tot 36")})
+            << "the card the question speaks of, hole 9 (the key that posts) included";
         EXPECT_EQ(stored(player, postOver ? "H_OUT" : "H_TOT"), postOver ? 36 : 108);
         EXPECT_EQ(host.findChild<QLabel*>(QStringLiteral("TotLabel"))->text(),
                   postOver ? QStringLiteral("Tot 36") : QStringLiteral("Tot 108"))
@@ -638,6 +643,91 @@ TEST_F(ScoreScreenOnServer, KeysTypedWhileAPostWaitsForALockGoToTheCardNotToTheM
     const int hole = session().card().cursor();
     ASSERT_TRUE(typeKeys(QApplication::focusWidget(), "7"));
     EXPECT_EQ(session().card().card()[static_cast<std::size_t>(hole - 1)], 7);
+}
+
+
+// What standard error receives while a test runs (qWarning and the like), kept for the test to read.
+class WarningsHeard
+{
+public:
+    WarningsHeard() { m_previous = qInstallMessageHandler(&WarningsHeard::hear); }
+    ~WarningsHeard() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList heard;
+        return heard;
+    }
+
+private:
+    static void hear(QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; }
+    QtMessageHandler m_previous = nullptr;
+};
+
+// Back leaves the card in the entry row as a move to another player does: a card the server did not take is asked
+// about first, counting the holes typed (a score typed equal to the stored one too), with the card the question
+// speaks of behind it; No keeps the screen and the card, and a question no one answers (the program ending on a
+// signal) lets the screen go and says on standard error which card was dropped.
+TEST_F(ScoreScreenOnServer, BackFromACardNotPostedAsksForTheHolesTypedAndNoKeepsTheScreen)
+{
+    auto* entry = harness->control<EntryGrid>("EntryGrid");
+    auto* back = harness->control<QPushButton>("BackBtn");
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_Down);
+    ASSERT_EQ(shownPlayer(), 2);
+    ASSERT_TRUE(typeKeys(entry, "553544354")); // leaving hole 9 posts the front nine: 38
+    PromptScript& prompts = harness->prompts();
+    ASSERT_EQ(prompts.errors, QStringList());
+    ASSERT_EQ(scoreRow(harness->database(), 2, 1).value("H_OUT").toInt(), 38);
+
+    server->stop();
+    bool down = true;
+    const auto serverBack = qScopeGuard([&down] {
+        if (down)
+            server->start();
+    });
+    // Nine 4s over the stored front nine, three of them equal to the stored score; a click on the name goes to hole 1.
+    ASSERT_TRUE(clickOn(entry, QPoint(8, entry->height() * 3 / 4)));
+    ASSERT_TRUE(typeKeys(entry, "444444444"));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    ASSERT_TRUE(session().notPosted());
+    const Card typed = typedHoles("444444444");
+    const QString question = QStringLiteral("Baker, Bo: 9 holes typed and not posted. Leave them?");
+    QStringList totalsAtQuestion;
+    prompts.onShown = [&](const QString&) { totalsAtQuestion << totals().join(u' '); };
+
+    QTest::keyClick(entry, Qt::Key_Down);
+    EXPECT_EQ(prompts.questions, QStringList{question}) << "Down";
+    EXPECT_EQ(totalsAtQuestion, QStringList{QStringLiteral("Out 36 In  Tot 36")}) << "Down";
+    prompts.questions.clear();
+    totalsAtQuestion.clear();
+
+    const QPointer<TScorefrm> shown = screen;
+    clickOn(back);
+    EXPECT_EQ(prompts.questions, QStringList{question}) << "Back";
+    EXPECT_EQ(totalsAtQuestion, QStringList{QStringLiteral("Out 36 In  Tot 36")}) << "Back";
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown->isVisible()) << "No keeps the screen open";
+    EXPECT_EQ(shownPlayer(), 2);
+    EXPECT_EQ(session().card().card(), typed);
+    EXPECT_TRUE(session().notPosted());
+    EXPECT_EQ(prompts.errors.size(), 1) << "No closes nothing, and tells nothing more: "
+                                        << prompts.errors.join(u'\n').toStdString();
+
+    // No one there to answer: the screen goes, and standard error names the card dropped.
+    prompts.questions.clear();
+    prompts.noOneAnswers = true;
+    WarningsHeard::lines().clear();
+    {
+        const WarningsHeard heard;
+        clickOn(back);
+    }
+    prompts.noOneAnswers = false;
+    EXPECT_EQ(prompts.questions, QStringList{question}) << "unanswered";
+    EXPECT_FALSE(shown->isVisible()) << "an unanswered question lets the screen go";
+    EXPECT_TRUE(WarningsHeard::lines().filter(question).size() == 1
+                && WarningsHeard::lines().filter(QStringLiteral("dropped")).size() >= 1)
+        << WarningsHeard::lines().join(u'\n').toStdString();
+    screen = nullptr; // closed
 }
 
 } // namespace
