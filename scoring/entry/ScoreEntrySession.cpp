@@ -513,30 +513,23 @@ bool ScoreEntrySession::post(QString* error)
         const auto waited = waitShownWhile(m_dm, waitingForOthers);
         ok = m_posting.postCard(m_key, player, round(), std::nullopt, typed[8], niner, &why);
     } else {
-        // Written over the card this machine showed; another machine's post since then is asked about first
-        // (again, should a third one post while the question waits).
+        // Written over the card this machine showed.
         Card shown = m_shownCard;
-        for (;;) {
+        const WriteOutcome outcome = writeOverShown(playerName, [&](QString* question) {
             std::optional<Card> postedElsewhere;
-            {
-                const auto waited = waitShownWhile(m_dm, waitingForOthers);
-                ok = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner, &postedElsewhere,
-                                             &why);
+            const bool written = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner,
+                                                         &postedElsewhere, &why);
+            if (!written && postedElsewhere) {
+                *question = postedElsewhereQuestion(playerName, *postedElsewhere, typed);
+                shown = *postedElsewhere;
             }
-            if (ok || !postedElsewhere)
-                break;
-            bool postOver = false;
-            const auto ask = [&] {
-                postOver = askWriteOver(m_questionParent, postedElsewhereQuestion(playerName, *postedElsewhere, typed),
-                                        QStringLiteral("card"), playerName);
-            };
-            aroundQuestion ? aroundQuestion(ask) : ask();
-            if (!postOver) {
-                requery(keep, true); // the stored card, in the grid and the entry row
-                return true;
-            }
-            shown = *postedElsewhere;
+            return written;
+        });
+        if (outcome == WriteOutcome::Kept) {
+            requery(keep, true); // the stored card, in the grid and the entry row
+            return true;
         }
+        ok = outcome == WriteOutcome::Written;
     }
     m_options.skins = false;
     if (ok) {
@@ -556,6 +549,30 @@ bool ScoreEntrySession::post(QString* error)
     if (error)
         *error = QStringLiteral("The card of %1, round %2, was not posted: %3").arg(playerName).arg(round()).arg(why);
     return false;
+}
+
+// Another machine's change since then is asked about first (again, should a third one write while the question
+// waits).
+ScoreEntrySession::WriteOutcome ScoreEntrySession::writeOverShown(const QString& rowName,
+                                                                  const std::function<bool(QString*)>& write)
+{
+    for (;;) {
+        QString question;
+        bool written = false;
+        {
+            const auto waited = waitShownWhile(m_dm, waitingForOthers);
+            written = write(&question);
+        }
+        if (written)
+            return WriteOutcome::Written;
+        if (question.isEmpty())
+            return WriteOutcome::Failed;
+        bool writeOver = false;
+        const auto ask = [&] { writeOver = askWriteOver(m_questionParent, question, QStringLiteral("card"), rowName); };
+        aroundQuestion ? aroundQuestion(ask) : ask();
+        if (!writeOver)
+            return WriteOutcome::Kept;
+    }
 }
 
 std::optional<HandicapCourse> ScoreEntrySession::handicapCourse(int row) const
@@ -584,12 +601,29 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
     if (!team)
         return true;
     const TotalsValues values = totalsValues(panel, {nineHoleRounds(), backNine()});
+    // Written over the totals this machine shows.
+    ScorePosting::ShownTotals shown{m_facts[static_cast<std::size_t>(row)].kind, intValue(row, QStringLiteral("H_OUT")),
+                                    intValue(row, QStringLiteral("H_IN")), intValue(row, QStringLiteral("H_TOT")),
+                                    intValue(row, QStringLiteral("ADJ_SCORE"))};
+    QString name = playerCaption(row);
+    if (name.isEmpty())
+        name = QStringLiteral("team %1").arg(*team);
     QString why;
-    bool ok = false;
-    {
-        const auto waited = waitShownWhile(m_dm, waitingForOthers);
-        ok = m_posting.postTotals(m_key, round(), m_game, *team, values, handicapCourse(row), &why);
+    const WriteOutcome outcome = writeOverShown(name, [&](QString* question) {
+        std::optional<ScorePosting::ShownTotals> postedElsewhere;
+        const bool written = m_posting.postTotalsOverShown(m_key, round(), m_game, *team, values, handicapCourse(row),
+                                                           shown, &postedElsewhere, &why);
+        if (!written && postedElsewhere) {
+            *question = postedElsewhereQuestion(name, postedElsewhere->total, values.total);
+            shown = *postedElsewhere;
+        }
+        return written;
+    });
+    if (outcome == WriteOutcome::Kept) {
+        requery(keyOf(row), true); // the stored totals
+        return true;
     }
+    const bool ok = outcome == WriteOutcome::Written;
     m_options.skins = false;
     if (ok || !m_dm.connectionLost())
         requery(keyOf(row), ok);
@@ -668,12 +702,30 @@ bool ScoreEntrySession::clear(ClearCode code, QString* error)
     if (!clearsEveryone(code) && !keep)
         return true;
     const int player = keep ? keep->player : 0;
-    QString why;
-    bool ok = false;
-    {
-        const auto waited = waitShownWhile(m_dm, waitingForOthers);
-        ok = m_posting.clear(m_key, round(), player, code, &why);
+    // Cleared over the cards this machine shows (their gross rows).
+    std::vector<ScorePosting::ShownCard> shown;
+    for (int row = 0; row < static_cast<int>(m_facts.size()); ++row) {
+        const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
+        if (!f.team && f.kind == 0 && (clearsEveryone(code) ? f.playerId > 0 : row == m_current))
+            shown.push_back({f.playerId, cardOfRow(row)});
     }
+    const QString name = clearsEveryone(code) ? QStringLiteral("round %1").arg(round()) : playerCaption(m_current);
+    QString why;
+    const WriteOutcome outcome = writeOverShown(name, [&](QString* question) {
+        std::vector<ScorePosting::ShownCard> changed;
+        const bool written = m_posting.clearShown(m_key, round(), player, code, shown, &changed, &why);
+        if (!written && !changed.empty()) {
+            *question = clearsEveryone(code)
+                            ? postedElsewhereQuestion(static_cast<int>(changed.size()), code)
+                            : postedElsewhereQuestion(name, cardTotal(changed.front().holes), clearCaption(code) + u'?');
+            for (const ScorePosting::ShownCard& now : changed)
+                for (ScorePosting::ShownCard& card : shown)
+                    if (card.playerId == now.playerId)
+                        card.holes = now.holes;
+        }
+        return written;
+    });
+    const bool ok = outcome != WriteOutcome::Failed;
     requery(keep, true);
     if (!ok && error)
         *error = QStringLiteral("%1 was not done: %2").arg(clearCaption(code), why);

@@ -215,6 +215,12 @@ private:
     void readCourses();
     void loadCardOfCurrentRow();
     bool storedCardChanged(int row) const;
+    // A write over what this machine shows (a post, a clear): `write` returns true once done, false when it failed,
+    // or false with `question` set when another machine changed what it writes over since (nothing written; it has
+    // taken what is stored now as shown). The question comes first (Yes: `write` runs again); No, or no answer, keeps
+    // what is stored: Kept.
+    enum class WriteOutcome { Written, Failed, Kept };
+    WriteOutcome writeOverShown(const QString& rowName, const std::function<bool(QString* question)>& write);
     CardRules cardRules() const;
     WalkRules walkRules() const;
     std::optional<int> intValue(int row, const QString& field) const;

@@ -97,16 +97,59 @@ std::optional<StoredCard> readStoredCard(TDM& dm, const TournamentKey& key, int 
     return stored;
 }
 
+std::optional<int> cardTotal(const Card& card)
+{
+    int sum = 0;
+    for (const std::optional<int>& hole : card)
+        sum += hole.value_or(0);
+    return sum > 0 ? std::optional<int>(sum) : std::nullopt;
+}
+
+namespace {
+
+QString totalText(std::optional<int> total)
+{
+    return total.value_or(0) != 0 ? QString::number(*total) : QStringLiteral("no scores");
+}
+
+} // namespace
+
+QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, const QString& write)
+{
+    return QStringLiteral("Another computer posted %1's card since you opened it: %2. %3")
+        .arg(player, totalText(stored), write);
+}
+
+QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, std::optional<int> typed)
+{
+    return postedElsewhereQuestion(player, stored, QStringLiteral("Post %1 over it?").arg(totalText(typed)));
+}
+
 QString postedElsewhereQuestion(const QString& player, const Card& stored, const Card& typed)
 {
-    const auto total = [](const Card& card) {
-        int sum = 0;
-        for (const std::optional<int>& hole : card)
-            sum += hole.value_or(0);
-        return sum > 0 ? QString::number(sum) : QStringLiteral("no scores");
-    };
-    return QStringLiteral("Another computer posted %1's card since you opened it: %2. Post %3 over it?")
-        .arg(player, total(stored), total(typed));
+    return postedElsewhereQuestion(player, cardTotal(stored), cardTotal(typed));
+}
+
+QString postedElsewhereQuestion(int cards, ClearCode code)
+{
+    return QStringLiteral("Another computer posted %1 since you opened them. %2 anyway?")
+        .arg(cards == 1 ? QStringLiteral("1 of these cards") : QStringLiteral("%1 of these cards").arg(cards),
+             clearCaption(code));
+}
+
+std::optional<int> ScorePosting::writeCardRow(const TournamentKey& key, int playerId, int round, const QString& sets,
+                                              const QVariantList& setValues, const Card* shown, QString* error)
+{
+    QStringList unchanged;
+    QVariantList shownValues;
+    for (int h = 1; shown && h <= kHoleCount; ++h) {
+        unchanged << QStringLiteral("COALESCE(%1, 0) = ?").arg(holeColumn(h));
+        shownValues << (*shown)[static_cast<std::size_t>(h - 1)].value_or(0);
+    }
+    const QString sql = QStringLiteral("UPDATE SCORES SET %1 WHERE %2").arg(sets, kCardRow)
+                        + (shown ? QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND ")) : QString());
+    return m_dm.execCounted(sql, setValues + QVariantList{key.plyfld, key.plyfldno, playerId, round} + shownValues,
+                            error);
 }
 
 // DUMMY 1: the holes are stored without a recompute; POSTPROC runs the cascade once. With `shown`, only over a
@@ -115,22 +158,13 @@ bool ScorePosting::writeHoles(const TournamentKey& key, int playerId, int round,
                               std::optional<Card>* postedElsewhere, QString* error)
 {
     QStringList sets;
-    QStringList unchanged;
     QVariantList values;
-    QVariantList shownValues;
     for (int h = 1; h <= kHoleCount; ++h) {
-        const auto at = static_cast<std::size_t>(h - 1);
         sets << holeColumn(h) + QStringLiteral(" = ?");
-        values << intOrNull(holes[at]);
-        if (shown) {
-            unchanged << QStringLiteral("COALESCE(%1, 0) = ?").arg(holeColumn(h));
-            shownValues << (*shown)[at].value_or(0);
-        }
+        values << intOrNull(holes[static_cast<std::size_t>(h - 1)]);
     }
-    const QString sql = QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE %2").arg(sets.join(u','), kCardRow)
-                        + (shown ? QStringLiteral(" AND ") + unchanged.join(QStringLiteral(" AND ")) : QString());
-    const QVariantList keyValues{key.plyfld, key.plyfldno, playerId, round};
-    const std::optional<int> written = m_dm.execCounted(sql, values + keyValues + shownValues, error);
+    sets << QStringLiteral("DUMMY = 1");
+    const std::optional<int> written = writeCardRow(key, playerId, round, sets.join(u','), values, shown, error);
     if (!written)
         return false;
     if (*written > 0 || !shown)
@@ -146,6 +180,27 @@ bool ScorePosting::writeHoles(const TournamentKey& key, int playerId, int round,
         *postedElsewhere = stored->holes;
     if (error)
         error->clear();
+    return false;
+}
+
+// The same check as a post's, written as bookkeeping (DUMMY 1: nothing is recomputed) so that the row is held
+// until the commit; the clear that follows writes the row again.
+std::optional<bool> ScorePosting::holdCardAsShown(const TournamentKey& key, int playerId, int round, const Card& shown,
+                                                  std::optional<Card>* stored, QString* error)
+{
+    const std::optional<int> written =
+        writeCardRow(key, playerId, round, QStringLiteral("DUMMY = 1"), {}, &shown, error);
+    if (!written)
+        return std::nullopt;
+    if (*written > 0)
+        return true;
+    const std::optional<StoredCard> now = readStoredCard(m_dm, key, playerId, round, error);
+    if (!now)
+        return std::nullopt;
+    if (!now->found)
+        return true; // no card to clear
+    if (stored)
+        *stored = now->holes;
     return false;
 }
 
@@ -181,6 +236,34 @@ bool ScorePosting::postTypedCard(const TournamentKey& key, int playerId, int rou
         error);
 }
 
+bool ScorePosting::clearShown(const TournamentKey& key, int round, int playerId, ClearCode code,
+                              const std::vector<ShownCard>& shown, std::vector<ShownCard>* changedElsewhere,
+                              QString* error)
+{
+    std::vector<ShownCard> changed;
+    const bool ok = whole(
+        [&] {
+            for (const ShownCard& card : shown) {
+                std::optional<Card> stored;
+                const std::optional<bool> held = holdCardAsShown(key, card.playerId, round, card.holes, &stored, error);
+                if (!held)
+                    return false;
+                if (!*held)
+                    changed.push_back({card.playerId, *stored});
+            }
+            if (!changed.empty())
+                return false;
+            return m_dm.exec(QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0)"),
+                             {key.plyfld, key.plyfldno, playerId, round, static_cast<int>(code)}, error);
+        },
+        error);
+    if (!changed.empty() && error)
+        error->clear();
+    if (changedElsewhere)
+        *changedElsewhere = std::move(changed);
+    return ok;
+}
+
 bool ScorePosting::clear(const TournamentKey& key, int round, int playerId, ClearCode code, QString* error)
 {
     return whole(
@@ -212,16 +295,73 @@ bool ScorePosting::postHandicap(const TournamentKey& key, int round, int game, i
 bool ScorePosting::postTotals(const TournamentKey& key, int round, int game, int team, const TotalsValues& values,
                               const std::optional<HandicapCourse>& course, QString* error)
 {
-    return whole(
+    return whole([&] { return postTotalsWork(key, round, game, team, values, course, error); }, error);
+}
+
+bool ScorePosting::postTotalsOverShown(const TournamentKey& key, int round, int game, int team,
+                                       const TotalsValues& values, const std::optional<HandicapCourse>& course,
+                                       const ShownTotals& shown, std::optional<ShownTotals>* postedElsewhere,
+                                       QString* error)
+{
+    if (game < 0 || game > 8)
+        return postTotals(key, round, game, team, values, course, error);
+    // The team's row of the round as shown: held (bookkeeping, as CLRPROC writes team rows) where it still holds
+    // the totals shown, the check and the hold one statement, as a card's post does with its holes.
+    const QString teamRow = QStringLiteral("PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? AND PLYERID = %1 AND NET = ? "
+                                           "AND T%2_TM = ?")
+                                .arg(TEAM_PLYERID)
+                                .arg(game);
+    const QVariantList keyValues{key.plyfld, key.plyfldno, round, shown.kind, team};
+    const QStringList columns{QStringLiteral("H_OUT"), QStringLiteral("H_IN"), QStringLiteral("H_TOT"),
+                              QStringLiteral("ADJ_SCORE")};
+    bool changed = false;
+    const bool ok = whole(
         [&] {
-            if (!m_dm.exec(QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1)"),
-                           {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, intOrNull(values.out),
-                            intOrNull(values.in), intOrNull(values.total), intOrNull(values.adjusted)},
-                           error))
+            QStringList unchanged;
+            for (const QString& column : columns)
+                unchanged << QStringLiteral("COALESCE(%1, 0) = ?").arg(column);
+            const std::optional<int> written = m_dm.execCounted(
+                QStringLiteral("UPDATE SCORES SET DUMMY = 1 WHERE %1 AND %2")
+                    .arg(teamRow, unchanged.join(QStringLiteral(" AND "))),
+                keyValues
+                    + QVariantList{shown.out.value_or(0), shown.in.value_or(0), shown.total.value_or(0),
+                                   shown.adjusted.value_or(0)},
+                error);
+            if (!written)
                 return false;
-            return !course || postHandicap(key, round, game, team, values.total, values.adjusted, *course, error);
+            if (*written == 0) {
+                const auto rows = m_dm.rows(
+                    QStringLiteral("SELECT %1 FROM SCORES WHERE %2").arg(columns.join(u','), teamRow), keyValues, error);
+                if (!rows)
+                    return false;
+                if (!rows->isEmpty()) {
+                    const QSqlRecord& row = rows->first();
+                    const auto value = [&row](int i) {
+                        return row.value(i).isNull() ? std::nullopt : std::optional<int>(row.value(i).toInt());
+                    };
+                    if (postedElsewhere)
+                        *postedElsewhere = ShownTotals{shown.kind, value(0), value(1), value(2), value(3)};
+                    changed = true;
+                    return false;
+                }
+            }
+            return postTotalsWork(key, round, game, team, values, course, error);
         },
         error);
+    if (changed && error)
+        error->clear();
+    return ok;
+}
+
+bool ScorePosting::postTotalsWork(const TournamentKey& key, int round, int game, int team, const TotalsValues& values,
+                                  const std::optional<HandicapCourse>& course, QString* error)
+{
+    if (!m_dm.exec(QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1)"),
+                   {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, intOrNull(values.out),
+                    intOrNull(values.in), intOrNull(values.total), intOrNull(values.adjusted)},
+                   error))
+        return false;
+    return !course || postHandicap(key, round, game, team, values.total, values.adjusted, *course, error);
 }
 
 bool ScorePosting::repostTotals(const TournamentKey& key, int round, int game, int team, std::optional<int> out,

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace pinvale {
 class TDM;
@@ -30,6 +31,15 @@ enum class ClearCode
 
 // "Another computer posted Cole, Cy's card since you opened it: 108. Post 72 over it?"
 QString postedElsewhereQuestion(const QString& player, const Card& stored, const Card& typed);
+// The same for a write given by its own words: "…: 108. Clear it?", "…: 108. Post 80 over it?". `stored` is the
+// total stored now (0 or none: "no scores").
+QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, const QString& write);
+// "…: 108. Post 80 over it?" for a card typed as a total.
+QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, std::optional<int> typed);
+// "Another computer posted 2 of these cards since you opened them. Clear all players Scores for this round anyway?"
+QString postedElsewhereQuestion(int cards, ClearCode code);
+// A card's total: the sum of its holes (none when it holds no score).
+std::optional<int> cardTotal(const Card& card);
 
 // The clear menu's caption and its question.
 QString clearCaption(ClearCode code);
@@ -81,10 +91,34 @@ public:
     // CLRPROC with a clear code for the player (or everyone) in the round.
     bool clear(const TournamentKey& key, int round, int playerId, ClearCode code, QString* error);
 
+    // A player's card as this machine shows it, which a clear is to find still stored.
+    struct ShownCard
+    {
+        int playerId = 0;
+        Card holes{};
+    };
+    // The same clear, only over the cards as shown: when another machine posted any of them since, nothing is
+    // cleared, false is returned with no error, and `changedElsewhere` receives the cards stored now (by player).
+    // The check holds the rows it read until the commit.
+    bool clearShown(const TournamentKey& key, int round, int playerId, ClearCode code,
+                    const std::vector<ShownCard>& shown, std::vector<ShownCard>* changedElsewhere, QString* error);
+
     // A team's totals card: CLRPROC with the values; for a one-player team whose player is a member, the handicap
     // posting (`course` given) of the total and adjusted total.
     bool postTotals(const TournamentKey& key, int round, int game, int team, const TotalsValues& values,
                     const std::optional<HandicapCourse>& course, QString* error);
+
+    // The team row of a totals card as this machine shows it.
+    struct ShownTotals
+    {
+        int kind = 0; // the row's NET
+        std::optional<int> out, in, total, adjusted;
+    };
+    // The same post, only over the team row as shown: when another machine posted the card since, nothing is
+    // written, false is returned with no error, and `postedElsewhere` receives the row as stored now.
+    bool postTotalsOverShown(const TournamentKey& key, int round, int game, int team, const TotalsValues& values,
+                             const std::optional<HandicapCourse>& course, const ShownTotals& shown,
+                             std::optional<ShownTotals>* postedElsewhere, QString* error);
 
     // A team's stored totals posted again ("All" in totals-only mode).
     bool repostTotals(const TournamentKey& key, int round, int game, int team, std::optional<int> out,
@@ -98,6 +132,16 @@ private:
     template <class Work> bool whole(Work&& work, QString* error);
     bool writeHoles(const TournamentKey& key, int playerId, int round, const Card& holes, const Card* shown,
                     std::optional<Card>* postedElsewhere, QString* error);
+    // The write of a player's card row (`sets`, bound to `setValues`) where it still holds `shown`: the number of
+    // rows written, nothing when the statement failed.
+    std::optional<int> writeCardRow(const TournamentKey& key, int playerId, int round, const QString& sets,
+                                    const QVariantList& setValues, const Card* shown, QString* error);
+    // Whether the player's card row still holds `shown` (the row kept for this transaction); when another machine
+    // posted it since, false with `stored` set; nothing when the check failed.
+    std::optional<bool> holdCardAsShown(const TournamentKey& key, int playerId, int round, const Card& shown,
+                                        std::optional<Card>* stored, QString* error);
+    bool postTotalsWork(const TournamentKey& key, int round, int game, int team, const TotalsValues& values,
+                        const std::optional<HandicapCourse>& course, QString* error);
     bool postproc(const TournamentKey& key, int playerId, int round, std::optional<int> hole9, int niner,
                   QString* error);
     bool postHandicap(const TournamentKey& key, int round, int game, int team, std::optional<int> gross,

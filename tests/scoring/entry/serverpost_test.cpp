@@ -176,6 +176,13 @@ protected:
     }
     // A total of the player's stored card of round 1 ("H_OUT", "H_TOT"), as the pro shop reads it now.
     int stored(int player, const char* total = "H_TOT") { return scoreRow(*proShop, player, 1).value(total).toInt(); }
+    // A main-event team's gross team row of round 1, as the pro shop reads it now.
+    QVariantMap teamRow(int team)
+    {
+        return row(*proShop, QStringLiteral("SELECT * FROM SCORES WHERE PLYERID = -99 AND NET = 0 AND RNDNO = 1 "
+                                            "AND T0_TM = ?"),
+                   {team});
+    }
 
     static constexpr std::array<int, 18> kSixes{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}; // 108
     static constexpr std::array<int, 18> kFours{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}; // 72
@@ -236,6 +243,107 @@ TEST_F(OneCardOnTwoMachines, APostOverACardPostedElsewhereSinceItWasShownAsksFir
                 EXPECT_EQ(later.card().card()[static_cast<std::size_t>(h - 1)], 6) << "hole " << h << " shown";
             EXPECT_EQ(later.value(later.currentRow(), "H_TOT").toInt(), 108) << "the grid shows the stored card";
         }
+    }
+}
+
+// The other writes of a card over one the other machine posted since it was shown: a post in Totals Only and the
+// clears (one player's round or nine, every player's round). Each asks first, naming what is stored now, whichever
+// machine wrote first; "Yes" writes over it, "No" and no answer keep it.
+TEST_F(OneCardOnTwoMachines, ATotalsPostOrAClearOverACardPostedElsewhereAsksFirst)
+{
+    enum class Write { Totals, ClearRound, ClearFront, ClearEveryone };
+    struct Case
+    {
+        const char* name;
+        Write write;
+        int player;
+        int first; // the machine that posts the card first: 0 the club house, 1 the pro shop
+        std::optional<bool> answer;
+    };
+    const Case cases[] = {
+        {"totals over the club house's card, No", Write::Totals, 1, 0, false},
+        {"totals over the pro shop's card, Yes", Write::Totals, 3, 1, true},
+        {"totals, no answer", Write::Totals, 90001, 0, std::nullopt},
+        {"clear over the club house's card, No", Write::ClearRound, 2, 0, false},
+        {"clear over the pro shop's card, no answer", Write::ClearRound, 4, 1, std::nullopt},
+        {"clear, Yes", Write::ClearRound, 90002, 0, true},
+        {"front nine, No", Write::ClearFront, 1, 1, false},
+        {"front nine, Yes", Write::ClearFront, 2, 0, true},
+        {"every player, No", Write::ClearEveryone, 3, 0, false},
+        {"every player, no answer", Write::ClearEveryone, 4, 1, std::nullopt},
+        {"every player, Yes", Write::ClearEveryone, 90001, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScoreEntrySession& first = *sessions[static_cast<std::size_t>(c.first)];
+        ScoreEntrySession& later = *sessions[static_cast<std::size_t>(1 - c.first)];
+        goTo(first, c.player);
+        goTo(later, c.player);
+        if (c.write == Write::Totals) {
+            ASSERT_TRUE(later.setTotalsOnly(true));
+        }
+        const int shownRow = later.currentRow();
+        const QString name = later.value(shownRow, "ZNAME").toString().trimmed();
+        const int team = later.value(shownRow, "GAME_TM").toInt();
+        PromptScript prompts;
+        prompts.noOneAnswers = !c.answer;
+        if (c.answer)
+            prompts.answers.push_back(*c.answer);
+
+        ASSERT_EQ(typeKeys(first, cardKeys(kSixes)), QString());
+        ASSERT_EQ(stored(c.player), 108);
+        const QVariant teamTotal = teamRow(team).value("H_TOT");
+
+        QString error;
+        QString question;
+        switch (c.write) {
+        case Write::Totals: {
+            TotalsPanel panel;
+            panel.total = QStringLiteral("80");
+            EXPECT_TRUE(later.postTotals(panel, &error)) << error.toStdString();
+            question = QStringLiteral("Another computer posted %1's card since you opened it: %2. Post 80 over it?")
+                           .arg(name.isEmpty() ? QStringLiteral("team %1").arg(team) : name)
+                           .arg(teamTotal.toInt());
+            break;
+        }
+        case Write::ClearRound:
+        case Write::ClearFront: {
+            const ClearCode code = c.write == Write::ClearRound ? ClearCode::PlayerRound : ClearCode::PlayerFront;
+            EXPECT_TRUE(later.clear(code, &error)) << error.toStdString();
+            question = QStringLiteral("Another computer posted %1's card since you opened it: 108. %2?")
+                           .arg(name, clearCaption(code));
+            break;
+        }
+        case Write::ClearEveryone:
+            EXPECT_TRUE(later.clear(ClearCode::AllRound, &error)) << error.toStdString();
+            question = QStringLiteral("Another computer posted 1 of these cards since you opened them. Clear all "
+                                      "players Scores for this round anyway?");
+            break;
+        }
+        EXPECT_EQ(prompts.questions, QStringList{question});
+        const QVariantMap card = scoreRow(*proShop, c.player, 1);
+        if (c.answer == true) {
+            if (c.write == Write::Totals) {
+                EXPECT_EQ(teamRow(team).value("H_TOT").toInt(), 80);
+            } else {
+                EXPECT_TRUE(card.value("H_1").isNull()) << "cleared";
+                EXPECT_EQ(card.value("H_10").isNull(), c.write != Write::ClearFront);
+            }
+        } else {
+            EXPECT_EQ(card.value("H_TOT").toInt(), 108) << "the other machine's card stays";
+            for (int h = 1; h <= 18; ++h)
+                EXPECT_EQ(card.value(QStringLiteral("H_%1").arg(h)).toInt(), 6) << "hole " << h;
+            EXPECT_EQ(later.value(grossRowOf(later, c.player), "H_TOT").toInt(), 108) << "the grid shows the stored card";
+        }
+        if (c.write == Write::Totals) {
+            ASSERT_TRUE(later.setTotalsOnly(false));
+        }
+        // The next case starts from every card as stored.
+        ASSERT_TRUE(run(*proShop, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, 0, 1, 9998, 0, 0, 0, 0, 0, 0)"),
+                        {kPf, kPfn}));
+        ASSERT_TRUE(proShop->dm().commitRetaining());
+        for (auto& session : sessions)
+            session->reread();
     }
 }
 
