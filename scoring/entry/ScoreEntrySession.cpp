@@ -605,17 +605,28 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
     ScorePosting::ShownTotals shown{m_facts[static_cast<std::size_t>(row)].kind, intValue(row, QStringLiteral("H_OUT")),
                                     intValue(row, QStringLiteral("H_IN")), intValue(row, QStringLiteral("H_TOT")),
                                     intValue(row, QStringLiteral("ADJ_SCORE"))};
+    std::vector<ScorePosting::ShownCard> playerCards; // the cards of the team's players, which the post clears
+    for (int r = 0; r < static_cast<int>(m_facts.size()); ++r) {
+        const RowFacts& f = m_facts[static_cast<std::size_t>(r)];
+        if (!f.team && f.kind == 0 && intValue(r, QStringLiteral("GAME_TM")) == team)
+            playerCards.push_back({f.playerId, cardOfRow(r)});
+    }
     QString name = playerCaption(row);
     if (name.isEmpty())
         name = QStringLiteral("team %1").arg(*team);
     QString why;
     const WriteOutcome outcome = writeOverShown(name, [&](QString* question) {
         std::optional<ScorePosting::ShownTotals> postedElsewhere;
+        std::vector<ScorePosting::ShownCard> changedCards;
         const bool written = m_posting.postTotalsOverShown(m_key, round(), m_game, *team, values, handicapCourse(row),
-                                                           shown, &postedElsewhere, &why);
+                                                           shown, playerCards, &postedElsewhere, &changedCards, &why);
         if (!written && postedElsewhere) {
             *question = postedElsewhereQuestion(name, postedElsewhere->total, values.total);
             shown = *postedElsewhere;
+            for (const ScorePosting::ShownCard& now : changedCards)
+                for (ScorePosting::ShownCard& card : playerCards)
+                    if (card.playerId == now.playerId)
+                        card.holes = now.holes;
         }
         return written;
     });

@@ -300,8 +300,9 @@ bool ScorePosting::postTotals(const TournamentKey& key, int round, int game, int
 
 bool ScorePosting::postTotalsOverShown(const TournamentKey& key, int round, int game, int team,
                                        const TotalsValues& values, const std::optional<HandicapCourse>& course,
-                                       const ShownTotals& shown, std::optional<ShownTotals>* postedElsewhere,
-                                       QString* error)
+                                       const ShownTotals& shown, const std::vector<ShownCard>& playerCards,
+                                       std::optional<ShownTotals>* postedElsewhere,
+                                       std::vector<ShownCard>* changedCards, QString* error)
 {
     if (game < 0 || game > 8)
         return postTotals(key, round, game, team, values, course, error);
@@ -315,8 +316,17 @@ bool ScorePosting::postTotalsOverShown(const TournamentKey& key, int round, int 
     const QStringList columns{QStringLiteral("H_OUT"), QStringLiteral("H_IN"), QStringLiteral("H_TOT"),
                               QStringLiteral("ADJ_SCORE")};
     bool changed = false;
+    std::vector<ShownCard> cardsChanged;
     const bool ok = whole(
         [&] {
+            for (const ShownCard& card : playerCards) {
+                std::optional<Card> stored;
+                const std::optional<bool> held = holdCardAsShown(key, card.playerId, round, card.holes, &stored, error);
+                if (!held)
+                    return false;
+                if (!*held)
+                    cardsChanged.push_back({card.playerId, *stored});
+            }
             QStringList unchanged;
             for (const QString& column : columns)
                 unchanged << QStringLiteral("COALESCE(%1, 0) = ?").arg(column);
@@ -329,7 +339,7 @@ bool ScorePosting::postTotalsOverShown(const TournamentKey& key, int round, int 
                 error);
             if (!written)
                 return false;
-            if (*written == 0) {
+            if (*written == 0 || !cardsChanged.empty()) {
                 const auto rows = m_dm.rows(
                     QStringLiteral("SELECT %1 FROM SCORES WHERE %2").arg(columns.join(u','), teamRow), keyValues, error);
                 if (!rows)
@@ -350,6 +360,8 @@ bool ScorePosting::postTotalsOverShown(const TournamentKey& key, int round, int 
         error);
     if (changed && error)
         error->clear();
+    if (changedCards)
+        *changedCards = changed ? std::move(cardsChanged) : std::vector<ShownCard>{};
     return ok;
 }
 

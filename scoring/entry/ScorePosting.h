@@ -114,11 +114,13 @@ public:
         int kind = 0; // the row's NET
         std::optional<int> out, in, total, adjusted;
     };
-    // The same post, only over the team row as shown: when another machine posted the card since, nothing is
-    // written, false is returned with no error, and `postedElsewhere` receives the row as stored now.
+    // The same post, only over the team row and its players' cards (`playerCards`) as shown: when another machine
+    // posted any of them since, nothing is written, false is returned with no error, `postedElsewhere` receives the
+    // team row as stored now and `changedCards` the players' cards stored now.
     bool postTotalsOverShown(const TournamentKey& key, int round, int game, int team, const TotalsValues& values,
                              const std::optional<HandicapCourse>& course, const ShownTotals& shown,
-                             std::optional<ShownTotals>* postedElsewhere, QString* error);
+                             const std::vector<ShownCard>& playerCards, std::optional<ShownTotals>* postedElsewhere,
+                             std::vector<ShownCard>* changedCards, QString* error);
 
     // A team's stored totals posted again ("All" in totals-only mode).
     bool repostTotals(const TournamentKey& key, int round, int game, int team, std::optional<int> out,

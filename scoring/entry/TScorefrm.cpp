@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableView>
 
@@ -726,6 +727,10 @@ void TScorefrm::clearChosen(ClearCode code)
 
 void TScorefrm::postTotals()
 {
+    // The question a post may ask takes the focus from the box, whose leaving would post again meanwhile.
+    if (m_postingTotals)
+        return;
+    const QScopedValueRollback posting(m_postingTotals, true);
     context().commandStarting();
     TotalsPanel panel;
     panel.total = TotalEdit->text();

@@ -107,6 +107,7 @@ private:
     ScoreGridDelegate* m_delegate = nullptr;
     bool m_settingUp = false;
     bool m_opened = false;
+    bool m_postingTotals = false;
 
     QPushButton* BackBtn = nullptr;
     QLabel* TitleLabel = nullptr;

@@ -543,6 +543,100 @@ TEST_F(OneCardOnTwoMachines, TheScreenAsksInAMessageBoxAndTheClickedAnswerHolds)
     }
 }
 
+// The same questions on the screen, in the program's message boxes answered by a click: the club house's Clear
+// (after its own warning) and its post in Totals Only, over the card the pro shop posted meanwhile.
+TEST_F(OneCardOnTwoMachines, AClearOrATotalsPostOnTheScreenAsksInAMessageBoxAndTheClickedAnswerHolds)
+{
+    struct Case
+    {
+        const char* name;
+        bool totals;
+        bool writeOver;
+        int player;
+    };
+    for (const Case& c : {Case{"Clear, No", false, false, 1}, Case{"Clear, Yes", false, true, 2},
+                          Case{"Totals Only, No", true, false, 3}, Case{"Totals Only, Yes", true, true, 4}}) {
+        SCOPED_TRACE(c.name);
+        SettingsFields settings;
+        RunSwitches switches;
+        QString error;
+        ASSERT_TRUE(loadSettings(clubhouse->dm(), settings, &error)) << error.toStdString();
+        ScreenContext context(clubhouse->dm(), settings, switches);
+        FakeCurrentTournament tournament;
+        tournament.state = entryFields();
+        context.setCurrentTournament(&tournament);
+        QWidget host;
+        host.resize(AreaScreen::designSize());
+        context.setWindow(&host);
+        auto* screen = new TScorefrm(context, 0, &host);
+        screen->setGeometry(host.rect());
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_NE(screen->session(), nullptr);
+        const QTableView* grid = host.findChild<QTableView*>(QStringLiteral("ScoreGrid"));
+        const int row = grossRowOf(*screen->session(), c.player);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(clickOn(grid->viewport(), grid->visualRect(grid->model()->index(row, 0)).center()));
+        const QString name = screen->session()->value(screen->session()->currentRow(), "ZNAME").toString().trimmed();
+        if (c.totals) {
+            ASSERT_TRUE(clickOn(host.findChild<QCheckBox*>(QStringLiteral("TotalsOnlyBox"))));
+            ASSERT_TRUE(screen->session()->totalsOnly());
+        }
+        const int team = screen->session()->value(screen->session()->currentRow(), "GAME_TM").toInt();
+
+        // The pro shop posts the card meanwhile.
+        goTo(*sessions[1], c.player);
+        ASSERT_EQ(typeKeys(*sessions[1], cardKeys(kSixes)), QString());
+        const int teamTotal = teamRow(team).value("H_TOT").toInt();
+
+        installWidgetPrompts();
+        const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+        QStringList asked;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asked << box->text();
+            // The clear's own warning is answered Yes.
+            const bool yes = box->text().startsWith(QStringLiteral("WARNING")) || c.writeOver;
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        watch.start(20);
+        QString question;
+        if (c.totals) {
+            auto* total = host.findChild<QLineEdit*>(QStringLiteral("TotalEdit"));
+            ASSERT_TRUE(replaceText(total, QStringLiteral("80")));
+            ASSERT_TRUE(pressKey(total, Qt::Key_Return));
+            question = QStringLiteral("Another computer posted team %1's card since you opened it: %2. Post 80 over it?")
+                           .arg(team)
+                           .arg(teamTotal);
+        } else {
+            ASSERT_TRUE(clickOn(host.findChild<QPushButton*>(QStringLiteral("ClearBtn"))));
+            ASSERT_TRUE(chooseFromMenu(host.findChild<QMenu*>(QStringLiteral("ClearMenu")),
+                                       clearCaption(ClearCode::PlayerRound)));
+            question = QStringLiteral("Another computer posted %1's card since you opened it: 108. %2?")
+                           .arg(name, clearCaption(ClearCode::PlayerRound));
+        }
+        settle();
+        watch.stop();
+
+        QStringList expected{question};
+        if (!c.totals)
+            expected.prepend(clearQuestion(ClearCode::PlayerRound));
+        EXPECT_EQ(asked, expected);
+        if (c.totals)
+            EXPECT_EQ(teamRow(team).value("H_TOT").toInt(), c.writeOver ? 80 : teamTotal);
+        else
+            EXPECT_EQ(stored(c.player), c.writeOver ? 0 : 108);
+        if (!c.writeOver && !c.totals) {
+            EXPECT_EQ(host.findChild<QLabel*>(QStringLiteral("TotLabel"))->text(), QStringLiteral("Tot 108"))
+                << "the card shown is the one stored";
+        }
+    }
+}
+
 // A card the server did not take stays in the entry row until the user says to leave it: every way of moving on
 // asks first, and No keeps the row, the holes, the "Not posted" mark and the boxes as they were.
 TEST_F(ScoreScreenOnServer, MovingAwayFromACardNotPostedAsksFirstAndNoKeepsIt)
