@@ -713,10 +713,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    // Open screens close first, so that what they keep in this window's fields is saved with the settings. A screen
-    // that stays (its user kept what it holds) keeps the window open, and the leader board with it.
-    for (QWidget* screen : areaScreens())
-        if (!screen->close()) {
+    // Open screens close first, so that what they keep in this window's fields is saved with the settings: the top
+    // one first, as Back would close them. A screen that stays (its user kept what it holds) keeps the window open,
+    // with the screens beneath it and the leader board.
+    const QList<QWidget*> screens = areaScreens();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen)
+        if (!(*screen)->close()) {
             event->ignore();
             return;
         }

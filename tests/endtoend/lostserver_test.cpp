@@ -1,0 +1,146 @@
+// The program on a server database whose server goes away while a card is typed in score entry: the way back
+// from score entry to the main window, by the user's clicks.
+#include "app/ProgramScreens.h"
+#include "core/shell/FacilityRows.h"
+#include "core/shell/TMainForm.h"
+#include "core/util/Prompt.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/TScorefrm.h"
+#include "setup/tournament/TEventFrm.h"
+#include "tests/core/database/ServerTest.h"
+#include "tests/scoring/entry/EntryFixture.h"
+#include "tests/support/UserActions.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+
+namespace {
+
+class LostServer : public test::ServerTest
+{
+protected:
+    // The area screen on top of the main window; null when none is.
+    static QWidget* openScreen(TMainForm& form)
+    {
+        const QList<QWidget*> screens = form.areaScreens();
+        return screens.isEmpty() ? nullptr : screens.last();
+    }
+    // Lets a closed screen go (it is deleted at a later turn of the event loop).
+    static void untilGone(const QPointer<QWidget>& screen)
+    {
+        for (int turn = 0; screen && turn < 100; ++turn) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            test::settle();
+        }
+    }
+};
+
+// A card typed while the server is away and refused: Back and the window's close box ask before leaving it, and No
+// keeps score entry open with the card; leaving it, Back on the tournament screen returns to a main window that
+// still shows the club's name.
+TEST_F(LostServer, BackFromACardTheServerRefusedAsksFirstAndTheMainWindowKeepsTheClubsName)
+{
+    registerProgramScreens();
+    const QString location = databaseOnServer(QStringLiteral("lostserver.gdb"));
+    {
+        test::TestDatabase db(location, server->admin());
+        ASSERT_TRUE(test::makeEntryTournament(db));
+        ASSERT_TRUE(saveClubNames(db.dm(), QStringLiteral("Lakeside Club"), QStringLiteral("Est. 1931")));
+    }
+    LoginConfig config;
+    config.database = location;
+    config.admin = server->admin();
+    config.program = server->plainUser();
+    PromptScript script; // questions are answered No unless an answer is queued
+    QStringList& messages = script.shown;
+    TMainForm form;
+    form.showMessage = [&messages](const QString& text) { messages << text; };
+    ASSERT_TRUE(form.runStartup(config));
+    form.resize(1600, 1000);
+    form.show();
+    test::settle();
+    const auto clubName = [&form] { return form.findChild<QLabel*>(QStringLiteral("ClubName1"))->text(); };
+    ASSERT_EQ(clubName(), QStringLiteral("Lakeside Club"));
+    messages.clear();
+
+    // Tournaments, the tournament chosen, Score, Round 1.
+    ASSERT_TRUE(test::clickOn(form.findChild<QPushButton*>(QStringLiteral("But1"))));
+    auto* editor = qobject_cast<TEventFrm*>(openScreen(form));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(test::choose(editor->ED_event, QStringLiteral("Club Pairs"), true));
+    ASSERT_TRUE(test::clickOn(editor->ScrBut));
+    ASSERT_TRUE(test::chooseFromMenu(editor->findChild<QMenu*>(QStringLiteral("Scrpop")), QStringLiteral("Round 1")));
+    auto* scores = qobject_cast<scoring::TScorefrm*>(openScreen(form));
+    ASSERT_NE(scores, nullptr);
+    ASSERT_NE(scores->session(), nullptr);
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    auto* entry = scores->findChild<scoring::EntryGrid*>(QStringLiteral("EntryGrid"));
+    ASSERT_NE(entry, nullptr);
+    const QString player = scores->session()->value(scores->session()->currentRow(), "ZNAME").toString().trimmed();
+
+    server->stop();
+    bool down = true;
+    const auto serverBack = qScopeGuard([&down] {
+        if (down) // the server serves the next tests
+            server->start();
+    });
+    ASSERT_TRUE(test::typeKeys(entry, QStringLiteral("444444444"))); // leaving hole 9 posts: refused
+    ASSERT_EQ(script.errors.size(), 1) << script.shown.join(u'\n').toStdString();
+    // Post again: the connection cannot be opened again, and is closed.
+    ASSERT_TRUE(test::clickOn(scores->findChild<QPushButton*>(QStringLiteral("PostBtn"))));
+    ASSERT_EQ(script.errors.size(), 2) << script.shown.join(u'\n').toStdString();
+    EXPECT_TRUE(script.errors[1].contains(QStringLiteral("could not be restored"))) << script.errors[1].toStdString();
+    ASSERT_TRUE(scores->session()->notPosted());
+    const QString question = QStringLiteral("%1: 9 holes typed and not posted. Leave them?").arg(player);
+
+    // Back and the window's close box, answered No: score entry stays, with the card.
+    const QPointer<QWidget> shown = scores;
+    ASSERT_TRUE(test::clickOn(scores->findChild<QPushButton*>(QStringLiteral("BackBtn"))));
+    EXPECT_EQ(script.questions, QStringList{question}) << "Back";
+    EXPECT_EQ(openScreen(form), scores) << "Back";
+    script.questions.clear();
+    EXPECT_FALSE(form.close()) << "the window's close box";
+    EXPECT_EQ(script.questions, QStringList{question}) << "the window's close box";
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(openScreen(form), scores) << "the window's close box";
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(scores->session()->notPosted());
+    EXPECT_EQ(scores->session()->card().card()[0], 4);
+    EXPECT_EQ(script.errors.size(), 2) << script.errors.join(u'\n').toStdString();
+
+    // Back, Yes: the tournament screen; its Back: the main window, with the club's name as it showed it.
+    script.questions.clear();
+    script.answers.push_back(true);
+    ASSERT_TRUE(test::clickOn(scores->findChild<QPushButton*>(QStringLiteral("BackBtn"))));
+    EXPECT_EQ(script.questions, QStringList{question});
+    untilGone(shown);
+    ASSERT_TRUE(shown.isNull()) << "score entry was not closed";
+    ASSERT_EQ(openScreen(form), editor);
+    const QPointer<QWidget> tournamentScreen = editor;
+    ASSERT_TRUE(test::clickOn(editor->findChild<QPushButton*>(QStringLiteral("BitBtn1"))));
+    untilGone(tournamentScreen);
+    ASSERT_TRUE(tournamentScreen.isNull()) << "the tournament screen was not closed";
+    EXPECT_TRUE(form.areaScreens().isEmpty());
+    EXPECT_EQ(clubName(), QStringLiteral("Lakeside Club"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("ClubName2"))->text(), QStringLiteral("Est. 1931"));
+    for (const QString& message : messages) {
+        if (message != question) {
+            EXPECT_TRUE(message.contains(QStringLiteral("connection to the database server")))
+                << message.toStdString();
+        }
+    }
+
+    server->start();
+    down = false;
+    form.close();
+}
+
+} // namespace
