@@ -295,7 +295,10 @@ bool ScoreEntrySession::leaveCard()
     const std::optional<bool> answer = askToLeave ? askToLeave(question) : askYesNoAnswered(nullptr, question);
     if (answer)
         return *answer;
-    qWarning().noquote() << QStringLiteral("Unanswered question, the card dropped: round %1, %2").arg(round()).arg(question);
+    qWarning().noquote() << QStringLiteral("Unanswered question as the program ends, the card not posted dropped: "
+                                           "round %1, %2")
+                                .arg(round())
+                                .arg(question);
     return true;
 }
 

@@ -266,12 +266,7 @@ bool ScorePosting::clearShown(const TournamentKey& key, int round, int playerId,
 
 bool ScorePosting::clear(const TournamentKey& key, int round, int playerId, ClearCode code, QString* error)
 {
-    return whole(
-        [&] {
-            return m_dm.exec(QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0)"),
-                             {key.plyfld, key.plyfldno, playerId, round, static_cast<int>(code)}, error);
-        },
-        error);
+    return clearShown(key, round, playerId, code, {}, nullptr, error);
 }
 
 bool ScorePosting::postHandicap(const TournamentKey& key, int round, int game, int team, std::optional<int> gross,
