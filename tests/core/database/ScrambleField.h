@@ -2,8 +2,9 @@
 
 // A four-person scramble on two tee boxes, every card posted: the main event plays "Team Score Net" with the full
 // team handicap, course group 1 the back tees (72.8 / 134), group 2 the middle tees (72.0 / 113); game 1 is an
-// individual net game of the same players. Eight members (ids 1 to 8, indexes 12.4 and up) in two teams, all on
-// the middle tees, each card one over par but for a birdie of team 1's on hole 1.
+// individual net game of the same players. Eight members (ids 1 to 8, indexes 12.4 and up by 1.7) in two teams,
+// all on the middle tees. Team 1's cards are 72 (a birdie on hole 1, a bogey on 18), team 2's 78 (bogeys from 13
+// on): with team handicaps of 15 and 21 both teams net 57.
 #include "tests/core/database/ScoringFixture.h"
 
 namespace pinvale::test::scramble {
@@ -65,9 +66,10 @@ inline bool buildScrambleField(TestDatabase& db)
         return false;
     for (int id = 1; id <= kPlayers; ++id) {
         std::array<int, 18> holes = middle.par;
-        holes[17] += 1;
-        if (id <= 4)
-            holes[0] -= 1;
+        const bool firstTeam = id <= 4;
+        holes[0] -= firstTeam ? 1 : 0;
+        for (int h = firstTeam ? 17 : 12; h < 18; ++h)
+            holes[std::size_t(h)] += 1;
         if (!setHoles(db, id, 1, holes)
             || !run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)"), {kPf, kPfn, id, holes[8]}))
             return false;
