@@ -399,18 +399,19 @@ TEST_F(PostedScramble, AGroupGivenToThePlayersBelowScoresEveryTeamAgain)
     EXPECT_EQ(moved, teams()) << "as a re-post of every card leaves them";
 }
 
-// "Recalc HDCPs" after the men's allowance went to 90 %: every entry's handicap falls, and both teams are scored
-// again with the new ones in the same command.
+// "Recalc HDCPs" after the men's allowance went to 85 %: every entry's handicap falls, and both teams are scored
+// again with the new ones in the same command (team 1's handicap is 12: (11 + 12 + 13 + 15) / 4).
 TEST_F(PostedScramble, RecalculatedHandicapsScoreEveryTeamAgain)
 {
-    ASSERT_TRUE(run(db(), "UPDATE EVENT SET HDCP_PCT = 2"));
+    ASSERT_TRUE(run(db(), "UPDATE EVENT SET HDCP_PCT = 3"));
     harness->dm().commitRetaining();
     const TournamentKey key{kPf, kPfn};
     QString error;
     const auto entries = indexedEntries(harness->dm(), key, 1, &error);
     ASSERT_TRUE(entries && entries->size() == std::size_t(scramble::kPlayers)) << error.toStdString();
     ASSERT_TRUE(recalculateFromIndex(harness->dm(), key, 1, *entries, &error)) << error.toStdString();
-    EXPECT_EQ(db().scalar("SELECT HDCP FROM SCORES WHERE PLYERID = 1 AND NET = 1").toInt(), 11) << "12.4 x 0.9";
+    EXPECT_EQ(db().scalar("SELECT HDCP FROM SCORES WHERE PLYERID = 1 AND NET = 1").toInt(), 11) << "12.4 x 0.85";
+    EXPECT_EQ(db().scalar("SELECT HDCP FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1").toInt(), 12);
     const QList<QVariantMap> recalculated = teams();
     repostAll();
     EXPECT_EQ(recalculated, teams()) << "as a re-post of every card leaves them";
