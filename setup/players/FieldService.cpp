@@ -672,8 +672,8 @@ bool FieldService::cascadeCourse(const RosterEntry& from, int group, QString* er
     if (!captain)
         values << from.position;
     values << (ordered ? from.orgorder : from.team);
-    const QString where = QStringLiteral("WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = 1 AND NET = 1 AND PLYERID <> -99 "
-                                         "AND %1 AND %2")
+    const QString where = QStringLiteral("WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = 1 AND NET = 1 "
+                                         "AND PLYERID <> -99 AND %1 AND %2")
                               .arg(positions, later);
     return inUnit(
         [&](QString* why) {

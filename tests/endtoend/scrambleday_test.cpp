@@ -35,10 +35,12 @@ void prepareScramble(test::TestDatabase& db)
 }
 
 // Score entry's rows as "name=Hcp/Tot" (a team row has no name), before and after the change.
-const QString kTeamRowsBefore = QStringLiteral("Smith, Sam=12/72|Able, Al=14/72|Baker, Bo=16/72|Cole, Cy=18/72|=15/57|"
-                                               "Dunn, Di=19/78|Evans, Ed=21/78|Ford, Fay=23/78|Gray, Gus=24/78|=21/57|");
-const QString kTeamRowsAfter = QStringLiteral("Smith, Sam=16/72|Able, Al=14/72|Baker, Bo=16/72|Cole, Cy=18/72|=16/56|"
-                                              "Dunn, Di=19/78|Evans, Ed=21/78|Ford, Fay=23/78|Gray, Gus=24/78|=21/57|");
+const QString kTeamRowsBefore =
+    QStringLiteral("Smith, Sam=12/72|Able, Al=14/72|Baker, Bo=16/72|Cole, Cy=18/72|=15/57|"
+                   "Dunn, Di=19/78|Evans, Ed=21/78|Ford, Fay=23/78|Gray, Gus=24/78|=21/57|");
+const QString kTeamRowsAfter =
+    QStringLiteral("Smith, Sam=16/72|Able, Al=14/72|Baker, Bo=16/72|Cole, Cy=18/72|=16/56|"
+                   "Dunn, Di=19/78|Evans, Ed=21/78|Ford, Fay=23/78|Gray, Gus=24/78|=21/57|");
 // The results' rows as "place or name/money".
 const QStringList kResultsBefore = {"T1  (57)/50.00", "Smith, Sam/12.50", "Able, Al/12.50",  "Baker, Bo/12.50",
                                     "Cole, Cy/12.50",  "T1  (57)/50.00",   "Dunn, Di/12.50",  "Evans, Ed/12.50",

@@ -59,7 +59,8 @@ inline bool buildScrambleField(TestDatabase& db)
         entry.index = indexOf(id);
         if (addEntry(db, entry) != id + 1)
             return false;
-        if (!run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 WHERE PLYERID = ? AND NET = 1"), {kMiddleGroup, id}))
+        if (!run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 WHERE PLYERID = ? AND NET = 1"),
+                 {kMiddleGroup, id}))
             return false;
     }
     if (!run(db, QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, 1, 1, 1)"), {kPf, kPfn}))

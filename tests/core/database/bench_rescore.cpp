@@ -48,7 +48,8 @@ struct RescoreField
         QString error;
         must(buildPostingField(db, &error, kBenchPlayers), error);
         // A second tee box for course group 2 in every round.
-        QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"), QStringLiteral("SLOPE")};
+        QStringList cols{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("RATING"),
+                         QStringLiteral("SLOPE")};
         QVariantList values{2, QStringLiteral("Bench Links Back"), 73.1, 136};
         for (int h = 1; h <= 18; ++h) {
             cols << parColumn(h) << capColumn(h);
