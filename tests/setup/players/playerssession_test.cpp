@@ -345,13 +345,14 @@ protected:
         return rows(db(), "SELECT PLYERID, NET, T0_TM, T1_TM, HDCP, H_TOT, RP_TOT, CX0, CX1, COURSE_GRP "
                                         "FROM SCORES ORDER BY T1_TM NULLS FIRST, T0_TM, PLYERID, NET");
     }
+    // "All" in score entry: every player's card posted again.
     void repostAll()
     {
-        for (int id = 1; id <= scramble::kPlayers; ++id)
+        for (const QVariantMap& player : rows(db(), "SELECT PLYERID FROM SCORES WHERE PLYERID > 0 AND NET = 0"))
             ASSERT_TRUE(run(db(),
                             "EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, (SELECT H_9 FROM SCORES WHERE PLYERID = ? "
                             "AND RNDNO = 1 AND NET = 0), 0)",
-                            {kPf, kPfn, id, id}));
+                            {kPf, kPfn, player.value("PLYERID"), player.value("PLYERID")}));
     }
 };
 
