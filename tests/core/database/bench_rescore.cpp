@@ -5,7 +5,8 @@
 // entry at a time changes, as the players screen writes it: its index on round 1's net row (which the database
 // spreads to every round), or its course group on round 1; then rescorePostedCards scores its posted cards again
 // (every round: its teams in every game) and the unit commits. Timed: the re-scoring with its commit ("rescore"),
-// and the whole change as the user waits for it ("change and rescore"). The entries taken run through the field so
+// and the whole change as the user waits for it ("change and rescore"). $TMPDIR holds the database (/dev/shm shows
+// the engine's work without the waits on the disk). The entries taken run through the field so
 // that no engine cache favours one. Printed as median, 99th percentile and slowest per kind.
 #include "core/database/CardRescore.h"
 #include "core/database/TDM.h"
@@ -82,39 +83,45 @@ enum class Change { Index, CourseGroup };
 
 std::map<std::string, std::vector<double>> figures;
 
-// One entry's change on round 1, written and committed as the players screen's edit is.
-void change(TDM& dm, Change kind, int player, int step)
+// One entry's change on round 1 as the players screen writes it.
+bool change(TDM& dm, Change kind, int player, int step, QString* error)
 {
     const TournamentKey key{kPf, kPfn};
-    QString error;
-    const bool ok =
-        kind == Change::Index
-            ? dm.exec(QStringLiteral("UPDATE SCORES SET CAPDEX = ? WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
-                                     "AND RNDNO = 1 AND NET = 1"),
-                      QVariantList{10.0 + step % 7} + key.bindValues() + QVariantList{player}, &error)
-            : dm.exec(QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                     "AND PLYERID = ? AND RNDNO = 1 AND NET = 1"),
-                      QVariantList{2} + key.bindValues() + QVariantList{player}, &error);
-    must(ok && dm.commitRetaining(&error), error);
+    return kind == Change::Index
+               ? dm.exec(QStringLiteral("UPDATE SCORES SET CAPDEX = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                        "AND PLYERID = ? AND RNDNO = 1 AND NET = 1"),
+                         QVariantList{10.0 + step % 7} + key.bindValues() + QVariantList{player}, error)
+               : dm.exec(QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                        "AND PLYERID = ? AND RNDNO = 1 AND NET = 1"),
+                         QVariantList{2} + key.bindValues() + QVariantList{player}, error);
 }
 
+// As the program runs them: an index typed into the box is saved and committed on its own, then its cards are
+// scored again in a unit of their own; a course group chosen is written and scored again in one unit. "rescore" is
+// the time from the end of the change's statement to the end of the unit's commit.
 void BM_Rescore(benchmark::State& state, Change kind)
 {
     TDM& dm = field().db.dm();
     const TournamentKey key{kPf, kPfn};
-    const char* name = kind == Change::Index ? "index" : "course group";
+    const bool ownUnit = kind == Change::Index;
+    const char* name = ownUnit ? "index" : "course group";
     int step = 0;
     for (auto _ : state) {
         const int player = 1 + (step * 97) % kBenchPlayers;
-        QElapsedTimer whole;
+        QElapsedTimer whole, timer;
         whole.start();
-        change(dm, kind, player, step);
-        QElapsedTimer timer;
-        timer.start();
         QString error;
+        if (ownUnit)
+            must(change(dm, kind, player, step, &error) && dm.commitRetaining(&error), error);
         std::optional<int> posted;
         must(runWriteUnit(
-                 dm, [&](QString* why) { return (posted = rescorePostedCards(dm, key, {player}, 1, why)).has_value(); },
+                 dm,
+                 [&](QString* why) {
+                     if (!ownUnit && !change(dm, kind, player, step, why))
+                         return false;
+                     timer.start();
+                     return (posted = rescorePostedCards(dm, key, {player}, 1, why)).has_value();
+                 },
                  &error),
              error);
         const double rescore = timer.nsecsElapsed() / 1e6;
