@@ -51,11 +51,6 @@ QVariant intOrNull(std::optional<int> value)
     return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
 }
 
-int ninerArgument(bool nineHoleRounds, int frontOrBack)
-{
-    return (nineHoleRounds ? 10 : 0) + (frontOrBack == 1 ? 1 : 0);
-}
-
 template <class Work> bool ScorePosting::whole(Work&& work, QString* error)
 {
     QElapsedTimer timer;
@@ -207,8 +202,7 @@ std::optional<bool> ScorePosting::holdCardAsShown(const TournamentKey& key, int 
 bool ScorePosting::postproc(const TournamentKey& key, int playerId, int round, std::optional<int> hole9, int niner,
                             QString* error)
 {
-    return m_dm.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, ?)"),
-                     {key.plyfld, key.plyfldno, playerId, round, intOrNull(hole9), niner}, error);
+    return runPostproc(m_dm, key, playerId, round, hole9, niner, error);
 }
 
 bool ScorePosting::postCard(const TournamentKey& key, int playerId, int round, const std::optional<Card>& holes,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/CardRescore.h"
 #include "core/database/Domain.h"
 #include "scoring/entry/CardEntry.h"
 #include "scoring/entry/TotalsEntry.h"
@@ -49,9 +50,6 @@ bool clearsEveryone(ClearCode code);
 
 // An integer as a bound value: empty as NULL.
 QVariant intOrNull(std::optional<int> value);
-
-// POSTPROC's niner: 10 x nine-hole flag + the round's front (0) or back (1) nine.
-int ninerArgument(bool nineHoleRounds, int frontOrBack);
 
 // What a handicap posting of a totals card takes besides the player: the course of the row's group.
 struct HandicapCourse

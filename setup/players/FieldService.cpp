@@ -1,6 +1,7 @@
 #include "setup/players/FieldService.h"
 #include "core/util/ErrorOut.h"
 
+#include "core/database/CardRescore.h"
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
 #include "core/util/NameFormat.h"
@@ -654,7 +655,8 @@ bool FieldService::setCourseGroup(int plyerid, int round, int group, QString* er
         [&](QString* why) {
             return exec(QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? "
                                        "AND PLYERID = ? AND RNDNO = ? AND NET = 1"),
-                        QVariantList{group} + keyValues() + QVariantList{plyerid, round}, why);
+                        QVariantList{group} + keyValues() + QVariantList{plyerid, round}, why)
+                   && rescorePostedCards(m_dm, m_key, {plyerid}, round, why).has_value();
         },
         error);
 }
@@ -670,12 +672,22 @@ bool FieldService::cascadeCourse(const RosterEntry& from, int group, QString* er
     if (!captain)
         values << from.position;
     values << (ordered ? from.orgorder : from.team);
+    const QString where = QStringLiteral("WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = 1 AND NET = 1 "
+                                         "AND PLYERID <> -99 AND %1 AND %2")
+                              .arg(positions, later);
     return inUnit(
         [&](QString* why) {
-            return exec(QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                       "AND RNDNO = 1 AND NET = 1 AND PLYERID <> -99 AND %1 AND %2")
-                            .arg(positions, later),
-                        values, why);
+            // The players whose group changes, read first: their posted cards are scored again on the new tees.
+            const auto moved = m_dm.rows(QStringLiteral("SELECT PLYERID FROM SCORES ") + where
+                                             + QStringLiteral(" AND COURSE_GRP IS DISTINCT FROM ?"),
+                                         values.mid(1) << group, why);
+            if (!moved)
+                return false;
+            std::vector<int> players;
+            for (const QSqlRecord& r : *moved)
+                players.push_back(r.value(0).toInt());
+            return exec(QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 ") + where, values, why)
+                   && rescorePostedCards(m_dm, m_key, players, 1, why).has_value();
         },
         error);
 }

@@ -1,5 +1,6 @@
 #include "setup/players/HandicapCommands.h"
 
+#include "core/database/CardRescore.h"
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
 
@@ -31,6 +32,17 @@ bool writeIndex(TDM& dm, const TournamentKey& key, int round, int plyerid, const
     return dm.exec(QStringLiteral("UPDATE SCORES SET CAPDEX = ?, DUMMY = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
                                   "AND PLYERID = ? AND RNDNO = ? AND NET = 1"),
                    QVariantList{index, dummy} + key.bindValues() + QVariantList{plyerid, round}, error);
+}
+
+// Once the whole batch is written: the posted cards of its entries are scored again with their new handicaps.
+bool rescoreAfterBatch(TDM& dm, const TournamentKey& key, int round, const std::vector<IndexedEntry>& entries,
+                       QString* error)
+{
+    std::vector<int> players;
+    players.reserve(entries.size());
+    for (const IndexedEntry& e : entries)
+        players.push_back(e.plyerid);
+    return rescorePostedCards(dm, key, players, round, error).has_value();
 }
 
 } // namespace
@@ -83,7 +95,7 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
                     return false;
                 written += 2;
             }
-            return true;
+            return rescoreAfterBatch(dm, key, round, entries, why);
         },
         error);
     return ok ? std::optional<int>(written) : std::nullopt;
@@ -158,7 +170,10 @@ std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, i
                     return false;
                 ++refreshed;
             }
-            return true;
+            std::vector<int> players;
+            for (const auto& entry : indexes)
+                players.push_back(entry.first);
+            return rescorePostedCards(dm, key, players, round, why).has_value();
         },
         error);
     return ok ? std::optional<int>(refreshed) : std::nullopt;

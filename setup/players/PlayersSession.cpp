@@ -1,7 +1,9 @@
 #include "setup/players/PlayersSession.h"
 
+#include "core/database/CardRescore.h"
 #include "core/database/EditBuffer.h"
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
@@ -714,7 +716,7 @@ bool PlayersSession::resetNames(bool lastFirst)
     return true;
 }
 
-bool PlayersSession::saveRow(int row, const std::function<void(EditBuffer&)>& edit)
+bool PlayersSession::saveRow(int row, const std::function<void(EditBuffer&)>& edit, bool handicapFollows)
 {
     const RosterEntry e = entryAt(row);
     if (!e.plyerid)
@@ -734,6 +736,16 @@ bool PlayersSession::saveRow(int row, const std::function<void(EditBuffer&)>& ed
         repaint(1, e.plyerid);
         return false;
     }
+    // A new playing handicap reaches the cards already posted: their teams and games are scored again.
+    if (handicapFollows)
+        run([&](QString* err) {
+            return runWriteUnit(
+                m_context.dm(),
+                [&](QString* why) {
+                    return rescorePostedCards(m_context.dm(), m_key, {e.plyerid}, roundShown(), why).has_value();
+                },
+                err);
+        });
     repaint(1, e.plyerid);
     return true;
 }
@@ -803,7 +815,7 @@ bool PlayersSession::editIndex(int row, const QString& typed)
         emit refreshed();
         return false;
     }
-    return saveRow(row, [&](EditBuffer& b) { b.setValue("CAPDEX", index); });
+    return saveRow(row, [&](EditBuffer& b) { b.setValue("CAPDEX", index); }, true);
 }
 
 bool PlayersSession::editHandicap(int row, const QString& typed)
@@ -822,15 +834,20 @@ bool PlayersSession::editHandicap(int row, const QString& typed)
         return false;
     }
     // A typed handicap is a fixed value: the index no longer applies.
-    return saveRow(row, [&](EditBuffer& b) {
-        b.setValue("HDCP", text.isEmpty() ? QVariant() : QVariant(hdcp));
-        b.setValue("CAPDEX", QVariant());
-    });
+    return saveRow(
+        row,
+        [&](EditBuffer& b) {
+            b.setValue("HDCP", text.isEmpty() ? QVariant() : QVariant(hdcp));
+            b.setValue("CAPDEX", QVariant());
+        },
+        true);
 }
 
 bool PlayersSession::editFlag(int row, const char* column, bool on)
 {
-    return saveRow(row, [&](EditBuffer& b) { b.setValue(column, on ? 1 : 0); });
+    // The women's allowance differs from the men's.
+    const bool sexChanged = qstrcmp(column, "FEMALE") == 0;
+    return saveRow(row, [&](EditBuffer& b) { b.setValue(column, on ? 1 : 0); }, sexChanged);
 }
 
 bool PlayersSession::editCourseGroup(int row, int group)

@@ -197,7 +197,8 @@ private:
     int rowOfPlyerid(int plyerid) const;
     std::optional<int> memberId() const;
     bool ask(const QString& line1, const QString& line2);
-    bool saveRow(int row, const std::function<void(EditBuffer&)>& edit);
+    // Writes the row's edit; `handicapFollows` when the edit may change the entry's playing handicap.
+    bool saveRow(int row, const std::function<void(EditBuffer&)>& edit, bool handicapFollows = false);
 
     ScreenContext& m_context;
     TournamentKey m_key;

@@ -28,8 +28,9 @@ inline std::array<int, 18> postingCard(int id, int rnd, int salt = 0)
     return h;
 }
 
-// Writes the course, the games and the field into the database and commits; false with the reason on failure.
-inline bool buildPostingField(TestDatabase& db, QString* error)
+// Writes the course, the games and the field of `players` members (a multiple of four) into the database and
+// commits; false with the reason on failure.
+inline bool buildPostingField(TestDatabase& db, QString* error, int players = kPlayers)
 {
     const auto must = [&](const QString& sql, const QVariantList& values = {}) {
         if (db.exec(sql, values))
@@ -62,7 +63,7 @@ inline bool buildPostingField(TestDatabase& db, QString* error)
     if (!game(0, 4, {4005, 4011, 4016, 4006}) || !game(1, 2, {2005, 2006, 2005, 2006})
         || !game(2, 1, {1001, 1000, 1001, 1000}) || !game(3, 4, {4508, 4508, 4508, 4508}))
         return false;
-    for (int i = 0; i < kPlayers; ++i) {
+    for (int i = 0; i < players; ++i) {
         const int id = i + 1;
         if (!must(QStringLiteral("INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) "
                                  "VALUES (?, ?, 'M', 0, ?, 0)"),
@@ -76,6 +77,33 @@ inline bool buildPostingField(TestDatabase& db, QString* error)
     for (auto [k, ppt] : {std::pair{1, 2}, {2, 1}, {3, 4}})
         if (!must(QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, ?, ?, ?)"), {kPf, kPfn, k, ppt, kRounds}))
             return false;
+    return db.dm().commitRetaining(error);
+}
+
+// Posts every card of the field's `players` members in every round, round by round, as score entry posts them (the
+// holes into the gross row, then POSTPROC), and commits.
+inline bool postEveryCard(TestDatabase& db, QString* error, int players = kPlayers)
+{
+    for (int rnd = 1; rnd <= kRounds; ++rnd)
+        for (int id = 1; id <= players; ++id) {
+            const auto holes = postingCard(id, rnd);
+            QStringList sets;
+            QVariantList values;
+            for (int h = 1; h <= 18; ++h) {
+                sets << QStringLiteral("H_%1 = ?").arg(h);
+                values << holes[std::size_t(h - 1)];
+            }
+            values << kPf << kPfn << id << rnd;
+            if (!db.exec(QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
+                                        "PLYERID = ? AND RNDNO = ? AND NET = 0")
+                             .arg(sets.join(u',')),
+                         values)
+                || !db.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"),
+                            {kPf, kPfn, id, rnd, holes[8]})) {
+                *error = QStringLiteral("card %1 of round %2: %3").arg(id).arg(rnd).arg(db.lastError());
+                return false;
+            }
+        }
     return db.dm().commitRetaining(error);
 }
 

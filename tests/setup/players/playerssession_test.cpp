@@ -1,6 +1,8 @@
 // The players screen's row boxes on the logic side: what the operator left in a box is compared with the stored
 // value, and only a different value is written.
+#include "setup/players/HandicapCommands.h"
 #include "setup/players/PlayersSession.h"
+#include "tests/core/database/ScrambleField.h"
 #include "tests/setup/players/PlayersFixture.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
@@ -304,6 +306,116 @@ TEST_F(SessionFixture, ASecondaryGameAfterAScoredRoundListsThatRoundsScores)
     for (int row = 0; row < session->memberList().rowCount(); ++row)
         listed << session->memberName(row) + " " + session->memberList().value(row, "CX0").toString();
     EXPECT_EQ(listed, (QStringList{"Player2, Sam 70", "Player3, Sam 72", "Player1, Sam 75"}));
+}
+
+// A scramble whose every card is posted (ScrambleField.h): an edit on Smith's row that changes his playing
+// handicap scores his team again at once, as "All" in score entry would.
+class PostedScramble : public ::testing::Test
+{
+protected:
+    std::unique_ptr<ScreenHarness> harness;
+    FakeCurrentTournament tournament;
+    std::unique_ptr<PlayersSession> session;
+
+    void SetUp() override { start(); }
+
+    // A fresh database with the posted scramble, and the players screen's session over it.
+    void start()
+    {
+        session.reset();
+        harness = std::make_unique<ScreenHarness>();
+        ASSERT_TRUE(scramble::buildScrambleField(db()));
+        ASSERT_TRUE(run(db(), "UPDATE EVENT SET HDCP_PCT_W = 6")); // women at 70 %
+        harness->dm().commitRetaining();
+        tournament.state.plyfld = kPf;
+        tournament.state.plyfldno = kPfn;
+        tournament.state.tourn_no = 0;
+        tournament.state.main_rnds = 1;
+        tournament.state.main_ppt = 4;
+        harness->context().setCurrentTournament(&tournament);
+        session = std::make_unique<PlayersSession>(harness->context());
+        ASSERT_TRUE(session->show());
+        ASSERT_EQ(session->value(0, "PLYERID").toInt(), 1) << "Smith heads the roster";
+    }
+    TestDatabase& db() { return harness->database(); }
+
+    // Every team row and standing, in a fixed order.
+    QList<QVariantMap> teams()
+    {
+        return rows(db(), "SELECT PLYERID, NET, T0_TM, T1_TM, HDCP, H_TOT, RP_TOT, CX0, CX1, COURSE_GRP "
+                                        "FROM SCORES ORDER BY T1_TM NULLS FIRST, T0_TM, PLYERID, NET");
+    }
+    // "All" in score entry: every player's card posted again.
+    void repostAll()
+    {
+        for (const QVariantMap& player : rows(db(), "SELECT PLYERID FROM SCORES WHERE PLYERID > 0 AND NET = 0"))
+            ASSERT_TRUE(run(db(),
+                            "EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, (SELECT H_9 FROM SCORES WHERE PLYERID = ? "
+                            "AND RNDNO = 1 AND NET = 0), 0)",
+                            {kPf, kPfn, player.value("PLYERID"), player.value("PLYERID")}));
+    }
+};
+
+TEST_F(PostedScramble, AnEditThatChangesTheHandicapScoresTheTeamAgain)
+{
+    struct Case
+    {
+        const char* what;
+        RosterBox box;
+        QVariant shown;
+        int teamHandicap; // (Smith's + 14 + 16 + 18) / 4
+    };
+    const Case cases[] = {
+        {"index typed", RosterBox::Index, "20.4", (20 + 48) / 4},
+        {"handicap typed", RosterBox::Handicap, "24", (24 + 48) / 4},
+        {"Female ticked: the women's allowance", RosterBox::Female, true, (9 + 48) / 4},
+        {"course group 1, the back tees", RosterBox::CourseGroup, scramble::kBackGroup, (16 + 48) / 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        ASSERT_TRUE(session->boxEdited(0, c.box, c.shown));
+        EXPECT_EQ(db().scalar("SELECT HDCP FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1").toInt(),
+                  c.teamHandicap);
+        const QList<QVariantMap> edited = teams();
+        repostAll();
+        EXPECT_EQ(edited, teams()) << "as a re-post of every card leaves them";
+        EXPECT_TRUE(harness->prompts().errors.isEmpty()) << harness->prompts().errors.join('\n').toStdString();
+    }
+}
+
+// The captain's new group given to every player below (Yes to the question): the whole field moves to the back
+// tees, and both teams are scored on them.
+TEST_F(PostedScramble, AGroupGivenToThePlayersBelowScoresEveryTeamAgain)
+{
+    ASSERT_TRUE(session->boxEdited(0, RosterBox::CourseGroup, scramble::kBackGroup));
+    harness->prompts().answers = {true};
+    ASSERT_TRUE(session->courseBoxLeft(0));
+    EXPECT_EQ(harness->prompts().questions, QStringList{"Change course for all players below?"});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM SCORES WHERE PLYERID > 0 AND NET = 1 AND COURSE_GRP = 1")
+                  .toInt(),
+              scramble::kPlayers);
+    const QList<QVariantMap> moved = teams();
+    repostAll();
+    EXPECT_EQ(moved, teams()) << "as a re-post of every card leaves them";
+}
+
+// "Recalc HDCPs" after the men's allowance went to 85 %: every entry's handicap falls, and both teams are scored
+// again with the new ones in the same command (team 1's handicap is 12: (11 + 12 + 13 + 15) / 4).
+TEST_F(PostedScramble, RecalculatedHandicapsScoreEveryTeamAgain)
+{
+    ASSERT_TRUE(run(db(), "UPDATE EVENT SET HDCP_PCT = 3"));
+    harness->dm().commitRetaining();
+    const TournamentKey key{kPf, kPfn};
+    QString error;
+    const auto entries = indexedEntries(harness->dm(), key, 1, &error);
+    ASSERT_TRUE(entries && entries->size() == std::size_t(scramble::kPlayers)) << error.toStdString();
+    ASSERT_TRUE(recalculateFromIndex(harness->dm(), key, 1, *entries, &error)) << error.toStdString();
+    EXPECT_EQ(db().scalar("SELECT HDCP FROM SCORES WHERE PLYERID = 1 AND NET = 1").toInt(), 11) << "12.4 x 0.85";
+    EXPECT_EQ(db().scalar("SELECT HDCP FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1").toInt(), 12);
+    const QList<QVariantMap> recalculated = teams();
+    repostAll();
+    EXPECT_EQ(recalculated, teams()) << "as a re-post of every card leaves them";
 }
 
 } // namespace
