@@ -29,7 +29,7 @@
 namespace pinvale {
 namespace {
 
-QString cardsText(const QString& file)
+QString printedText(const QString& file)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -141,8 +141,9 @@ TEST_F(Championship, Step01_TheTournamentWithItsFirstRoundPlayed)
     TEventFrm* tournament = editor();
     ASSERT_NE(tournament, nullptr);
     expectNoStrayWindow("Tournaments");
-    if (!tournament->ED_event->currentText().contains(test::kChampionship))
+    if (!tournament->ED_event->currentText().contains(test::kChampionship)) {
         ASSERT_TRUE(test::choose(tournament->ED_event, test::kChampionship, true));
+    }
     ASSERT_TRUE(tournament->ED_event->currentText().contains(test::kChampionship));
     ASSERT_TRUE(walk->prompts().errors.isEmpty()) << walk->prompts().errors.join(u'\n').toStdString();
 
@@ -189,24 +190,33 @@ TEST_F(Championship, Step03_RoundTwoWithoutHer)
     }
     walk->picture(QStringLiteral("round-2-tee-sheet"));
 
-    // Its cards as PDF: everyone else's, not hers.
+    // Its cards and cart signs as PDF: everyone else's, not hers.
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("round-2-cards.pdf"));
-    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
-        saveAndClosePreview(preview, QStringLiteral("round-2-cards"), file);
-    };
     auto* pages = control<QTabWidget>(sheet, QStringLiteral("PageControl1"));
-    ASSERT_TRUE(test::openTab(pages, pages->tabText(1)));
-    test::Walk::click(control<QRadioButton>(sheet, QStringLiteral("CardRange0")));
-    test::Walk::click(control<QPushButton>(sheet, QStringLiteral("CardPrintBtn")));
-    report::resetReportDialogs();
-    expectNoStrayWindow("Preview/Print");
-    ASSERT_TRUE(QFile::exists(file));
-    const QString cards = cardsText(file);
-    for (int member = 1; member <= test::kChampionshipPlayers; ++member) {
-        const QString last = test::championshipName(member).section(u',', 0, 0);
-        EXPECT_EQ(cards.contains(last), member != test::kWalker) << last.toStdString() << " in:\n"
-                                                                 << cards.toStdString();
+    const struct
+    {
+        int tab;
+        const char* prefix;
+        const char* file;
+    } runs[] = {{1, "Card", "round-2-cards"}, {2, "Sign", "round-2-cart-signs"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.file);
+        const QString file = folder.filePath(QString::fromLatin1(run.file) + QStringLiteral(".pdf"));
+        report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+            saveAndClosePreview(preview, QString::fromLatin1(run.file), file);
+        };
+        ASSERT_TRUE(test::openTab(pages, pages->tabText(run.tab)));
+        test::Walk::click(control<QRadioButton>(sheet, QStringLiteral("%1Range0").arg(run.prefix)));
+        test::Walk::click(control<QPushButton>(sheet, QStringLiteral("%1PrintBtn").arg(run.prefix)));
+        report::resetReportDialogs();
+        expectNoStrayWindow("Preview/Print");
+        ASSERT_TRUE(QFile::exists(file));
+        const QString printed = printedText(file);
+        for (int member = 1; member <= test::kChampionshipPlayers; ++member) {
+            const QString last = test::championshipName(member).section(u',', 0, 0);
+            EXPECT_EQ(printed.contains(last), member != test::kWalker) << last.toStdString() << " in:\n"
+                                                                      << printed.toStdString();
+        }
     }
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
     leave(sheet);
