@@ -70,7 +70,7 @@ QString orderByText(const OrderChoice& c)
 QString EntryQuery::sql() const
 {
     QString text = QStringLiteral("select matchord,zname,net,rndno,hdcp,t0_cp,t0_tm,teeorder,course_grp,the_flight,"
-                                  "walker,capdex from SCORES where (plyfld = ?) and (plyfldno = ?) and ");
+                                  "walker,capdex,cx0 from SCORES where (plyfld = ?) and (plyfldno = ?) and ");
     if (range) {
         const QString column = range->matchOrder ? QStringLiteral("matchord") : QStringLiteral("teeorder");
         if (range->from)
@@ -81,7 +81,10 @@ QString EntryQuery::sql() const
     text += QStringLiteral("(net = 1) and (rndno = ?) and ");
     if (captainsOnly)
         text += QStringLiteral("(t0_cp=1) and ");
-    text += QStringLiteral("t0_tm IS NOT NULL and (cx0 IS NULL or cx0<>%1) order by ").arg(CUT_MARK);
+    // Teams that missed the cut are left out; a withdrawn player's place stays (see EntryRow::withdrawn).
+    text += QStringLiteral("t0_tm IS NOT NULL and (cx0 IS NULL or cx0<>%1 or %2) order by ")
+                .arg(CUT_MARK)
+                .arg(withdrawnCondition());
     const QString orderBy = orderByText(order);
     text += orderBy.isEmpty() ? QStringLiteral("teeorder,t0_tm,t0_cp") : orderBy;
     return text;
@@ -119,6 +122,13 @@ std::optional<std::vector<EntryRow>> readEntries(TDM& dm, const EntryQuery& quer
             row.the_flight = r.value(9).toString().trimmed();
             row.walker = r.value(10).toInt();
             row.capdex = r.value(11).toDouble();
+            row.withdrawn = r.value(12).toInt() == CUT_MARK;
+            if (row.withdrawn) { // an empty place: no name, handicap or strokes to print
+                row.zname.clear();
+                row.hdcpEmpty = true;
+                row.hdcp = 0;
+                row.capdex = 0;
+            }
             entries.push_back(std::move(row));
             return true;
         },

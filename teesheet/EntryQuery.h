@@ -82,6 +82,8 @@ struct EntryRow
     QString the_flight{};
     int walker = 0;
     double capdex = 0;
+    // The place of a player withdrawn from this round: kept, so that the others keep their slots, but nameless.
+    bool withdrawn = false;
     bool operator==(const EntryRow&) const = default;
 };
 

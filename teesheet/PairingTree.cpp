@@ -15,7 +15,8 @@ TTObj recordOf(const EntryRow& row, const BuildOptions& options)
     record.crsegrp = row.course_grp;
     record.time = options.starttime;
     record.hole = QStringLiteral("1A");
-    record.name = options.showHdcps ? row.zname + QLatin1Char('.') + QString::number(row.hdcp) : row.zname;
+    record.name = options.showHdcps && !row.withdrawn ? row.zname + QLatin1Char('.') + QString::number(row.hdcp)
+                                                      : row.zname;
     record.hdcp = row.hdcp;
     record.dexXten = int(row.capdex * 10);
     return record;

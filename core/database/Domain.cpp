@@ -114,6 +114,12 @@ template <std::size_t N> QString named(const std::array<const char*, N>& table, 
 
 } // namespace
 
+QString withdrawnCondition(const QString& alias)
+{
+    const QString table = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral("(%1CX0 = %2 AND %1CH_TOT IS NULL)").arg(table).arg(CUT_MARK);
+}
+
 bool emptyTeamSlot(const QStringList& names)
 {
     return std::all_of(names.begin(), names.end(), [](const QString& name) { return name.trimmed().isEmpty(); });

@@ -30,6 +30,12 @@ inline constexpr int kTeamRowPosition = 20;
 inline constexpr int ORDER_UNSET = 9999;
 inline constexpr int CUT_MARK = 9998;
 
+// A player withdrawn from a round on (entered alone): her team's rows of those rounds carry CUT_MARK in CX0 and
+// RPX0 as those of a team that missed the cut do, which every tee sheet, card and score entry of a round leaves
+// out and the totals triggers keep, but without the cut's CH_TOT 1, which tells the two apart. The condition that
+// a SCORES row carries the withdrawal, for a statement's WHERE (`alias` names the table when given).
+QString withdrawnCondition(const QString& alias = {});
+
 // The league of a tournament that is no league round, and of the club's own handicap history.
 inline constexpr int NO_LEAGUE = -1;
 inline constexpr int kLeagueCount = 10;      // league ids 0 to 9

@@ -1,8 +1,10 @@
 #include "core/util/WidgetPrompts.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace pinvale {
 namespace {
@@ -12,36 +14,72 @@ QString boxTitle(const QString& title)
     return title.isEmpty() ? QStringLiteral("Pinvale") : title;
 }
 
+// The window a box belongs to: the one the user works in when it asks (a settings window of its own, a dialog),
+// else the caller's. Screens ask over the main window, whatever window they show in; a box owned by the main
+// window brings the main window up with it, and the window that asked stays buried behind it once answered. Once
+// the box is answered, the window that asked comes back to the front and takes the keys again.
+class BoxOwner
+{
+public:
+    explicit BoxOwner(QWidget* parent)
+    {
+        QWidget* active = QApplication::activeWindow();
+        m_asked = active && active->windowType() != Qt::Popup;
+        m_window = m_asked ? active : parent;
+    }
+    ~BoxOwner()
+    {
+        if (m_asked && m_window && m_window->isVisible()) {
+            m_window->raise();
+            m_window->activateWindow();
+        }
+    }
+    BoxOwner(const BoxOwner&) = delete;
+    BoxOwner& operator=(const BoxOwner&) = delete;
+
+    QWidget* window() const { return m_window; }
+
+private:
+    QPointer<QWidget> m_window; // a window the answer closes is not brought back
+    bool m_asked = false;       // the user was in one of the program's windows (not, say, asked from a timer)
+};
+
 class WidgetPrompts final : public PromptBackend
 {
 public:
     bool askYesNo(QWidget* parent, const QString& text, const QString& title, QuestionDefault defaultButton) override
     {
+        const BoxOwner owner(parent);
         const QMessageBox::StandardButton preset =
             defaultButton == QuestionDefault::No ? QMessageBox::No : QMessageBox::NoButton;
-        return QMessageBox::question(parent, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No, preset)
+        return QMessageBox::question(owner.window(), boxTitle(title), text, QMessageBox::Yes | QMessageBox::No,
+                                     preset)
             == QMessageBox::Yes;
     }
 
     void inform(QWidget* parent, const QString& text) override
     {
-        QMessageBox::information(parent, boxTitle(QString()), text);
+        const BoxOwner owner(parent);
+        QMessageBox::information(owner.window(), boxTitle(QString()), text);
     }
 
     void showError(QWidget* parent, const QString& text, const QString& title) override
     {
-        QMessageBox::critical(parent, boxTitle(title), text);
+        const BoxOwner owner(parent);
+        QMessageBox::critical(owner.window(), boxTitle(title), text);
     }
 
     QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter,
                            const QString& folder) override
     {
-        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        const BoxOwner owner(parent);
+        return QFileDialog::getOpenFileName(owner.window(), caption, folder, filter);
     }
 
     QString chooseSaveFile(QWidget* parent, const SaveDialogRequest& request) override
     {
-        QFileDialog dialog(parent, request.title, request.folder, request.filter);
+        const BoxOwner owner(parent);
+        QFileDialog dialog(owner.window(), request.title, request.folder, request.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultSuffix);

@@ -122,6 +122,10 @@ std::optional<RankingInput> ScoreRowSource::read(const ScoreRowRequest& request,
         row.team = team ? r.value(4).toInt() : row.playerId;
         row.position = team ? r.value(5).toInt() : 0;
         row.total = intOrEmpty(r.value(6));
+        // A player withdrawn from this round on has no total in it, as one who did not finish: only the cut's mark
+        // (CH_TOT 1) reads as a missed cut.
+        if (row.total == CUT_MARK && row.chTot != 1)
+            row.total.reset();
         row.cardOff.reserve(static_cast<std::size_t>(keyCount));
         for (int k = 0; k < keyCount; ++k) {
             std::optional<int> key = intOrEmpty(r.value(7 + k));

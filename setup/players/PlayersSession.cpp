@@ -552,6 +552,46 @@ bool PlayersSession::removePlayer()
     return true;
 }
 
+PlayersSession::WithdrawalChoices PlayersSession::withdrawalChoices() const
+{
+    WithdrawalChoices choices;
+    const RosterEntry e = entryAt(m_current);
+    if (!e.plyerid || !mainShown() || m_game.plyers_per_tm != 1)
+        return choices;
+    choices.putBack = withdrawal().withdrawnFrom(e.plyerid);
+    const int last = choices.putBack ? *choices.putBack - 1 : m_game.endRound();
+    for (int round = 2; round <= last; ++round)
+        choices.withdraw.push_back(round);
+    return choices;
+}
+
+RoundWithdrawal PlayersSession::withdrawal() const
+{
+    return RoundWithdrawal(m_context.dm(), m_key, m_game.endRound());
+}
+
+bool PlayersSession::withdrawFromRound(int round)
+{
+    const RosterEntry e = entryAt(m_current);
+    if (!e.plyerid || !mainShown())
+        return false;
+    if (!run([&](QString* err) { return withdrawal().withdraw(e.plyerid, e.team, round, err); }))
+        return false;
+    repaint(1, e.plyerid);
+    return true;
+}
+
+bool PlayersSession::putBackIntoRound(int round)
+{
+    const RosterEntry e = entryAt(m_current);
+    if (!e.plyerid || !mainShown())
+        return false;
+    if (!run([&](QString* err) { return withdrawal().putBack(e.plyerid, e.team, round, err); }))
+        return false;
+    repaint(1, e.plyerid);
+    return true;
+}
+
 bool PlayersSession::removeTeam()
 {
     const RosterEntry e = entryAt(m_current);

@@ -5,6 +5,7 @@
 #include "setup/players/FieldQueries.h"
 #include "setup/players/FieldService.h"
 #include "setup/players/PlayersState.h"
+#include "setup/players/RoundWithdrawal.h"
 
 #include <QObject>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pinvale {
 class CurrentTournament;
@@ -149,6 +151,16 @@ public:
     bool orderByFlight();
     bool clickPosition(int row); // team skins toggle on a captain
     bool resetNames(bool lastFirst);
+    // "Withdraw from round N on" / "Put back into round N" for the current entry of the main event (a player who
+    // plays alone): her later rounds' places stay empty, the rounds before as they were (RoundWithdrawal).
+    struct WithdrawalChoices
+    {
+        std::vector<int> withdraw;     // the rounds she can be withdrawn from
+        std::optional<int> putBack;    // the round she is withdrawn from, which she can be put back into
+    };
+    WithdrawalChoices withdrawalChoices() const;
+    bool withdrawFromRound(int round);
+    bool putBackIntoRound(int round);
     // "Change Flight" for the entry of roster row `row` (main event): the letter on the chosen teams, the roster
     // refreshed back on that entry.
     bool changeFlight(int row, const flights::FlightChoice& choice);
@@ -199,6 +211,7 @@ private:
     bool ask(const QString& line1, const QString& line2);
     // Writes the row's edit; `handicapFollows` when the edit may change the entry's playing handicap.
     bool saveRow(int row, const std::function<void(EditBuffer&)>& edit, bool handicapFollows = false);
+    RoundWithdrawal withdrawal() const;
 
     ScreenContext& m_context;
     TournamentKey m_key;

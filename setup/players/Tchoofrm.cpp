@@ -36,6 +36,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace pinvale::players {
 
 namespace {
@@ -426,6 +428,14 @@ void Tchoofrm::buildMenus()
     m_removeAll = m_removeMenu->addAction(QStringLiteral("All"), this, [this] { m_session.removeSecondaryEvents(9); });
     m_removeAllPlayers = optpop->addAction(QStringLiteral("Remove All Players"), this,
                                            [this] { m_session.removeAllPlayers(); });
+    for (int round = 2; round <= kRoundCount; ++round)
+        m_withdraw[std::size_t(round)] = optpop->addAction(QStringLiteral("Withdraw from round %1 on").arg(round), this,
+                                                           [this, round] { m_session.withdrawFromRound(round); });
+    m_putBack = optpop->addAction(QString(), this, [this] {
+        if (const auto round = m_session.withdrawalChoices().putBack)
+            m_session.putBackIntoRound(*round);
+    });
+    connect(optpop, &QMenu::aboutToShow, this, &Tchoofrm::showWithdrawalChoices);
     exportAction = optpop->addAction(QStringLiteral("Export Players"));
     optpop->addAction(QStringLiteral("Reset first and last names"), this, [this] {
         if (m_session.resetNames(CB_LNF->isChecked()))
@@ -448,6 +458,16 @@ void Tchoofrm::buildMenus()
     connect(OptBut, &QPushButton::clicked, this, [this] { popupBelow(optpop, OptBut); });
     connect(EventBut, &QPushButton::clicked, this, [this] { popupBelow(evntpop, EventBut); });
     connect(RepBut, &QPushButton::clicked, this, [this] { popupBelow(m_reportMenu, RepBut); });
+}
+
+void Tchoofrm::showWithdrawalChoices()
+{
+    const PlayersSession::WithdrawalChoices choices = m_session.withdrawalChoices();
+    for (int round = 2; round <= kRoundCount; ++round)
+        m_withdraw[std::size_t(round)]->setVisible(std::ranges::find(choices.withdraw, round) != choices.withdraw.end());
+    m_putBack->setVisible(choices.putBack.has_value());
+    if (choices.putBack)
+        m_putBack->setText(QStringLiteral("Put back into round %1").arg(*choices.putBack));
 }
 
 void Tchoofrm::applyGame()

@@ -72,6 +72,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Shows the withdrawal commands the current entry allows.
+    void showWithdrawalChoices();
     void buildTop();
     void buildHeading();
     void buildRoster();
@@ -169,6 +171,10 @@ private:
     QAction* m_orderFlight = nullptr;
     QAction* m_removeAll = nullptr;
     QAction* m_removeAllPlayers = nullptr;
+    // "Withdraw from round N on" for rounds 2..6 (index N), and "Put back into round N": shown as the current
+    // entry allows each time the menu opens.
+    std::array<QAction*, kRoundCount + 1> m_withdraw{};
+    QAction* m_putBack = nullptr;
     std::vector<QAction*> m_removeEvents;
     QAction* m_fromTournament = nullptr;
     QAction* m_fromFile = nullptr;

@@ -128,8 +128,10 @@ void TournamentEditor::nameClosedLeagueRound()
     if (!league)
         return;
     const QString title = leagueRoundTitle(league->name, m_state.LeagRndSpin.value);
-    m_state.LB_Event = title.left(NewTournamentForm::kTitleLength);
-    // The main event follows the night's name unless it bears one of the user's own; it is never left without one.
+    // The tournament and its main event follow the night's name unless they bear one of the user's own (a title
+    // typed in "New Tournament" stays); neither is left without one.
+    if (isLeagueRoundName(*league, m_state.LB_Event))
+        m_state.LB_Event = title.left(NewTournamentForm::kTitleLength);
     if (!secondaryShown() && isLeagueRoundName(*league, m_state.LB_Gme)) {
         m_state.LB_Gme = title.left(kGameNameLength);
         m_state.gameNameTone = GameNameTone::Main;
@@ -138,6 +140,8 @@ void TournamentEditor::nameClosedLeagueRound()
 
 bool TournamentEditor::isLeagueRoundName(const TLeagueObj& league, const QString& name)
 {
+    // One rule serves the tournament's title and its main event's name: both boxes hold as many characters.
+    static_assert(NewTournamentForm::kTitleLength == kGameNameLength);
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return true;

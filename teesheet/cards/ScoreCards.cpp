@@ -238,10 +238,10 @@ std::vector<ScoreCard> composeCards(const PrintSnapshot& s, CardLayout layout)
                             .nineOrRoundRobin = s.roundRobin || s.ninehole > 0,
                             .playersPerTeam = s.playersPerTeam};
     for (const Chunk& chunk : cardChunks(s, layout)) {
-        // Empty team slots of a league get no card; a card one shares with a real team is kept.
+        // Empty team slots get no card; a card one shares with a real team is kept, its place left blank.
         const auto first = s.rows.begin() + std::ptrdiff_t(chunk.first);
         if (std::all_of(first, first + chunk.count,
-                        [&s](const EntryRow& row) { return s.emptyLeagueSlot(row.t0_tm); }))
+                        [&s](const EntryRow& row) { return s.emptySlot(row.t0_tm); }))
             continue;
         ScoreCard card;
         card.firstRow = chunk.first;

@@ -84,15 +84,18 @@ bool readCourses(TDM& dm, PrintSnapshot& s, QString* error)
 
 } // namespace
 
-bool PrintSnapshot::emptyLeagueSlot(int team) const
+bool PrintSnapshot::emptySlot(int team) const
 {
-    if (!leaguePlay)
-        return false;
     QStringList names;
+    bool withdrawn = true;
     for (const EntryRow& row : rows)
-        if (row.t0_tm == team)
+        if (row.t0_tm == team) {
             names << row.zname;
-    return !names.isEmpty() && emptyTeamSlot(names); // a team the run holds no rows of is not judged
+            withdrawn = withdrawn && row.withdrawn;
+        }
+    if (names.isEmpty())
+        return false; // a team the run holds no rows of is not judged
+    return withdrawn || (leaguePlay && emptyTeamSlot(names));
 }
 
 const SnapshotCourse* PrintSnapshot::course(int group) const

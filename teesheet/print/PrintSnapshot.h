@@ -134,9 +134,10 @@ struct PrintSnapshot
 
     // The tee box of a course group (the first one when the group has none).
     const SnapshotCourse* course(int group) const;
-    // A league night's team slot that holds no player: a league whose divisions are not full keeps blank entries in
-    // the slots left over. Such a slot is no team, so the printouts give it no card, sign or line.
-    bool emptyLeagueSlot(int team) const;
+    // A team slot that holds no player: on a league night a slot left over with blank entries (a league whose
+    // divisions are not full), in any round the place of a player withdrawn from it. Such a slot is no team, so the
+    // printouts give it no card, sign or line; the slot keeps its place, so the others keep their times.
+    bool emptySlot(int team) const;
 };
 
 // What a run is cut from.

@@ -25,7 +25,7 @@ std::vector<BoardEntry> boardEntries(const PrintSnapshot& s)
     int inTeam = 0;
     std::optional<int> lastTeam;
     for (const EntryRow& row : s.rows) {
-        if (!flights.admits(row.the_flight) || s.emptyLeagueSlot(row.t0_tm))
+        if (!flights.admits(row.the_flight) || s.emptySlot(row.t0_tm))
             continue;
         const bool opens = ppt == 1 || row.t0_cp == 1 || lastTeam != row.t0_tm;
         lastTeam = row.t0_tm;

@@ -44,8 +44,8 @@ int individualLines(const SignRun& run, int at, CartSign& sign, std::array<int, 
         if (line > 1 && (!node.top || !node.sameSlot(head)))
             break;
         ++next;
-        if (run.s.emptyLeagueSlot(node.record->team_no))
-            continue; // an empty league slot has no player to ride in the cart
+        if (run.s.emptySlot(node.record->team_no))
+            continue; // an empty slot has no player to ride in the cart
         sign.lines[std::size_t(line)].name = node.record->name;
         groups[std::size_t(line)] = node.record->crsegrp;
         if (run.severalCourses)
@@ -161,7 +161,7 @@ std::vector<CartSign> composeCartSigns(const PrintSnapshot& s)
     int counter = 0;
     for (int at = run.first; at < run.last;) {
         const PrintNode& node = run.nodes[std::size_t(at)];
-        if (s.emptyLeagueSlot(node.teamRecord().team_no)) { // no team, no sign
+        if (s.emptySlot(node.teamRecord().team_no)) { // no team, no sign
             at += node.top ? node.team->nodeCount() : 1;
             continue;
         }

@@ -18,7 +18,7 @@ std::vector<const PrintNode*> teamsInSpan(const PrintSnapshot& s, const std::vec
     std::vector<const PrintNode*> teams;
     for (int at = std::max(0, first); at < std::min(last, int(nodes.size())); ++at) {
         const PrintNode& node = nodes[std::size_t(at)];
-        if (node.top && flights.admits(node.record->aflight) && !s.emptyLeagueSlot(node.record->team_no))
+        if (node.top && flights.admits(node.record->aflight) && !s.emptySlot(node.record->team_no))
             teams.push_back(&node);
     }
     return teams;
@@ -55,7 +55,7 @@ std::vector<RosterBlock> rosterBlocks(const PrintSnapshot& s)
 std::vector<TTObj> rosterPictureNodes(const PairingTree& tree, const PrintSnapshot& s)
 {
     std::vector<TTObj> nodes = CopyTreeToList(tree);
-    std::erase_if(nodes, [&s](const TTObj& node) { return s.emptyLeagueSlot(node.team_no); });
+    std::erase_if(nodes, [&s](const TTObj& node) { return s.emptySlot(node.team_no); });
     return nodes;
 }
 
@@ -65,7 +65,7 @@ std::vector<NameEntry> nameEntries(const PrintSnapshot& s)
     std::vector<NameEntry> entries;
     for (const PrintNode& node : printNodes(s.nodes)) {
         const TTObj& team = node.teamRecord();
-        if (!flights.admits(team.aflight) || s.emptyLeagueSlot(team.team_no))
+        if (!flights.admits(team.aflight) || s.emptySlot(team.team_no))
             continue;
         QString time = timeOfDayText(team.time);
         if (s.shotgun)

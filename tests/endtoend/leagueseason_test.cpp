@@ -173,8 +173,11 @@ protected:
         EXPECT_EQ(editor->ED_League->currentText(), QStringLiteral("Tuesday Pairs"));
         EXPECT_EQ(editor->LeagRndSpin->value(), night);
         EXPECT_EQ(editor->ED_plyrs->value(), 2) << "the league's team size";
+        // The title typed in "New Tournament" stays, also once the results have been shown in this run.
+        const QString title = QStringLiteral("Tuesday Night %1").arg(night);
+        EXPECT_EQ(editor->LB_Event->text(), title);
         // The main event's name, typed over the one it was given.
-        typeInto(editor->LB_Gme, QStringLiteral("Tuesday Night %1").arg(night));
+        typeInto(editor->LB_Gme, title);
         // The course and the format: the better gross ball of the two on each hole.
         for (auto [combo, text] : {std::pair{static_cast<QComboBox*>(editor->courses->course[0][0]), "Meadow"},
                                    std::pair{static_cast<QComboBox*>(editor->formats->Format_R[0]), "1 Ball Gross"}}) {
@@ -203,6 +206,9 @@ protected:
         EXPECT_EQ(walk->scalar(QStringLiteral("SELECT LEAGUE || '/' || LEAGRND FROM EVENT WHERE TOURN_NO = 0 AND "
                                               "PLYFLD = ?"), {date}).toString(),
                   QStringLiteral("0/%1").arg(night));
+        EXPECT_EQ(walk->scalar(QStringLiteral("SELECT EV_NAME FROM EVENT WHERE TOURN_NO = 0 AND PLYFLD = ?"), {date})
+                      .toString(),
+                  title);
         EXPECT_EQ(walk->scalar(QStringLiteral("SELECT COUNT(DISTINCT T0_TM) FROM SCORES WHERE PLYERID > 0 AND "
                                               "PLYFLD = ?"), {date}).toInt(),
                   8);

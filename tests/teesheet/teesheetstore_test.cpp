@@ -72,7 +72,8 @@ TEST(TeeSheetStore, EntriesLeaveOutTheCutAndOrderByThePriorRound)
         addEntryRow(db, 1, t, 1, QStringLiteral("P%1").arg(t), 5 - t, t);
     for (int t = 1; t <= 5; ++t)
         addEntryRow(db, 2, t, 1, QStringLiteral("P%1").arg(t), t, t);
-    run(db, "UPDATE SCORES SET CX0 = ?, DUMMY = 1 WHERE RNDNO = 2 AND T0_TM = 2", {CUT_MARK});
+    // Cut as the cut stores it: the mark, and CH_TOT 1 (the mark alone is a withdrawn player's empty place).
+    run(db, "UPDATE SCORES SET CX0 = ?, CH_TOT = 1, DUMMY = 1 WHERE RNDNO = 2 AND T0_TM = 2", {CUT_MARK});
 
     const std::vector<EntryRow> shown = read(db, 2);
     EXPECT_EQ(teamsOf(shown), (std::vector<int>{1, 3, 4, 5}));

@@ -225,7 +225,8 @@ TEST_F(LeagueRoundClosing, AnOpenLeagueRoundNeverBuildsAField)
     EXPECT_TRUE(teeSheets.empty());
 }
 
-// The main event is named as the night unless it bears a name of the user's: never left without one.
+// The tournament and its main event are named as the night unless they bear a name of the user's: never left
+// without one.
 TEST_F(LeagueRounds, AClosedLeagueRoundIsRenamedOnARoundChangeAndOnALeagueChangeOnceResultsAreReady)
 {
     createSavedRound(kClosed, 7);
@@ -238,25 +239,27 @@ TEST_F(LeagueRounds, AClosedLeagueRoundIsRenamedOnARoundChangeAndOnALeagueChange
 
     switches.ResultsReady = true;
     editor->ED_LeagueChange();
-    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-7");
+    EXPECT_EQ(state().LB_Event, "Cup Night") << "the user's title stays";
     EXPECT_EQ(state().LB_Gme, "Night Match") << "the user's name stays";
+    state().LB_Event = "";
     state().LB_Gme = "";
     editor->ED_LeagueChange();
+    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-7") << "an empty title becomes the night's";
     EXPECT_EQ(state().LB_Gme, "Tuesday Men-Rnd-7") << "an empty name becomes the night's";
     EXPECT_EQ(state().gameNameTone, GameNameTone::Main);
 
     switches.ResultsReady = false;
-    state().LB_Event = "Cup Night";
     editor->setLeagueRound(8); // as the tee sheet sets it
-    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-8");
+    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-8") << "the night's title follows its round";
     EXPECT_EQ(state().LB_Gme, "Tuesday Men-Rnd-8") << "the night's name follows its round";
     EXPECT_EQ(fields().leagrnd, 8);
     EXPECT_TRUE(fields().leagsave);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
 
+    state().LB_Event = "Cup Night";
     state().LB_Gme = "Cup Final";
     editor->setLeagueRound(9);
-    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-9");
+    EXPECT_EQ(state().LB_Event, "Cup Night");
     EXPECT_EQ(state().LB_Gme, "Cup Final");
 }
 
