@@ -2,9 +2,9 @@
 
 // A club with a long handicap history and tournament fields on it, for the handicap recalculation's benchmark and
 // its comparison test: members with 40 postings each on the club's list, three courses, and four-round fields of
-// four-player teams (two course groups, men and women, members with and without an index, non-members, a player
-// who changes group in round 3) with pairs and singles side games formed from the pairings and cards posted in
-// every round (the last round only in part).
+// four-player teams (a Team Score Net round among them, two course groups, men and women, members with and without
+// an index of their own, non-members, a player who changes group in round 3) with pairs and singles side games
+// formed from the pairings and cards posted in every round (the last round only in part).
 
 #include "core/database/Domain.h"
 #include "tests/support/TestDatabase.h"
@@ -117,7 +117,7 @@ public:
                  shape.allowanceMen, shape.allowanceWomen, shape.averageHandicap ? 1 : 0, formats[0], formats[1],
                  formats[2], formats[3]});
         };
-        if (!game(0, 4, {4005, 4011, 4016, 4006}) || !game(1, 2, {2005, 2006, 2005, 2006})
+        if (!game(0, 4, {4005, 4011, 4023, 4006}) || !game(1, 2, {2005, 2006, 2005, 2006})
             || !game(2, 1, {1001, 1000, 1001, 1000}))
             return false;
         const int nonMembers = shape.players >= 20 ? 2 : 0;
