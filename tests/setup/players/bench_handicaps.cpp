@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,12 @@ struct Bench
         harness.context().setCurrentTournament(&tournament);
         counter = std::make_unique<test::RowCounter>(dm(), harness.database().file(),
                                                      QStringLiteral("bench-handicaps-monitor"));
+        // BENCH_HANDICAPS_DB names a file that receives the club as built, to open in the program by hand.
+        if (const QString copy = qEnvironmentVariable("BENCH_HANDICAPS_DB"); !copy.isEmpty()) {
+            check(dm().hardCommit(), QStringLiteral("commit"));
+            QFile::remove(copy);
+            check(QFile::copy(harness.database().file(), copy), QStringLiteral("copy to ") + copy);
+        }
     }
 
     void show(const TournamentKey& at)
