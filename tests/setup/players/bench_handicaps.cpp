@@ -222,11 +222,16 @@ int main(int argc, char** argv)
         std::printf("database: %s (made in %.1f s)\n", qPrintable(bench->harness.database().file()),
                     setUp.nsecsElapsed() / 1e9);
         const auto ms = benchmark::kMillisecond;
-        for (const auto& [name, function] :
-             {std::pair{"BM_Recalc240", BM_Recalc240}, {"BM_Recalc24", BM_Recalc24},
-              {"BM_RefreshIndexes240", BM_RefreshIndexes240}, {"BM_UpdateMemberIndexes240", BM_UpdateMemberIndexes240},
-              {"BM_FlightByHdcp240", BM_FlightByHdcp240}, {"BM_TeeSheetOrderAndSave240", BM_TeeSheetOrderAndSave240},
-              {"BM_TeeSheetSwitchRounds240", BM_TeeSheetSwitchRounds240}})
+        using Function = void (*)(benchmark::State&);
+        const std::vector<std::pair<const char*, Function>> all{
+            {"BM_Recalc240", BM_Recalc240},
+            {"BM_Recalc24", BM_Recalc24},
+            {"BM_RefreshIndexes240", BM_RefreshIndexes240},
+            {"BM_UpdateMemberIndexes240", BM_UpdateMemberIndexes240},
+            {"BM_FlightByHdcp240", BM_FlightByHdcp240},
+            {"BM_TeeSheetOrderAndSave240", BM_TeeSheetOrderAndSave240},
+            {"BM_TeeSheetSwitchRounds240", BM_TeeSheetSwitchRounds240}};
+        for (const auto& [name, function] : all)
             benchmark::RegisterBenchmark(name, function)->Iterations(5)->UseManualTime()->Unit(ms);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
