@@ -2,7 +2,9 @@
 
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
+#include "core/util/ProgressLine.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace pinvale::players {
@@ -12,6 +14,9 @@ namespace {
 const QString kIndexProbe = QStringLiteral("INDEX_PROBE");
 // DUMMY of an index written only to be written back: the handicap spreads without recomputing the scores.
 constexpr int kIndexProbeWrite = 2;
+
+// What RECALCHDCP did with an entry.
+enum class OnePassOutcome { Unchanged = 0, Written = 1, LeftToIndexWrite = 2 };
 
 std::optional<std::vector<IndexedEntry>> indexesOf(TDM& dm, const QString& sql, const QVariantList& values,
                                                    QString* error)
@@ -31,6 +36,23 @@ bool writeIndex(TDM& dm, const TournamentKey& key, int round, int plyerid, const
     return dm.exec(QStringLiteral("UPDATE SCORES SET CAPDEX = ?, DUMMY = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
                                   "AND PLYERID = ? AND RNDNO = ? AND NET = 1"),
                    QVariantList{index, dummy} + key.bindValues() + QVariantList{plyerid, round}, error);
+}
+
+// An entry the one pass leaves alone: its index written as a probe and back, both as bookkeeping, so that the
+// triggers settle every round's handicap, course group and sex as an index write does; then each gross row of
+// those rounds worked out once, in round order, with the net rows already holding their final handicaps (so that
+// its teams are scored with them).
+bool settledByIndexWrites(TDM& dm, const TournamentKey& key, int round, const IndexedEntry& e, QString* why)
+{
+    if (!writeIndex(dm, key, round, e.plyerid, e.index + 1.0, kIndexProbeWrite, why)
+        || !writeIndex(dm, key, round, e.plyerid, e.index, kIndexProbeWrite, why))
+        return false;
+    for (int r = round == 1 ? 1 : round; r <= (round == 1 ? kRoundCount : round); ++r)
+        if (!dm.exec(QStringLiteral("UPDATE SCORES SET DUMMY = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                                    "AND RNDNO = ? AND NET = 0"),
+                     key.bindValues() + QVariantList{e.plyerid, r}, why))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -71,22 +93,37 @@ std::optional<std::vector<IndexedEntry>> indexedEntries(TDM& dm, const Tournamen
 }
 
 std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int round,
-                                        const std::vector<IndexedEntry>& entries, QString* error)
+                                        const std::vector<IndexedEntry>& entries, QString* error,
+                                        ProgressScope* progress)
 {
-    int written = 0;
+    std::vector<int> changed;
     const bool ok = runWriteUnit(
         dm,
         [&](QString* why) {
+            changed.clear();
+            QSqlQuery onePass(dm.db());
+            if (!dm.prepare(onePass, QStringLiteral("EXECUTE PROCEDURE RECALCHDCP(?, ?, ?, ?)"), why))
+                return false;
             for (const IndexedEntry& e : entries) {
-                if (!writeIndex(dm, key, round, e.plyerid, e.index + 1.0, kIndexProbeWrite, why)
-                    || !writeIndex(dm, key, round, e.plyerid, e.index, 0, why))
+                const QVariantList values = key.bindValues() + QVariantList{e.plyerid, round};
+                for (int i = 0; i < values.size(); ++i)
+                    onePass.bindValue(i, values[i]);
+                if (!dm.execPrepared(onePass, why) || !onePass.next())
                     return false;
-                written += 2;
+                const auto outcome = OnePassOutcome(onePass.value(0).toInt());
+                onePass.finish();
+                if (outcome == OnePassOutcome::LeftToIndexWrite && !settledByIndexWrites(dm, key, round, e, why))
+                    return false;
+                if (outcome != OnePassOutcome::Unchanged)
+                    changed.push_back(e.plyerid);
+                if (progress)
+                    progress->step();
             }
+            // The batch's end: every entry whose playing handicap was written is in `changed`.
             return true;
         },
         error);
-    return ok ? std::optional<int>(written) : std::nullopt;
+    return ok ? std::optional<int>(int(changed.size())) : std::nullopt;
 }
 
 QString refreshQuestion(IndexSource source)
@@ -116,7 +153,7 @@ int refreshList(IndexSource source, int league)
 }
 
 std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, int round, IndexSource source,
-                                  int league, QString* error)
+                                  int league, QString* error, ProgressScope* progress)
 {
     int refreshed = 0;
     const bool ok = runWriteUnit(
@@ -129,6 +166,8 @@ std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, i
                                        key.bindValues() << round << LAST_MEMBER_ID + 1, why);
             if (!found)
                 return false;
+            if (progress)
+                progress->setTotal(int(found->size()));
             const bool setAside = source != IndexSource::Member;
             // The tournament's own postings leave the history only while the indexes are worked out.
             if (setAside
@@ -157,6 +196,8 @@ std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, i
                 if (!writeIndex(dm, key, round, plyerid, dex, 0, why))
                     return false;
                 ++refreshed;
+                if (progress)
+                    progress->step();
             }
             return true;
         },
