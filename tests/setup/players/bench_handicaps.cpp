@@ -141,6 +141,23 @@ void BM_Recalc240(benchmark::State& state)
     bench->measure(state, "\"Recalc HDCPs\" over 240 players, 4 rounds", [] { return bench->recalculate(); });
 }
 
+// The same after the men's allowance changed (95 % and 100 % in turn; the one event row is written inside the
+// timing): every man's handicap is written and his cards worked out again.
+void BM_RecalcNewAllowance240(benchmark::State& state)
+{
+    bench->show(kBig);
+    int allowance = 1;
+    bench->measure(state, "\"Recalc HDCPs\" over 240 players after an allowance change", [&] {
+        allowance = allowance == 1 ? 0 : 1;
+        QString error;
+        check(bench->dm().exec(QStringLiteral("UPDATE EVENT SET HDCP_PCT = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                              "AND TOURN_NO = 0"),
+                               QVariantList{allowance} + kBig.bindValues(), &error),
+              QStringLiteral("allowance"), error);
+        return bench->recalculate();
+    });
+}
+
 void BM_Recalc24(benchmark::State& state)
 {
     bench->show(kSmall);
@@ -226,6 +243,7 @@ int main(int argc, char** argv)
         const std::vector<std::pair<const char*, Function>> all{
             {"BM_Recalc240", BM_Recalc240},
             {"BM_Recalc24", BM_Recalc24},
+            {"BM_RecalcNewAllowance240", BM_RecalcNewAllowance240},
             {"BM_RefreshIndexes240", BM_RefreshIndexes240},
             {"BM_UpdateMemberIndexes240", BM_UpdateMemberIndexes240},
             {"BM_FlightByHdcp240", BM_FlightByHdcp240},
