@@ -100,7 +100,6 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
     const bool ok = runWriteUnit(
         dm,
         [&](QString* why) {
-            changed.clear();
             QSqlQuery onePass(dm.db());
             if (!dm.prepare(onePass, QStringLiteral("EXECUTE PROCEDURE RECALCHDCP(?, ?, ?, ?)"), why))
                 return false;
@@ -119,7 +118,8 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
                 if (progress)
                     progress->step();
             }
-            // The batch's end: every entry whose playing handicap was written is in `changed`.
+            // The batch's end, inside the unit: every entry whose playing handicap was written is in `changed`.
+            // Whatever follows a changed handicap for the whole batch (its teams and games) goes here, once.
             return true;
         },
         error);
