@@ -2,6 +2,7 @@
 
 #include "core/database/SettingsRow.h"
 #include "core/shell/CurrentTournament.h"
+#include "core/util/ProgressLine.h"
 #include "teesheet/TeeSheetStore.h"
 #include "teesheet/roundrobin/LeagueSchedule.h"
 #include "teesheet/roundrobin/LeagueStore.h"
@@ -469,8 +470,11 @@ int TeeSheetSession::gaptimeAtClose() const
 bool TeeSheetSession::switchRounds(int x, int y, QString* error)
 {
     TeeSheetStore store(m_dm, m_shape.key);
-    if (!store.switchRounds(x, y, error) || !store.commit(error))
-        return false;
+    {
+        ProgressScope progress(QStringLiteral("Switching the pairings of rounds %1 and %2").arg(x).arg(y), 3);
+        if (!store.switchRounds(x, y, error, &progress) || !store.commit(error))
+            return false;
+    }
     m_unsaved = true;
     m_undoEnabled = false;
     return rebuild({EntryOrder::TeeOrder}, error);

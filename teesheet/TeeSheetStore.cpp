@@ -1,6 +1,7 @@
 #include "teesheet/TeeSheetStore.h"
 
 #include "core/database/TDM.h"
+#include "core/util/ProgressLine.h"
 
 #include <QDateTime>
 #include <QSqlRecord>
@@ -190,7 +191,7 @@ std::vector<std::pair<int, QString>> TeeSheetStore::secondaryGames(int round, bo
     return games;
 }
 
-bool TeeSheetStore::switchRounds(int x, int y, QString* error)
+bool TeeSheetStore::switchRounds(int x, int y, QString* error, ProgressScope* progress)
 {
     const QVariantList key = m_key.bindValues();
     const int parked = m_dm.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
@@ -210,9 +211,15 @@ bool TeeSheetStore::switchRounds(int x, int y, QString* error)
         return false;
     const QString move = QStringLiteral("UPDATE SCORES SET DUMMY = 1, RNDNO = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
                                         "AND RNDNO = ?");
-    const bool done = m_dm.exec(move, QVariantList{kParkingRound} << key << x, error)
-                      && m_dm.exec(move, QVariantList{x} << key << y, error)
-                      && m_dm.exec(move, QVariantList{y} << key << kParkingRound, error);
+    // x to the parking round, y to x, the parked rows to y.
+    bool done = true;
+    for (const auto& [to, from] : {std::pair{kParkingRound, x}, std::pair{x, y}, std::pair{y, kParkingRound}}) {
+        done = m_dm.exec(move, QVariantList{to} << key << from, error);
+        if (!done)
+            break;
+        if (progress)
+            progress->step();
+    }
     if (!done) {
         m_dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
         m_dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace pinvale {
+class ProgressScope;
 class TDM;
-}
+} // namespace pinvale
 
 namespace pinvale::teesheet {
 
@@ -56,8 +57,8 @@ public:
     std::vector<std::pair<int, QString>> secondaryGames(int round, bool beforeRound) const;
 
     // Exchanges every SCORES row of rounds x and y, all or none; refused while the tournament has rows in the
-    // parking round 8.
-    bool switchRounds(int x, int y, QString* error = nullptr);
+    // parking round 8. `progress` counts the three moves.
+    bool switchRounds(int x, int y, QString* error = nullptr, ProgressScope* progress = nullptr);
 
     bool commit(QString* error = nullptr);
 

@@ -23,6 +23,7 @@
 #include "core/util/BusyIndicator.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/FileVersion.h"
+#include "core/util/ProgressLine.h"
 #include "core/util/WidgetPrompts.h"
 #include "core/util/ProportionalResizer.h"
 #include "core/util/ScreenBuilder.h"
@@ -72,6 +73,7 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     RegisterBusyBar(this, [this](bool visible) { m_progressBar->setVisible(visible); });
+    RegisterProgressLine(this, [this](const QString& text, int done, int total) { showProgress(text, done, total); });
     if (m_splash)
         RegisterStatusWindow(m_splash, {[this](const QString& text) { m_splash->setStatus(text); },
                                         [this] {
@@ -92,6 +94,18 @@ TMainForm::~TMainForm()
             delete child;
     // The data module goes first: its disconnection writes the day's backup copy.
     m_dm.reset();
+}
+
+// A long command's count in the busy bar ("Recalculating handicaps… 120 of 240"); without one, the bar runs on as a
+// marquee.
+void TMainForm::showProgress(const QString& text, int done, int total)
+{
+    const bool counting = !text.isEmpty() && total > 0;
+    m_progressBar->setRange(0, counting ? total : 0);
+    m_progressBar->setValue(counting ? done : 0);
+    m_progressBar->setFormat(text);
+    m_progressBar->setTextVisible(counting);
+    m_progressBar->raise();
 }
 
 void TMainForm::buildWindow()
@@ -223,7 +237,7 @@ void TMainForm::buildWindow()
     m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar->setRange(0, 0); // marquee
     m_progressBar->setTextVisible(false);
-    m_progressBar->setGeometry(0, designSize().height() - 14, designSize().width(), 14);
+    m_progressBar->setGeometry(0, designSize().height() - kBusyBarRoom, designSize().width(), kBusyBarRoom);
     m_progressBar->hide();
 
     SaveDialog1 = new QFileDialog(this, QStringLiteral("Save to PDF"));

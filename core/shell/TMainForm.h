@@ -141,6 +141,8 @@ protected:
 
 private:
     void buildWindow();
+    // A long command's progress line in the busy bar; an empty text ends it.
+    void showProgress(const QString& text, int done, int total);
     QPushButton* makeLargeButton(const QString& name, const QString& text, int y);
     void wireArea(QPushButton* large, QPushButton* top, void (TMainForm::*handler)());
     void updateAreaButtons();

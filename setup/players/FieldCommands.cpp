@@ -5,6 +5,7 @@
 #include "core/shell/LeagueNightOrder.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
+#include "core/util/ProgressLine.h"
 #include "setup/players/FieldQueries.h"
 #include "setup/players/HandicapCommands.h"
 #include "setup/players/LeagueField.h"
@@ -177,8 +178,11 @@ FieldCommands::Allowances FieldCommands::recalculate(RecalcTrigger trigger, Allo
             return before;
         }
         const auto entries = indexedEntries(m_context.dm(), m_session.key(), m_session.roundShown(), &error);
-        if (entries)
-            written = recalculateFromIndex(m_context.dm(), m_session.key(), m_session.roundShown(), *entries, &error);
+        if (entries) {
+            ProgressScope progress(QStringLiteral("Recalculating handicaps"), int(entries->size()));
+            written = recalculateFromIndex(m_context.dm(), m_session.key(), m_session.roundShown(), *entries, &error,
+                                           &progress);
+        }
     }
     if (!written) {
         unitFailed(QStringLiteral("Recalculate HDCP"), error);
@@ -202,10 +206,10 @@ bool FieldCommands::refreshIndexes()
     QString error;
     std::optional<int> refreshed;
     {
-        BusyScope busy;
+        ProgressScope progress(QStringLiteral("Refreshing indexes"), 0);
         ShowStatus(kProcessingStatus);
         refreshed = players::refreshIndexes(m_context.dm(), m_session.key(), kMainEvent, m_session.game().start_round,
-                                            source, leagueOf(f), &error);
+                                            source, leagueOf(f), &error, &progress);
     }
     if (!refreshed)
         return unitFailed(refreshIndexesCaption(f.hdcpSource), error);

@@ -3,7 +3,9 @@
 #include "core/database/CardRescore.h"
 #include "core/database/TDM.h"
 #include "core/database/WriteUnit.h"
+#include "core/util/ProgressLine.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace pinvale::players {
@@ -13,6 +15,9 @@ namespace {
 const QString kIndexProbe = QStringLiteral("INDEX_PROBE");
 // DUMMY of an index written only to be written back: the handicap spreads without recomputing the scores.
 constexpr int kIndexProbeWrite = 2;
+
+// What RECALCHDCP did with an entry.
+enum class OnePassOutcome { Unchanged = 0, Written = 1, LeftToIndexWrite = 2 };
 
 std::optional<std::vector<IndexedEntry>> indexesOf(TDM& dm, const QString& sql, const QVariantList& values,
                                                    QString* error)
@@ -34,15 +39,21 @@ bool writeIndex(TDM& dm, const TournamentKey& key, int round, int plyerid, const
                    QVariantList{index, dummy} + key.bindValues() + QVariantList{plyerid, round}, error);
 }
 
-// Once the whole batch is written: the posted cards of its entries are scored again with their new handicaps.
-bool rescoreAfterBatch(TDM& dm, const TournamentKey& key, int round, const std::vector<IndexedEntry>& entries,
-                       QString* error)
+// An entry the one pass leaves alone: its index written as a probe and back, both as bookkeeping, so that the
+// triggers settle every round's handicap, course group and sex as an index write does; then each gross row of
+// those rounds worked out once, in round order, with the net rows already holding their final handicaps (so that
+// its teams are scored with them).
+bool settledByIndexWrites(TDM& dm, const TournamentKey& key, int round, const IndexedEntry& e, QString* why)
 {
-    std::vector<int> players;
-    players.reserve(entries.size());
-    for (const IndexedEntry& e : entries)
-        players.push_back(e.plyerid);
-    return rescorePostedCards(dm, key, players, round, error).has_value();
+    if (!writeIndex(dm, key, round, e.plyerid, e.index + 1.0, kIndexProbeWrite, why)
+        || !writeIndex(dm, key, round, e.plyerid, e.index, kIndexProbeWrite, why))
+        return false;
+    for (int r = round == 1 ? 1 : round; r <= (round == 1 ? kRoundCount : round); ++r)
+        if (!dm.exec(QStringLiteral("UPDATE SCORES SET DUMMY = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                                    "AND RNDNO = ? AND NET = 0"),
+                     key.bindValues() + QVariantList{e.plyerid, r}, why))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -83,22 +94,37 @@ std::optional<std::vector<IndexedEntry>> indexedEntries(TDM& dm, const Tournamen
 }
 
 std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int round,
-                                        const std::vector<IndexedEntry>& entries, QString* error)
+                                        const std::vector<IndexedEntry>& entries, QString* error,
+                                        ProgressScope* progress)
 {
-    int written = 0;
+    std::vector<int> changed;
     const bool ok = runWriteUnit(
         dm,
         [&](QString* why) {
+            QSqlQuery onePass(dm.db());
+            if (!dm.prepare(onePass, QStringLiteral("EXECUTE PROCEDURE RECALCHDCP(?, ?, ?, ?)"), why))
+                return false;
             for (const IndexedEntry& e : entries) {
-                if (!writeIndex(dm, key, round, e.plyerid, e.index + 1.0, kIndexProbeWrite, why)
-                    || !writeIndex(dm, key, round, e.plyerid, e.index, 0, why))
+                const QVariantList values = key.bindValues() + QVariantList{e.plyerid, round};
+                for (int i = 0; i < values.size(); ++i)
+                    onePass.bindValue(i, values[i]);
+                if (!dm.execPrepared(onePass, why) || !onePass.next())
                     return false;
-                written += 2;
+                const auto outcome = OnePassOutcome(onePass.value(0).toInt());
+                onePass.finish();
+                if (outcome == OnePassOutcome::LeftToIndexWrite && !settledByIndexWrites(dm, key, round, e, why))
+                    return false;
+                if (outcome != OnePassOutcome::Unchanged)
+                    changed.push_back(e.plyerid);
+                if (progress)
+                    progress->step();
             }
-            return rescoreAfterBatch(dm, key, round, entries, why);
+            // Once the whole batch is written: the posted cards of the entries whose handicap changed are scored
+            // again with the new handicaps, their teams in every game with them.
+            return rescorePostedCards(dm, key, changed, round, why).has_value();
         },
         error);
-    return ok ? std::optional<int>(written) : std::nullopt;
+    return ok ? std::optional<int>(int(changed.size())) : std::nullopt;
 }
 
 QString refreshQuestion(IndexSource source)
@@ -128,7 +154,7 @@ int refreshList(IndexSource source, int league)
 }
 
 std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, int round, IndexSource source,
-                                  int league, QString* error)
+                                  int league, QString* error, ProgressScope* progress)
 {
     int refreshed = 0;
     const bool ok = runWriteUnit(
@@ -141,6 +167,8 @@ std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, i
                                        key.bindValues() << round << LAST_MEMBER_ID + 1, why);
             if (!found)
                 return false;
+            if (progress)
+                progress->setTotal(int(found->size()));
             const bool setAside = source != IndexSource::Member;
             // The tournament's own postings leave the history only while the indexes are worked out.
             if (setAside
@@ -169,6 +197,8 @@ std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, i
                 if (!writeIndex(dm, key, round, plyerid, dex, 0, why))
                     return false;
                 ++refreshed;
+                if (progress)
+                    progress->step();
             }
             std::vector<int> players;
             for (const auto& entry : indexes)

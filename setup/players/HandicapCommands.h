@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace pinvale {
+class ProgressScope;
 class TDM;
-}
+} // namespace pinvale
 
 // Flighting and the handicap commands of the players screen in the database, each one unit. The playing
 // handicaps themselves are worked out by the triggers when an entry's index is written.
@@ -31,11 +32,15 @@ struct IndexedEntry
 std::optional<std::vector<IndexedEntry>> indexedEntries(TDM& dm, const TournamentKey& key, int round,
                                                         QString* error = nullptr);
 
-// Recomputes every listed entry's playing handicap from its index: index + 1 as an index probe (DUMMY 2, which the
-// triggers spread as bookkeeping), then the index again (DUMMY 0) so that the triggers recompute with the event's
-// allowance and ratings. The rows written, or nothing.
+// Recomputes every listed entry's playing handicap from its index on `round` (every round's when `round` is 1),
+// in one unit. Each entry is worked out in one pass (RECALCHDCP): only the rounds whose handicap changes are
+// written, each once, their cards worked out again with the new handicap. An entry whose rows that pass cannot
+// settle (rounds that differ in course group, sex or index) gets its index written as an index probe (index + 1,
+// DUMMY 2, which the triggers spread as bookkeeping) and back (the same), after which each of its gross rows of those
+// rounds is worked out once. `progress` counts the entries. The entries whose handicap was written, or nothing.
 std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int round,
-                                        const std::vector<IndexedEntry>& entries, QString* error = nullptr);
+                                        const std::vector<IndexedEntry>& entries, QString* error = nullptr,
+                                        ProgressScope* progress = nullptr);
 
 // The index source of the editor's "Handicap Index" box.
 enum class IndexSource { Member = 0, Tournament = 1, League = 2 };
@@ -46,9 +51,9 @@ int refreshList(IndexSource source, int league);
 
 // Works out every member entry's index afresh from the list and writes it (the handicaps follow). This
 // tournament's own postings do not count: they are set aside while INSPROC runs and kept. Non-members keep their
-// index. The members refreshed, or nothing.
+// index. `progress` counts the members written. The members refreshed, or nothing.
 std::optional<int> refreshIndexes(TDM& dm, const TournamentKey& key, int game, int round, IndexSource source,
-                                  int league, QString* error = nullptr);
+                                  int league, QString* error = nullptr, ProgressScope* progress = nullptr);
 
 // "Update member hdcp indexes": the members of game `game` with an index on `round`'s gross rows.
 std::optional<std::vector<IndexedEntry>> memberIndexes(TDM& dm, const TournamentKey& key, int game, int round,

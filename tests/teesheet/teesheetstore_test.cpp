@@ -1,4 +1,5 @@
 #include "teesheet/TeeSheetStore.h"
+#include "core/util/ProgressLine.h"
 
 #include "teesheet/EntryQuery.h"
 #include "teesheet/PairingTree.h"
@@ -174,7 +175,11 @@ TEST(TeeSheetStore, SwitchingRoundsTwiceRestoresEveryRow)
     const QString snapshot = "SELECT PLYERID, RNDNO, ZNAME, TEEORDER FROM SCORES ORDER BY PLYERID, RNDNO";
     const auto before = rows(db, snapshot);
     TeeSheetStore store(db.dm(), kKey);
-    ASSERT_TRUE(store.switchRounds(1, 2));
+    {
+        pinvale::ProgressScope progress(QStringLiteral("Switching"), 3);
+        ASSERT_TRUE(store.switchRounds(1, 2, nullptr, &progress));
+        EXPECT_EQ(progress.done(), 3) << "each of the three moves counted";
+    }
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM SCORES WHERE RNDNO = 1").toInt(), 2);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM SCORES WHERE RNDNO = 2").toInt(), 3);
     ASSERT_TRUE(store.switchRounds(1, 2));

@@ -227,7 +227,7 @@ void BM_RecalcWrites(benchmark::State& state)
         bench->measure(
             state, [&] { return recalculateFromIndex(bench->dm(), kDraw, 1, *entries).has_value(); }, ms, written);
     bench->harness.prompts().answers.clear();
-    figures.report("  of which the index written twice per entry", ms);
+    figures.report("  of which the handicaps worked out and written", ms);
     bench->reportCpu();
 }
 

@@ -1,18 +1,21 @@
 #include "core/shell/AreaScreen.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/util/GridFitting.h"
+#include "core/util/ProgressLine.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
 #include "tests/setup/players/PlayersFixture.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -561,6 +564,30 @@ TEST_F(TchoofrmTest, Screenshot)
     EXPECT_EQ(harness.control<QTableWidget>("TitleGrid")->item(1, 2)->text(), "Skins");
     EXPECT_EQ(harness.control<QTabWidget>("PC_Rnds")->count(), 2);
     EXPECT_FALSE(harness.savePng("players_team_event").isEmpty());
+}
+
+// "Recalc HDCPs" shows how far it has got: the main window's line counts the entries up to the last and goes when
+// the command ends.
+TEST_F(TchoofrmTest, RecalcHdcpsCountsItsEntriesInTheProgressLine)
+{
+    mainEvent(1);
+    for (int id = 1; id <= 3; ++id)
+        run(harness.database(), "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, 1, ?, NULL, NULL, 0, 0)",
+            {kFallCupDay, id, QString("Player%1, Sam").arg(id, 2, 10, QChar('0')), id});
+    harness.dm().commitRetaining();
+    QObject mainWindow;
+    QStringList lines;
+    RegisterProgressLine(&mainWindow, [&](const QString& text, int, int) { lines << text; });
+    open();
+    harness.prompts().answers.push_back(true);
+    EXPECT_TRUE(clickOn(harness.control<QPushButton>("RecalcBut")));
+    RegisterProgressLine(nullptr, {});
+    EXPECT_EQ(harness.prompts().questions, QStringList{"Recalculate HDCP from INDEX for all players?"});
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.first(), QString("Recalculating handicaps\u2026 0 of 3"));
+    EXPECT_EQ(lines[lines.size() - 2], QString("Recalculating handicaps\u2026 3 of 3"));
+    EXPECT_EQ(lines.last(), QString()) << "the line goes with the command";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

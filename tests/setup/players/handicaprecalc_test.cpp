@@ -1,0 +1,145 @@
+// "Recalc HDCPs" in one pass against the way it worked before: every indexed entry's index written as an index probe
+// and back, which runs the whole handicap cascade twice per entry. Both run on the same varied field (men and women,
+// two course groups, a player who changes group in round 3, members with and without an index of their own,
+// non-members, a typed handicap, a Team Score Net round, pairs and singles side games, cards posted).
+//   Every player row gets the same handicap, index, course group and sex.
+//   Every other figure (nets, totals, standings, team rows, handicap postings) is what the old way gives once every
+//   card is posted again: the old way scored a team while one of its players' net rows still held the probe's
+//   handicap (index + 1), so that its team handicap and standings could stay wrong until the next post.
+#include "core/database/TDM.h"
+#include "core/database/TDM.h"
+#include "setup/players/HandicapCommands.h"
+#include "tests/setup/players/HandicapClub.h"
+#include "tests/support/SqlRows.h"
+
+#include <gtest/gtest.h>
+
+using namespace pinvale;
+using namespace pinvale::players;
+using namespace pinvale::test;
+using namespace pinvale::test::handicap_club;
+
+namespace {
+
+constexpr int kMembers = 120;
+const TournamentKey kField{QDate(2026, 9, 12), 1};
+
+// The recalculation as it was: each entry's index + 1 written as an index probe (DUMMY 2), then the index itself.
+void recalculatedByIndexWrites(TestDatabase& db, int round, const std::vector<IndexedEntry>& entries)
+{
+    for (const IndexedEntry& e : entries)
+        for (const auto& [index, dummy] : {std::pair{e.index + 1.0, 2}, std::pair{e.index, 0}})
+            run(db, QStringLiteral("UPDATE SCORES SET CAPDEX = ?, DUMMY = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                   "AND PLYERID = ? AND RNDNO = ? AND NET = 1"),
+                {index, dummy, kField.plyfld, kField.plyfldno, e.plyerid, round});
+}
+
+// Score entry's "All" over every round: each card with a score posted again, which scores its teams afresh.
+void everyCardPostedAgain(TestDatabase& db)
+{
+    const auto cards = rows(db, QStringLiteral("SELECT PLYERID, RNDNO, H_9 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                               "AND NET = 0 AND PLYERID <> -99 AND H_TOT IS NOT NULL "
+                                               "ORDER BY RNDNO, PLYERID"),
+                            {kField.plyfld, kField.plyfldno});
+    for (const QVariantMap& card : cards)
+        run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"),
+            {kField.plyfld, kField.plyfldno, card.value("PLYERID"), card.value("RNDNO"), card.value("H_9")});
+}
+
+// Each player row's handicap columns.
+QList<QVariantMap> handicaps(TestDatabase& db)
+{
+    return rows(db, QStringLiteral("SELECT PLYERID, RNDNO, NET, T0_TM, HDCP, CAPDEX, COURSE_GRP, FEMALE FROM SCORES "
+                                   "WHERE PLYERID <> -99 ORDER BY PLYERID, RNDNO, NET"));
+}
+
+// Every score row and posting; DUMMY, which tells the triggers how a write is meant, is no figure.
+QList<QVariantMap> everyRow(TestDatabase& db)
+{
+    auto all = rows(db, QStringLiteral("SELECT * FROM SCORES ORDER BY PLYERID, RNDNO, NET, T0_TM, T1_TM, T2_TM"));
+    for (QVariantMap& row : all)
+        row.remove(QStringLiteral("DUMMY"));
+    all += rows(db, QStringLiteral("SELECT * FROM HDCP WHERE PLYFLD = ? ORDER BY PLYERID, RNDNO, LEAGUE"),
+                {kField.plyfld});
+    return all;
+}
+
+void expectSameRows(const QList<QVariantMap>& expected, const QList<QVariantMap>& actual)
+{
+    ASSERT_EQ(expected.size(), actual.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        if (expected[i] == actual[i])
+            continue;
+        QStringList differences;
+        for (auto it = expected[i].begin(); it != expected[i].end(); ++it)
+            if (actual[i].value(it.key()) != it.value())
+                differences << QStringLiteral("%1 %2 -> %3")
+                                   .arg(it.key(), it.value().toString(), actual[i].value(it.key()).toString());
+        ADD_FAILURE() << "row of player " << expected[i].value("PLYERID").toInt() << " round "
+                      << expected[i].value("RNDNO").toInt() << " kind " << expected[i].value("NET").toInt() << ": "
+                      << differences.join(", ").toStdString();
+    }
+}
+
+struct Case
+{
+    const char* name;
+    int round;
+    const char* change; // made to the event before the recalculation
+    // A course changed under posted cards: a card whose handicap stays is not posted again by the recalculation
+    // (score entry's "All" does that), so only the handicaps are compared.
+    bool handicapsOnly = false;
+};
+
+class HandicapRecalc : public ::testing::TestWithParam<Case>
+{
+protected:
+    TestDatabase db;
+
+    void SetUp() override
+    {
+        QString error;
+        Builder build(db, &error);
+        ASSERT_TRUE(build.club(kMembers, kField.plyfld)) << error.toStdString();
+        ASSERT_TRUE(build.field(kField, {24}, kMembers)) << error.toStdString();
+    }
+};
+
+TEST_P(HandicapRecalc, WritesWhatTheIndexWrittenTwiceWrote)
+{
+    const Case& c = GetParam();
+    if (*c.change) {
+        ASSERT_TRUE(run(db, QString::fromLatin1(c.change) + QStringLiteral(" WHERE PLYFLD = ? AND PLYFLDNO = ?"),
+                        {kField.plyfld, kField.plyfldno}));
+    }
+    QString error;
+    const auto entries = indexedEntries(db.dm(), kField, c.round, &error);
+    ASSERT_TRUE(entries) << error.toStdString();
+    ASSERT_GE(entries->size(), 20u);
+    const auto before = everyRow(db);
+
+    ASSERT_TRUE(run(db, QStringLiteral("SAVEPOINT BEFORE_RECALC")));
+    recalculatedByIndexWrites(db, c.round, *entries);
+    const auto expectedHandicaps = handicaps(db);
+    everyCardPostedAgain(db);
+    const auto expected = everyRow(db);
+    ASSERT_TRUE(run(db, QStringLiteral("ROLLBACK TO SAVEPOINT BEFORE_RECALC")));
+    ASSERT_EQ(everyRow(db), before);
+
+    const auto written = recalculateFromIndex(db.dm(), kField, c.round, *entries, &error);
+    ASSERT_TRUE(written) << error.toStdString();
+    expectSameRows(expectedHandicaps, handicaps(db));
+    if (!c.handicapsOnly)
+        expectSameRows(expected, everyRow(db));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, HandicapRecalc,
+    ::testing::Values(Case{"AsPosted", 1, ""},
+                      Case{"NewAllowances", 1, "UPDATE EVENT SET HDCP_PCT = 0, HDCP_PCT_W = 3"},
+                      Case{"NewAllowancesFromRoundThree", 3, "UPDATE EVENT SET HDCP_PCT = 4, HDCP_PCT_W = 0"},
+                      Case{"OneHandicapForAllRounds", 1, "UPDATE EVENT SET AVG_HDCP = 1, HDCP_PCT = 2"},
+                      Case{"NewRatings", 1, "UPDATE EVENT SET R2_COURSE = 3, X1_COURSE = 2", true}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace
