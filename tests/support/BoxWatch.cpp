@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ QString boxNamed(const QWidget* window)
 
 } // namespace
 
-BoxWatch::BoxWatch() : m_previous(activeWatch)
+BoxWatch::BoxWatch() : m_previous(activeWatch), m_testLoopLevel(QThread::currentThread()->loopLevel())
 {
     activeWatch = this;
     qApp->installEventFilter(this);

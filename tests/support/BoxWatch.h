@@ -14,7 +14,7 @@ class QWidget;
 
 namespace pinvale::test {
 
-// Thrown by a hand of UserActions.h at the test's own level (no event loop of a box or dialog running under it)
+// Thrown by a hand of UserActions.h at the test's own level (no event loop of a box or dialog running within it)
 // once a box no test expected has shown: the step ends there, as a user stops at a box they did not look for.
 class UnexpectedBox : public std::runtime_error
 {
@@ -39,6 +39,9 @@ public:
 
     // The watch in effect, if any.
     static BoxWatch* active();
+    // The event loop level the test's own code runs at (that of the watch's creation): deeper, a box's or dialog's
+    // own loop runs under it.
+    int testLoopLevel() const { return m_testLoopLevel; }
 
     // The next message box whose text holds `text` is answered by a click on its button `button` (its caption
     // without the '&' marks); `met` is told the box's whole text. Returns the expectation's number (see withdraw).
@@ -84,6 +87,7 @@ private:
     int m_count = 0;
     int m_numbered = 0;
     BoxWatch* m_previous = nullptr;
+    int m_testLoopLevel = 0;
 };
 
 } // namespace pinvale::test

@@ -90,7 +90,8 @@ auto asHand(Body&& body) -> decltype(body())
         return body();
     }();
     watch = BoxWatch::active();
-    if (watch && handsActing == 0 && QThread::currentThread()->loopLevel() == 0 && watch->unexpectedPending())
+    if (watch && handsActing == 0 && QThread::currentThread()->loopLevel() <= watch->testLoopLevel()
+        && watch->unexpectedPending())
         throw UnexpectedBox(watch->takePendingThrow().toStdString());
     if constexpr (std::is_same_v<decltype(result), bool>)
         return result && !(watch && watch->unexpectedCount() != unexpectedBefore);
