@@ -10,7 +10,7 @@
 #undef QTEST_GUILESS_MAIN
 #define PINVALE_REFUSED_QTEST_ENTRY(entry)                                                                         \
     static_assert(false, entry " lets a Qt Test program that ran nothing pass: use PINVALE_QTEST_MAIN "          \
-                               "(tests/support/QtTestRun.h)")
+                               "(tests/support/QtTestRun.h)");
 #define QTEST_MAIN(TestObject) PINVALE_REFUSED_QTEST_ENTRY("QTEST_MAIN")
 #define QTEST_APPLESS_MAIN(TestObject) PINVALE_REFUSED_QTEST_ENTRY("QTEST_APPLESS_MAIN")
 #define QTEST_GUILESS_MAIN(TestObject) PINVALE_REFUSED_QTEST_ENTRY("QTEST_GUILESS_MAIN")
