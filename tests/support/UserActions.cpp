@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QGuiApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,8 +118,8 @@ void typeChar(QWidget* focus, QChar ch)
 }
 
 // The top-level windows as a window manager stacks them, bottom to top: a window goes on top when it shows and when
-// it becomes active (a click activates and raises it). Kept for the offscreen platform, which stacks nothing;
-// on a real screen its window system answers instead.
+// it becomes active (a click activates and raises it). Kept by the hands themselves, since the offscreen platform
+// stacks nothing; the windows' places are Qt's own, as the controls' points are.
 class WindowStack final : public QObject
 {
 public:
@@ -142,8 +141,6 @@ public:
     // The window on top at that point of the screen; null where none is.
     QWidget* topAt(const QPoint& global) const
     {
-        if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
-            return QApplication::topLevelAt(global);
         // Popups lie over every window, windows that stay on top over the others.
         const auto layer = [](const QWidget* w) {
             return isPopup(w) ? 2 : (w->windowFlags() & Qt::WindowStaysOnTopHint) ? 1 : 0;
@@ -279,8 +276,9 @@ bool clickOnNow(QWidget* control, QPoint point, const std::source_location& at)
     QWidget* window = control->window();
     // The click goes to the window on top at that point of the screen, whichever it is.
     if (QWidget* onTop = WindowStack::instance().topAt(control->mapToGlobal(point)); onTop != window)
-        return refuse(at, "the click on " + described(control) + " lands on " + describedWindow(onTop)
-                              + ", a window over it there");
+        return refuse(at, "the click on " + described(control) + " lands on "
+                              + (onTop ? describedWindow(onTop) + ", a window over it there"
+                                       : std::string("no window: that point is off the screen")));
     if (!activatedByTheClick(window, control, at))
         return false;
     // Within the window, to what is on top at that point, as the window system hands it on.
