@@ -117,6 +117,8 @@ void inform(QWidget* parent, const QString& text)
         activeScript->shown << text;
         if (activeScript->onShown)
             activeScript->onShown(text);
+        if (PromptBackend* screen = shownBy(); screen && activeScript->messagesOnScreen)
+            screen->inform(parent, text);
         return;
     }
     if (PromptBackend* shown = shownBy())
@@ -134,6 +136,8 @@ void showError(QWidget* parent, const QString& text, const QString& title)
         activeScript->errors << text;
         if (activeScript->onShown)
             activeScript->onShown(text);
+        if (PromptBackend* screen = shownBy(); screen && activeScript->messagesOnScreen)
+            screen->showError(parent, text, title);
         return;
     }
     if (PromptBackend* shown = shownBy())

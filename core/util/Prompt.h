@@ -73,7 +73,8 @@ bool promptsUnattended();
 // empty), file choices the next queued file name (none when the queue is empty), every text asked or shown is
 // recorded in `shown` (questions and errors also in their own lists), every save dialog's request is recorded, and
 // a modal dialog is handed to `onModal`, which may fill it in and accept or reject it (a dialog it leaves open
-// counts as rejected).
+// counts as rejected). The switches below put each kind on the screen instead, for a test that acts on the boxes
+// as a user does.
 class PromptScript
 {
 public:
@@ -90,6 +91,12 @@ public:
     // Questions are shown in their real box by the installed backend and answered there (a test clicks it), still
     // recorded in `shown` and `questions`; `answers` is not used for them.
     bool questionsOnScreen = false;
+    // Information and error messages are shown in their real box as well (a test clicks it), still recorded in
+    // `shown` and `errors`.
+    bool messagesOnScreen = false;
+    // Modal dialogs run modally as the program runs them without a script (their own event loop, the windows
+    // behind them blocked), counted in `modalCount`; `onModal` is not called: a test answers them where they show.
+    bool dialogsOnScreen = false;
     std::deque<QString> files;
     QStringList shown;
     QStringList questions;

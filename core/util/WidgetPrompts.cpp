@@ -103,6 +103,8 @@ int execModal(QDialog& dialog)
 {
     if (PromptScript* script = PromptScript::active()) {
         ++script->modalCount;
+        if (script->dialogsOnScreen && !promptsUnattended())
+            return dialog.exec();
         dialog.setResult(QDialog::Rejected);
         if (script->onModal)
             script->onModal(dialog);

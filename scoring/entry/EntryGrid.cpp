@@ -63,6 +63,13 @@ void EntryGrid::resizeEvent(QResizeEvent* event)
     placeNinePanel();
 }
 
+QString EntryGrid::shownName() const
+{
+    return m_session.currentRow() >= 0
+               ? m_session.value(m_session.currentRow(), QStringLiteral("ZNAME")).toString().trimmed()
+               : QString();
+}
+
 QRect EntryGrid::cellRect(int column) const
 {
     const double scale = double(width()) / kDesignWidth;
@@ -91,9 +98,7 @@ void EntryGrid::paintEvent(QPaintEvent*)
         p.drawText(r, Qt::AlignCenter, c == 0 ? QStringLiteral("Enter Gross Score:") : QString::number(c));
     }
     // The card.
-    const QString name = m_session.currentRow() >= 0
-                             ? m_session.value(m_session.currentRow(), QStringLiteral("ZNAME")).toString().trimmed()
-                             : QString();
+    const QString name = shownName();
     const QRect nameRect = cellRect(0);
     p.fillRect(nameRect, Qt::white);
     p.setPen(Qt::gray);

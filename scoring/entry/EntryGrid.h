@@ -28,6 +28,9 @@ public:
     // Runs after each key the card took (the screen shows errors and follows the current row).
     std::function<void(bool posted, const QString& error)> afterInput;
 
+    // The player's name as the card's first cell shows it (empty while no card is open).
+    QString shownName() const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

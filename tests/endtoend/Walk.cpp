@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTest>
 
 #include <cstdio>
@@ -27,39 +26,27 @@ Walk::Walk(const std::function<void(TestDatabase&)>& prepare)
     m_db.close();
     installWidgetPrompts();
     m_prompts.questionsOnScreen = true;
-    m_questionGuard.setInterval(250);
-    QObject::connect(&m_questionGuard, &QTimer::timeout, [this] { closeUnansweredQuestion(); });
-    m_questionGuard.start();
+    m_prompts.messagesOnScreen = true;
+    m_prompts.dialogsOnScreen = true;
+    m_boxes.onDialog = [this](QDialog& dialog) {
+        if (m_prompts.onModal)
+            m_prompts.onModal(dialog);
+    };
 }
 
 Walk::~Walk()
 {
     if (m_main)
         exit();
-    m_questionGuard.stop();
     setPromptBackend(nullptr);
     keepFolder();
 }
 
-// A question box that still waits two seconds after it showed was met by no step: the walk fails, naming it, and
-// closes it as a user would with Escape (No), so that the walk goes on instead of waiting for ever.
-void Walk::closeUnansweredQuestion()
+void Walk::endStep()
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) {
-        m_waitingQuestion = nullptr;
-        return;
-    }
-    if (m_waitingQuestion != box) {
-        m_waitingQuestion = box;
-        m_waitingSince.start();
-        return;
-    }
-    if (m_waitingSince.elapsed() < 2000)
-        return;
-    ADD_FAILURE() << "a question no step answers: \"" << box->text().toStdString() << "\"";
-    m_waitingQuestion = nullptr;
-    QTest::keyClick(box, Qt::Key_Escape);
+    for (const QString& unmet : m_boxes.takeUnmet())
+        ADD_FAILURE() << "the step expected the message " << unmet.toStdString() << ", which never showed";
+    m_boxes.takeUnexpected();
 }
 
 // With $PINVALE_KEEP_WALK set, the walk's base folder (database, reports, settings) is copied there when the walk
@@ -83,7 +70,11 @@ void Walk::keepFolder()
 bool Walk::start()
 {
     m_main = std::make_unique<TMainForm>();
-    m_main->showMessage = [this](const QString& text) { messages << text; };
+    // Kept for the failure of a start, and shown as the program shows them.
+    m_main->showMessage = [this, shown = m_main->showMessage](const QString& text) {
+        messages << text;
+        shown(text);
+    };
     if (!m_main->runStartup(embeddedLogin()))
         return false;
     auto* warn = new TWarnFrm(m_main.get());
@@ -92,9 +83,9 @@ bool Walk::start()
     FlgtFrm = flights;
     m_main->resize(1600, 1000);
     m_main->show();
-    QApplication::setActiveWindow(m_main.get());
     settle();
-    return true;
+    // A window the window manager did not make active takes the user's click.
+    return bringToFront(m_main.get());
 }
 
 void Walk::exit()

@@ -2,6 +2,7 @@
 
 #include "core/shell/TMainForm.h"
 #include "core/util/Prompt.h"
+#include "tests/support/BoxWatch.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -18,9 +19,12 @@
 namespace pinvale::test {
 
 // The program as a user meets it: every screen registered, the main window started on a fresh database in its
-// own base folder, questions shown in their real message boxes (a step answers them with answerQuestion), messages,
-// file choices and modal dialogs answered through the prompt script. A question no step answers fails the walk and
-// is closed with Escape. The window can be closed with Exit and started again on the same folder.
+// own base folder, and every question, message and modal dialog shown on the screen as the program shows it (the
+// dialogs run modally by the program's own call, blocking the windows behind them). Each is an event the step must
+// expect: a message by its text (expectMessage, before the action), a question through answerQuestion, a dialog
+// through the prompt script's `onModal`, which is handed each dialog as it shows and must fill it in and close it.
+// Anything else fails the step at once, naming it (BoxWatch.h). File choices are answered through the prompt
+// script. The window can be closed with Exit and started again on the same folder.
 class Walk
 {
 public:
@@ -31,6 +35,13 @@ public:
     TMainForm& main() { return *m_main; }
     TDM& dm() { return m_main->dm(); }
     PromptScript& prompts() { return m_prompts; }
+    // The next message box whose text holds `text` is one the step meets: answered by a click on `button`.
+    void expectMessage(const QString& text, const QString& button = QStringLiteral("OK"))
+    {
+        m_boxes.expectMessage(text, button);
+    }
+    // The end of a step: a message it expected that never showed fails it, naming the text.
+    void endStep();
     QVariant scalar(const QString& sql, const QVariantList& values = {}) { return dm().scalar(sql, values); }
 
     // Starts the main window (again) and shows it; false when the start-up failed.
@@ -61,16 +72,13 @@ public:
 
 private:
     void keepFolder();
-    void closeUnansweredQuestion();
 
     TestDatabase m_db;
     PromptScript m_prompts;
+    BoxWatch m_boxes;
     std::unique_ptr<TMainForm> m_main;
     std::unique_ptr<QWidget> m_warn, m_flights;
     int m_pictures = 0;
-    QTimer m_questionGuard;
-    QPointer<QWidget> m_waitingQuestion;
-    QElapsedTimer m_waitingSince;
 };
 
 // Times the steps of a walk and prints each one's duration, so that slow first openings show in the test log.

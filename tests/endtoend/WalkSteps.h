@@ -45,6 +45,7 @@ protected:
     }
     void TearDown() override
     {
+        walk->endStep();
         if (HasFatalFailure())
             failedBefore = true;
     }
@@ -89,13 +90,14 @@ protected:
         ASSERT_TRUE(test::choose(combo, text));
         ASSERT_EQ(combo->currentText(), text) << combo->objectName().toStdString();
     }
-    // A dialog the program runs modally, as the user meets it: shown and active (the prompt script hands it over
-    // before it shows).
+    // A dialog the program runs modally, as the user meets it: the program has shown it by its own call, and it is
+    // the modal window on top that takes the clicks and keys.
     static void showModal(QDialog& dialog)
     {
-        dialog.show();
-        dialog.activateWindow();
         test::settle();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog " << dialog.windowTitle().toStdString() << " is not shown";
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog)
+            << "the dialog " << dialog.windowTitle().toStdString() << " is not the modal window on top";
     }
     // Types the text into the focused box and presses Tab, as a user does who types a form's boxes one after the
     // other. A box that moves on by itself after its last digit drops the Tab that follows at once.

@@ -306,11 +306,18 @@ protected:
         auto* entry = control<scoring::EntryGrid>(scores, QStringLiteral("EntryGrid"));
         ASSERT_EQ(QApplication::focusWidget(), entry) << "score entry opens with the cursor in the card";
         auto* total = control<QLabel>(scores, QStringLiteral("TotLabel"));
-        scoring::ScoreEntrySession& session = *scores->session();
+        // The card's player (numbered as typed), by the name it shows.
+        const auto shownPlayer = [&] {
+            for (int m = 0; m < int(std::size(kMembers)); ++m)
+                if (entry->shownName()
+                    == QString::fromUtf8(kMembers[m][1]) + QStringLiteral(", ") + QString::fromUtf8(kMembers[m][0]))
+                    return m + 1;
+            return 0;
+        };
         std::set<int> typed;
         for (int card = 0; card < 16; ++card) {
-            const int player = session.value(session.currentRow(), QStringLiteral("PLYERID")).toInt();
-            ASSERT_GT(player, 0) << "card " << card;
+            const int player = shownPlayer();
+            ASSERT_GT(player, 0) << "card " << card << " shows \"" << entry->shownName().toStdString() << "\"";
             ASSERT_TRUE(typed.insert(player).second) << "card " << card << " shows player " << player << " again";
             QString holes;
             for (int h = 0; h < 18; ++h)
@@ -588,6 +595,7 @@ TEST_F(LeagueSeason, Step07_TheFirstNightsMatches)
     walk->picture(QStringLiteral("league-night-1-matches"));
     // Every change of the options has posted already; Post confirms.
     walk->prompts().shown.clear();
+    walk->expectMessage(QStringLiteral("League match results for round 1 successfully"));
     test::Walk::click(control<QPushButton>(results, QStringLiteral("PostLeagBtn")));
     EXPECT_EQ(walk->prompts().shown.filter(QStringLiteral("League match results for round 1 successfully")).size(), 1)
         << walk->prompts().shown.join(u'|').toStdString();
@@ -721,6 +729,7 @@ TEST_F(LeagueSeason, Step10_TheThirdNightFromPlayersAlone)
 
     // Post: round 3 of the season holds what each team won in its match of round 3.
     walk->prompts().shown.clear();
+    walk->expectMessage(QStringLiteral("League match results for round 3 successfully"));
     test::Walk::click(control<QPushButton>(results, QStringLiteral("PostLeagBtn")));
     EXPECT_EQ(walk->prompts().shown.filter(QStringLiteral("League match results for round 3 successfully")).size(), 1)
         << walk->prompts().shown.join(u'|').toStdString();

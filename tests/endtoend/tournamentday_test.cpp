@@ -474,11 +474,19 @@ TEST_F(TournamentDay, Step08_TwelveCardsTypedHoleByHole)
         << "score entry opens with the cursor in the card; it is in "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     auto* total = control<QLabel>(scores, QStringLiteral("TotLabel"));
-    scoring::ScoreEntrySession& session = *scores->session();
+    // The card's player, by the name it shows.
+    const auto shownPlayer = [&] {
+        for (int player = 1; player <= 12; ++player) {
+            const Member& m = player <= 10 ? kMen[player - 1] : kWomen[player - 11];
+            if (entry->shownName() == QString::fromUtf8(m.last) + QStringLiteral(", ") + QString::fromUtf8(m.first))
+                return player;
+        }
+        return 0;
+    };
     std::set<int> typed;
     for (int card = 0; card < 12; ++card) {
-        const int player = session.value(session.currentRow(), "PLYERID").toInt();
-        ASSERT_GT(player, 0) << "card " << card;
+        const int player = shownPlayer();
+        ASSERT_GT(player, 0) << "card " << card << " shows \"" << entry->shownName().toStdString() << "\"";
         ASSERT_TRUE(typed.insert(player).second) << "card " << card << " shows player " << player << " again";
         QString holes;
         for (int h = 0; h < 18; ++h)

@@ -1,5 +1,7 @@
 #include "tests/support/UserActions.h"
 
+#include "tests/support/BoxWatch.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -20,6 +22,9 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,145 @@ std::string describedOrNothing(const QWidget* widget)
 bool isPopup(const QWidget* window)
 {
     return window->windowType() == Qt::Popup;
+}
+
+// How many hands are acting now: a hand that acts inside a box's or dialog's own event loop (a step answering it)
+// runs within the hand whose action opened it.
+int handsActing = 0;
+
+// Runs one hand's action. At the test's own level (the outermost hand, no box's event loop under it) a box no test
+// expected that showed meanwhile ends the step: UnexpectedBox is thrown, naming it. An action during which such a
+// box showed fails.
+template <class Body>
+auto asHand(Body&& body) -> decltype(body())
+{
+    BoxWatch* watch = BoxWatch::active();
+    const int unexpectedBefore = watch ? watch->unexpectedCount() : 0;
+    ++handsActing;
+    struct Leave
+    {
+        ~Leave() { --handsActing; }
+    };
+    auto result = [&] {
+        const Leave leave;
+        return body();
+    }();
+    watch = BoxWatch::active();
+    if (watch && handsActing == 0 && QThread::currentThread()->loopLevel() <= watch->testLoopLevel()
+        && watch->unexpectedPending())
+        throw UnexpectedBox(watch->takePendingThrow().toStdString());
+    if constexpr (std::is_same_v<decltype(result), bool>)
+        return result && !(watch && watch->unexpectedCount() != unexpectedBefore);
+    else
+        return result;
+}
+
+// The keys a hand is typing, from the innermost typing: a box that opens in the middle takes the rest.
+struct Typing
+{
+    QString text;
+    qsizetype next = 0;
+    bool takenByBox = false;
+};
+std::vector<Typing*> typings;
+
+void typeChar(QWidget* focus, QChar ch)
+{
+    if (ch.unicode() < 0x80) {
+        QTest::keyClick(focus, char(ch.unicode()));
+    } else {
+        QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// The top-level windows as a window manager stacks them, bottom to top: a window goes on top when it shows and when
+// it becomes active (a click activates and raises it). Kept by the hands themselves, since the offscreen platform
+// stacks nothing; the windows' places are Qt's own, as the controls' points are.
+class WindowStack final : public QObject
+{
+public:
+    static WindowStack& instance()
+    {
+        static QPointer<WindowStack> stack;
+        if (!stack) {
+            stack = new WindowStack(qApp);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible())
+                    stack->raise(window);
+            if (QWidget* active = QApplication::activeWindow())
+                stack->raise(active);
+            qApp->installEventFilter(stack);
+        }
+        return *stack;
+    }
+
+    // The window on top at that point of the screen; null where none is.
+    QWidget* topAt(const QPoint& global) const
+    {
+        // Popups lie over every window, windows that stay on top over the others.
+        const auto layer = [](const QWidget* w) {
+            return isPopup(w) ? 2 : (w->windowFlags() & Qt::WindowStaysOnTopHint) ? 1 : 0;
+        };
+        QWidget* top = nullptr;
+        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) {
+            QWidget* w = *it;
+            if (!w || !w->isVisible() || !w->isWindow() || w->windowType() == Qt::ToolTip
+                || w->testAttribute(Qt::WA_TransparentForMouseEvents)
+                || (w->windowFlags() & Qt::WindowTransparentForInput) || !w->frameGeometry().contains(global))
+                continue;
+            if (!top || layer(w) > layer(top))
+                top = w;
+        }
+        return top;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            raise(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    void raise(QWidget* window)
+    {
+        std::erase_if(m_order, [&](const QPointer<QWidget>& w) { return !w || w == window; });
+        m_order.emplace_back(window);
+    }
+
+    std::vector<QPointer<QWidget>> m_order;
+};
+
+std::string describedWindow(const QWidget* window)
+{
+    if (!window)
+        return "no window";
+    return std::string(window->metaObject()->className()) + " \"" + window->windowTitle().toStdString() + "\"";
+}
+
+// The window of `control` made active by the click that lands on it, as the window manager does (an open list or
+// menu is a popup that takes the clicks without it). On a real screen the window manager answers a moment later:
+// only events run meanwhile, so that objects the program let go of are not deleted under it, as QTest's waits do.
+bool activatedByTheClick(QWidget* window, const QWidget* control, const std::source_location& at)
+{
+    if (isPopup(window) || QApplication::activeWindow() == window)
+        return true;
+    window->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != window && waited.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    if (QApplication::activeWindow() != window)
+        return refuse(at, "the window of " + describedOrNothing(control) + " did not become active on a click");
+    settle();
+    return true;
 }
 
 // The open popup or modal window that takes every click and key away from the control's window, if any: a popup
@@ -113,7 +257,9 @@ bool usable(const QWidget* control, const std::source_location& at)
     return true;
 }
 
-bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
+namespace {
+
+bool clickOnNow(QWidget* control, QPoint point, const std::source_location& at)
 {
     if (!usable(control, at))
         return false;
@@ -128,23 +274,14 @@ bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
     if (!control->visibleRegion().contains(point))
         return refuse(at, "the click on " + described(control) + " is on a part of it that is not shown");
     QWidget* window = control->window();
-    // A click into a window makes it the active one, as the window manager does (an open list or menu is a popup
-    // that takes the clicks without it).
-    if (!isPopup(window) && QApplication::activeWindow() != window) {
-        window->activateWindow();
-        // On a real screen the window manager answers a moment later. Only events run meanwhile: objects the
-        // program let go of are not deleted under it, as QTest's waits do.
-        QElapsedTimer waited;
-        waited.start();
-        while (QApplication::activeWindow() != window && waited.elapsed() < 2000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        if (QApplication::activeWindow() != window)
-            return refuse(at, "the window of " + describedOrNothing(control) + " did not become active on a click");
-        settle();
-    }
-    // The click goes to what is on top at that point of the window, as the window system hands it on.
+    // The click goes to the window on top at that point of the screen, whichever it is.
+    if (QWidget* onTop = WindowStack::instance().topAt(control->mapToGlobal(point)); onTop != window)
+        return refuse(at, "the click on " + described(control) + " lands on "
+                              + (onTop ? describedWindow(onTop) + ", a window over it there"
+                                       : std::string("no window: that point is off the screen")));
+    if (!activatedByTheClick(window, control, at))
+        return false;
+    // Within the window, to what is on top at that point, as the window system hands it on.
     const QPoint inWindow = control->mapTo(window, point);
     QWidget* target = window->childAt(inWindow);
     if (!target)
@@ -157,224 +294,322 @@ bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
     return true;
 }
 
+} // namespace
+
+bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
+{
+    return asHand([&] { return clickOnNow(control, point, at); });
+}
+
+bool bringToFront(QWidget* window, const std::source_location& at)
+{
+    return asHand([&] {
+        if (!usable(window, at))
+            return false;
+        window = window->window();
+        if (QApplication::activeWindow() == window)
+            return true;
+        // A spot of the window where no control takes the click (a label, the background), on top of the screen.
+        const int step = 16;
+        for (int y = step / 2; y < window->height(); y += step)
+            for (int x = step / 2; x < window->width(); x += step) {
+                const QPoint spot(x, y);
+                QWidget* under = window->childAt(spot);
+                if (under && (under->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(under)))
+                    continue;
+                if (WindowStack::instance().topAt(window->mapToGlobal(spot)) != window)
+                    continue;
+                if (!activatedByTheClick(window, window, at))
+                    return false;
+                QWidget* target = under ? under : window;
+                QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, spot));
+                settle();
+                return true;
+            }
+        return refuse(at, "no free spot of " + describedWindow(window) + " is on top of the screen to click on");
+    });
+}
+
 bool typeKeys(QWidget* control, const QString& text, const std::source_location& at)
 {
-    if (!usable(control, at) || !hasFocus(control, at))
-        return false;
-    for (const QChar ch : text) {
-        // Each key to where the focus is when it is typed: a key that moves it sends the next one elsewhere.
+    return asHand([&] {
+        if (!usable(control, at) || !hasFocus(control, at))
+            return false;
+        Typing typing{text};
+        typings.push_back(&typing);
+        struct Done
+        {
+            ~Done() { typings.pop_back(); }
+        } done;
+        while (typing.next < typing.text.size()) {
+            // Each key to where the focus is when it is typed: a key that moves it sends the next one elsewhere.
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                return refuse(at, "the keyboard focus left " + described(control) + " while typing \""
+                                      + text.toStdString() + "\"");
+            typeChar(focus, typing.text[typing.next++]);
+        }
+        settle();
+        return !typing.takenByBox;
+    });
+}
+
+void typeKeysLeft()
+{
+    if (typings.empty())
+        return;
+    Typing& typing = *typings.back();
+    while (typing.next < typing.text.size()) {
         QWidget* focus = QApplication::focusWidget();
         if (!focus)
-            return refuse(at, "the keyboard focus left " + described(control) + " while typing \""
-                                  + text.toStdString() + "\"");
-        if (ch.unicode() < 0x80) {
-            QTest::keyClick(focus, char(ch.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Press, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, focus, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        }
+            break;
+        typeChar(focus, typing.text[typing.next++]);
     }
-    settle();
-    return true;
+    typing.next = typing.text.size();
+    typing.takenByBox = true;
 }
 
 bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::source_location& at)
 {
-    if (!usable(control, at) || !hasFocus(control, at))
-        return false;
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    settle();
-    return true;
+    return asHand([&] {
+        if (!usable(control, at) || !hasFocus(control, at))
+            return false;
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        settle();
+        return true;
+    });
 }
 
-QString answerQuestion(const std::function<void()>& step, const QString& answer, const std::source_location& at)
+namespace {
+
+// Under a box watch the question is one of the boxes it expects: it is answered there as it shows.
+QString answerWatchedQuestion(BoxWatch& boxes, const std::function<void()>& step, const QString& answer,
+                              const std::source_location& at)
 {
     QString asked;
     bool met = false;
-    QTimer watch;
-    watch.setInterval(20);
-    // The box runs its own event loop while it waits: it is met there, on the screen, and clicked.
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (met || !box || !box->isVisible())
-            return;
+    const int expectation = boxes.expectAnyMessage(answer, [&](const QString& text) {
         met = true;
-        watch.stop();
-        asked = box->text();
-        QAbstractButton* chosen = nullptr;
-        QStringList offered;
-        for (QAbstractButton* button : box->buttons()) {
-            offered << withoutMarks(button->text());
-            if (withoutMarks(button->text()) == answer)
-                chosen = button;
-        }
-        if (chosen) {
-            clickOn(chosen, {}, at);
-            return;
-        }
-        refuse(at, "the question \"" + asked.toStdString() + "\" has no button \"" + answer.toStdString()
-                       + "\"; it offers: " + offered.join(QStringLiteral(" | ")).toStdString());
-        QTest::keyClick(box, Qt::Key_Escape);
+        asked = text;
     });
-    watch.start();
     step();
-    watch.stop();
     settle();
+    boxes.withdraw(expectation);
     if (!met)
         refuse(at, "no question was asked on the screen (the answer would have been \"" + answer.toStdString()
                        + "\")");
     return asked;
 }
 
+} // namespace
+
+QString answerQuestion(const std::function<void()>& step, const QString& answer, const std::source_location& at)
+{
+    return asHand([&] {
+        if (BoxWatch* boxes = BoxWatch::active())
+            return answerWatchedQuestion(*boxes, step, answer, at);
+        QString asked;
+        bool met = false;
+        QTimer watch;
+        watch.setInterval(20);
+        // The box runs its own event loop while it waits: it is met there, on the screen, and clicked.
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (met || !box || !box->isVisible())
+                return;
+            met = true;
+            watch.stop();
+            asked = box->text();
+            QAbstractButton* chosen = nullptr;
+            QStringList offered;
+            for (QAbstractButton* button : box->buttons()) {
+                offered << withoutMarks(button->text());
+                if (withoutMarks(button->text()) == answer)
+                    chosen = button;
+            }
+            if (chosen) {
+                clickOn(chosen, {}, at);
+                return;
+            }
+            refuse(at, "the question \"" + asked.toStdString() + "\" has no button \"" + answer.toStdString()
+                           + "\"; it offers: " + offered.join(QStringLiteral(" | ")).toStdString());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        watch.start();
+        step();
+        watch.stop();
+        settle();
+        if (!met)
+            refuse(at, "no question was asked on the screen (the answer would have been \"" + answer.toStdString()
+                           + "\")");
+        return asked;
+    });
+}
+
 bool replaceText(QWidget* box, const QString& text, const std::source_location& at)
 {
-    // In a spin box the click goes left of the arrows.
-    const QPoint into = qobject_cast<QAbstractSpinBox*>(box) ? QPoint(box->width() / 4, box->height() / 2) : QPoint();
-    if (!clickOn(box, into, at))
-        return false;
-    return pressKey(box, Qt::Key_A, Qt::ControlModifier, at) && typeKeys(box, text, at);
+    return asHand([&] {
+        // In a spin box the click goes left of the arrows.
+        const QPoint into = qobject_cast<QAbstractSpinBox*>(box) ? QPoint(box->width() / 4, box->height() / 2) : QPoint();
+        if (!clickOn(box, into, at))
+            return false;
+        return pressKey(box, Qt::Key_A, Qt::ControlModifier, at) && typeKeys(box, text, at);
+    });
 }
 
 bool typeDateTime(QDateTimeEdit* box, const QStringList& sections, const std::source_location& at)
 {
-    if (!clickOn(box, QPoint(box->width() / 4, box->height() / 2), at))
-        return false;
-    // To the first section, selected (Tab and Shift+Tab step through the sections and select the one reached).
-    for (int guard = 0; box->currentSectionIndex() > 0 && guard < 10; ++guard)
-        if (!pressKey(box, Qt::Key_Backtab, Qt::NoModifier, at))
+    return asHand([&] {
+        if (!clickOn(box, QPoint(box->width() / 4, box->height() / 2), at))
             return false;
-    if (!pressKey(box, Qt::Key_Tab, Qt::NoModifier, at) || !pressKey(box, Qt::Key_Backtab, Qt::NoModifier, at))
-        return false;
-    for (int i = 0; i < sections.size(); ++i) {
-        if (!typeKeys(box, sections[i], at))
+        // To the first section, selected (Tab and Shift+Tab step through the sections and select the one reached).
+        for (int guard = 0; box->currentSectionIndex() > 0 && guard < 10; ++guard)
+            if (!pressKey(box, Qt::Key_Backtab, Qt::NoModifier, at))
+                return false;
+        if (!pressKey(box, Qt::Key_Tab, Qt::NoModifier, at) || !pressKey(box, Qt::Key_Backtab, Qt::NoModifier, at))
             return false;
-        // A section that can take no more digits moves on by itself; a separator typed then would skip the next.
-        if (box->currentSectionIndex() == i && i + 1 < sections.size()
-            && !pressKey(box, Qt::Key_Tab, Qt::NoModifier, at))
-            return false;
-    }
-    settle();
-    return true;
+        for (int i = 0; i < sections.size(); ++i) {
+            if (!typeKeys(box, sections[i], at))
+                return false;
+            // A section that can take no more digits moves on by itself; a separator typed then would skip the next.
+            if (box->currentSectionIndex() == i && i + 1 < sections.size()
+                && !pressKey(box, Qt::Key_Tab, Qt::NoModifier, at))
+                return false;
+        }
+        settle();
+        return true;
+    });
 }
 
 bool typeValue(QAbstractSpinBox* spin, const QString& text, const std::source_location& at)
 {
-    const auto* box = spin ? spin->findChild<QLineEdit*>() : nullptr;
-    if (spin && (spin->isReadOnly() || (box && box->isReadOnly())))
-        return refuse(at, described(spin) + " takes no typing: a user changes it with its arrows");
-    return replaceText(spin, text, at);
+    return asHand([&] {
+        const auto* box = spin ? spin->findChild<QLineEdit*>() : nullptr;
+        if (spin && (spin->isReadOnly() || (box && box->isReadOnly())))
+            return refuse(at, described(spin) + " takes no typing: a user changes it with its arrows");
+        return replaceText(spin, text, at);
+    });
 }
 
 bool clickArrowsTo(QSpinBox* spin, int value, const std::source_location& at)
 {
-    if (!usable(spin, at))
-        return false;
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.subControls = QStyle::SC_All;
-    option.buttonSymbols = spin->buttonSymbols();
-    option.frame = spin->hasFrame();
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const auto arrow = [&](QStyle::SubControl which) {
-        return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, which, spin).center();
-    };
-    for (int clicks = 0; spin->value() != value; ++clicks) {
-        const int before = spin->value();
-        if (clicks > spin->maximum() - spin->minimum())
-            return refuse(at, described(spin) + " does not reach " + std::to_string(value) + " by its arrows");
-        if (!clickOn(spin, arrow(before < value ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown), at))
+    return asHand([&] {
+        if (!usable(spin, at))
             return false;
-        if (spin->value() == before)
-            return refuse(at, described(spin) + " does not move from " + std::to_string(before) + " by its arrows");
-    }
-    return true;
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const auto arrow = [&](QStyle::SubControl which) {
+            return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, which, spin).center();
+        };
+        for (int clicks = 0; spin->value() != value; ++clicks) {
+            const int before = spin->value();
+            if (clicks > spin->maximum() - spin->minimum())
+                return refuse(at, described(spin) + " does not reach " + std::to_string(value) + " by its arrows");
+            if (!clickOn(spin, arrow(before < value ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown), at))
+                return false;
+            if (spin->value() == before)
+                return refuse(at, described(spin) + " does not move from " + std::to_string(before) + " by its arrows");
+        }
+        return true;
+    });
 }
 
 bool choose(QComboBox* combo, const QString& text, bool contains, const std::source_location& at)
 {
-    // A list the program opened itself is used as it is shown, even when its box is not; but it must be one a user
-    // can reach.
-    QAbstractItemView* list = combo ? combo->view() : nullptr;
-    const bool open = list && list->isVisible();
-    if (!(open ? usable(list->viewport(), at) : usable(combo, at)))
-        return false;
-    const int index = combo->findText(text, contains ? Qt::MatchContains : Qt::MatchExactly);
-    if (index < 0) {
-        QStringList items;
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-        return refuse(at, described(combo) + " has no item \"" + text.toStdString() + "\"; it offers: "
-                              + items.join(QStringLiteral(" | ")).toStdString());
-    }
-    if (!open && !clickOn(combo, QPoint(combo->width() - 8, combo->height() / 2), at))
-        return false;
-    if (!list->isVisible())
-        return refuse(at, "the list of " + described(combo) + " did not open");
-    const QModelIndex item = list->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
-    list->scrollTo(item);
-    // A release within the double-click time of the click that opened the list belongs to that click: a user's
-    // hand is never that quick.
-    QTest::qWait(QApplication::doubleClickInterval() + 150);
-    // The middle of the item's part that shows (an item's row may be wider than the list).
-    const QRect shown = list->visualRect(item).intersected(list->viewport()->rect());
-    if (shown.isEmpty())
-        return refuse(at, "the item \"" + text.toStdString() + "\" of " + described(combo) + " is not in view in its list");
-    if (!clickOn(list->viewport(), shown.center(), at))
-        return false;
-    if (list->isVisible())
-        return refuse(at, "the list of " + described(combo) + " stayed open after the click on its item");
-    return true;
+    return asHand([&] {
+        // A list the program opened itself is used as it is shown, even when its box is not; but it must be one a user
+        // can reach.
+        QAbstractItemView* list = combo ? combo->view() : nullptr;
+        const bool open = list && list->isVisible();
+        if (!(open ? usable(list->viewport(), at) : usable(combo, at)))
+            return false;
+        const int index = combo->findText(text, contains ? Qt::MatchContains : Qt::MatchExactly);
+        if (index < 0) {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            return refuse(at, described(combo) + " has no item \"" + text.toStdString() + "\"; it offers: "
+                                  + items.join(QStringLiteral(" | ")).toStdString());
+        }
+        if (!open && !clickOn(combo, QPoint(combo->width() - 8, combo->height() / 2), at))
+            return false;
+        if (!list->isVisible())
+            return refuse(at, "the list of " + described(combo) + " did not open");
+        const QModelIndex item = list->model()->index(index, combo->modelColumn(), combo->rootModelIndex());
+        list->scrollTo(item);
+        // A release within the double-click time of the click that opened the list belongs to that click: a user's
+        // hand is never that quick.
+        QTest::qWait(QApplication::doubleClickInterval() + 150);
+        // The middle of the item's part that shows (an item's row may be wider than the list).
+        const QRect shown = list->visualRect(item).intersected(list->viewport()->rect());
+        if (shown.isEmpty())
+            return refuse(at, "the item \"" + text.toStdString() + "\" of " + described(combo) + " is not in view in its list");
+        if (!clickOn(list->viewport(), shown.center(), at))
+            return false;
+        if (list->isVisible())
+            return refuse(at, "the list of " + described(combo) + " stayed open after the click on its item");
+        return true;
+    });
 }
 
 bool chooseFromMenu(QMenu* menu, const QString& text, bool contains, const std::source_location& at)
 {
-    if (!menu)
-        return refuse(at, "no menu to choose from");
-    if (!menu->isVisible())
-        return refuse(at, "the menu " + described(menu) + " is not open: a user cannot pick from it");
-    QAction* chosen = nullptr;
-    QStringList items;
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator())
-            continue;
-        const QString shown = withoutMarks(action->text());
-        items << shown;
-        if (!chosen && (contains ? shown.contains(text) : shown == text))
-            chosen = action;
-    }
-    const std::string item = "the item \"" + text.toStdString() + "\" of " + described(menu);
-    if (!chosen)
-        return refuse(at, item + " is missing; it offers: " + items.join(QStringLiteral(" | ")).toStdString());
-    if (!chosen->isVisible())
-        return refuse(at, item + " is hidden");
-    if (!chosen->isEnabled())
-        return refuse(at, item + " is disabled");
-    const QRect place = menu->actionGeometry(chosen);
-    if (place.isEmpty())
-        return refuse(at, item + " is not shown in the open menu");
-    return clickOn(menu, place.center(), at);
+    return asHand([&] {
+        if (!menu)
+            return refuse(at, "no menu to choose from");
+        if (!menu->isVisible())
+            return refuse(at, "the menu " + described(menu) + " is not open: a user cannot pick from it");
+        QAction* chosen = nullptr;
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString shown = withoutMarks(action->text());
+            items << shown;
+            if (!chosen && (contains ? shown.contains(text) : shown == text))
+                chosen = action;
+        }
+        const std::string item = "the item \"" + text.toStdString() + "\" of " + described(menu);
+        if (!chosen)
+            return refuse(at, item + " is missing; it offers: " + items.join(QStringLiteral(" | ")).toStdString());
+        if (!chosen->isVisible())
+            return refuse(at, item + " is hidden");
+        if (!chosen->isEnabled())
+            return refuse(at, item + " is disabled");
+        const QRect place = menu->actionGeometry(chosen);
+        if (place.isEmpty())
+            return refuse(at, item + " is not shown in the open menu");
+        return clickOn(menu, place.center(), at);
+    });
 }
 
 bool openTab(QTabWidget* tabs, const QString& text, const std::source_location& at)
 {
-    if (!usable(tabs, at))
-        return false;
-    int index = -1;
-    for (int t = 0; t < tabs->count(); ++t)
-        if (withoutMarks(tabs->tabText(t)) == withoutMarks(text))
-            index = t;
-    const std::string tab = "the tab \"" + text.toStdString() + "\" of " + described(tabs);
-    if (index < 0)
-        return refuse(at, tab + " is missing");
-    if (!tabs->isTabVisible(index))
-        return refuse(at, tab + " is hidden");
-    if (!tabs->isTabEnabled(index))
-        return refuse(at, tab + " is disabled");
-    return clickOn(tabs->tabBar(), tabs->tabBar()->tabRect(index).center(), at);
+    return asHand([&] {
+        if (!usable(tabs, at))
+            return false;
+        int index = -1;
+        for (int t = 0; t < tabs->count(); ++t)
+            if (withoutMarks(tabs->tabText(t)) == withoutMarks(text))
+                index = t;
+        const std::string tab = "the tab \"" + text.toStdString() + "\" of " + described(tabs);
+        if (index < 0)
+            return refuse(at, tab + " is missing");
+        if (!tabs->isTabVisible(index))
+            return refuse(at, tab + " is hidden");
+        if (!tabs->isTabEnabled(index))
+            return refuse(at, tab + " is disabled");
+        return clickOn(tabs->tabBar(), tabs->tabBar()->tabRect(index).center(), at);
+    });
 }
 
 void settle()
 {
+    WindowStack::instance();
     QApplication::processEvents();
     QApplication::processEvents();
 }

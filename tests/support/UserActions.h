@@ -23,9 +23,9 @@ namespace pinvale::test {
 // caller's line, and false is returned) when its control is missing, hidden or disabled; nothing is set from code.
 //
 // What a test must do (the hands are strict; loosen a test's own steps, never the hands):
-// - A click reaches only what is on top at that point of the screen: a control covered by another widget, outside
-//   its window or scrolled out of its parent's view is refused, and so is a click outside a modal window or an open
-//   list or menu while one is shown.
+// - A click reaches only what is on top at that point of the screen: a control covered by another widget or by
+//   another window, outside its window or scrolled out of its parent's view is refused, and so is a click outside a
+//   modal window or an open list or menu while one is shown. A window becomes active by a click on it.
 // - Keys go to the control that has the keyboard focus. typeKeys/pressKey name the control the test means to type
 //   into, and fail when the focus is elsewhere: give it the focus first as a user does (a click into it, Tab from
 //   the box before), or check that the program put it there.
@@ -42,9 +42,18 @@ bool usable(const QWidget* control, const std::source_location& at = std::source
 // control or one of its children. The events it starts are run.
 bool clickOn(QWidget* control, QPoint point = {}, const std::source_location& at = std::source_location::current());
 
+// A click on a free spot of the window (where no control takes it), as a user brings a window to the front and
+// makes it the active one; refused when no such spot of it is on top of the screen. Nothing when it is active.
+bool bringToFront(QWidget* window, const std::source_location& at = std::source_location::current());
+
 // Keys typed one by one as a keyboard does (letters outside ASCII too), each to the widget that has the focus when
 // it is typed. Refused unless `control` (or a widget inside it) has the keyboard focus; no focus is moved.
 bool typeKeys(QWidget* control, const QString& text, const std::source_location& at = std::source_location::current());
+
+// The keys the typing in progress has yet to type, typed at once to the widget that has the focus: a box that
+// opened in the middle of the typing takes them, as it would take a user's typed without looking up. The typing
+// then stops and fails. Nothing when no typing is in progress. (For the box watch, BoxWatch.h.)
+void typeKeysLeft();
 
 // One key (Tab, Enter, an arrow, Ctrl+A) pressed and released on the widget that has the focus; refused unless
 // `control` (or a widget inside it) has it.
@@ -54,7 +63,10 @@ bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
 // Runs `step`, which makes the program ask a question, and answers it as a user does: on the real message box shown
 // on the screen, a click on its button `answer` ("Yes", "No"). Returns the question's text; the test fails when no
 // question box showed or it has no such button. The prompt script in effect must show its questions
-// (PromptScript::questionsOnScreen).
+// (PromptScript::questionsOnScreen). Under a box watch the question is the next message box that shows.
+//
+// Every hand, when a box watch (BoxWatch.h) met a box no test expected during its action, fails; the hand acting
+// at the test's own level then throws UnexpectedBox, which ends the test there.
 QString answerQuestion(const std::function<void()>& step, const QString& answer,
                        const std::source_location& at = std::source_location::current());
 

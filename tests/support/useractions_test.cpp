@@ -3,6 +3,8 @@
 // without the keyboard focus, without touching it.
 #include "tests/support/UserActions.h"
 
+#include "tests/support/BoxWatch.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -266,6 +268,105 @@ TEST(UserActions, AnswerTheQuestionOnItsBox)
     answer.reset();
     EXPECT_NONFATAL_FAILURE(answerQuestion([&] { clickOn(c.button); }, QStringLiteral("Maybe")), "has no button");
     EXPECT_EQ(answer, QMessageBox::No) << "closed with Escape";
+}
+
+// The screen decides where a click lands: a window that lies over the control there takes it, until a click on a
+// free spot of the control's own window brings that one to the front.
+TEST(UserActions, RefuseAClickAnotherWindowCovers)
+{
+    Controls c;
+    QSignalSpy clicked(c.button, &QPushButton::clicked);
+    QWidget cover;
+    cover.setWindowTitle(QStringLiteral("Leader Board"));
+    cover.setGeometry(QRect(c.button->mapToGlobal(QPoint(-5, -5)), c.button->size() + QSize(10, 10)));
+    cover.show();
+    settle();
+    EXPECT_NONFATAL_FAILURE(clickOn(c.button), "lands on QWidget \"Leader Board\", a window over it there");
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_TRUE(bringToFront(c.window.get()));
+    EXPECT_EQ(QApplication::activeWindow(), c.window.get());
+    EXPECT_TRUE(clickOn(c.button));
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+// Under a box watch every box is met as it shows: one a test expects is answered by its button, any other fails at
+// once naming its text, takes the keys still to be typed, is closed, and ends the test at its own level.
+TEST(BoxWatch, MeetsEveryBoxAsItShows)
+{
+    Controls c;
+    BoxWatch boxes;
+    QString shownText = QStringLiteral("Posted.");
+    std::optional<QMessageBox::StandardButton> pressed;
+    QObject::connect(c.button, &QPushButton::clicked, c.window.get(), [&] {
+        pressed = QMessageBox::information(c.window.get(), QStringLiteral("Pinvale"), shownText);
+    });
+    boxes.expectMessage(QStringLiteral("Posted"));
+    EXPECT_TRUE(clickOn(c.button));
+    EXPECT_EQ(pressed, QMessageBox::Ok);
+    EXPECT_TRUE(boxes.takeUnmet().isEmpty());
+
+    shownText = QStringLiteral("League schedule already exists.");
+    pressed.reset();
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(clickOn(c.button), UnexpectedBox),
+                            "a message box no step expects: \"League schedule already exists.\"");
+    EXPECT_TRUE(pressed.has_value()) << "closed";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(boxes.takeUnexpected().size(), 1);
+
+    boxes.expectMessage(QStringLiteral("Posted"), QStringLiteral("Retry"));
+    shownText = QStringLiteral("Posted.");
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(clickOn(c.button), UnexpectedBox), "has no button \"Retry\"; it offers: OK");
+    boxes.takeUnexpected();
+
+    boxes.expectMessage(QStringLiteral("Never shown"));
+    EXPECT_EQ(boxes.takeUnmet(), QStringList{QStringLiteral("\"Never shown\" (OK)")});
+}
+
+// Keys typed while a box is open go to the box, not to the box behind it, as a user's typed without looking up.
+TEST(BoxWatch, KeysTypedWhileABoxIsOpenGoToTheBox)
+{
+    Controls c;
+    BoxWatch boxes;
+    QObject::connect(c.box, &QLineEdit::textEdited, c.window.get(), [&](const QString& text) {
+        if (text.size() == 2)
+            QMessageBox::critical(c.window.get(), QStringLiteral("Pinvale"), QStringLiteral("Hole 2 is no par 3."));
+    });
+    ASSERT_TRUE(replaceText(c.box, QString()));
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(typeKeys(c.box, QStringLiteral("123456")), UnexpectedBox),
+                            "\"Hole 2 is no par 3.\"");
+    EXPECT_EQ(c.box->text(), QStringLiteral("12"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A dialog the program runs modally is handed over where it shows; clicks behind it are refused, and one no test
+// answers fails, naming it, and is closed.
+TEST(BoxWatch, ADialogIsAnsweredWhereItShowsOrFails)
+{
+    Controls c;
+    BoxWatch boxes;
+    std::optional<int> result;
+    QObject::connect(c.button, &QPushButton::clicked, c.window.get(), [&] {
+        QDialog dialog(c.window.get());
+        dialog.setWindowTitle(QStringLiteral("New Tournament"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialog.resize(200, 100);
+        result = dialog.exec();
+    });
+    bool behindRefused = false;
+    boxes.onDialog = [&](QDialog& dialog) {
+        EXPECT_NONFATAL_FAILURE(behindRefused = !clickOn(c.box), "is behind");
+        clickOn(dialog.findChild<QPushButton*>());
+    };
+    EXPECT_TRUE(clickOn(c.button));
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(behindRefused);
+
+    boxes.onDialog = nullptr;
+    result.reset();
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(clickOn(c.button), UnexpectedBox),
+                            "a dialog no step answers: QDialog \"New Tournament\"");
+    EXPECT_EQ(result, QDialog::Rejected);
 }
 
 } // namespace

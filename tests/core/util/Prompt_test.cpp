@@ -1,6 +1,10 @@
 #include "core/util/Prompt.h"
+#include "core/util/WidgetPrompts.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,3 +64,40 @@ TEST(Prompts, UnattendedTheyShowNothingAndQuestionsTakeTheirDefault)
 }
 
 } // namespace
+
+// A test that acts on the boxes as a user does has the script put messages and modal dialogs on the screen: the
+// messages still recorded, the dialogs run by their own modal loop, where the test answers them.
+TEST(Prompts, AScriptPutsMessagesAndDialogsOnTheScreenWhenAskedTo)
+{
+    ScreenPrompts screen;
+    setPromptBackend(&screen);
+    for (const bool onScreen : {false, true}) {
+        SCOPED_TRACE(onScreen ? "on the screen" : "recorded only");
+        screen.shown.clear();
+        PromptScript script;
+        script.messagesOnScreen = onScreen;
+        script.dialogsOnScreen = onScreen;
+        inform(nullptr, QStringLiteral("Posted."));
+        showError(nullptr, QStringLiteral("The card is not saved."));
+        EXPECT_EQ(script.shown, (QStringList{QStringLiteral("Posted."), QStringLiteral("The card is not saved.")}));
+        EXPECT_EQ(script.errors, QStringList{QStringLiteral("The card is not saved.")});
+        EXPECT_EQ(screen.shown, onScreen ? script.shown : QStringList());
+
+        QDialog dialog;
+        bool handed = false, modalOnScreen = false;
+        script.onModal = [&](QDialog& d) {
+            handed = true;
+            d.accept();
+        };
+        QTimer::singleShot(0, &dialog, [&] {
+            modalOnScreen = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+            dialog.accept();
+        });
+        EXPECT_EQ(execModal(dialog), QDialog::Accepted);
+        EXPECT_EQ(script.modalCount, 1);
+        EXPECT_EQ(handed, !onScreen) << "on the screen the test answers the dialog where it shows";
+        EXPECT_EQ(modalOnScreen, onScreen);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    setPromptBackend(nullptr);
+}
