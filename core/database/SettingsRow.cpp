@@ -182,6 +182,31 @@ void unpackAutodelete(int value, bool& autodelete, bool& pdfVerbose)
     pdfVerbose = value / 10 == 1;
 }
 
+bool insertNewSettingsRow(TDM& dm, int stamp, QString* error)
+{
+    const SettingsFields& initial = newRowValues();
+    QStringList columns{QStringLiteral("FACILID"), QStringLiteral("AUTODELETE"), QStringLiteral("TEECOLOR")};
+    QVariantList values{1, packAutodelete(initial.autodelete, initial.pdf_verbose), initial.dispteecolor ? 1 : 0};
+    for (const auto& column : plainColumns()) {
+        columns << QString::fromLatin1(column.name);
+        values << (qstrcmp(column.name, "D18") == 0 ? QVariant(stamp) : fieldValue(initial, column.field));
+    }
+    columns << QStringLiteral("LBSSPEED");
+    values << initial.finmin;
+    for (const auto& [repair, newValue] : formulaColumns()) {
+        if (columns.contains(QLatin1String(repair.column)))
+            continue;
+        columns << QString::fromLatin1(repair.column);
+        values << newValue;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return dm.exec(QStringLiteral("INSERT INTO REGISTRY (%1) VALUES (%2)")
+                       .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                   values, error);
+}
+
 bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
 {
     QString why;
@@ -190,27 +215,7 @@ bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
         return fail(error, why);
     if (rows.toInt() == 0) {
         fields.this_is_new_install = true;
-        const SettingsFields& initial = newRowValues();
-        QStringList columns{QStringLiteral("FACILID"), QStringLiteral("AUTODELETE"), QStringLiteral("TEECOLOR")};
-        QVariantList values{1, packAutodelete(initial.autodelete, initial.pdf_verbose), initial.dispteecolor ? 1 : 0};
-        for (const auto& column : plainColumns()) {
-            columns << QString::fromLatin1(column.name);
-            values << fieldValue(initial, column.field);
-        }
-        columns << QStringLiteral("LBSSPEED");
-        values << initial.finmin;
-        for (const auto& [repair, newValue] : formulaColumns()) {
-            if (columns.contains(QLatin1String(repair.column)))
-                continue;
-            columns << QString::fromLatin1(repair.column);
-            values << newValue;
-        }
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        if (!dm.exec(QStringLiteral("INSERT INTO REGISTRY (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                     values, error))
+        if (!insertNewSettingsRow(dm, kStampNewInstall, error))
             return false;
     } else {
         // Only a row that needs a repair is written: other machines may be saving theirs meanwhile.
@@ -225,9 +230,11 @@ bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
             assignments << QStringLiteral("SPONSOR_IDX = COALESCE(SPONSOR_IDX, 0)");
             needed << QStringLiteral("SPONSOR_IDX IS NULL");
         }
-        if (!dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 WHERE %2")
-                         .arg(assignments.join(QStringLiteral(", ")), needed.join(QStringLiteral(" OR "))),
-                     {}, error))
+        // Another machine starting this moment may be making the same repair: its commit is waited for, and the
+        // repair read again finds it done.
+        const QString repair = QStringLiteral("UPDATE REGISTRY SET %1 WHERE %2")
+                                   .arg(assignments.join(QStringLiteral(", ")), needed.join(QStringLiteral(" OR ")));
+        if (!retryWhileBusy(dm, [&dm, &repair](QString* why) { return dm.exec(repair, {}, why); }, error))
             return false;
     }
     return dm.commitRetaining(error);
@@ -336,8 +343,7 @@ std::optional<int> otherAttachments(TDM& dm, QString* error)
     return count.toInt();
 }
 
-// Moves the stored stamp up to `stamp`; a stamp already higher stays.
-static bool raiseStamp(TDM& dm, int stamp, QString* error = nullptr)
+bool raiseStamp(TDM& dm, int stamp, QString* error)
 {
     return dm.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ? WHERE D18 < ? OR D18 IS NULL"), {stamp, stamp}, error);
 }
