@@ -2,8 +2,10 @@
 
 #include "core/database/BusyRows.h"
 #include "core/database/DatabaseStartup.h"
+#include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 
+#include <QSqlRecord>
 #include <QThread>
 
 #include <memory>
@@ -35,6 +37,49 @@ Making makingOf(TDM& dm)
                    .isValid()
                ? Making::BeingMade
                : Making::Whole;
+}
+
+// True when no attachment older than this one (other than the server's own) is there: the start that made the
+// database holds the oldest one until its settings row is stored.
+std::optional<bool> oldestAttached(TDM& dm)
+{
+    const QVariant older = dm.scalar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS "
+                                                    "WHERE MON$ATTACHMENT_ID < CURRENT_CONNECTION "
+                                                    "AND COALESCE(MON$SYSTEM_FLAG, 0) = 0"));
+    if (!older.isValid())
+        return std::nullopt;
+    return older.toInt() == 0;
+}
+
+// A creation that ended before its settings row was stored (the machine making it went): the tables it did not
+// make and the settings row, stamped as being made, so that the set-up follows. Only a database whose tables are
+// all this program's and that is missing some of them, or whose settings table is empty, counts as such; any other
+// (a table dropped from a database in use, another program's database) is left as it is. False when nothing was
+// made.
+bool makeRestOfCreation(TDM& dm)
+{
+    const auto found = dm.rows(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                                              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"));
+    if (!found)
+        return false;
+    QStringList existing;
+    for (const QSqlRecord& row : *found)
+        existing << row.value(0).toString();
+    const QStringList ours = tableNames();
+    QStringList missing;
+    for (const QString& table : ours)
+        if (!existing.contains(table))
+            missing << table;
+    for (const QString& table : existing)
+        if (!ours.contains(table))
+            return false;
+    if (missing == QStringList{QStringLiteral("REGISTRY")})
+        return false;
+    for (const QString& table : missing)
+        for (const QString& statement : tableStatements(table))
+            if (!dm.exec(statement) || !dm.commitRetaining())
+                return false;
+    return insertNewSettingsRow(dm, kStampBeingMade) && dm.commitRetaining();
 }
 
 // Installs what the database lacks with `dm` and stores the current stamp through `claim`, which holds the settings
@@ -76,11 +121,17 @@ SetUpOutcome awaitDatabaseSetUp(TDM& dm, const Credentials& login, const SetUpHo
         case Making::Whole:
             return outcome;
         case Making::NoSettingsRow: {
-            // Made this moment by another machine's start, which is still attached; with nobody else here the
-            // database is no new one being made, and the start goes on as on any other.
-            const std::optional<int> others = otherAttachments(dm);
-            if (!others || *others == 0)
+            // Made this moment by another machine's start, which is still attached: its settings row is waited for.
+            // With nobody attached before this start, whoever made it is gone: this start makes the rest, or goes
+            // on as on any other database when it is no creation broken off.
+            const std::optional<bool> oldest = oldestAttached(dm);
+            if (!oldest)
                 return outcome;
+            if (*oldest) {
+                if (!makeRestOfCreation(dm))
+                    return outcome;
+                continue;
+            }
             waiting();
             QThread::msleep(kLookAgainMs);
             continue;

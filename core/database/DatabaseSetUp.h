@@ -34,8 +34,9 @@ struct SetUpOutcome
 // - on a database whose stamp says it is being made, it waits for the machine setting it up (the lock comes free
 //   at its commit, and the stamp then says whole), or, when that machine is gone (its lock went with its
 //   connection), sets it up itself;
-// - on a database whose creation has not yet stored its settings row, it waits while another machine is attached
-//   (the one making it); with nobody else attached the start goes on as on any database;
+// - on a database whose creation has not yet stored its settings row, it waits while an older attachment is there
+//   (the one making it); with none, it makes the missing tables and the settings row of a creation broken off and
+//   sets the database up, or goes on as on any database when it is no such creation;
 // - on any other database it returns at once: an older version's database is for the stamp steps.
 // Between its waits it asks `stopRequested`.
 SetUpOutcome awaitDatabaseSetUp(TDM& dm, const Credentials& login, const SetUpHooks& hooks);

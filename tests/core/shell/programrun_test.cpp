@@ -606,8 +606,20 @@ TEST(ProgramRun, TwoCopiesClosingAtOnceFromScoreEntryOfOneLeagueNightMeetNoConfl
             ini.setValue(QStringLiteral("database/location"), locations[d]);
             ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
         }
+        const QStringList arguments{QStringLiteral("Tuesday")};
+        {
+            // One machine takes the league night to score entry first, alone: its first save of the tournament
+            // is the one a club makes before the night, and two machines saving a tournament's changes at once
+            // ask a question of their own.
+            ProgramProcess alone(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+            const bool in = alone.waitForLine(kScoreEntryShown, kShowWaitMs);
+            alone.terminate();
+            if (!alone.waitForEnd() || !in || alone.exitCode() != 0) {
+                failures[d] << QStringLiteral("alone: ") + alone.standardError();
+                return;
+            }
+        }
         for (int pair = 1; pair <= kPairsEach && failures[d].isEmpty(); ++pair) {
-            const QStringList arguments{QStringLiteral("Tuesday")};
             ProgramProcess first(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
             ProgramProcess second(machines[1], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
             const bool firstIn = first.waitForLine(kScoreEntryShown, kShowWaitMs);

@@ -46,7 +46,8 @@ QString goToScoreEntry(QWidget* mainWindow, const QString& tournament)
     TEventFrm* editor = openScreen<TEventFrm>(mainWindow);
     if (!editor)
         return QStringLiteral("the tournament editor");
-    if (!test::choose(editor->ED_event, tournament, true))
+    // A later run's editor opens on the tournament the last one left.
+    if (!editor->ED_event->currentText().contains(tournament) && !test::choose(editor->ED_event, tournament, true))
         return QStringLiteral("the tournament ") + tournament;
     test::settle();
     if (!test::clickOn(editor->ScrBut))
