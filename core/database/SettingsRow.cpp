@@ -230,11 +230,18 @@ bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
             assignments << QStringLiteral("SPONSOR_IDX = COALESCE(SPONSOR_IDX, 0)");
             needed << QStringLiteral("SPONSOR_IDX IS NULL");
         }
-        // Another machine starting this moment may be making the same repair: its commit is waited for, and the
-        // repair read again finds it done.
-        const QString repair = QStringLiteral("UPDATE REGISTRY SET %1 WHERE %2")
-                                   .arg(assignments.join(QStringLiteral(", ")), needed.join(QStringLiteral(" OR ")));
-        if (!retryWhileBusy(dm, [&dm, &repair](QString* why) { return dm.exec(repair, {}, why); }, error))
+        // Read first: an update waits for a row another machine holds even where it would change nothing. Another
+        // machine starting this moment may be making the same repair: its commit is waited for, and the repair
+        // read again finds it done.
+        const QString condition = needed.join(QStringLiteral(" OR "));
+        const QString check = QStringLiteral("SELECT COUNT(*) FROM REGISTRY WHERE %1").arg(condition);
+        const QString repair =
+            QStringLiteral("UPDATE REGISTRY SET %1 WHERE %2").arg(assignments.join(QStringLiteral(", ")), condition);
+        const auto repairIfNeeded = [&dm, &check, &repair](QString* why) {
+            const QVariant due = dm.scalar(check, {}, why);
+            return due.isValid() && (due.toInt() == 0 || dm.exec(repair, {}, why));
+        };
+        if (!retryWhileBusy(dm, repairIfNeeded, error))
             return false;
     }
     return dm.commitRetaining(error);
@@ -310,7 +317,9 @@ bool saveSettings(TDM& dm, const SettingsFields& fields, SettingsFields& asRead,
             {"LBP1COLOR", 15793151}, {"LBP2COLOR", 14674670}, {"LBFONT1COLOR", 8388608}, {"LBFONT2COLOR", 128}};
         for (const auto& [column, colour] : leaderBoardColours) {
             const QString name = QString::fromLatin1(column);
+            // Read first: an update waits for the row another machine closing this moment holds.
             if (columnExists(dm, QStringLiteral("REGISTRY"), name) &&
+                dm.scalar(QStringLiteral("SELECT COUNT(*) FROM REGISTRY WHERE %1 IS NULL").arg(name)).toInt() > 0 &&
                 !dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 = ? WHERE %1 IS NULL").arg(name), {colour}, why))
                 return false;
         }
