@@ -25,7 +25,8 @@ inline std::ostream& operator<<(std::ostream& out, const DatabaseMakeUp& m)
 inline DatabaseMakeUp makeUpOf(const QString& location, const Credentials& login)
 {
     DatabaseMakeUp makeUp;
-    TDM dm(QStringLiteral("make-up"));
+    // A connection name of its own: tests count databases from several threads at once.
+    TDM dm(QStringLiteral("make-up-") + location);
     if (!dm.open(location, login.user, login.password))
         return makeUp;
     dm.afterDisconnect = nullptr;
