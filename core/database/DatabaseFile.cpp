@@ -1,6 +1,7 @@
 #include "core/database/DatabaseFile.h"
 
 #include "core/database/DatabaseLocation.h"
+#include "core/database/SettingsRow.h"
 #include "core/database/FirebirdClient.h"
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
@@ -25,9 +26,33 @@ void prepareFirebirdEnvironment()
     }
 }
 
+// An attachment of this process to a database, detached when it goes.
+class HeldAttachment
+{
+public:
+    HeldAttachment() = default;
+    ~HeldAttachment() { detach(); }
+    HeldAttachment(const HeldAttachment&) = delete;
+    HeldAttachment& operator=(const HeldAttachment&) = delete;
+    isc_db_handle* handle() { return &m_handle; }
+    void detach()
+    {
+        if (!m_handle)
+            return;
+        ISC_STATUS_ARRAY status{};
+        const TerminationSignalsHeld held;
+        isc_detach_database(status, &m_handle);
+        m_handle = 0;
+    }
+
+private:
+    isc_db_handle m_handle = 0;
+};
+
 // Creates the empty database through the client call, so the login travels in the parameter block and no
-// statement text is built from it.
-static bool createEmptyDatabase(const QString& location, const Credentials& login, QString* error)
+// statement text is built from it. The creation's attachment stays in `attachment`.
+static bool createEmptyDatabase(const QString& location, const Credentials& login, HeldAttachment& attachment,
+                                QString* error)
 {
     prepareFirebirdEnvironment();
     ParameterBlock parameters = loginParameters(login.user, login.password);
@@ -35,15 +60,13 @@ static bool createEmptyDatabase(const QString& location, const Credentials& logi
     parameters.text(isc_dpb_set_db_charset, QStringLiteral("UTF8"));
     const QByteArray name = QFile::encodeName(location);
     ISC_STATUS_ARRAY status{};
-    isc_db_handle database = 0;
     const TerminationSignalsHeld held;
-    isc_create_database(status, 0, name.constData(), &database, parameters.size(), parameters.data(), 0);
+    isc_create_database(status, 0, name.constData(), attachment.handle(), parameters.size(), parameters.data(), 0);
     if (clientFailed(status)) {
         if (error)
             *error = clientStatusText(status);
         return false;
     }
-    isc_detach_database(status, &database);
     return true;
 }
 
@@ -78,8 +101,10 @@ bool createDatabaseFile(const QString& path, QString* error)
     }
     if (!makeFolder(QFileInfo(absolute).absolutePath(), error))
         return false;
-    if (!createEmptyDatabase(absolute, {QStringLiteral("SYSDBA"), QString()}, error))
+    HeldAttachment creation;
+    if (!createEmptyDatabase(absolute, {QStringLiteral("SYSDBA"), QString()}, creation, error))
         return false;
+    creation.detach();
     QFile::setPermissions(absolute, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
@@ -87,14 +112,21 @@ bool createDatabaseFile(const QString& path, QString* error)
 bool createNewDatabase(const QString& location, const Credentials& login, QString* error)
 {
     const bool onServer = parseDatabaseLocation(location).onServer();
-    if (onServer ? !createEmptyDatabase(location, login, error) : !createDatabaseFile(location, error))
+    // The creation's attachment is held until the tables and the settings row are in: another machine's start that
+    // finds the database meanwhile sees this one attached, and waits.
+    HeldAttachment creation;
+    if (onServer ? !createEmptyDatabase(location, login, creation, error) : !createDatabaseFile(location, error))
         return false;
     bool created = false;
     {
         TDM dm(QStringLiteral("pinvale-create"));
-        created = dm.open(location, login.user, login.password, error) && createTables(dm, error);
+        // The settings row comes with the tables, stamped as being made: a start that finds the database before
+        // its procedures and triggers are in sees that it is not whole, and by no means an older version.
+        created = dm.open(location, login.user, login.password, error) && createTables(dm, error) &&
+                  insertNewSettingsRow(dm, kStampBeingMade, error) && dm.commitRetaining(error);
         dm.close();
     }
+    creation.detach();
     if (!created) {
         if (onServer)
             dropDatabase(location, login);

@@ -14,8 +14,8 @@ void prepareFirebirdEnvironment();
 bool createDatabaseFile(const QString& path, QString* error = nullptr);
 
 // Creates a complete new database at `location` (a file on this machine, or a server location) as `login`: the
-// database and every table with its indexes. The settings row, the stamp steps and the installation of procedures
-// and triggers follow at the first start.
+// database, every table with its indexes and the settings row, stamped kStampBeingMade. The procedures, triggers
+// and the current stamp follow at the first start (awaitDatabaseSetUp).
 bool createNewDatabase(const QString& location, const Credentials& login, QString* error = nullptr);
 
 // Removes a database made by this run (a file on this machine, or a server database dropped as `login`).

@@ -2,6 +2,7 @@
 
 #include "core/database/DatabaseFile.h"
 #include "core/database/DatabaseLocation.h"
+#include "core/database/DatabaseSetUp.h"
 #include "core/database/SchemaUpgrade.h"
 #include "core/database/ServerBackup.h"
 #include "core/database/TDM.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QThread>
 
 namespace pinvale {
 
@@ -19,6 +21,11 @@ QString localDatabaseFile(const LoginConfig& config)
     const DatabaseLocation location = parseDatabaseLocation(config.database);
     return location.onServer() ? QString() : location.path;
 }
+
+// How often, and how far apart, a start whose creation of a server database failed looks whether another
+// machine's start made it.
+constexpr int kCreationLooks = 25;
+constexpr unsigned long kCreationLookMs = 200;
 
 // A missing database is created as the first login, at a server location as on this machine: a local one as a
 // copy of the template when there is one. Empty when the database is there or was made; the message naming the
@@ -55,8 +62,20 @@ static QString createMissingDatabase(const LoginConfig& config, const StartupHoo
             return {};
         if (hooks.showStatus)
             hooks.showStatus(kCreatingDatabaseStatus);
-        if (!createNewDatabase(config.database, config.admin, &why))
+        if (!createNewDatabase(config.database, config.admin, &why)) {
+            // Another machine's start may have made it this moment: the server refuses the second creation, and
+            // may refuse an attachment too while the first one is still going on. Its set-up is waited for
+            // once logged in.
+            for (int look = 0; look < kCreationLooks; ++look) {
+                const ServerDatabaseState state = probeServerDatabase(config.database, config.admin);
+                if (state == ServerDatabaseState::Opens)
+                    return {};
+                if (state == ServerDatabaseState::Missing)
+                    break;
+                QThread::msleep(kCreationLookMs);
+            }
             return QStringLiteral("Cannot create the database %1: %2").arg(config.database, why);
+        }
     }
     *created = true;
     return {};
@@ -88,12 +107,17 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
     const auto backUpAtClose = [&dm, &config, &hooks, &loggedIn, backup = result.backup] {
         const QString dbfile = localDatabaseFile(config);
         const auto showMessage = hooks.showMessage;
-        dm.afterDisconnect = [dbfile, backup, location = config.database, login = loggedIn, showMessage] {
+        const auto failed = hooks.backupFailed;
+        dm.afterDisconnect = [dbfile, backup, location = config.database, login = loggedIn, showMessage, failed] {
             QString error;
             const bool written = dbfile.isEmpty() ? backupServerDatabase(location, login, backup.afterfbk, &error)
                                                   : writeBackupCopy(dbfile, backup.afterdb, &error);
-            if (!written && showMessage)
+            if (written)
+                return;
+            if (showMessage)
                 showMessage(error);
+            if (failed)
+                failed();
         };
     };
     // A stop between steps: a database this start created goes again; one that was there is closed with its copy.
@@ -152,15 +176,6 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
     // Start from a clean transaction; nothing can be pending yet.
     dm.rollbackRetaining();
 
-    QString why;
-    if (!createOrRepairSettingsRow(dm, fields, &why) || !loadSettings(dm, fields, &why)) {
-        result.error = why;
-        return result;
-    }
-    if (stopNow())
-        return result;
-
-    status(QStringLiteral("....... Loading ......."));
     SchemaUpgradeFn upgrade = hooks.upgrade;
     if (!upgrade) {
         upgrade = [&fields, &hooks](TDM& db, int& progress, QString* error) {
@@ -170,7 +185,40 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
             return updateDB(db, progress, error, options);
         };
     }
-    result.stamp = runSchemaStampSteps(dm, fields, upgrade);
+
+    // A database being made is set up whole before anything reads or writes it, by this start or another one.
+    SetUpHooks setUpHooks;
+    setUpHooks.showStatus = hooks.showStatus;
+    setUpHooks.stopRequested = hooks.stopRequested;
+    setUpHooks.upgrade = [&fields, &upgrade](TDM& db, int& progress, QString* error) {
+        fields.this_is_new_install = true;
+        return upgrade(db, progress, error);
+    };
+    const SetUpOutcome setUp = awaitDatabaseSetUp(dm, loggedIn, setUpHooks);
+    if (setUp.stopped && stopNow())
+        return result;
+    if (setUp.stamp.failed) {
+        // Nothing works on a half-made database: the start ends, having said so, and the next one tries the
+        // set-up again.
+        result.stamp = setUp.stamp;
+        if (hooks.showMessage)
+            hooks.showMessage(QStringLiteral("rolled back: %1").arg(setUp.stamp.progress));
+        result.connected = false;
+        dm.closeFailed = nullptr;
+        dm.close();
+        return result;
+    }
+
+    QString why;
+    if (!createOrRepairSettingsRow(dm, fields, &why) || !loadSettings(dm, fields, &why)) {
+        result.error = why;
+        return result;
+    }
+    if (stopNow())
+        return result;
+
+    status(QStringLiteral("....... Loading ......."));
+    result.stamp = setUp.setUpHere ? setUp.stamp : runSchemaStampSteps(dm, fields, upgrade);
     if (stopNow())
         return result;
     if (result.stamp.waitsForOthers) {

@@ -25,6 +25,7 @@ struct StartupHooks
     std::function<void(const QString&)> showStatus;       // status window text
     SchemaUpgradeFn upgrade;                              // the schema upgrade (updateDB unless a test swaps it)
     std::function<bool()> stopRequested;                  // true once the start is to stop (a termination signal)
+    std::function<void()> backupFailed;                   // the day's backup copy at close was not written
     QString templateDatabase; // a missing local database is copied from this one; empty: created from the objects
     QDate today = QDate::currentDate();
 };

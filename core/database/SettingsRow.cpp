@@ -182,6 +182,31 @@ void unpackAutodelete(int value, bool& autodelete, bool& pdfVerbose)
     pdfVerbose = value / 10 == 1;
 }
 
+bool insertNewSettingsRow(TDM& dm, int stamp, QString* error)
+{
+    const SettingsFields& initial = newRowValues();
+    QStringList columns{QStringLiteral("FACILID"), QStringLiteral("AUTODELETE"), QStringLiteral("TEECOLOR")};
+    QVariantList values{1, packAutodelete(initial.autodelete, initial.pdf_verbose), initial.dispteecolor ? 1 : 0};
+    for (const auto& column : plainColumns()) {
+        columns << QString::fromLatin1(column.name);
+        values << (qstrcmp(column.name, "D18") == 0 ? QVariant(stamp) : fieldValue(initial, column.field));
+    }
+    columns << QStringLiteral("LBSSPEED");
+    values << initial.finmin;
+    for (const auto& [repair, newValue] : formulaColumns()) {
+        if (columns.contains(QLatin1String(repair.column)))
+            continue;
+        columns << QString::fromLatin1(repair.column);
+        values << newValue;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return dm.exec(QStringLiteral("INSERT INTO REGISTRY (%1) VALUES (%2)")
+                       .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                   values, error);
+}
+
 bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
 {
     QString why;
@@ -190,27 +215,7 @@ bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
         return fail(error, why);
     if (rows.toInt() == 0) {
         fields.this_is_new_install = true;
-        const SettingsFields& initial = newRowValues();
-        QStringList columns{QStringLiteral("FACILID"), QStringLiteral("AUTODELETE"), QStringLiteral("TEECOLOR")};
-        QVariantList values{1, packAutodelete(initial.autodelete, initial.pdf_verbose), initial.dispteecolor ? 1 : 0};
-        for (const auto& column : plainColumns()) {
-            columns << QString::fromLatin1(column.name);
-            values << fieldValue(initial, column.field);
-        }
-        columns << QStringLiteral("LBSSPEED");
-        values << initial.finmin;
-        for (const auto& [repair, newValue] : formulaColumns()) {
-            if (columns.contains(QLatin1String(repair.column)))
-                continue;
-            columns << QString::fromLatin1(repair.column);
-            values << newValue;
-        }
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        if (!dm.exec(QStringLiteral("INSERT INTO REGISTRY (%1) VALUES (%2)")
-                         .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                     values, error))
+        if (!insertNewSettingsRow(dm, kStampNewInstall, error))
             return false;
     } else {
         // Only a row that needs a repair is written: other machines may be saving theirs meanwhile.
@@ -225,9 +230,18 @@ bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
             assignments << QStringLiteral("SPONSOR_IDX = COALESCE(SPONSOR_IDX, 0)");
             needed << QStringLiteral("SPONSOR_IDX IS NULL");
         }
-        if (!dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 WHERE %2")
-                         .arg(assignments.join(QStringLiteral(", ")), needed.join(QStringLiteral(" OR "))),
-                     {}, error))
+        // Read first: an update waits for a row another machine holds even where it would change nothing. Another
+        // machine starting this moment may be making the same repair: its commit is waited for, and the repair
+        // read again finds it done.
+        const QString condition = needed.join(QStringLiteral(" OR "));
+        const QString check = QStringLiteral("SELECT COUNT(*) FROM REGISTRY WHERE %1").arg(condition);
+        const QString repair =
+            QStringLiteral("UPDATE REGISTRY SET %1 WHERE %2").arg(assignments.join(QStringLiteral(", ")), condition);
+        const auto repairIfNeeded = [&dm, &check, &repair](QString* why) {
+            const QVariant due = dm.scalar(check, {}, why);
+            return due.isValid() && (due.toInt() == 0 || dm.exec(repair, {}, why));
+        };
+        if (!retryWhileBusy(dm, repairIfNeeded, error))
             return false;
     }
     return dm.commitRetaining(error);
@@ -303,7 +317,9 @@ bool saveSettings(TDM& dm, const SettingsFields& fields, SettingsFields& asRead,
             {"LBP1COLOR", 15793151}, {"LBP2COLOR", 14674670}, {"LBFONT1COLOR", 8388608}, {"LBFONT2COLOR", 128}};
         for (const auto& [column, colour] : leaderBoardColours) {
             const QString name = QString::fromLatin1(column);
+            // Read first: an update waits for the row another machine closing this moment holds.
             if (columnExists(dm, QStringLiteral("REGISTRY"), name) &&
+                dm.scalar(QStringLiteral("SELECT COUNT(*) FROM REGISTRY WHERE %1 IS NULL").arg(name)).toInt() > 0 &&
                 !dm.exec(QStringLiteral("UPDATE REGISTRY SET %1 = ? WHERE %1 IS NULL").arg(name), {colour}, why))
                 return false;
         }
@@ -336,8 +352,7 @@ std::optional<int> otherAttachments(TDM& dm, QString* error)
     return count.toInt();
 }
 
-// Moves the stored stamp up to `stamp`; a stamp already higher stays.
-static bool raiseStamp(TDM& dm, int stamp, QString* error = nullptr)
+bool raiseStamp(TDM& dm, int stamp, QString* error)
 {
     return dm.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ? WHERE D18 < ? OR D18 IS NULL"), {stamp, stamp}, error);
 }

@@ -64,10 +64,16 @@ struct SettingsFields
 inline constexpr int kStampNewInstall = 799;
 inline constexpr int kStampLeagueParams = 727;
 inline constexpr int kStampCurrent = 826;
+// The stamp of a database whose creation has made its tables and settings row but not yet its procedures and
+// triggers: no version of the program ever stores it in a whole database.
+inline constexpr int kStampBeingMade = -1;
 
 // Creates the row with its new-row values when REGISTRY is empty (and sets this_is_new_install), or repairs the
 // empty formula, points, name-order and sponsor columns of an existing row; then commits.
 bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error = nullptr);
+
+// Inserts the settings row with its new-row values and `stamp`; nothing is committed.
+bool insertNewSettingsRow(TDM& dm, int stamp, QString* error = nullptr);
 
 // Copies the row into the fields with the load rules (0 or empty values that load as a default). The columns that
 // are this machine's own choice (print offsets, report and leader-board folders) come from pinvale.ini once it
@@ -110,6 +116,9 @@ struct StampOutcome
     int progress = 0;
     QString error;
 };
+
+// Moves the stored stamp up to `stamp`; a stamp already higher stays. Nothing is committed.
+bool raiseStamp(TDM& dm, int stamp, QString* error = nullptr);
 
 // The schema stamp steps of the start: LEAGPARAMS below 727, the upgrade below 826, each moving the stored stamp
 // up with its commit (never down). They run only while no other machine is attached; otherwise nothing is done and

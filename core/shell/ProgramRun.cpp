@@ -137,7 +137,11 @@ int ProgramRun::exec()
             QTimer::singleShot(0, m_mainForm.get(), [] { printLine(QStringLiteral("pinvale: main window shown")); });
     }
     m_ending.allowClose();
-    return m_app.exec();
+    const int code = m_app.exec();
+    // The data module closes before the exit code is settled: a run whose backup copy could not be written ends
+    // with a failure, as one that could not close in time does.
+    const bool backedUp = m_mainForm->closeDataModule();
+    return code == 0 && !backedUp ? 1 : code;
 }
 
 QWidget* ProgramRun::mainWindow() const

@@ -37,7 +37,8 @@ public:
     // unusable pinvale.ini, no login, a termination signal).
     std::optional<int> start();
 
-    // Shows the main window (unless a termination signal came) and runs the event loop to the end.
+    // Shows the main window (unless a termination signal came) and runs the event loop to the end; then closes
+    // the database, writing the day's backup copy. The exit code: 1 when that copy could not be written.
     int exec();
 
     TMainForm& mainForm() { return *m_mainForm; }

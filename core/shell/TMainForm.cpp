@@ -307,6 +307,7 @@ bool TMainForm::runStartup(const LoginConfig& config)
     hooks.showMessage = showMessage;
     hooks.showStatus = [this](const QString& text) { setStatus(text); };
     hooks.stopRequested = stopRequested;
+    hooks.backupFailed = [this] { m_backupFailed = true; };
     hooks.templateDatabase = templateDatabase;
 
     const StartupResult result = runDatabaseStartup(*m_dm, config, settings, hooks);
@@ -380,6 +381,12 @@ void TMainForm::writeWhatItCan()
     do_param_table();
     m_dm->commitRetaining();
     m_dm->close();
+}
+
+bool TMainForm::closeDataModule()
+{
+    m_dm->close();
+    return !m_backupFailed;
 }
 
 void TMainForm::User()

@@ -51,6 +51,9 @@ public:
     // What an end that cannot wait any longer keeps: the settings row, the last commit and the backup copy that
     // follows the disconnection.
     void writeWhatItCan();
+    // Closes the data module once the window is gone, which writes the day's backup copy; false when that copy
+    // could not be written (the run then ends with a failure).
+    bool closeDataModule();
 
     // The start tasks of the first show: report folders, the ten leagues, auto-delete of old tournaments, the
     // score triggers and the current sponsor. Every task runs; those that failed are told in one message.
@@ -166,6 +169,7 @@ private:
     ScreenContext m_context;
     bool m_connected = false;      // the start-up sequence has logged in and finished
     bool m_startStopped = false;   // the start-up sequence stopped on request
+    bool m_backupFailed = false;   // the day's backup copy at close could not be written
     bool m_startTasksDone = false; // the start tasks of the first show have run
     QPointer<QWidget> m_leaderBoard;
 

@@ -1,5 +1,6 @@
 #include "setup/tournament/LeagueRoundStore.h"
 
+#include "core/database/BusyRows.h"
 #include "core/database/Domain.h"
 #include "core/database/TDM.h"
 
@@ -98,7 +99,7 @@ std::optional<LeagueRoundParams> LeagueRoundStore::roundParams(int leagueId, int
     return LeagueRoundParams{at(0), at(1), at(2), at(3), at(4), at(5), at(6)};
 }
 
-bool LeagueRoundStore::storeProgress(const LeagueProgress& progress, QString* error)
+bool LeagueRoundStore::storeProgressOnce(const LeagueProgress& progress, QString* error)
 {
     const QVariant stored =
         m_dm.scalar(QStringLiteral("SELECT LASTRND FROM LEAGUE WHERE ID = ?"), {progress.leagueId}, error);
@@ -122,9 +123,21 @@ bool LeagueRoundStore::storeProgress(const LeagueProgress& progress, QString* er
                         error);
 }
 
+bool LeagueRoundStore::storeProgress(const LeagueProgress& progress, QString* error)
+{
+    // Two machines leaving the same league night at once write the same league row: the later one waits for the
+    // earlier one's commit and then writes again over what it finds, the last round played kept.
+    return retryWhileBusy(m_dm, [&](QString* why) { return storeProgressOnce(progress, why); }, error);
+}
+
 bool LeagueRoundStore::storeCourse(int leagueId, int courseId, QString* error)
 {
-    return m_dm.exec(QStringLiteral("UPDATE LEAGUE SET COURSEID = ? WHERE ID = ?"), {courseId, leagueId}, error);
+    return retryWhileBusy(
+        m_dm,
+        [&](QString* why) {
+            return m_dm.exec(QStringLiteral("UPDATE LEAGUE SET COURSEID = ? WHERE ID = ?"), {courseId, leagueId}, why);
+        },
+        error);
 }
 
 } // namespace pinvale

@@ -50,13 +50,16 @@ public:
     std::optional<LeagueRoundParams> roundParams(int leagueId, int round, const LeagueRoundParams& fallback,
                                                  QString* error = nullptr);
 
-    // The league's progress after a save of one of its rounds.
+    // The league's progress after a save of one of its rounds. A row another machine is writing this moment is
+    // waited for and written after it.
     bool storeProgress(const LeagueProgress& progress, QString* error = nullptr);
 
     // LEAGUE COURSEID := course (-1 for none).
     bool storeCourse(int leagueId, int courseId, QString* error = nullptr);
 
 private:
+    bool storeProgressOnce(const LeagueProgress& progress, QString* error);
+
     TDM& m_dm;
 };
 

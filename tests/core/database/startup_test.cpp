@@ -88,12 +88,23 @@ TEST(DatabaseStartup, FailedUpgradeIsShownWithItsStepCount)
         *error = QStringLiteral("boom");
         return false;
     };
+    {
+        SettingsFields fields;
+        TDM dm(QStringLiteral("failing-upgrade"));
+        const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
+        // A new database whose set-up failed is worked on by nobody: the start ends there.
+        EXPECT_FALSE(result.connected);
+        EXPECT_FALSE(result.databaseIsGood);
+        EXPECT_FALSE(dm.isOpen());
+        EXPECT_TRUE(messages.contains(QStringLiteral("rolled back: 2")));
+    }
+    // The next start sets it up.
     SettingsFields fields;
-    TDM dm(QStringLiteral("failing-upgrade"));
-    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, hooks);
-    EXPECT_TRUE(result.databaseIsGood);
-    EXPECT_TRUE(messages.contains(QStringLiteral("rolled back: 2")));
-    EXPECT_EQ(fields.d18, 799);
+    TDM dm(QStringLiteral("next-start"));
+    const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, {});
+    EXPECT_TRUE(result.databaseIsGood) << result.error.toStdString();
+    EXPECT_TRUE(result.stamp.upgraded);
+    EXPECT_EQ(fields.d18, 826);
     dm.afterDisconnect = nullptr;
 }
 

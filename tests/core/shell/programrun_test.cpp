@@ -6,8 +6,10 @@
 #include "core/database/TotalsTriggers.h"
 #include "core/shell/ProgramRun.h"
 #include "core/shell/SingleInstance.h"
+#include "tests/core/database/DatabaseMakeUp.h"
 #include "tests/core/database/FirebirdServer.h"
 #include "tests/core/shell/PrivateFolder.h"
+#include "tests/scoring/results/LeagueNightField.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -26,6 +28,7 @@
 #include <csignal>
 #include <memory>
 #include <semaphore>
+#include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -487,6 +490,161 @@ TEST(ProgramRun, TwoCopiesStartingAndClosingAtOnceOnOneServerBothComeUpAndDoEver
     });
     for (int d = 0; d < kDatabases; ++d)
         EXPECT_TRUE(outcomes[d].failures.isEmpty()) << outcomes[d].failures.join(u'\n').toStdString();
+}
+
+// Two copies on their own machines started at the same moment on a server location where no database is yet:
+// one makes it and the other waits for its set-up; both windows come up with no message, and the database is
+// whole (tables, procedures, triggers and stamp as the template has them). Ten paired starts, two side by side.
+TEST(ProgramRun, TwoCopiesStartingTogetherOnAnEmptyServerPathBothComeUpOnAWholeDatabase)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    const QString wholeFile = server->dataFolder() + QStringLiteral("/whole.gdb");
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), wholeFile));
+    QFile::setPermissions(wholeFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const test::DatabaseMakeUp whole = test::makeUpOf(server->location(wholeFile), server->admin());
+    ASSERT_GT(whole.procedures, 0);
+    constexpr int kSideBySide = 2;
+    constexpr int kPairsEach = 5;
+    std::vector<QStringList> failures(kSideBySide);
+    runSideBySide(kSideBySide, kSideBySide, [&](int d) {
+        for (int pair = 1; pair <= kPairsEach && failures[d].isEmpty(); ++pair) {
+            const QString location =
+                server->location(server->dataFolder() + QStringLiteral("/first%1-%2.gdb").arg(d).arg(pair));
+            ProgramFolders machines[2];
+            for (const ProgramFolders& machine : machines) {
+                QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+                ini.setValue(QStringLiteral("database/location"), location);
+                ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
+            }
+            QString log;
+            bool shown[2] = {false, false};
+            bool ended = false;
+            {
+                ProgramProcess first(machines[0]);
+                ProgramProcess second(machines[1]);
+                shown[0] = first.waitForLine(kShownLine, kShowWaitMs);
+                shown[1] = second.waitForLine(kShownLine, kShowWaitMs);
+                // A message box shown on the way holds the window back; one that came after it is told too.
+                QThread::msleep(500);
+                first.terminate();
+                second.terminate();
+                ended = first.waitForEnd() && second.waitForEnd();
+                for (ProgramProcess* run : {&first, &second}) {
+                    const QString told = run->standardError();
+                    if (told.contains(QStringLiteral("pinvale: message")) || run->exitCode() != 0)
+                        log += QStringLiteral("\n%1 (exit %2)").arg(told).arg(run->exitCode());
+                }
+            }
+            const test::DatabaseMakeUp made = test::makeUpOf(location, server->admin());
+            if (!shown[0] || !shown[1] || !ended || !log.isEmpty() || !(made == whole)) {
+                std::ostringstream makeUp;
+                makeUp << made;
+                failures[d] << QStringLiteral("pair %1: shown %2/%3, ended %4, database: %5%6")
+                                   .arg(pair)
+                                   .arg(shown[0])
+                                   .arg(shown[1])
+                                   .arg(ended)
+                                   .arg(QString::fromStdString(makeUp.str()), log);
+            }
+        }
+    });
+    for (int d = 0; d < kSideBySide; ++d)
+        EXPECT_TRUE(failures[d].isEmpty()) << failures[d].join(u'\n').toStdString();
+}
+
+// A run whose close could not write the day's backup copy (its folder cannot be made: a file holds its name) says
+// why and ends with a failure, on a termination signal as on Exit.
+TEST(ProgramRun, ACloseWhoseBackupCopyFailedEndsWithAFailure)
+{
+    test::templateDatabase();
+    ProgramFolders folders;
+    folders.placeDatabase();
+    QFile blocker(folders.home + QStringLiteral("/BMP"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ProgramProcess run(folders);
+    ASSERT_TRUE(run.waitForLine(kShownLine, kShowWaitMs)) << run.standardError().toStdString();
+    run.terminate();
+    ASSERT_TRUE(run.waitForEnd());
+    EXPECT_EQ(run.exitCode(), 1) << run.standardError().toStdString();
+    EXPECT_TRUE(run.standardError().contains(QStringLiteral("pinvale: message: "))) << run.standardError().toStdString();
+}
+
+// Two copies on their own machines in score entry of one league night, ended by one signal each at the same
+// moment: what their closes write (the league's progress, the settings, the backup copies) goes through on both,
+// neither meets the other's close as a conflict, and both end in order. Pairs on two databases side by side.
+TEST(ProgramRun, TwoCopiesClosingAtOnceFromScoreEntryOfOneLeagueNightMeetNoConflict)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    test::templateDatabase();
+    constexpr int kDatabases = 2;
+    constexpr int kPairsEach = 3;
+    const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
+    std::vector<QStringList> failures(kDatabases);
+    // The league nights are made one by one: the fixture's helpers report through the test.
+    std::vector<QString> locations;
+    for (int d = 0; d < kDatabases; ++d) {
+        const QString file = server->dataFolder() + QStringLiteral("/leaguenight%1.gdb").arg(d);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        locations.push_back(server->location(file));
+        test::TestDatabase db(locations.back(), server->admin());
+        ASSERT_TRUE(test::buildLeagueNight(db));
+        // The league's second round (its first is played).
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET LEAGRND = 2")));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, 'Pinvale', 'Golf Club')")));
+        ASSERT_TRUE(db.dm().commitRetaining());
+        db.dm().afterDisconnect = nullptr;
+    }
+    runSideBySide(kDatabases, kDatabases, [&](int d) {
+        ProgramFolders machines[2];
+        for (const ProgramFolders& machine : machines) {
+            QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("database/location"), locations[d]);
+            ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
+        }
+        const QStringList arguments{QStringLiteral("Tuesday")};
+        {
+            // One machine takes the league night to score entry first, alone: its first save of the tournament
+            // is the one a club makes before the night, and two machines saving a tournament's changes at once
+            // ask a question of their own.
+            ProgramProcess alone(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+            const bool in = alone.waitForLine(kScoreEntryShown, kShowWaitMs);
+            alone.terminate();
+            if (!alone.waitForEnd() || !in || alone.exitCode() != 0) {
+                failures[d] << QStringLiteral("alone: ") + alone.standardError();
+                return;
+            }
+        }
+        for (int pair = 1; pair <= kPairsEach && failures[d].isEmpty(); ++pair) {
+            ProgramProcess first(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+            ProgramProcess second(machines[1], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+            const bool firstIn = first.waitForLine(kScoreEntryShown, kShowWaitMs);
+            const bool secondIn = second.waitForLine(kScoreEntryShown, kShowWaitMs);
+            first.terminate();
+            second.terminate();
+            const bool ended = first.waitForEnd() && second.waitForEnd();
+            QString log;
+            for (ProgramProcess* run : {&first, &second}) {
+                const QString told = run->standardError();
+                if (told.contains(QStringLiteral("another computer"), Qt::CaseInsensitive) ||
+                    told.contains(QStringLiteral("pinvale: message")) || run->exitCode() != 0)
+                    log += QStringLiteral("\n%1 (exit %2)").arg(told).arg(run->exitCode());
+            }
+            if (!firstIn || !secondIn || !ended || !log.isEmpty())
+                failures[d] << QStringLiteral("pair %1: in score entry %2/%3, ended %4%5")
+                                   .arg(pair)
+                                   .arg(firstIn)
+                                   .arg(secondIn)
+                                   .arg(ended)
+                                   .arg(log + (firstIn ? QString() : QStringLiteral("\nfirst: ") + first.standardError()));
+        }
+    });
+    for (int d = 0; d < kDatabases; ++d)
+        EXPECT_TRUE(failures[d].isEmpty()) << failures[d].join(u'\n').toStdString();
 }
 
 TEST(ProgramRun, PromptsRaisedWhileClosingOnASignalDoNotHoldTheEndUp)

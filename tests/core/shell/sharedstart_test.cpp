@@ -4,6 +4,7 @@
 #include "core/database/TDM.h"
 #include "core/database/TotalsTriggers.h"
 #include "core/shell/StartTasks.h"
+#include "tests/core/database/DatabaseMakeUp.h"
 #include "tests/core/database/ServerTest.h"
 
 #include <QThread>
@@ -126,6 +127,40 @@ TEST_F(SharedStart, TwoDataModulesStartingAndClosingAtOnceMeetNoConflictAndKeepB
             break;
     }
     check.afterDisconnect = nullptr;
+}
+
+
+// Two machines started at the same moment on a server location where no database is yet: one makes it, the other
+// waits for it to be set up; both come up without a message, on a whole database.
+TEST_F(SharedStart, TwoDataModulesStartingTogetherOnAnEmptyServerPathBothComeUpOnAWholeDatabase)
+{
+    const test::DatabaseMakeUp whole = test::makeUpOf(databaseOnServer(QStringLiteral("whole.gdb")), server->admin());
+    ASSERT_GT(whole.procedures, 0);
+    ASSERT_EQ(whole.stamp, kStampCurrent);
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        LoginConfig config;
+        config.database = server->location(server->dataFolder() + QStringLiteral("/firststart%1.gdb").arg(round));
+        config.admin = server->admin();
+        config.program = server->plainUser();
+        Machine first;
+        Machine second;
+        first.name = QStringLiteral("machine-1");
+        second.name = QStringLiteral("machine-2");
+        std::barrier together(2);
+        std::unique_ptr<QThread> other(QThread::create([&] { second.run(config, together, round); }));
+        other->start();
+        first.run(config, together, round);
+        other->wait();
+        for (const Machine* machine : {&first, &second}) {
+            EXPECT_TRUE(machine->connected) << machine->name.toStdString();
+            EXPECT_TRUE(machine->messages.isEmpty())
+                << machine->name.toStdString() << ": " << machine->messages.join(u'\n').toStdString();
+        }
+        EXPECT_EQ(test::makeUpOf(config.database, server->admin()), whole);
+        if (HasFailure())
+            break;
+    }
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+// The program as it runs, taken by the user's hands to score entry once its window is up: "Tournaments", the
+// tournament named on the command line picked from the editor's list, then "Score" (round 1 when it asks). Started
+// by the shell tests to send it a termination signal there; "pinvale: score entry shown" goes to standard error
+// once score entry is up, "pinvale: score entry not reached: " and the step that failed otherwise.
+#include "app/ProgramScreens.h"
+#include "core/shell/ProgramRun.h"
+#include "core/shell/TMainForm.h"
+#include "scoring/entry/TScorefrm.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/TEventFrm.h"
+#include "tests/support/UserActions.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace pinvale;
+
+namespace {
+
+void tell(const QString& line)
+{
+    std::fprintf(stderr, "pinvale: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+template <class Screen>
+Screen* openScreen(QWidget* mainWindow)
+{
+    for (int look = 0; look < 100; ++look) {
+        for (Screen* screen : mainWindow->findChildren<Screen*>())
+            if (screen->isVisible())
+                return screen;
+        test::settle();
+    }
+    return nullptr;
+}
+
+// The user's steps; the first that cannot be taken is named.
+QString goToScoreEntry(QWidget* mainWindow, const QString& tournament)
+{
+    if (!test::clickOn(mainWindow->findChild<QPushButton*>(QStringLiteral("But1"))))
+        return QStringLiteral("\"Tournaments\"");
+    TEventFrm* editor = openScreen<TEventFrm>(mainWindow);
+    if (!editor)
+        return QStringLiteral("the tournament editor");
+    // A later run's editor opens on the tournament the last one left.
+    if (!editor->ED_event->currentText().contains(tournament) && !test::choose(editor->ED_event, tournament, true))
+        return QStringLiteral("the tournament ") + tournament;
+    test::settle();
+    if (!test::clickOn(editor->ScrBut))
+        return QStringLiteral("\"Score\"");
+    if (editor->Scrpop->isVisible() && !test::chooseFromMenu(editor->Scrpop, QStringLiteral("1"), true))
+        return QStringLiteral("round 1");
+    if (!openScreen<scoring::TScorefrm>(mainWindow))
+        return QStringLiteral("the score entry screen");
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString tournament = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    ProgramRun run(argc, argv);
+    registerProgramScreens();
+    if (const std::optional<int> ended = run.start())
+        return *ended;
+    const ProgramForms forms(run.mainWindow());
+    QTimer::singleShot(300, run.mainWindow(), [&run, tournament] {
+        const QString failed = goToScoreEntry(run.mainWindow(), tournament);
+        tell(failed.isEmpty() ? QStringLiteral("score entry shown") : QStringLiteral("score entry not reached: ") + failed);
+    });
+    return run.exec();
+}
