@@ -1,3 +1,4 @@
+#include "core/shell/LeagueNightOrder.h"
 #include "core/shell/TournamentScreens.h"
 #include "setup/players/LeagueField.h"
 #include "setup/players/PlayersScreens.h"
@@ -71,11 +72,17 @@ protected:
     {
         FieldFixture::SetUp();
         registerPlayersScreens();
+        // The program's orderer belongs to the tee sheet; here it only counts the nights it was asked to order.
+        registerLeagueNightOrderer([this](TDM&, const TournamentFields&, QString*) {
+            ++nightsOrdered;
+            return true;
+        });
     }
     void TearDown() override
     {
         registerTournamentScreen(TournamentScreen::LeagueField, nullptr);
         registerTournamentScreen(TournamentScreen::Players, nullptr);
+        registerLeagueNightOrderer({});
     }
 
     void leagueRoster(int league, const std::vector<LeagueRosterRow>& rows)
@@ -85,6 +92,8 @@ protected:
                 {league, r.plyerid, r.teamCode, r.position});
         harness.dm().commitRetaining();
     }
+
+    int nightsOrdered = 0;
 };
 
 TEST_F(LeagueFieldTest, TheEditorsLeagueFieldSeamBuildsTheFieldAndNamesTheRowsLeftOut)
@@ -105,6 +114,26 @@ TEST_F(LeagueFieldTest, TheEditorsLeagueFieldSeamBuildsTheFieldAndNamesTheRowsLe
     ASSERT_EQ(harness.prompts().shown.size(), 1);
     EXPECT_TRUE(harness.prompts().shown.front().contains("Member04, Pat (team code 1, position 1)"));
     EXPECT_TRUE(harness.prompts().shown.front().contains("Member05, Pat (team code 2, position 11)"));
+    EXPECT_EQ(nightsOrdered, 1) << "the night takes its round's tee order in the same change";
+}
+
+// A program that has no orderer would score the night with round 1's matches: the field is not built, and the
+// user is told why.
+TEST_F(LeagueFieldTest, WithoutTheLeagueNightsOrdererTheFieldIsNotBuiltAndSaysSo)
+{
+    registerLeagueNightOrderer({});
+    event(0, 2);
+    members(2);
+    leagueRoster(4, {row(1, 0, 1), row(2, 0, 10)});
+    tournament.state.league.id = 4;
+    tournament.state.leaghasdivs = false;
+    tournament.state.leagtpd = 1;
+    tournament.state.leagnumteams = 1;
+    tournamentScreenOpener(TournamentScreen::LeagueField)(harness.context(), 0);
+    EXPECT_TRUE(roster().empty());
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors.front().contains(kNoLeagueNightOrder))
+        << harness.prompts().errors.front().toStdString();
 }
 
 TEST_F(LeagueFieldTest, AClosedLeagueRoundsEmptyMainEventIsBuiltWhenTheScreenShows)
