@@ -1,6 +1,7 @@
 #include "teesheet/TeeSheetSession.h"
 
 #include "core/database/SettingsRow.h"
+#include "core/database/WriteUnit.h"
 #include "core/shell/CurrentTournament.h"
 #include "teesheet/TeeSheetStore.h"
 #include "teesheet/roundrobin/LeagueSchedule.h"
@@ -171,6 +172,7 @@ bool TeeSheetSession::rebuild(const OrderChoice& choice, QString* error)
     if (m_selected >= 0 && m_selected < m_tree.teamCount())
         reselect = m_tree.teams()[std::size_t(m_selected)].record.team_no;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     if (choice.order == EntryOrder::Handicap && !store.writeTeamHandicaps(m_round, error))
         return false;
 
@@ -422,6 +424,7 @@ bool TeeSheetSession::saveOrders(OrderSave how, QString* error)
     // Saving a round keeps its nine-side choice for the rounds opened after it.
     m_shape.rr9 = rr9AtClose();
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     if (!store.saveTeeTime(m_round, teeTimeRow(), error))
         return false;
     if (m_unsaved) {
@@ -469,6 +472,7 @@ int TeeSheetSession::gaptimeAtClose() const
 bool TeeSheetSession::switchRounds(int x, int y, QString* error)
 {
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     if (!store.switchRounds(x, y, error) || !store.commit(error))
         return false;
     m_unsaved = true;
@@ -506,6 +510,7 @@ bool TeeSheetSession::runSpread(QString* error)
     if (!save(OrderSave::AsOriginal, error))
         return false;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     const std::optional<std::vector<int>> teams = store.roundOneTeams(error);
     if (!teams)
         return false;
@@ -556,6 +561,7 @@ bool TeeSheetSession::prepareShow(QString* error)
     if (!m_shape.roundRobin)
         return true;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     return store.resetToOriginalOrders(error) && store.commit(error);
 }
 
@@ -596,6 +602,7 @@ bool TeeSheetSession::applyRoundRobinRound(int a, QString* error)
     m_setup.roundRobinApplied = true;
     locked = true;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     const std::vector<int> order = m_rr.roundOrder(m_rrRound - 1);
     for (std::size_t k = 0; k < order.size(); ++k)
         if (!store.saveOrder(m_round, m_rr.teams()[std::size_t(order[k])].team_no, int(k) + 1, OrderSave::TeeOrder,
@@ -612,6 +619,7 @@ bool TeeSheetSession::unlockRoundRobin(QString* error)
 {
     m_setup.roundRobinApplied = false;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     if (!store.saveTeeTime(m_round, teeTimeRow(), error) || !store.resetToOriginalOrders(error)
         || !store.commit(error))
         return false;
@@ -631,6 +639,7 @@ bool TeeSheetSession::applyLeagueRound(int n, QString* error)
                             .divisions = m_shape.leagueHasDivisions,
                             .divisionCount = m_shape.leagueDivisions,
                             .teamsPerDivision = m_shape.leagueTeamsPerDivision};
+    const WriteWaitShown waiting(m_dm);
     if (!applyLeagueRoundOrder(m_dm, night, n, m_round, error) || !TeeSheetStore(m_dm, m_shape.key).commit(error))
         return false;
     m_leagueRound = std::clamp(n, 1, kLeagueRoundCount);

@@ -1,15 +1,14 @@
 #include "scoring/entry/ScoreEntrySession.h"
 
 #include "core/database/ConnectionRecovery.h"
-#include "core/database/DatabaseLocation.h"
 #include "core/database/RowModel.h"
 #include "core/database/SkinProcedure.h"
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 #include "core/util/StoredRowQuestion.h"
 #include "core/util/Prompt.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -33,18 +32,6 @@ QList<GridColumn> gridColumns()
             << GridColumn{QStringLiteral("RPTHRU"), QStringLiteral("***")}
             << GridColumn{QStringLiteral("RP_CUMTOT"), QStringLiteral("To Par"), toParText, right};
     return columns;
-}
-
-// The wait shown for the scope of a write on a server database (ScoreEntrySession::waitingForOthers).
-auto waitShownWhile(const TDM& dm, const std::function<void(bool)>& waiting)
-{
-    const bool shown = waiting && parseDatabaseLocation(dm.path()).onServer();
-    if (shown)
-        waiting(true);
-    return qScopeGuard([shown, &waiting] {
-        if (shown)
-            waiting(false);
-    });
 }
 
 } // namespace
@@ -509,7 +496,7 @@ bool ScoreEntrySession::post(QString* error)
     bool ok = false;
     if (sameCard(typed, cardOfRow(row))) {
         // Nothing typed over what is stored: the post only runs the cascade, and can overwrite no one's card.
-        const auto waited = waitShownWhile(m_dm, waitingForOthers);
+        const WriteWaitShown waited(m_dm);
         ok = m_posting.postCard(m_key, player, round(), std::nullopt, typed[8], niner, &why);
     } else {
         // Written over the card this machine showed; another machine's post since then is asked about first
@@ -518,7 +505,7 @@ bool ScoreEntrySession::post(QString* error)
         for (;;) {
             std::optional<Card> postedElsewhere;
             {
-                const auto waited = waitShownWhile(m_dm, waitingForOthers);
+                const WriteWaitShown waited(m_dm);
                 ok = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner, &postedElsewhere,
                                              &why);
             }
@@ -585,7 +572,7 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
     QString why;
     bool ok = false;
     {
-        const auto waited = waitShownWhile(m_dm, waitingForOthers);
+        const WriteWaitShown waited(m_dm);
         ok = m_posting.postTotals(m_key, round(), m_game, *team, values, handicapCourse(row), &why);
     }
     m_options.skins = false;
@@ -610,7 +597,7 @@ bool ScoreEntrySession::postAll(QString* error)
     int posted = 0;
     QString failure;
     const WalkRules rules = walkRules();
-    const auto waited = waitShownWhile(m_dm, waitingForOthers);
+    const WriteWaitShown waited(m_dm);
     for (int row = 0; row < static_cast<int>(m_facts.size()) && failure.isEmpty(); ++row) {
         const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
         if (!carriesCard(f, rules))
@@ -669,7 +656,7 @@ bool ScoreEntrySession::clear(ClearCode code, QString* error)
     QString why;
     bool ok = false;
     {
-        const auto waited = waitShownWhile(m_dm, waitingForOthers);
+        const WriteWaitShown waited(m_dm);
         ok = m_posting.clear(m_key, round(), player, code, &why);
     }
     requery(keep, true);

@@ -114,9 +114,6 @@ public:
     // to leavingQuestion() (through `askToLeave`, or the program's question box when it is not set).
     bool leaveCard();
     std::function<bool(const QString& question)> askToLeave;
-    // Runs around each write while the database is on a server that other machines share: another machine's
-    // lock may hold it for up to the lock timeout, and the screen shows that it waits (true before, false after).
-    std::function<void(bool waiting)> waitingForOthers;
     // Shows a question about the card (`show` puts it up and returns once answered); the screen wraps it so that keys
     // typed during a wait go to the card, not to the question. Unset: `show` runs as it is.
     std::function<void(const std::function<void()>& show)> aroundQuestion;
