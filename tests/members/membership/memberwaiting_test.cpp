@@ -1,16 +1,11 @@
 // The membership screen on a database two machines share, saving a member whose row the other machine holds: the
 // screen shows that it waits, as every screen that writes does, then says why the save did not happen. Against a
 // Firebird server of the test's own.
-#include "ServerTest.h"
+#include "SharedMemberScreen.h"
 
-#include "core/database/SettingsRow.h"
-#include "core/shell/AreaScreen.h"
-#include "core/shell/ScreenContext.h"
 #include "core/util/Prompt.h"
 #include "core/util/WaitingSign.h"
 #include "core/util/WaitingSignLabel.h"
-#include "members/membership/TPlayerRev.h"
-#include "tests/members/MemberRows.h"
 #include "tests/support/UserActions.h"
 
 #include <QApplication>
@@ -18,9 +13,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -28,7 +20,7 @@
 namespace pinvale {
 namespace {
 
-using SharedMemberWaiting = test::ServerTest;
+using SharedMemberWaiting = test::SharedMemberScreen;
 
 // What the screen showed while the save waited, seen each time the program let events run.
 struct SeenDuringWait
@@ -39,34 +31,12 @@ struct SeenDuringWait
 
 TEST_F(SharedMemberWaiting, ASaveHeldByAnotherMachinesChangeShowsThatItWaitsThenSaysWhy)
 {
-    const QString location = databaseOnServer(QStringLiteral("members-waiting.gdb"));
-    test::TestDatabase desk(location, server->admin());
-    test::TestDatabase proShop(location, server->admin());
-    test::addPlayer(desk, 1, QStringLiteral("Young"), QStringLiteral("Al"), QStringLiteral("M"));
-    ASSERT_TRUE(desk.dm().commitRetaining());
-
-    SettingsFields settings;
-    RunSwitches switches;
-    QString error;
-    ASSERT_TRUE(loadSettings(proShop.dm(), settings, &error)) << error.toStdString();
-    ScreenContext context(proShop.dm(), settings, switches);
-    QWidget host;
-    host.resize(AreaScreen::designSize());
-    context.setWindow(&host);
     installWaitingSign(&host);
-    auto* screen = new TPlayerRev(context, &host);
-    screen->setGeometry(host.rect());
-    host.show();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    openProShop(QStringLiteral("members-waiting.gdb"));
     PromptScript script;
-    auto* cell = host.findChild<QLineEdit*>(QStringLiteral("CellEdit"));
-    auto* save = host.findChild<QPushButton*>(QStringLiteral("SaveBut"));
-    ASSERT_TRUE(cell && save);
-    ASSERT_EQ(host.findChild<QLineEdit*>(QStringLiteral("LNameEdit"))->text(), QStringLiteral("Young"));
 
     // The desk is changing the member and has not committed: its row lock holds the pro shop's save.
-    ASSERT_TRUE(desk.exec(QStringLiteral("UPDATE PLAYERS SET CELLPHONE = '555-0101' WHERE ID = 1")));
+    ASSERT_TRUE(desk->exec(QStringLiteral("UPDATE PLAYERS SET CELLPHONE = '555-0101' WHERE ID = 1")));
 
     SeenDuringWait seen;
     QTimer watch;
@@ -84,7 +54,7 @@ TEST_F(SharedMemberWaiting, ASaveHeldByAnotherMachinesChangeShowsThatItWaitsThen
     ASSERT_TRUE(test::clickOn(save));
     const qint64 elapsed = waited.elapsed();
     watch.stop();
-    ASSERT_TRUE(desk.dm().rollbackRetaining());
+    ASSERT_TRUE(desk->dm().rollbackRetaining());
 
     EXPECT_GE(elapsed, 3000) << "the save waited for the desk's lock";
     EXPECT_TRUE(seen.busyCursor) << "the busy cursor during the wait";

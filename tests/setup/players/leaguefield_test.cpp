@@ -93,6 +93,15 @@ protected:
         harness.dm().commitRetaining();
     }
 
+    // The editor's tournament plays league `league` of `teams` teams in one division.
+    void playLeague(int league, int teams)
+    {
+        tournament.state.league.id = league;
+        tournament.state.leaghasdivs = false;
+        tournament.state.leagtpd = teams;
+        tournament.state.leagnumteams = teams;
+    }
+
     int nightsOrdered = 0;
 };
 
@@ -102,10 +111,7 @@ TEST_F(LeagueFieldTest, TheEditorsLeagueFieldSeamBuildsTheFieldAndNamesTheRowsLe
     members(6);
     run(db(), "UPDATE PLAYERS SET GENDER = 'F' WHERE ID = 3");
     leagueRoster(4, {row(1, 0, 1), row(2, 0, 10), row(3, 1, 1), row(4, 1, 1), row(5, 2, 11)});
-    tournament.state.league.id = 4;
-    tournament.state.leaghasdivs = false;
-    tournament.state.leagtpd = 3;
-    tournament.state.leagnumteams = 3;
+    playLeague(4, 3);
     const TournamentScreenOpener build = tournamentScreenOpener(TournamentScreen::LeagueField);
     ASSERT_TRUE(build);
     build(harness.context(), 0);
@@ -125,10 +131,7 @@ TEST_F(LeagueFieldTest, WithoutTheLeagueNightsOrdererTheFieldIsNotBuiltAndSaysSo
     event(0, 2);
     members(2);
     leagueRoster(4, {row(1, 0, 1), row(2, 0, 10)});
-    tournament.state.league.id = 4;
-    tournament.state.leaghasdivs = false;
-    tournament.state.leagtpd = 1;
-    tournament.state.leagnumteams = 1;
+    playLeague(4, 1);
     tournamentScreenOpener(TournamentScreen::LeagueField)(harness.context(), 0);
     EXPECT_TRUE(roster().empty());
     ASSERT_EQ(harness.prompts().errors.size(), 1);
@@ -141,10 +144,8 @@ TEST_F(LeagueFieldTest, AClosedLeagueRoundsEmptyMainEventIsBuiltWhenTheScreenSho
     event(0, 1);
     members(2);
     leagueRoster(0, {row(2, 0, 1), row(1, 1, 1)});
-    tournament.state.league.id = 0;
+    playLeague(0, 2);
     tournament.state.mainclosedleague = true;
-    tournament.state.leagtpd = 2;
-    tournament.state.leagnumteams = 2;
     open();
     EXPECT_EQ(roster(), (Roster{{2, 0, 1}, {1, 1, 1}}));
     EXPECT_EQ(session->currentRow(), 1) << "the roster at its last entry";
