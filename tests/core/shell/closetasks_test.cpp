@@ -19,7 +19,8 @@ TEST(CloseTasks, WritesBackWhatThisMachineChangedAndCommitsEverything)
     ASSERT_TRUE(loadSettings(db.dm(), settings, &error)) << error.toStdString();
     SettingsFields asRead = settings;
     settings.autodays = asRead.autodays + 17;
-    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO LEAGUE (ID, NAME, PPT, RNDS) VALUES (42, 'Wednesday Ladies', 3, 12)")));
+    ASSERT_TRUE(
+        db.exec(QStringLiteral("INSERT INTO LEAGUE (ID, NAME, PPT, RNDS) VALUES (42, 'Wednesday Ladies', 3, 12)")));
     RunSwitches switches;
 
     EXPECT_TRUE(runCloseTaskSequence(db.dm(), switches, settings, asRead).isEmpty());

@@ -126,7 +126,7 @@ TEST(ReinstallProcedures, AFailedStepIsRolledBackAndToldWithTheStepsDone)
     const ReinstallOutcome failed = reinstallProcedures(db.dm(), options);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.progress, 2);
-    EXPECT_EQ(failed.message, QStringLiteral("Rolled back: 2\ninjected"));
+    EXPECT_EQ(failed.message, QStringLiteral("Rolled back: 2\nstep 3: injected"));
     EXPECT_NE(db.scalar(QStringLiteral("SELECT GAMEIDX FROM REGISTRY")).toInt(), 42);
 }
 
