@@ -6,16 +6,16 @@
 namespace pinvale {
 namespace {
 
-struct Sign
+struct WaitingSignHook
 {
     QPointer<QObject> owner;
     std::function<void(bool)> show;
     int depth = 0; // scopes open, outermost first
 };
 
-Sign& sign()
+WaitingSignHook& waitingSignHook()
 {
-    static Sign instance;
+    static WaitingSignHook instance;
     return instance;
 }
 
@@ -23,14 +23,14 @@ Sign& sign()
 
 void RegisterWaitingSign(QObject* owner, std::function<void(bool waiting)> show)
 {
-    Sign& s = sign();
+    WaitingSignHook& s = waitingSignHook();
     s.owner = owner;
     s.show = owner ? std::move(show) : nullptr;
 }
 
 WaitingSignScope::WaitingSignScope(bool shown)
 {
-    Sign& s = sign();
+    WaitingSignHook& s = waitingSignHook();
     if (!shown)
         return;
     m_counted = true;
@@ -45,7 +45,7 @@ WaitingSignScope::~WaitingSignScope()
 {
     if (!m_counted)
         return;
-    Sign& s = sign();
+    WaitingSignHook& s = waitingSignHook();
     --s.depth;
     if (m_shown && s.owner && s.show)
         s.show(false);
