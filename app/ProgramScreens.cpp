@@ -16,11 +16,18 @@
 #include "setup/players/PlayersScreens.h"
 #include "setup/tournament/TournamentEditorArea.h"
 #include "teesheet/TTTFrm.h"
+#include "teesheet/roundrobin/LeagueStore.h"
 
 namespace pinvale {
 
+void registerProgramServices()
+{
+    teesheet::registerLeagueNightOrder();
+}
+
 void registerProgramScreens()
 {
+    registerProgramServices();
     registerMembershipArea();
     registerCourseAreas();
     registerHandicapReviewArea();

@@ -9,8 +9,12 @@ namespace pinvale {
 class TFlgtFrm;
 class TWarnFrm;
 
-// Registers every area and tournament screen of the program with the shell (what a start of the program does
-// before its main window opens).
+// Registers what one area does for another, whichever screens are registered: the tee sheet's league night
+// orderer, which the players screen runs when it builds a night's field.
+void registerProgramServices();
+
+// Registers the program's services and every area and tournament screen with the shell (what a start of the
+// program does before its main window opens).
 void registerProgramScreens();
 
 // The forms the program keeps for its whole run over the main window (the attention box and the flight names),

@@ -838,7 +838,6 @@ void registerTeeSheetScreens()
     teesheet::registerCardReports();
     teesheet::registerCardBackEditor();
     teesheet::registerSignReports();
-    teesheet::registerLeagueNightOrder();
     registerTournamentScreen(TournamentScreen::TeeSheet, [](ScreenContext& context, int round) {
         if (CurrentTournament* tournament = context.currentTournament())
             if (round >= 1)

@@ -1,6 +1,7 @@
 #include "teesheet/TeeSheetSession.h"
 
 #include "core/database/SettingsRow.h"
+#include "core/database/WriteUnit.h"
 #include "core/shell/CurrentTournament.h"
 #include "core/util/ProgressLine.h"
 #include "teesheet/TeeSheetStore.h"
@@ -172,6 +173,7 @@ bool TeeSheetSession::rebuild(const OrderChoice& choice, QString* error)
     if (m_selected >= 0 && m_selected < m_tree.teamCount())
         reselect = m_tree.teams()[std::size_t(m_selected)].record.team_no;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     if (choice.order == EntryOrder::Handicap && !store.writeTeamHandicaps(m_round, error))
         return false;
 
@@ -423,6 +425,7 @@ bool TeeSheetSession::saveOrders(OrderSave how, QString* error)
     // Saving a round keeps its nine-side choice for the rounds opened after it.
     m_shape.rr9 = rr9AtClose();
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     if (!store.saveTeeTime(m_round, teeTimeRow(), error))
         return false;
     if (m_unsaved) {
@@ -471,6 +474,7 @@ bool TeeSheetSession::switchRounds(int x, int y, QString* error)
 {
     TeeSheetStore store(m_dm, m_shape.key);
     {
+        const WriteWaitShown waiting(m_dm);
         ProgressScope progress(QStringLiteral("Switching the pairings of rounds %1 and %2").arg(x).arg(y), 3);
         if (!store.switchRounds(x, y, error, &progress) || !store.commit(error))
             return false;
@@ -510,6 +514,7 @@ bool TeeSheetSession::runSpread(QString* error)
     if (!save(OrderSave::AsOriginal, error))
         return false;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     const std::optional<std::vector<int>> teams = store.roundOneTeams(error);
     if (!teams)
         return false;
@@ -560,6 +565,7 @@ bool TeeSheetSession::prepareShow(QString* error)
     if (!m_shape.roundRobin)
         return true;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     return store.resetToOriginalOrders(error) && store.commit(error);
 }
 
@@ -600,6 +606,7 @@ bool TeeSheetSession::applyRoundRobinRound(int a, QString* error)
     m_setup.roundRobinApplied = true;
     locked = true;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     const std::vector<int> order = m_rr.roundOrder(m_rrRound - 1);
     for (std::size_t k = 0; k < order.size(); ++k)
         if (!store.saveOrder(m_round, m_rr.teams()[std::size_t(order[k])].team_no, int(k) + 1, OrderSave::TeeOrder,
@@ -616,6 +623,7 @@ bool TeeSheetSession::unlockRoundRobin(QString* error)
 {
     m_setup.roundRobinApplied = false;
     TeeSheetStore store(m_dm, m_shape.key);
+    const WriteWaitShown waiting(m_dm);
     if (!store.saveTeeTime(m_round, teeTimeRow(), error) || !store.resetToOriginalOrders(error)
         || !store.commit(error))
         return false;
@@ -635,6 +643,7 @@ bool TeeSheetSession::applyLeagueRound(int n, QString* error)
                             .divisions = m_shape.leagueHasDivisions,
                             .divisionCount = m_shape.leagueDivisions,
                             .teamsPerDivision = m_shape.leagueTeamsPerDivision};
+    const WriteWaitShown waiting(m_dm);
     if (!applyLeagueRoundOrder(m_dm, night, n, m_round, error) || !TeeSheetStore(m_dm, m_shape.key).commit(error))
         return false;
     m_leagueRound = std::clamp(n, 1, kLeagueRoundCount);

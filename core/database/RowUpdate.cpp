@@ -1,6 +1,7 @@
 #include "core/database/RowUpdate.h"
 
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 
 #include <QStringList>
 
@@ -62,6 +63,7 @@ RowUpdateResult updateChangedColumns(TDM& dm, const QString& table, const QStrin
 
 bool saveChangedColumns(TDM& dm, const ChangedColumnsSave& save, QString* error)
 {
+    const WriteWaitShown waiting(dm);
     const RowUpdateResult written =
         updateChangedColumns(dm, save.table, save.keyCondition, save.keyValues, save.columns, error);
     switch (written.kind) {

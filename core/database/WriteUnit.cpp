@@ -1,5 +1,6 @@
 #include "core/database/WriteUnit.h"
 
+#include "core/database/DatabaseLocation.h"
 #include "core/database/TDM.h"
 
 namespace pinvale {
@@ -9,8 +10,13 @@ const QString kWriteUnitSavepoint = QStringLiteral("WRITE_UNIT");
 
 } // namespace
 
+WriteWaitShown::WriteWaitShown(const TDM& dm) : WaitingSignScope(parseDatabaseLocation(dm.path()).onServer())
+{
+}
+
 bool runWriteUnit(TDM& dm, const UnitSteps& steps, QString* error)
 {
+    const WriteWaitShown waiting(dm);
     QString why;
     if (!dm.exec(QStringLiteral("SAVEPOINT ") + kWriteUnitSavepoint, {}, &why)) {
         if (error)

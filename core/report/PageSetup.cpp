@@ -71,4 +71,16 @@ double PageSetup::columnWidth() const
     return std::max(0.0, (printableWidth() - (n - 1) * columnSpacing) / n);
 }
 
+PageSetup letterColumnsPage(double marginMm, int columns, double columnSpacing)
+{
+    PageSetup page;
+    page.paper = Paper::Letter;
+    page.orientation = Orientation::Portrait;
+    page.margins = Margins::all(marginMm);
+    page.designDpi = 96;
+    page.columns = columns;
+    page.columnSpacing = columnSpacing;
+    return page;
+}
+
 } // namespace pinvale::report

@@ -47,6 +47,10 @@ struct PageSetup
     double inchesToDesign(double inches) const { return inches * designDpi; }
 };
 
+// A letter sheet upright at 96 design pixels per inch, with the same margin all round and its detail flowing in
+// `columns` columns `columnSpacing` apart: the lists of names (the members, a tournament's field).
+PageSetup letterColumnsPage(double marginMm, int columns, double columnSpacing);
+
 // Sheet size in inches, portrait.
 QSizeF paperSizeInches(Paper paper);
 QPageSize toQPageSize(Paper paper);

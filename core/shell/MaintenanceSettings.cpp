@@ -5,6 +5,7 @@
 #include "core/database/RowModel.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
+#include "core/shell/TeamRowRepair.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -127,6 +128,27 @@ bool clearTournamentHandicapScores(TDM& dm, QString* error)
 {
     return dm.exec(QStringLiteral("DELETE FROM HDCP WHERE LEAGUE = ?"), {NO_LEAGUE}, error) &&
            dm.commitRetaining(error);
+}
+
+std::optional<QString> repairMissingTeamRowsCommand(TDM& dm)
+{
+    const TeamRowRepairResult result = repairMissingTeamRows(dm);
+    if (result.ok)
+        return std::nullopt;
+    return result.error;
+}
+
+ReinstallOutcome reinstallProcedures(TDM& dm, const UpgradeOptions& options)
+{
+    ReinstallOutcome outcome;
+    QString error;
+    outcome.ok = updateDB(dm, outcome.progress, &error, options);
+    if (!outcome.ok) {
+        dm.rollbackRetaining();
+        outcome.message = QStringLiteral("Rolled back: ") + QString::number(outcome.progress) + QStringLiteral("\n")
+                          + error;
+    }
+    return outcome;
 }
 
 } // namespace pinvale

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "core/database/SchemaUpgrade.h"
+
 #include <array>
 #include <optional>
 
@@ -67,5 +69,23 @@ RowModel* makeTournamentListModel(TDM& dm, QObject* parent);
 bool removeTournaments(TDM& dm, const QList<TournamentListRow>& rows, QString* error = nullptr);
 // Deletes the club's own tournament handicap history (HDCP rows of no league) and commits.
 bool clearTournamentHandicapScores(TDM& dm, QString* error = nullptr);
+
+// The main window's small labels, kept for repairs by hand.
+
+// "Repair missing team rows": the secondary events' missing team summary rows added and committed. The message to
+// show when it failed, else nothing.
+std::optional<QString> repairMissingTeamRowsCommand(TDM& dm);
+
+struct ReinstallOutcome
+{
+    bool ok = true;
+    int progress = 0;   // the upgrade's steps completed
+    QString message;    // what to show when it failed
+};
+
+// The version label's command: the schema brought up to date and every procedure and trigger installed again, as
+// `options` say (the repairs of older data skipped on a new install, the status window's lines). A failure is
+// rolled back and told with the steps that were done.
+ReinstallOutcome reinstallProcedures(TDM& dm, const UpgradeOptions& options);
 
 } // namespace pinvale

@@ -2,6 +2,7 @@
 
 #include "core/database/ConnectionRecovery.h"
 #include "core/database/SchemaUpgrade.h"
+#include "core/shell/CloseTasks.h"
 #include "core/shell/AreaGate.h"
 #include "core/shell/AreaScreen.h"
 #include "core/shell/Backdrop.h"
@@ -14,7 +15,7 @@
 #include "core/shell/SplashForm.h"
 #include "core/shell/StartTasks.h"
 #include "core/shell/TAboutForm.h"
-#include "core/shell/TeamRowRepair.h"
+#include "core/shell/MaintenanceSettings.h"
 #include "core/shell/THELPFrm.h"
 #include "core/shell/TMaintenFrm.h"
 #include "core/shell/TWarnFrm.h"
@@ -24,6 +25,7 @@
 #include "core/util/DesignFonts.h"
 #include "core/util/FileVersion.h"
 #include "core/util/ProgressLine.h"
+#include "core/util/WaitingSignLabel.h"
 #include "core/util/WidgetPrompts.h"
 #include "core/util/ProportionalResizer.h"
 #include "core/util/ScreenBuilder.h"
@@ -74,6 +76,8 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
 
     RegisterBusyBar(this, [this](bool visible) { m_progressBar->setVisible(visible); });
     RegisterProgressLine(this, [this](const QString& text, int done, int total) { showProgress(text, done, total); });
+    // Every screen's writes show the same sign while another machine's lock may hold them.
+    installWaitingSign(this);
     if (m_splash)
         RegisterStatusWindow(m_splash, {[this](const QString& text) { m_splash->setStatus(text); },
                                         [this] {
@@ -366,20 +370,12 @@ bool TMainForm::runStartTasks(const QDateTime& now)
     return false;
 }
 
-void TMainForm::do_param_table()
-{
-    QString error;
-    if (!saveSettings(*m_dm, settings, settingsAsRead, &error))
-        showMessage(QStringLiteral("The settings could not be saved: ") + error);
-}
-
 void TMainForm::writeWhatItCan()
 {
     if (!m_dm->isOpen())
         return;
-    switches.closing = true;
-    do_param_table();
-    m_dm->commitRetaining();
+    for (const QString& message : runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead))
+        showMessage(message);
     m_dm->close();
 }
 
@@ -596,9 +592,8 @@ void TMainForm::Label2DblClick()
 void TMainForm::Label4Click()
 {
     BusyScope busy;
-    const TeamRowRepairResult result = repairMissingTeamRows(*m_dm);
-    if (!result.ok)
-        showMessage(result.error);
+    if (const auto failed = repairMissingTeamRowsCommand(*m_dm))
+        showMessage(*failed);
 }
 
 void TMainForm::Label5Click()
@@ -607,20 +602,14 @@ void TMainForm::Label5Click()
         || !askYesNo(this, QStringLiteral("Install the database procedures and triggers again now?")))
         return;
     ShowStatus(2);
-    int progress = 0;
-    QString error;
     UpgradeOptions options;
     options.newInstall = settings.this_is_new_install;
     options.showStatus = [this](const QString& text) { setStatus(text); };
-    const bool ok = updateDB(*m_dm, progress, &error, options);
-    updateDDBprogress = progress;
-    if (!ok) {
-        m_dm->rollbackRetaining();
-        BusyOff();
-        showMessage(QStringLiteral("Rolled back: ") + QString::number(progress) + QStringLiteral("\n") + error);
-        return;
-    }
+    const ReinstallOutcome outcome = reinstallProcedures(*m_dm, options);
+    updateDDBprogress = outcome.progress;
     BusyOff();
+    if (!outcome.ok)
+        showMessage(outcome.message);
 }
 
 void TMainForm::selectColourTheme(int index)
@@ -745,18 +734,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
         }
     if (switches.LBthreadStarted && m_leaderBoard)
         m_leaderBoard->close();
-    switches.closing = true;
-    if (m_dm->isOpen() && !m_dm->connectionLost()) {
-        QString error;
-        // A connection found lost on the way gets the one message below, not one per step.
-        if (!saveSettings(*m_dm, settings, settingsAsRead, &error) && !m_dm->connectionLost())
-            showMessage(QStringLiteral("The settings could not be saved: ") + error);
-        if (!m_dm->connectionLost() && !m_dm->commitRetaining(&error) && !m_dm->connectionLost())
-            showMessage(QStringLiteral("The last changes could not be committed: ") + error);
-    }
-    if (m_dm->connectionLost())
-        showMessage(m_dm->lostMessage()
-                    + QStringLiteral("\nThe settings and the changes since the last save could not be stored."));
+    for (const QString& message : runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead))
+        showMessage(message);
     event->accept();
 }
 

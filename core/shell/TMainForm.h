@@ -69,9 +69,6 @@ public:
     // The fields as last read or saved: a save writes only what this machine changed since.
     SettingsFields settingsAsRead;
 
-    // Saves the settings row and commits (the orderly close).
-    void do_param_table();
-
     // A second start of the same program asked for this window.
     void User();
 

@@ -2,6 +2,7 @@
 
 #include "core/database/RowUpdate.h"
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 
 #include <QSqlRecord>
 
@@ -42,23 +43,67 @@ std::optional<int> intOf(const QVariant& value)
     return value.toInt();
 }
 
+// Hands each field of the row to `visit` in the order of courseColumns(): the one order in which rows are both
+// written and read.
+template <typename Row, typename Visit>
+void forEachField(Row& row, Visit&& visit)
+{
+    auto holes = [&visit](auto& values) {
+        for (auto& value : values)
+            visit(value);
+    };
+    visit(row.id);
+    visit(row.name);
+    holes(row.par);
+    holes(row.cap);
+    holes(row.ydg);
+    visit(row.yardage);
+    visit(row.rating);
+    visit(row.slope);
+    visit(row.teecolor);
+    visit(row.deleted);
+    visit(row.greensize);
+    holes(row.wd);
+    holes(row.dp);
+    holes(row.lr);
+    holes(row.fb);
+}
+
+QVariant bindable(int value)
+{
+    return value;
+}
+
+QVariant bindable(const QString& value)
+{
+    return value;
+}
+
+void take(const QVariant& stored, int& field)
+{
+    field = stored.toInt();
+}
+
+void take(const QVariant& stored, QString& field)
+{
+    field = stored.toString();
+}
+
+void take(const QVariant& stored, std::optional<int>& field)
+{
+    field = intOf(stored);
+}
+
+void take(const QVariant& stored, std::optional<double>& field)
+{
+    field = stored.isNull() ? std::nullopt : std::optional<double>(stored.toDouble());
+}
+
 // Values in the order of courseColumns().
 QVariantList valuesOf(const CourseRow& row)
 {
-    QVariantList values{row.id, row.name};
-    auto addHoles = [&values](const HoleValues& holes) {
-        for (const auto& value : holes)
-            values << bindable(value);
-    };
-    addHoles(row.par);
-    addHoles(row.cap);
-    addHoles(row.ydg);
-    values << bindable(row.yardage) << bindable(row.rating) << bindable(row.slope) << bindable(row.teecolor)
-           << bindable(row.deleted) << bindable(row.greensize);
-    addHoles(row.wd);
-    addHoles(row.dp);
-    addHoles(row.lr);
-    addHoles(row.fb);
+    QVariantList values;
+    forEachField(row, [&values](const auto& field) { values << bindable(field); });
     return values;
 }
 
@@ -67,27 +112,7 @@ CourseRow rowOf(const QVariantList& stored)
 {
     CourseRow row;
     int column = 0;
-    auto next = [&] { return stored.value(column++); };
-    row.id = next().toInt();
-    row.name = next().toString();
-    auto readHoles = [&](HoleValues& holes) {
-        for (auto& value : holes)
-            value = intOf(next());
-    };
-    readHoles(row.par);
-    readHoles(row.cap);
-    readHoles(row.ydg);
-    row.yardage = intOf(next());
-    const QVariant rating = next();
-    row.rating = rating.isNull() ? std::nullopt : std::optional<double>(rating.toDouble());
-    row.slope = intOf(next());
-    row.teecolor = intOf(next());
-    row.deleted = intOf(next());
-    row.greensize = intOf(next());
-    readHoles(row.wd);
-    readHoles(row.dp);
-    readHoles(row.lr);
-    readHoles(row.fb);
+    forEachField(row, [&](auto& field) { take(stored.value(column++), field); });
     return row;
 }
 
@@ -180,6 +205,7 @@ int CourseRepository::count() const
 
 bool CourseRepository::execAndCommit(const QString& sql, const QVariantList& values, QString* error)
 {
+    const WriteWaitShown waiting(m_dm);
     if (!m_dm.exec(sql, values, error))
         return false;
     if (m_dm.commitRetaining(error))

@@ -178,8 +178,10 @@ void TPinFrm::storePins()
         lr[i] = storedLR({F[i]->value(), W[i]->value(), R[i]->isChecked()});
     }
     QString error;
-    if (!m_courses.storePins(m_course.id, lr, fb, &error))
+    if (!m_courses.storePins(m_course.id, lr, fb, &error)) {
         showError(this, QStringLiteral("The pin positions could not be stored: ") + error);
+        return;
+    }
     emit pinsStored();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/database/RowUpdate.h"
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 
 #include <QSqlRecord>
 
@@ -105,6 +106,7 @@ std::optional<std::vector<Member>> MembersRepository::list(MemberView view, QStr
 
 bool MembersRepository::write(const QString& sql, const QVariantList& values, QString* error)
 {
+    const WriteWaitShown waiting(m_dm);
     QString failure;
     if (!m_dm.exec(sql, values, &failure)) {
         if (error)
@@ -156,6 +158,7 @@ bool MembersRepository::update(const Member& read, const Member& typed, QStringL
             columns.push_back({.column = QStringLiteral("FEMALE"), .read = {}, .value = typed.gender == QLatin1String("F") ? 1 : 0,
                                .emptyIsNull = false, .compared = false});
     }
+    const WriteWaitShown waiting(m_dm);
     const ChangedColumnsSave save{
         .table = QStringLiteral("PLAYERS"),
         .keyCondition = QStringLiteral("ID = ?"),

@@ -7,12 +7,7 @@ using namespace report;
 Tmemberlist::Tmemberlist(std::vector<Member> members) : m_members(std::move(members))
 {
     m_report.title = QStringLiteral("Membership Listing");
-    m_report.page.paper = Paper::Letter;
-    m_report.page.orientation = Orientation::Portrait;
-    m_report.page.margins = Margins::all(12);
-    m_report.page.designDpi = 96;
-    m_report.page.columns = 3;
-    m_report.page.columnSpacing = 16;
+    m_report.page = letterColumnsPage(12, 3, 16);
 
     const double width = m_report.page.printableWidth();
     const double column = m_report.page.columnWidth();

@@ -1,16 +1,15 @@
 #include "scoring/entry/ScoreEntrySession.h"
 
 #include "core/database/ConnectionRecovery.h"
-#include "core/database/DatabaseLocation.h"
 #include "core/database/RowModel.h"
 #include "core/database/SkinProcedure.h"
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 #include "core/util/StoredRowQuestion.h"
 #include "core/util/Prompt.h"
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -34,18 +33,6 @@ QList<GridColumn> gridColumns()
             << GridColumn{QStringLiteral("RPTHRU"), QStringLiteral("***")}
             << GridColumn{QStringLiteral("RP_CUMTOT"), QStringLiteral("To Par"), toParText, right};
     return columns;
-}
-
-// The wait shown for the scope of a write on a server database (ScoreEntrySession::waitingForOthers).
-auto waitShownWhile(const TDM& dm, const std::function<void(bool)>& waiting)
-{
-    const bool shown = waiting && parseDatabaseLocation(dm.path()).onServer();
-    if (shown)
-        waiting(true);
-    return qScopeGuard([shown, &waiting] {
-        if (shown)
-            waiting(false);
-    });
 }
 
 } // namespace
@@ -513,7 +500,7 @@ bool ScoreEntrySession::post(QString* error)
     bool ok = false;
     if (sameCard(typed, cardOfRow(row))) {
         // Nothing typed over what is stored: the post only runs the cascade, and can overwrite no one's card.
-        const auto waited = waitShownWhile(m_dm, waitingForOthers);
+        const WriteWaitShown waited(m_dm);
         ok = m_posting.postCard(m_key, player, round(), std::nullopt, typed[8], niner, &why);
     } else {
         // Written over the card this machine showed.
@@ -563,7 +550,7 @@ ScoreEntrySession::WriteOutcome ScoreEntrySession::writeOverShown(const QString&
         QString question;
         bool written = false;
         {
-            const auto waited = waitShownWhile(m_dm, waitingForOthers);
+            const WriteWaitShown waited(m_dm);
             written = write(&question);
         }
         if (written)
@@ -660,7 +647,7 @@ bool ScoreEntrySession::postAll(QString* error)
     int posted = 0;
     QString failure;
     const WalkRules rules = walkRules();
-    const auto waited = waitShownWhile(m_dm, waitingForOthers);
+    const WriteWaitShown waited(m_dm);
     for (int row = 0; row < static_cast<int>(m_facts.size()) && failure.isEmpty(); ++row) {
         const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
         if (!carriesCard(f, rules))

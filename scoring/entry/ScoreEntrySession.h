@@ -117,9 +117,6 @@ public:
     bool leaveCard();
     // Shows the question; nothing when no one answered it.
     std::function<std::optional<bool>(const QString& question)> askToLeave;
-    // Runs around each write while the database is on a server that other machines share: another machine's
-    // lock may hold it for up to the lock timeout, and the screen shows that it waits (true before, false after).
-    std::function<void(bool waiting)> waitingForOthers;
     // Shows a question about the card (`show` puts it up and returns once answered); the screen wraps it so that keys
     // typed during a wait go to the card, not to the question. Unset: `show` runs as it is.
     std::function<void(const std::function<void()>& show)> aroundQuestion;

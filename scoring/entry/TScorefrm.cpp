@@ -328,11 +328,6 @@ void TScorefrm::buildEntryArea()
     };
     HintLabel = makeLabel(this, QStringLiteral("HintLabel"), QStringLiteral(" <SHFT> 0-9 for scores 20-29"),
                           {4, 560, 260, 22}, arial(12));
-    WaitLabel = makeLabel(this, QStringLiteral("WaitLabel"), QStringLiteral(" Waiting for another computer…"),
-                          {4, 560, 290, 22}, arial(12, true));
-    setTextColour(WaitLabel, Qt::red);
-    WaitLabel->setAutoFillBackground(true); // over the hint
-    WaitLabel->hide();
     OutLabel = makeLabel(this, QStringLiteral("OutLabel"), QString(), {300, 560, 90, 22}, arial(13, true));
     InLabel = makeLabel(this, QStringLiteral("InLabel"), QString(), {400, 560, 90, 22}, arial(13, true));
     TotLabel = makeLabel(this, QStringLiteral("TotLabel"), QString(), {500, 560, 90, 22}, arial(13, true));
@@ -406,7 +401,6 @@ void TScorefrm::connectSession()
                                     [this] { focusEntry(); });
         return answer;
     };
-    m_session->waitingForOthers = [this](bool waiting) { showWaiting(waiting); };
     m_session->aroundQuestion = [this](const std::function<void()>& show) {
         showTypedCard();
         m_typedAhead->aroundMessage(show, [this] { focusEntry(); });
@@ -660,22 +654,6 @@ bool TScorefrm::ask(const QString& text)
     m_typedAhead->aroundMessage([this, &text, &answer] { answer = context().askYesNo(text); },
                                 [this] { focusEntry(); });
     return answer;
-}
-
-// Painted before the write starts: while it waits the screen cannot paint, and the display keeps what it shows.
-void TScorefrm::showWaiting(bool waiting)
-{
-    if (waiting) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        WaitLabel->show();
-        WaitLabel->raise();
-        WaitLabel->repaint();
-        // The cursor and the label reach the display; the keys typed stay queued, in their order.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        WaitLabel->hide();
-        QGuiApplication::restoreOverrideCursor();
-    }
 }
 
 void TScorefrm::showResult(bool ok, const QString& error)

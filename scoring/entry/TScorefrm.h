@@ -99,8 +99,6 @@ private:
     void tellError(const QString& text);
     void tellInfo(const QString& text);
     bool ask(const QString& text);
-    // While a write may wait for another machine's lock: the busy cursor and "Waiting for another computer…".
-    void showWaiting(bool waiting);
 
     std::unique_ptr<KeysTypedAhead> m_typedAhead;
     std::unique_ptr<ScoreEntrySession> m_session;
@@ -157,7 +155,6 @@ private:
 
     EntryGrid* Entry = nullptr;
     QLabel* HintLabel = nullptr;
-    QLabel* WaitLabel = nullptr;
     QLabel* OutLabel = nullptr;
     QLabel* InLabel = nullptr;
     QLabel* TotLabel = nullptr;

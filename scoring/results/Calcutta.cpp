@@ -1,6 +1,9 @@
 #include "scoring/results/Calcutta.h"
 
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
+#include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/GameCode.h"
 
 #include <QSqlRecord>
 
@@ -145,6 +148,7 @@ bool CalcuttaSheet::setPrice(int line, const QString& text, QString* error)
 
 bool CalcuttaSheet::write(int line, const QString& owner, std::optional<int> price, QString* error)
 {
+    const WriteWaitShown waiting(m_dm);
     CalcuttaLine& current = m_lines[static_cast<std::size_t>(line)];
     const int game = *m_game;
     const QString sql = QStringLiteral("UPDATE SCORES SET %1 = ?, %2 = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
@@ -169,6 +173,7 @@ bool CalcuttaSheet::write(int line, const QString& owner, std::optional<int> pri
 
 bool CalcuttaSheet::commitChanges(QString* error)
 {
+    const WriteWaitShown waiting(m_dm);
     if (!m_changed)
         return true;
     QString failure;
@@ -179,6 +184,24 @@ bool CalcuttaSheet::commitChanges(QString* error)
     }
     m_changed = false;
     return true;
+}
+
+CalcuttaOpening openCalcutta(TDM& dm, const TournamentKey& key, int code)
+{
+    CalcuttaOpening opening;
+    opening.sheet = std::make_unique<CalcuttaSheet>(dm, key);
+    QString error;
+    const auto game = code == kNoGameShown ? std::optional<GameRow>{} : CatalogueRepository(dm, key).gameRow(code, &error);
+    opening.heading = calcuttaHeading(code, game ? game->name : QString());
+    opening.shown = opening.heading.available && game;
+    if (opening.shown) {
+        opening.nameHeader = calcuttaNameHeader(game->ppt);
+        if (!opening.sheet->open(code, game->stRnd, &error)) {
+            opening.error = QStringLiteral("The calcutta sheet could not be read: ") + error;
+            opening.shown = false;
+        }
+    }
+    return opening;
 }
 
 } // namespace pinvale::results

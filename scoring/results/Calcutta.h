@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,5 +81,18 @@ private:
     std::vector<CalcuttaLine> m_lines;
     bool m_changed = false;
 };
+
+// What the calcutta page shows for the list's game `code` (kNoGameShown for none): the heading, the name column's
+// caption and the sheet, read from the game's first round when the game has one. The sheet is there either way
+// (closed when nothing is shown), so that the page always edits through it.
+struct CalcuttaOpening
+{
+    CalcuttaHeading heading;
+    QString nameHeader = QStringLiteral(" Player Name");
+    std::unique_ptr<CalcuttaSheet> sheet;
+    bool shown = false;
+    QString error; // the read that failed, to be told
+};
+CalcuttaOpening openCalcutta(TDM& dm, const TournamentKey& key, int code);
 
 } // namespace pinvale::results

@@ -140,23 +140,13 @@ void CalcuttaPage::OpenCalcuttaSheet()
 {
     m_grid->commitOpenEditor();
     commitEdits();
-    m_sheet = std::make_unique<CalcuttaSheet>(m_form.screenContext().dm(), m_form.tournamentKey());
-    m_grid->setHorizontalHeaderItem(NameColumn, new QTableWidgetItem(QStringLiteral(" Player Name")));
-    const int code = m_form.currentCode();
-    QString error;
-    const auto game = code == kNoGameShown ? std::optional<GameRow>{}
-                                           : CatalogueRepository(m_form.screenContext().dm(), m_form.tournamentKey())
-                                                 .gameRow(code, &error);
-    const CalcuttaHeading heading = calcuttaHeading(code, game ? game->name : QString());
-    m_title->setText(heading.text);
-    bool shown = heading.available && game;
-    if (shown) {
-        m_grid->setHorizontalHeaderItem(NameColumn, new QTableWidgetItem(calcuttaNameHeader(game->ppt)));
-        if (!m_sheet->open(code, game->stRnd, &error)) {
-            m_form.screenContext().showError(QStringLiteral("The calcutta sheet could not be read: ") + error);
-            shown = false;
-        }
-    }
+    CalcuttaOpening opening = openCalcutta(m_form.screenContext().dm(), m_form.tournamentKey(), m_form.currentCode());
+    m_sheet = std::move(opening.sheet);
+    m_grid->setHorizontalHeaderItem(NameColumn, new QTableWidgetItem(opening.nameHeader));
+    m_title->setText(opening.heading.text);
+    if (!opening.error.isEmpty())
+        m_form.screenContext().showError(opening.error);
+    const bool shown = opening.shown;
     setTextColour(m_title, shown ? QColor(Qt::darkBlue) : QColor(Qt::red));
     m_totalCaption->setVisible(shown);
     m_total->setVisible(shown);

@@ -6,6 +6,7 @@
 #include "core/util/ScreenBuilder.h"
 #include "scoring/results/LeagueNight.h"
 #include "scoring/results/LeagueRepository.h"
+#include "scoring/results/LeagueResultsSession.h"
 #include "scoring/results/ResultsHooks.h"
 
 #include <QButtonGroup>
@@ -59,7 +60,9 @@ std::vector<LeagueReportLine> treeLines(const QTreeWidget* tree)
 
 } // namespace
 
-LeaguePage::LeaguePage(ResultsFormAccess& form, QWidget* parent) : QWidget(parent), m_form(form)
+LeaguePage::LeaguePage(ResultsFormAccess& form, QWidget* parent)
+    : QWidget(parent), m_form(form),
+      m_session(std::make_unique<LeagueResultsSession>(form.screenContext().dm(), form.screenContext().switches()))
 {
     setObjectName(QStringLiteral("LeaguePage"));
     m_pcl = new QTabWidget(this);
@@ -73,6 +76,8 @@ LeaguePage::LeaguePage(ResultsFormAccess& form, QWidget* parent) : QWidget(paren
     m_pcl->addTab(season, QStringLiteral("Season Results"));
     connect(m_pcl, &QTabWidget::currentChanged, this, &LeaguePage::PCLChange);
 }
+
+LeaguePage::~LeaguePage() = default;
 
 void LeaguePage::buildMatchesPage(QWidget* page)
 {
@@ -145,20 +150,18 @@ CurrentTournament* LeaguePage::tournament() const
 
 bool LeaguePage::setUp()
 {
-    m_nodes.clear();
     m_leagueTree->clear();
     m_seasonNodes.clear();
     m_seasonTree->clear();
     CurrentTournament* current = tournament();
-    if (!current)
+    if (!current || !m_session->open(current->fields(), m_form.leftGame()))
         return false;
     const TournamentFields& fields = current->fields();
-    if (!fields.league_event || fields.leagopen || !leagueExists(m_form.screenContext().dm(), fields.league.id))
-        return false;
-    m_leagueId = fields.league.id;
-    m_round = fields.leagrnd;
-    m_leagueName = fields.league.name;
-    m_ppt = m_form.leftGame().code == kMainEvent ? std::max(m_form.leftGame().ppt, 1) : std::max(fields.main_ppt, 1);
+    const LeagueRound& night = m_session->round();
+    m_leagueId = night.leagueId;
+    m_round = night.round;
+    m_leagueName = night.name;
+    m_ppt = night.playersPerTeam;
 
     const QSignalBlocker quietPages(m_pcl);
     m_pcl->setCurrentIndex(0);
@@ -227,13 +230,33 @@ void LeaguePage::entered()
         const QSignalBlocker quiet(m_pcl);
         m_pcl->setCurrentIndex(0);
     }
-    if (m_comboBox3->currentIndex() >= 0) {
-        bool& ready = m_form.screenContext().switches().ResultsReady;
-        const bool wasReady = ready;
-        ready = false;
-        ComboBox3Change();
-        ready = wasReady;
+    if (const auto change = m_session->entered(options(), nightSource()))
+        show(*change);
+}
+
+LeagueNightSource LeaguePage::nightSource() const
+{
+    return {m_form.tournamentKey(), m_form.showPlayerHdcps(), &m_form.leftRanked()};
+}
+
+void LeaguePage::show(const LeagueChange& change)
+{
+    const LeagueOptions& o = change.shown;
+    for (auto [combo, index] : {std::pair{m_comboBox1, o.points}, std::pair{m_comboBox2, o.extras},
+                                std::pair{m_comboBox3, o.medal}, std::pair{m_cbABC, o.abcPoints},
+                                std::pair{m_cbABCX, o.abcExtras}})
+        if (combo->currentIndex() != index)
+            setIndexQuietly(combo, index);
+    m_leagueTree->clear();
+    for (const LeagueNode& node : m_session->nodes()) {
+        auto* top = new QTreeWidgetItem(m_leagueTree, {node.text});
+        for (const QString& child : node.children)
+            new QTreeWidgetItem(top, {child});
     }
+    m_post->setEnabled(change.usable);
+    m_report->setEnabled(change.usable && static_cast<bool>(leagueReport()));
+    for (const QString& error : change.errors)
+        m_form.screenContext().showError(error);
 }
 
 LeagueOptions LeaguePage::options() const
@@ -252,32 +275,12 @@ LeagueOptions LeaguePage::options() const
 
 void LeaguePage::ComboBox1Change()
 {
-    if (m_quiet)
-        return;
-    const LeagueOptions o = options();
-    if (o.teamChosen() || o.playerChosen()) {
-        setIndexQuietly(m_comboBox3, -1);
-        BuildLeagueMatchTree();
-    } else {
-        clearLeagueTree();
-    }
-    storeOptions();
-    postSilently();
+    show(m_session->matchChanged(options(), nightSource(), tournament()));
 }
 
 void LeaguePage::ComboBox3Change()
 {
-    if (m_quiet)
-        return;
-    if (m_comboBox3->currentIndex() < 0) {
-        clearLeagueTree();
-    } else {
-        for (QComboBox* combo : {m_comboBox1, m_comboBox2, m_cbABC, m_cbABCX})
-            setIndexQuietly(combo, -1);
-        BuildLeagueMatchTree();
-    }
-    storeOptions();
-    postSilently();
+    show(m_session->fieldChanged(options(), nightSource(), tournament()));
 }
 
 void LeaguePage::ABCFormatBoxClick()
@@ -301,81 +304,13 @@ void LeaguePage::ABCOffLowClick()
     ComboBox1Change();
 }
 
-void LeaguePage::clearLeagueTree()
-{
-    m_nodes.clear();
-    m_leagueTree->clear();
-    setLeagueButtons(false);
-}
-
-void LeaguePage::setLeagueButtons(bool enabled)
-{
-    m_post->setEnabled(enabled);
-    m_report->setEnabled(enabled && static_cast<bool>(leagueReport()));
-}
-
-void LeaguePage::BuildLeagueMatchTree()
-{
-    m_nodes.clear();
-    m_leagueTree->clear();
-    const LeagueOptions o = options();
-    if (!o.anyChosen()) {
-        setLeagueButtons(false);
-        return;
-    }
-    setLeagueButtons(true);
-    QString error;
-    auto nodes = buildLeagueNodes(m_form.screenContext().dm(), m_form.tournamentKey(), o, m_form.showPlayerHdcps(),
-                                  m_form.leftRanked(), &error);
-    if (!nodes) {
-        m_form.screenContext().showError(QStringLiteral("The league matches could not be read: ") + error);
-        return;
-    }
-    m_nodes = std::move(*nodes);
-    for (const LeagueNode& node : m_nodes) {
-        auto* top = new QTreeWidgetItem(m_leagueTree, {node.text});
-        for (const QString& child : node.children)
-            new QTreeWidgetItem(top, {child});
-    }
-}
-
-void LeaguePage::storeOptions()
-{
-    if (!m_form.screenContext().switches().ResultsReady)
-        return;
-    if (CurrentTournament* current = tournament()) {
-        const LeagueOptions o = options();
-        current->saveleagInfo(o.points, o.extras, o.medal, o.abcPoints, o.abcExtras, m_abcFormat->checkedId(),
-                              o.abcOffLow);
-    }
-}
-
-void LeaguePage::postSilently()
-{
-    std::vector<TLeagObj> objects;
-    for (const LeagueNode& node : m_nodes)
-        objects.push_back(node.obj);
-    const PostOutcome outcome = PostLeagueRound(m_form.screenContext().dm(), m_leagueId, m_round, objects, false);
-    if (!outcome.stored)
-        m_form.screenContext().showError(postMessage(m_round, false, outcome, teamNames(m_nodes)));
-}
-
 void LeaguePage::PostLeagBtnClick()
 {
-    ScreenContext& context = m_form.screenContext();
-    QString error;
-    const auto posted = LeagueRoundPosted(context.dm(), m_leagueId, m_round, &error);
-    std::vector<TLeagObj> objects;
-    for (const LeagueNode& node : m_nodes)
-        objects.push_back(node.obj);
-    PostOutcome outcome = posted ? PostLeagueRound(context.dm(), m_leagueId, m_round, objects, true) : PostOutcome{};
-    if (!posted)
-        outcome.error = error;
-    const QString message = postMessage(m_round, posted.value_or(false), outcome, teamNames(m_nodes));
-    if (outcome.stored && outcome.missingTeams.isEmpty())
-        context.inform(message);
+    const LeaguePostReply reply = m_session->post();
+    if (reply.failed)
+        m_form.screenContext().showError(reply.message);
     else
-        context.showError(message);
+        m_form.screenContext().inform(reply.message);
 }
 
 void LeaguePage::PCLChange()

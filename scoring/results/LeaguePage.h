@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -24,6 +25,9 @@ class CurrentTournament;
 namespace pinvale::results {
 
 class ResultsFormAccess;
+class LeagueResultsSession;
+struct LeagueChange;
+struct LeagueNightSource;
 
 // The results form's "League" tab: the league night's points ("League Matches") and the season table ("Season
 // Results"). Every change of the options rebuilds the tree and posts it silently; "Post" confirms.
@@ -33,6 +37,7 @@ class LeaguePage : public QWidget
 
 public:
     explicit LeaguePage(ResultsFormAccess& form, QWidget* parent = nullptr);
+    ~LeaguePage() override;
 
     // Each opening of the form: false (the tab hidden) unless this is a round of a known, closed league.
     bool setUp();
@@ -55,21 +60,17 @@ private:
     CurrentTournament* tournament() const;
     void buildMatchesPage(QWidget* page);
     void buildSeasonPage(QWidget* page);
-    void BuildLeagueMatchTree();
-    void clearLeagueTree();
-    void setLeagueButtons(bool enabled);
-    void storeOptions();
-    void postSilently();
-    void reportReady();
+    LeagueNightSource nightSource() const;
+    // The session's answer to a change: the choices it cleared, the tree, the buttons and any failure.
+    void show(const LeagueChange& change);
 
     ResultsFormAccess& m_form;
+    std::unique_ptr<LeagueResultsSession> m_session;
     int m_leagueId = -1;
     int m_round = 1;
     int m_ppt = 1;
     QString m_leagueName;
-    std::vector<LeagueNode> m_nodes;         // the tree's top nodes, in tree order
     std::vector<SeasonNode> m_seasonNodes;
-    bool m_quiet = false;
 
     QTabWidget* m_pcl = nullptr;
     QLabel *m_leagLab = nullptr, *m_labMatch = nullptr, *m_labMatchX = nullptr, *m_labABC = nullptr,

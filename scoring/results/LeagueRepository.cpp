@@ -2,6 +2,7 @@
 #include "core/util/OptionalValues.h"
 
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -152,6 +153,7 @@ std::optional<bool> LeagueRoundPosted(TDM& dm, int leagueId, int round, QString*
 
 PostOutcome PostLeagueRound(TDM& dm, int leagueId, int round, const std::vector<TLeagObj>& nodes, bool commit)
 {
+    const WriteWaitShown waiting(dm);
     PostOutcome outcome;
     if (leagueResultColumn(round).isEmpty()) {
         outcome.error = QStringLiteral("There is no league round %1.").arg(round);

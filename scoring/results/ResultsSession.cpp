@@ -2,6 +2,7 @@
 
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
+#include "core/database/WriteUnit.h"
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
@@ -28,6 +29,7 @@ ResultsShowScope::~ResultsShowScope()
 
 ShowOutcome updateCatalogue(TDM& dm, const TournamentFields& tournament)
 {
+    const WriteWaitShown waiting(dm);
     ShowOutcome outcome;
     const TournamentKey key{tournament.plyfld, tournament.plyfldno};
     CatalogueRepository repository(dm, key);

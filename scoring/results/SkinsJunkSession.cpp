@@ -15,6 +15,16 @@ QString missingRow(const QString& what, int code, const QString& error)
     return QStringLiteral("The %1 row (%2) is missing: its page is disabled.").arg(what).arg(code);
 }
 
+// The junk of a round's lines (an empty count as 0).
+int junkOfLines(const std::vector<JunkLine>& lines)
+{
+    std::vector<std::optional<int>> counts;
+    counts.reserve(lines.size());
+    for (const JunkLine& line : lines)
+        counts.push_back(line.junk);
+    return junkSum(counts);
+}
+
 std::size_t roundAt(int round)
 {
     return static_cast<std::size_t>(round - 1);
@@ -136,10 +146,7 @@ std::optional<int> SkinsJunkSession::roundJunk(int round, QString* error) const
     const auto lines = m_repository.playerJunk(round, error);
     if (!lines)
         return std::nullopt;
-    std::vector<std::optional<int>> counts;
-    for (const JunkLine& line : *lines)
-        counts.push_back(line.junk);
-    return junkSum(counts);
+    return junkOfLines(*lines);
 }
 
 std::optional<int> SkinsJunkSession::teamRoundJunk(int round, QString* error) const
@@ -150,10 +157,7 @@ std::optional<int> SkinsJunkSession::teamRoundJunk(int round, QString* error) co
     const auto lines = m_repository.teamJunk(chosen->number, round, error);
     if (!lines)
         return std::nullopt;
-    std::vector<std::optional<int>> counts;
-    for (const JunkLine& line : *lines)
-        counts.push_back(line.junk);
-    return junkSum(counts);
+    return junkOfLines(*lines);
 }
 
 std::optional<QString> SkinsJunkSession::calculateIndividual(bool spanTees,
@@ -164,25 +168,11 @@ std::optional<QString> SkinsJunkSession::calculateIndividual(bool spanTees,
     SkinsRequest req = request(spanTees, roundFilter);
     req.settings = *m_individual;
     // Junk counted as skins joins its round's pot, and the round's count is written on the way.
-    if (menus().individualJunk && m_junk && m_junk->purse != JunkPurse::Own) {
-        for (int round = 1; round <= req.lastRound; ++round) {
-            QString error;
-            const auto count = roundJunk(round, &error);
-            if (!count)
-                return QStringLiteral("The junk of round %1 could not be read: %2").arg(round).arg(error);
-            m_junk->counts[roundAt(round)] = *count;
-            if (!m_repository.writeJunkCount(0, round, *count, &error))
-                return QStringLiteral("The junk count of round %1 could not be written: %2").arg(round).arg(error);
-            (m_junk->purse == JunkPurse::GrossSkins ? req.grossJunk : req.netJunk)[roundAt(round)] = *count;
-        }
-    }
-    DatabaseSkinSource source(m_dm, m_setup.key);
-    SkinsResult result = calculateSkins(req, source);
-    if (!result.error.isEmpty())
-        return result.error;
-    m_individualResult = std::move(result);
-    m_skinsCalculated = true;
-    return std::nullopt;
+    if (menus().individualJunk && m_junk && m_junk->purse != JunkPurse::Own)
+        if (auto failed = addJunkToPots(*m_junk, 0, {1, req.lastRound}, false,
+                                        m_junk->purse == JunkPurse::GrossSkins ? req.grossJunk : req.netJunk))
+            return failed;
+    return runSkins(req, m_individualResult);
 }
 
 std::optional<QString> SkinsJunkSession::calculateTeam(bool spanTees, const std::array<bool, kRoundCount>& roundFilter)
@@ -198,23 +188,37 @@ std::optional<QString> SkinsJunkSession::calculateTeam(bool spanTees, const std:
     req.lastRound = std::min({m_setup.rounds, chosen->startRound + chosen->rounds - 1, kRoundCount});
     req.settings = *m_team;
     req.settings.gross = true;
-    if (chosen->teamJunk && m_teamJunk && m_teamJunk->purse == JunkPurse::GrossSkins) {
-        for (int round = req.firstRound; round <= req.lastRound; ++round) {
-            QString error;
-            const auto count = teamRoundJunk(round, &error);
-            if (!count)
-                return QStringLiteral("The team junk of round %1 could not be read: %2").arg(round).arg(error);
-            m_teamJunk->counts[roundAt(round)] = *count;
-            if (!m_repository.writeJunkCount(teamSkinsCode(chosen->number), round, *count, &error))
-                return QStringLiteral("The team junk count of round %1 could not be written: %2").arg(round).arg(error);
-            req.grossJunk[roundAt(round)] = *count;
-        }
+    if (chosen->teamJunk && m_teamJunk && m_teamJunk->purse == JunkPurse::GrossSkins)
+        if (auto failed = addJunkToPots(*m_teamJunk, teamSkinsCode(chosen->number), {req.firstRound, req.lastRound},
+                                        true, req.grossJunk))
+            return failed;
+    return runSkins(req, m_teamResult);
+}
+
+std::optional<QString> SkinsJunkSession::addJunkToPots(JunkSettings& junk, int code, std::pair<int, int> rounds,
+                                                       bool team, std::array<int, kRoundCount>& pots)
+{
+    const QString what = team ? QStringLiteral("team junk") : QStringLiteral("junk");
+    for (int round = rounds.first; round <= rounds.second; ++round) {
+        QString error;
+        const auto count = team ? teamRoundJunk(round, &error) : roundJunk(round, &error);
+        if (!count)
+            return QStringLiteral("The %1 of round %2 could not be read: %3").arg(what).arg(round).arg(error);
+        junk.counts[roundAt(round)] = *count;
+        if (!m_repository.writeJunkCount(code, round, *count, &error))
+            return QStringLiteral("The %1 count of round %2 could not be written: %3").arg(what).arg(round).arg(error);
+        pots[roundAt(round)] = *count;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> SkinsJunkSession::runSkins(const SkinsRequest& request, SkinsResult& into)
+{
     DatabaseSkinSource source(m_dm, m_setup.key);
-    SkinsResult result = calculateSkins(req, source);
+    SkinsResult result = calculateSkins(request, source);
     if (!result.error.isEmpty())
         return result.error;
-    m_teamResult = std::move(result);
+    into = std::move(result);
     m_skinsCalculated = true;
     return std::nullopt;
 }
@@ -227,10 +231,7 @@ std::optional<JunkGrid> SkinsJunkSession::countedGrid(int round, std::optional<s
     JunkGrid grid;
     grid.round = round;
     grid.lines = std::move(*lines);
-    std::vector<std::optional<int>> counts;
-    for (const JunkLine& line : grid.lines)
-        counts.push_back(line.junk);
-    grid.count = junkSum(counts);
+    grid.count = junkOfLines(grid.lines);
     settings.counts[roundAt(round)] = grid.count;
     if (!m_repository.writeJunkCount(code, round, grid.count, error))
         return std::nullopt;

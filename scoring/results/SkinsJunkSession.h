@@ -109,6 +109,12 @@ private:
     // A round's junk lines as a grid with their count, the count kept in `settings` and written to game `code`'s row.
     std::optional<JunkGrid> countedGrid(int round, std::optional<std::vector<JunkLine>> lines, JunkSettings& settings,
                                         int code, QString* error);
+    // Junk counted as skins joins its round's pot: each round's count (the team junk of the chosen game with
+    // `team`) is read, kept in `junk`, written to game `code`'s row and put into `pots`. The reason when one fails.
+    std::optional<QString> addJunkToPots(JunkSettings& junk, int code, std::pair<int, int> rounds, bool team,
+                                         std::array<int, kRoundCount>& pots);
+    // The skins of the request; kept in `into` when they could be worked out, else the reason.
+    std::optional<QString> runSkins(const SkinsRequest& request, SkinsResult& into);
 
     TDM& m_dm;
     SkinsJunkSetup m_setup;

@@ -157,13 +157,12 @@ bool SkinsRepository::writeJunkCount(int code, int round, int count, QString* er
                      QVariantList{count} << m_key.bindValues() << code, error);
 }
 
-std::optional<std::vector<JunkLine>> SkinsRepository::playerJunk(int round, QString* error) const
+std::optional<std::vector<JunkLine>> SkinsRepository::junkLines(const QString& sql, const QVariantList& values,
+                                                               QString* error) const
 {
     std::vector<JunkLine> lines;
     const bool read = m_dm.forEachRow(
-        QStringLiteral("SELECT PLYERID, ZNAME, JUNK FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND NET = 2 "
-                       "AND RNDNO = ? AND PLYERID <> ? ORDER BY ZNAME, PLYERID"),
-        m_key.bindValues() << round << TEAM_PLYERID,
+        sql, values,
         [&lines](const QSqlRecord& row) {
             lines.push_back({row.value(0).toInt(), row.value(1).toString(),
                              row.value(2).isNull() ? std::nullopt : std::optional<int>(row.value(2).toInt())});
@@ -173,6 +172,13 @@ std::optional<std::vector<JunkLine>> SkinsRepository::playerJunk(int round, QStr
     if (!read)
         return std::nullopt;
     return lines;
+}
+
+std::optional<std::vector<JunkLine>> SkinsRepository::playerJunk(int round, QString* error) const
+{
+    return junkLines(QStringLiteral("SELECT PLYERID, ZNAME, JUNK FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
+                                    "NET = 2 AND RNDNO = ? AND PLYERID <> ? ORDER BY ZNAME, PLYERID"),
+                     m_key.bindValues() << round << TEAM_PLYERID, error);
 }
 
 bool SkinsRepository::setPlayerJunk(int round, int playerId, std::optional<int> junk, QString* error) const
@@ -189,23 +195,13 @@ std::optional<std::vector<JunkLine>> SkinsRepository::teamJunk(int game, int rou
     const QString team = teamColumn(game), position = positionColumn(game);
     if (team.isEmpty())
         return std::nullopt;
-    std::vector<JunkLine> lines;
-    const bool read = m_dm.forEachRow(
-        QStringLiteral("SELECT A.%1, MIN(B.ZNAME), MIN(A.JUNK) FROM SCORES A JOIN SCORES B "
-                       "ON B.PLYFLD = A.PLYFLD AND B.PLYFLDNO = A.PLYFLDNO AND B.RNDNO = A.RNDNO AND B.%1 = A.%1 "
-                       "WHERE A.PLYFLD = ? AND A.PLYFLDNO = ? AND A.RNDNO = ? AND A.PLYERID = ? "
-                       "AND B.PLYERID <> ? AND B.NET = 0 AND B.%2 = 1 GROUP BY A.%1 ORDER BY 2, 1")
-            .arg(team, position),
-        m_key.bindValues() << round << TEAM_PLYERID << TEAM_PLYERID,
-        [&lines](const QSqlRecord& row) {
-            lines.push_back({row.value(0).toInt(), row.value(1).toString(),
-                             row.value(2).isNull() ? std::nullopt : std::optional<int>(row.value(2).toInt())});
-            return true;
-        },
-        error);
-    if (!read)
-        return std::nullopt;
-    return lines;
+    return junkLines(QStringLiteral("SELECT A.%1, MIN(B.ZNAME), MIN(A.JUNK) FROM SCORES A JOIN SCORES B "
+                                    "ON B.PLYFLD = A.PLYFLD AND B.PLYFLDNO = A.PLYFLDNO AND B.RNDNO = A.RNDNO AND "
+                                    "B.%1 = A.%1 WHERE A.PLYFLD = ? AND A.PLYFLDNO = ? AND A.RNDNO = ? AND "
+                                    "A.PLYERID = ? AND B.PLYERID <> ? AND B.NET = 0 AND B.%2 = 1 GROUP BY A.%1 "
+                                    "ORDER BY 2, 1")
+                         .arg(team, position),
+                     m_key.bindValues() << round << TEAM_PLYERID << TEAM_PLYERID, error);
 }
 
 bool SkinsRepository::setTeamJunk(int game, int round, int team, std::optional<int> junk, QString* error) const

@@ -56,6 +56,10 @@ public:
     bool setTeamJunk(int game, int round, int team, std::optional<int> junk, QString* error = nullptr) const;
 
 private:
+    // The junk lines a select gives as (id, name, junk), in its order.
+    std::optional<std::vector<JunkLine>> junkLines(const QString& sql, const QVariantList& values,
+                                                   QString* error) const;
+
     TDM& m_dm;
     TournamentKey m_key;
 };

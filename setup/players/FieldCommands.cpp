@@ -43,15 +43,19 @@ const QString kLeagueImport = QStringLiteral("Import league players");
 bool buildLeague(ScreenContext& context, FieldService& field, const GameSettings& main)
 {
     const TournamentFields& f = context.currentTournament()->fields();
+    // The night pairs by its own league round from the start, whether or not its tee sheet is ever opened: a field
+    // built without that order would be scored with round 1's matches.
+    const LeagueNightOrderer& orderer = leagueNightOrderer();
+    if (!orderer) {
+        context.showError(failureText(kLeagueImport, kNoLeagueNightOrder));
+        return false;
+    }
     QString error;
     std::optional<LeagueFieldOutcome> outcome;
     {
         BusyScope busy;
-        // The night pairs by its own league round from the start, whether or not its tee sheet is ever opened.
-        const LeagueNightOrderer& orderer = leagueNightOrderer();
-        const auto teeOrder = [&](QString* why) { return orderer(context.dm(), f, why); };
         outcome = importleague(context.dm(), field, leagueOf(f), leagueShapeOf(f), main.plyers_per_tm, &error,
-                               orderer ? std::function<bool(QString*)>(teeOrder) : std::function<bool(QString*)>());
+                               [&](QString* why) { return orderer(context.dm(), f, why); });
     }
     if (!outcome) {
         context.showError(failureText(kLeagueImport, error));

@@ -105,6 +105,11 @@ std::optional<LeagueFieldOutcome> importleague(TDM& dm, FieldService& field, int
                                                int playersPerTeam, QString* error,
                                                const std::function<bool(QString* error)>& teeOrder)
 {
+    if (!teeOrder) {
+        if (error)
+            *error = kNoLeagueNightOrder;
+        return std::nullopt;
+    }
     LeagueFieldOutcome outcome;
     const bool ok = runWriteUnit(
         dm,
@@ -133,7 +138,7 @@ std::optional<LeagueFieldOutcome> importleague(TDM& dm, FieldService& field, int
                     return false;
                 ++outcome.added;
             }
-            return !teeOrder || teeOrder(why);
+            return teeOrder(why);
         },
         error);
     return ok ? std::optional<LeagueFieldOutcome>(outcome) : std::nullopt;

@@ -73,10 +73,14 @@ struct LeagueFieldOutcome
     std::vector<LeagueRosterRow> unplaced;
 };
 // importleague: builds the main event's field of `field`'s tournament as one unit. Blank entries take non-member
-// ids above every id the tournament or the roster holds. `teeOrder`, when given, runs last in the same unit: it puts
-// the teams in the tee order of the night's league round.
+// ids above every id the tournament or the roster holds. `teeOrder` runs last in the same unit: it puts the teams in
+// the tee order of the night's league round. Without it nothing is built and `error` is kNoLeagueNightOrder.
 std::optional<LeagueFieldOutcome> importleague(TDM& dm, FieldService& field, int league, const LeagueShape& shape,
-                                               int playersPerTeam, QString* error = nullptr,
-                                               const std::function<bool(QString* error)>& teeOrder = {});
+                                               int playersPerTeam, QString* error,
+                                               const std::function<bool(QString* error)>& teeOrder);
+
+// Why a league night's field is not built when the program has no orderer for its tee order.
+inline const QString kNoLeagueNightOrder =
+    QStringLiteral("The program cannot put the league night's teams in their round's tee order.");
 
 } // namespace pinvale::players

@@ -8,12 +8,7 @@ Tqrchoofrmprt::Tqrchoofrmprt(FieldReportData data)
     : m_data(std::move(data)), m_columnStarts(fieldColumnStarts(m_data.rows, m_data.playersPerTeam))
 {
     m_report.title = m_data.title;
-    m_report.page.paper = Paper::Letter;
-    m_report.page.orientation = Orientation::Portrait;
-    m_report.page.margins = Margins::all(10);
-    m_report.page.designDpi = 96;
-    m_report.page.columns = 2;
-    m_report.page.columnSpacing = 24;
+    m_report.page = letterColumnsPage(10, 2, 24);
 
     const double width = m_report.page.printableWidth();
     const double column = m_report.page.columnWidth();

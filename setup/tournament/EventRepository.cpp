@@ -212,6 +212,7 @@ std::optional<int> EventRepository::nextNumber(const QDate& date, QString* error
 
 bool EventRepository::rename(const TournamentKey& key, const QString& name, QString* error)
 {
+    const WriteWaitShown waiting(m_dm);
     if (!m_dm.exec(QStringLiteral("UPDATE EVENT SET EV_NAME = ? WHERE PLYFLD = ? AND PLYFLDNO = ?"),
                    {name, key.plyfld, key.plyfldno}, error))
         return false;

@@ -1,3 +1,4 @@
+#include "core/shell/CloseTasks.h"
 #include "core/shell/MaintenanceSettings.h"
 
 #include "core/report/ReportBranding.h"
@@ -106,6 +107,29 @@ TEST(MaintenanceValues, RefusedGroupsKeepTheirOpeningValuesAndTheOthersAreStored
     EXPECT_EQ(messages, QStringList({kKeptMessage, kPointsMessage}));
 }
 
+// The version label's reinstall: a step that fails is rolled back and told with the steps done; otherwise nothing
+// is told.
+TEST(ReinstallProcedures, AFailedStepIsRolledBackAndToldWithTheStepsDone)
+{
+    test::TestDatabase db;
+    UpgradeOptions options;
+    options.newInstall = true;
+    EXPECT_TRUE(reinstallProcedures(db.dm(), options).ok);
+
+    options.beforeStep = [&db](int step, QString* why) {
+        if (step != 3)
+            return true;
+        db.dm().exec(QStringLiteral("UPDATE REGISTRY SET GAMEIDX = 42"));
+        *why = QStringLiteral("injected");
+        return false;
+    };
+    const ReinstallOutcome failed = reinstallProcedures(db.dm(), options);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.progress, 2);
+    EXPECT_EQ(failed.message, QStringLiteral("Rolled back: 2\nstep 3: injected"));
+    EXPECT_NE(db.scalar(QStringLiteral("SELECT GAMEIDX FROM REGISTRY")).toInt(), 42);
+}
+
 // The maintenance screen opened on a started main window whose club has a name.
 class MaintenanceScreen : public ::testing::Test
 {
@@ -168,7 +192,7 @@ TEST_F(MaintenanceScreen, ClosingStoresTheFormulaPointsAndTheMainWindowsSettings
     EXPECT_EQ(main->settings.finmin, 40);
 
     // The main window's close writes its fields into the row.
-    main->do_param_table();
+    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).isEmpty());
     EXPECT_EQ(registryInt("AUTODELETE"), 1);
     EXPECT_EQ(registryInt("AUTODAYS"), 360);
     EXPECT_EQ(registryInt("LBSSPEED"), 40);

@@ -1,3 +1,4 @@
+#include "core/shell/CloseTasks.h"
 #include "core/shell/ColourTheme.h"
 #include "core/shell/THELPFrm.h"
 #include "core/shell/TWarnFrm.h"
@@ -72,7 +73,7 @@ TEST(MainWindow, ChosenThemeColoursThePanelsAndIsSaved)
     THELPFrm help(main->context());
     EXPECT_EQ(help.second_tone, QColor(239, 192, 190));
 
-    main->do_param_table();
+    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).isEmpty());
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT DEMOCOUNT FROM REGISTRY")).toInt(), 3);
 }
 
@@ -243,7 +244,7 @@ TEST(MainWindow, ReportRunsTakeTheCurrentSponsorPromptAndFolder)
 
     environment.reportDir = QStringLiteral("/reports/after");
     main->context().rememberReportFolder(environment);
-    main->do_param_table();
+    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).isEmpty());
     EXPECT_EQ(openIniSettings()->value(QStringLiteral("ThisMachine/REPORTDIR")).toString(),
               QStringLiteral("/reports/after"))
         << "this machine's own folder";

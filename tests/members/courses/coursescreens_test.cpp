@@ -9,6 +9,7 @@
 #include "tests/members/courses/CourseFixture.h"
 #include "tests/members/GridScaling.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -324,6 +326,30 @@ TEST(PinScreen, OpensOnTheStoredPinsAndBackStoresWithoutPrinting)
     EXPECT_EQ(stored->lr[1], 105);
     ASSERT_TRUE(db.dm().rollbackRetaining());
     EXPECT_EQ(CourseRepository(db.dm()).load(1)->lr[4], 107) << "the positions are committed";
+}
+
+// A store the database refuses is told, and the course list is not told that the pins were stored.
+TEST(PinScreen, BackWhoseStoreFailsSaysSoAndReportsNothingStored)
+{
+    test::ScreenHarness harness;
+    test::TestDatabase& db = harness.database();
+    CourseRow row = test::completeCourse();
+    test::addGreenSizes(row, 30, 25);
+    test::storeCourse(db, 1, row);
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE EXCEPTION PINS_REFUSED 'the pins are refused'")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TRIGGER PINS_REFUSAL FOR COURSE BEFORE UPDATE AS BEGIN "
+                                       "EXCEPTION PINS_REFUSED; END")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+
+    auto& pins = harness.open<TPinFrm>(1);
+    QSignalSpy stored(&pins, &TPinFrm::pinsStored);
+    ASSERT_TRUE(test::clickOn(harness.control<QPushButton>(QStringLiteral("BitBtn1"))));
+    QApplication::processEvents();
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors.front().startsWith(QStringLiteral("The pin positions could not be stored: ")))
+        << harness.prompts().errors.front().toStdString();
+    EXPECT_EQ(stored.count(), 0);
 }
 
 TEST(PinScreen, PreviewsTheSheetWithTheTournament)

@@ -1,6 +1,6 @@
 // The membership screen on a database two machines share, ended by a termination signal while it asks whether
 // to write over the other machine's change: against a Firebird server of the test's own, with a real signal.
-#include "ServerTest.h"
+#include "SharedMemberScreen.h"
 
 #include "core/database/SettingsRow.h"
 #include "core/shell/AreaScreen.h"
@@ -31,22 +31,7 @@
 namespace pinvale {
 namespace {
 
-using SharedMemberEnding = test::ServerTest;
-
-// Stands for the main window: closing it closes its area screens first, and a screen that refuses keeps it open.
-class ScreensHost : public QWidget
-{
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        for (auto* screen : findChildren<AreaScreen*>(Qt::FindDirectChildrenOnly))
-            if (screen->isVisible() && !screen->close()) {
-                event->ignore();
-                return;
-            }
-        event->accept();
-    }
-};
+using SharedMemberEnding = test::SharedMemberScreen;
 
 QStringList ending_log;
 void keepEndingLog(QtMsgType, const QMessageLogContext&, const QString& text)
@@ -56,30 +41,9 @@ void keepEndingLog(QtMsgType, const QMessageLogContext&, const QString& text)
 
 TEST_F(SharedMemberEnding, ASignalWhileTheQuestionWaitsKeepsTheOtherMachinesChangeAndSaysSo)
 {
-    const QString location = databaseOnServer(QStringLiteral("members-ending.gdb"));
-    test::TestDatabase desk(location, server->admin());
-    test::TestDatabase proShop(location, server->admin());
-    test::addPlayer(desk, 1, QStringLiteral("Young"), QStringLiteral("Al"), QStringLiteral("M"));
-    ASSERT_TRUE(desk.dm().commitRetaining());
-
     // The pro shop's membership screen shows the member, over a window that closes its screens as the main one.
-    SettingsFields settings;
-    RunSwitches switches;
-    QString error;
-    ASSERT_TRUE(loadSettings(proShop.dm(), settings, &error)) << error.toStdString();
-    ScreenContext context(proShop.dm(), settings, switches);
-    ScreensHost host;
-    host.resize(AreaScreen::designSize());
-    context.setWindow(&host);
-    auto* screen = new TPlayerRev(context, &host);
-    screen->setGeometry(host.rect());
-    host.show();
-    host.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    auto* cell = host.findChild<QLineEdit*>(QStringLiteral("CellEdit"));
-    auto* save = host.findChild<QPushButton*>(QStringLiteral("SaveBut"));
-    ASSERT_TRUE(cell && save);
-    ASSERT_EQ(host.findChild<QLineEdit*>(QStringLiteral("LNameEdit"))->text(), QStringLiteral("Young"));
+    openProShop(QStringLiteral("members-ending.gdb"));
+    test::TestDatabase& desk = *this->desk;
 
     // The desk saves a phone number for him.
     {

@@ -4,6 +4,7 @@
 
 #include "scoring/results/Calcutta.h"
 #include "scoring/results/CalcuttaPage.h"
+#include "scoring/results/GameCode.h"
 #include "scoring/results/MoneyPages.h"
 #include "scoring/results/TResultFrm.h"
 
@@ -118,6 +119,19 @@ TEST_F(CalcuttaSheetTest, AFailedCommitIsReported)
     EXPECT_FALSE(sheet.commitChanges(&error));
     EXPECT_EQ(error, "The calcutta edits could not be committed: lock conflict");
     EXPECT_TRUE(sheet.hasChanges()) << "tried again at the next commit";
+}
+
+// Without a game, or with a game the catalogue does not hold, the page shows no sheet and nothing is told.
+TEST_F(CalcuttaSheetTest, OpeningWithoutAGameRowShowsNoSheet)
+{
+    for (int code : {kNoGameShown, 0}) {
+        const CalcuttaOpening opening = openCalcutta(db.dm(), key, code);
+        EXPECT_FALSE(opening.shown) << code;
+        ASSERT_TRUE(opening.sheet) << code;
+        EXPECT_FALSE(opening.sheet->isOpen()) << code;
+        EXPECT_EQ(opening.nameHeader, QStringLiteral(" Player Name")) << code;
+        EXPECT_TRUE(opening.error.isEmpty()) << opening.error.toStdString();
+    }
 }
 
 TEST(CalcuttaHeadings, GamesZeroToEightOnly)

@@ -6,6 +6,7 @@
 // each on a field reset between runs outside the timing. Rows written per command come from MON$RECORD_STATS, read
 // through a second connection. Each figure is printed as median, 99th percentile and slowest.
 #include "core/database/TDM.h"
+#include "core/shell/LeagueNightOrder.h"
 #include "setup/players/FieldCommands.h"
 #include "setup/players/FieldService.h"
 #include "setup/players/HandicapCommands.h"
@@ -259,6 +260,8 @@ void BM_ImportPlayersAndScores(benchmark::State& state)
 
 void BM_ImportLeague(benchmark::State& state)
 {
+    // The night's tee order is the tee sheet's part, not this folder's: the field alone is measured.
+    registerLeagueNightOrderer([](TDM&, const TournamentFields&, QString*) { return true; });
     bench->show(kLeague, kLeagueTeams);
     std::vector<double> ms, written;
     for (auto _ : state) {

@@ -1,3 +1,4 @@
+#include "core/shell/LeagueNightOrder.h"
 #include "core/shell/TournamentScreens.h"
 #include "setup/players/LeagueField.h"
 #include "setup/players/PlayersScreens.h"
@@ -71,11 +72,17 @@ protected:
     {
         FieldFixture::SetUp();
         registerPlayersScreens();
+        // The program's orderer belongs to the tee sheet; here it only counts the nights it was asked to order.
+        registerLeagueNightOrderer([this](TDM&, const TournamentFields&, QString*) {
+            ++nightsOrdered;
+            return true;
+        });
     }
     void TearDown() override
     {
         registerTournamentScreen(TournamentScreen::LeagueField, nullptr);
         registerTournamentScreen(TournamentScreen::Players, nullptr);
+        registerLeagueNightOrderer({});
     }
 
     void leagueRoster(int league, const std::vector<LeagueRosterRow>& rows)
@@ -85,6 +92,17 @@ protected:
                 {league, r.plyerid, r.teamCode, r.position});
         harness.dm().commitRetaining();
     }
+
+    // The editor's tournament plays league `league` of `teams` teams in one division.
+    void playLeague(int league, int teams)
+    {
+        tournament.state.league.id = league;
+        tournament.state.leaghasdivs = false;
+        tournament.state.leagtpd = teams;
+        tournament.state.leagnumteams = teams;
+    }
+
+    int nightsOrdered = 0;
 };
 
 TEST_F(LeagueFieldTest, TheEditorsLeagueFieldSeamBuildsTheFieldAndNamesTheRowsLeftOut)
@@ -93,10 +111,7 @@ TEST_F(LeagueFieldTest, TheEditorsLeagueFieldSeamBuildsTheFieldAndNamesTheRowsLe
     members(6);
     run(db(), "UPDATE PLAYERS SET GENDER = 'F' WHERE ID = 3");
     leagueRoster(4, {row(1, 0, 1), row(2, 0, 10), row(3, 1, 1), row(4, 1, 1), row(5, 2, 11)});
-    tournament.state.league.id = 4;
-    tournament.state.leaghasdivs = false;
-    tournament.state.leagtpd = 3;
-    tournament.state.leagnumteams = 3;
+    playLeague(4, 3);
     const TournamentScreenOpener build = tournamentScreenOpener(TournamentScreen::LeagueField);
     ASSERT_TRUE(build);
     build(harness.context(), 0);
@@ -105,6 +120,23 @@ TEST_F(LeagueFieldTest, TheEditorsLeagueFieldSeamBuildsTheFieldAndNamesTheRowsLe
     ASSERT_EQ(harness.prompts().shown.size(), 1);
     EXPECT_TRUE(harness.prompts().shown.front().contains("Member04, Pat (team code 1, position 1)"));
     EXPECT_TRUE(harness.prompts().shown.front().contains("Member05, Pat (team code 2, position 11)"));
+    EXPECT_EQ(nightsOrdered, 1) << "the night takes its round's tee order in the same change";
+}
+
+// A program that has no orderer would score the night with round 1's matches: the field is not built, and the
+// user is told why.
+TEST_F(LeagueFieldTest, WithoutTheLeagueNightsOrdererTheFieldIsNotBuiltAndSaysSo)
+{
+    registerLeagueNightOrderer({});
+    event(0, 2);
+    members(2);
+    leagueRoster(4, {row(1, 0, 1), row(2, 0, 10)});
+    playLeague(4, 1);
+    tournamentScreenOpener(TournamentScreen::LeagueField)(harness.context(), 0);
+    EXPECT_TRUE(roster().empty());
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors.front().contains(kNoLeagueNightOrder))
+        << harness.prompts().errors.front().toStdString();
 }
 
 TEST_F(LeagueFieldTest, AClosedLeagueRoundsEmptyMainEventIsBuiltWhenTheScreenShows)
@@ -112,10 +144,8 @@ TEST_F(LeagueFieldTest, AClosedLeagueRoundsEmptyMainEventIsBuiltWhenTheScreenSho
     event(0, 1);
     members(2);
     leagueRoster(0, {row(2, 0, 1), row(1, 1, 1)});
-    tournament.state.league.id = 0;
+    playLeague(0, 2);
     tournament.state.mainclosedleague = true;
-    tournament.state.leagtpd = 2;
-    tournament.state.leagnumteams = 2;
     open();
     EXPECT_EQ(roster(), (Roster{{2, 0, 1}, {1, 1, 1}}));
     EXPECT_EQ(session->currentRow(), 1) << "the roster at its last entry";
