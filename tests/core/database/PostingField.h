@@ -1,8 +1,10 @@
 #pragma once
 
-// The field the posting benchmarks play: 144 members in 36 four-player teams over four rounds of a main event, and
-// three secondary games (pairs, singles and the main-event foursomes again as quota) formed from the pairings.
+// The field the posting benchmarks play: 144 members (or as many as asked, a multiple of four) in four-player teams
+// over four rounds of a main event, and three secondary games (pairs, singles and the main-event foursomes again as
+// quota) formed from the pairings.
 
+#include "core/database/TDM.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -28,8 +30,9 @@ inline std::array<int, 18> postingCard(int id, int rnd, int salt = 0)
     return h;
 }
 
-// Writes the course, the games and the field into the database and commits; false with the reason on failure.
-inline bool buildPostingField(TestDatabase& db, QString* error)
+// Writes the course, the games and the field of `players` into the database and commits; false with the reason on
+// failure.
+inline bool buildPostingField(TestDatabase& db, QString* error, int players = kPlayers)
 {
     const auto must = [&](const QString& sql, const QVariantList& values = {}) {
         if (db.exec(sql, values))
@@ -62,7 +65,7 @@ inline bool buildPostingField(TestDatabase& db, QString* error)
     if (!game(0, 4, {4005, 4011, 4016, 4006}) || !game(1, 2, {2005, 2006, 2005, 2006})
         || !game(2, 1, {1001, 1000, 1001, 1000}) || !game(3, 4, {4508, 4508, 4508, 4508}))
         return false;
-    for (int i = 0; i < kPlayers; ++i) {
+    for (int i = 0; i < players; ++i) {
         const int id = i + 1;
         if (!must(QStringLiteral("INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) "
                                  "VALUES (?, ?, 'M', 0, ?, 0)"),
@@ -77,6 +80,40 @@ inline bool buildPostingField(TestDatabase& db, QString* error)
         if (!must(QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, ?, ?, ?)"), {kPf, kPfn, k, ppt, kRounds}))
             return false;
     return db.dm().commitRetaining(error);
+}
+
+// Score entry's posting of a card: the holes written into the player's gross row of the round, then the scoring
+// cascade run on it (the statements only; the caller commits as score entry does).
+struct CardPost
+{
+    QString update;
+    QVariantList values;
+    QVariantList cascade; // POSTPROC's arguments
+};
+
+inline CardPost cardPost(int id, int rnd, const std::array<int, 18>& holes)
+{
+    QStringList sets;
+    CardPost post;
+    for (int h = 1; h <= 18; ++h) {
+        sets << QStringLiteral("H_%1 = ?").arg(h);
+        post.values << holes[static_cast<std::size_t>(h - 1)];
+    }
+    post.values << kPf << kPfn << id << rnd;
+    post.update = QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                                 "AND RNDNO = ? AND NET = 0")
+                      .arg(sets.join(u','));
+    post.cascade = {kPf, kPfn, id, rnd, holes[8]};
+    return post;
+}
+
+// The post above on `dm`, committed; false with the reason.
+inline bool postPostingCard(TDM& dm, int id, int rnd, const std::array<int, 18>& holes, QString* error = nullptr)
+{
+    const CardPost post = cardPost(id, rnd, holes);
+    return dm.exec(post.update, post.values, error)
+           && dm.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), post.cascade, error)
+           && dm.commitRenewing(error);
 }
 
 } // namespace pinvale::test::posting_field
