@@ -666,6 +666,13 @@ void TLBMFrm::placeWebCode()
     WebCode->raise();
 }
 
+void TLBMFrm::readSettingsFromControls()
+{
+    m_settings.pause = SpinEdit1->value();
+    m_settings.speed = SpinEdit2->value();
+    m_settings.paging = PageOrNot->isChecked();
+}
+
 void TLBMFrm::closeEvent(QCloseEvent* event)
 {
     m_timer.stop();

@@ -62,6 +62,7 @@ WebAssets WebAssets::embedded()
 BoardHttpWorker::BoardHttpWorker(std::shared_ptr<const BoardSnapshotStore> store, WebAssets assets)
     : m_store(std::move(store)), m_assets(std::move(assets))
 {
+    m_sweep.setParent(this); // moves to the server's thread with it
     m_sweep.setInterval(250);
     connect(&m_sweep, &QTimer::timeout, this, &BoardHttpWorker::dropSlowClients);
 }

@@ -64,6 +64,7 @@ public:
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
+        const int quiet = open("/dev/null", O_WRONLY); // the browser's own log says nothing the test needs
         m_pid = fork();
         if (m_pid < 0)
             throw std::runtime_error("the browser could not be started");
@@ -73,11 +74,17 @@ public:
             const int answers = fcntl(fromBrowser[1], F_DUPFD, 10);
             dup2(requests, 3);
             dup2(answers, 4);
+            if (quiet >= 0) {
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+            }
             for (int fd = 5; fd < 1024; ++fd)
                 close(fd);
             execv(argv[0], argv.data());
             _exit(127);
         }
+        if (quiet >= 0)
+            close(quiet);
         close(toBrowser[0]);
         close(fromBrowser[1]);
         m_write = toBrowser[1];

@@ -1,7 +1,7 @@
 #pragma once
 
-// The posting benchmarks' field (PostingField.h) on the leader board: its games listed for results, ticked "Select"
-// and paying three places, and the board's choices for it.
+// The posting benchmarks' field (PostingField.h) on the leader board: its games listed for results, the four games
+// over the whole event ticked "Select" and paying three places, and the board's choices for it.
 #include "core/database/TDM.h"
 #include "output/web/BoardWebPages.h"
 #include "scoring/results/ResultsSession.h"
@@ -31,7 +31,7 @@ inline bool buildWebBoardField(TestDatabase& db, QString* error, int players = p
         return false;
     }
     return db.dm().exec(QStringLiteral("UPDATE RESULTS SET CUSTOMPAY = 1, PURSE = 1000, PLACES = 3, P1 = 50, "
-                                       "P2 = 30, P3 = 20 WHERE PLYFLD = ? AND PLYFLDNO = ?"),
+                                       "P2 = 30, P3 = 20 WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO IN (0, 1, 2, 3)"),
                         {kPf, kPfn}, error)
            && db.dm().commitRenewing(error);
 }

@@ -206,7 +206,7 @@ TEST_F(WebBoardPages, TheServiceBuildsTheBoardAgainOnlyWhenTheMarkerMoved)
     qsizetype at = -1;
     const QJsonArray pages = board.value(QStringLiteral("pages")).toArray();
     for (qsizetype i = 0; i < pages.size(); ++i)
-        if (pages.at(i).toObject().value(QStringLiteral("title")).toString().contains(QStringLiteral(" - Game 2")))
+        if (at < 0 && pages.at(i).toObject().value(QStringLiteral("title")).toString().contains(QStringLiteral(" - Game 2")))
             at = i;
     ASSERT_GE(at, 0);
     const QJsonObject leader = pages.at(at).toObject().value(QStringLiteral("rows")).toArray().at(0).toObject();

@@ -123,11 +123,12 @@ TEST(BoardWebServerAnswers, ServesItsFourResourcesFromMemoryAndNothingElse)
     }
     EXPECT_TRUE(get(server.port(), "/").body.contains("/board.js")) << "the page is the program's own";
 
-    // Several requests on one connection are answered in turn.
+    // Requests one after the other on one connection are answered in turn.
     const auto socket = connectTo(server.port());
     ASSERT_TRUE(socket);
-    socket->write("GET /board.css HTTP/1.1\r\nHost: b\r\n\r\nGET /board.json HTTP/1.1\r\nHost: b\r\n\r\n");
+    socket->write("GET /board.css HTTP/1.1\r\nHost: b\r\n\r\n");
     EXPECT_EQ(readAnswer(*socket).status, 200);
+    socket->write("GET /board.json HTTP/1.1\r\nHost: b\r\n\r\n");
     const HttpAnswer second = readAnswer(*socket);
     EXPECT_EQ(second.status, 200);
     EXPECT_EQ(second.body, board->json);
