@@ -112,18 +112,21 @@ private:
                 continue;
             QElapsedTimer answer;
             answer.start();
-            if (!next->socket || next->socket->state() != QAbstractSocket::ConnectedState)
-                next->socket = connectTo(m_port);
-            if (!next->socket) {
-                ++m_failures;
-                continue;
-            }
             QByteArray request = "GET /board.json HTTP/1.1\r\nHost: board\r\n";
             if (!next->etag.isEmpty())
                 request += "If-None-Match: " + next->etag + "\r\n";
-            next->socket->write(request + "\r\n");
-            next->socket->waitForBytesWritten(5000);
-            const HttpAnswer got = readAnswer(*next->socket);
+            request += "\r\n";
+            // A connection the server closed while the client was idle is opened again, as a browser does.
+            HttpAnswer got;
+            for (int attempt = 0; attempt < 2 && got.status == 0; ++attempt) {
+                if (attempt > 0 || !next->socket || next->socket->state() != QAbstractSocket::ConnectedState)
+                    next->socket = connectTo(m_port);
+                if (!next->socket)
+                    break;
+                next->socket->write(request);
+                next->socket->waitForBytesWritten(5000);
+                got = readAnswer(*next->socket);
+            }
             if (got.status != 200 && got.status != 304) {
                 ++m_failures;
                 next->socket.reset();
