@@ -1,5 +1,7 @@
 #include "app/ProgramScreens.h"
 #include "core/shell/ProgramRun.h"
+#include "core/shell/TMainForm.h"
+#include "output/web/BoardWebService.h"
 
 using namespace pinvale;
 
@@ -12,5 +14,6 @@ int main(int argc, char** argv)
         return *ended;
 
     const ProgramForms forms(run.mainWindow());
+    const auto boardOnNetwork = web::boardWebForProgram(run.mainForm().context());
     return run.exec();
 }

@@ -35,6 +35,7 @@ struct BoardRow
     RowKind kind = RowKind::Line;
     bool dnf = false;   // an entry without a total
     int entryId = 0;    // the entry's team number or player id (0 for none)
+    int playerId = 0;   // the player of a game page's name row (0 for none)
 };
 
 struct BoardPage

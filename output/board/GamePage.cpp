@@ -40,6 +40,8 @@ BoardPage gamePage(const GamePageInput& input)
             row.kind = k == 0 ? RowKind::Entry : RowKind::Player;
             row.dnf = dnf;
             row.entryId = entry.team_no;
+            if (k < entry.pid.size())
+                row.playerId = entry.pid[k];
             if (k < entry.pn.size())
                 row.texts[1] = QStringLiteral("   ") + entry.pn[k] + QStringLiteral(" ");
             if (k == 0) {

@@ -13,6 +13,8 @@
 #include "core/util/WindowsColour.h"
 #include "output/board/BoardWindowSize.h"
 #include "output/board/BoardGrid.h"
+#include "output/web/BoardWebService.h"
+#include "output/web/QrCodeImage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -108,12 +110,25 @@ TLBMFrm::TLBMFrm(ScreenContext& context, int predeterminedTournamentIndex, QWidg
     m_blank.setInterval(kPageBlankMs);
     connect(&m_blank, &QTimer::timeout, this, [this] { m_grid->show(); });
 
+    m_web = web::BoardWebService::current();
+    if (!m_web) {
+        m_ownWeb = std::make_unique<web::BoardWebService>(context.dm(), context.settings());
+        m_web = m_ownWeb.get();
+    }
+    if (m_web->running())
+        WebPort->setValue(m_web->port());
+    connect(m_web, &web::BoardWebService::servingChanged, this, &TLBMFrm::showWebState);
+    showWebState();
+
     m_resizer = new ProportionalResizer(this, ProportionalResizer::Fonts::Scale, kDesign);
     m_pages->setGeometry(rect());
 }
 
 TLBMFrm::~TLBMFrm()
 {
+    // The program's service outlives the window; this window's own goes with it and tells nobody.
+    if (m_web)
+        m_web->disconnect(this);
     m_timer.stop();
     m_blank.stop();
 }
@@ -252,7 +267,17 @@ void TLBMFrm::buildSettingsPage(QWidget* page)
                             "there. The main program keeps running while the board scrolls, and the board follows "
                             "the scores as they are entered. Set the parameters on this page before clicking START; "
                             "the tournament events ticked on the Results page are those that scroll or page."),
-             {20, 510, 640, 150});
+             {20, 510, 480, 150});
+    auto* network = makeGroup(page, QStringLiteral("ClubNetwork"), QStringLiteral("Club network"),
+                              {510, 462, 490, 92}, bold);
+    WebOn = makeCheckBox(network, QStringLiteral("WebOn"), QStringLiteral("Show on the club network"),
+                         {12, 24, 260, 24}, font);
+    makeLabel(network, {}, QStringLiteral("Port"), {290, 24, 40, 24}, font);
+    WebPort = makeSpinBox(network, QStringLiteral("WebPort"), 1, 65535, 1, {334, 22, 90, 26}, font);
+    WebPort->setValue(web::kDefaultWebPort);
+    WebAddress = makeLabel(network, QStringLiteral("WebAddress"), {}, {12, 54, 466, 30}, arial(12));
+    WebAddress->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(WebOn, &QCheckBox::clicked, this, &TLBMFrm::WebOnClick);
     connect(makeButton(page, QStringLiteral("Button4"), QStringLiteral("START"), {690, 560, 140, 50}, arial(18, true)),
             &QPushButton::clicked, this, &TLBMFrm::Button4Click);
     connect(makeButton(page, QStringLiteral("Button5"), QStringLiteral("Exit"), {850, 560, 140, 50}, arial(18, true)),
@@ -284,6 +309,11 @@ void TLBMFrm::buildBoardPage(QWidget* page)
     m_grid->setObjectName(QStringLiteral("SG1"));
     m_grid->setGeometry(0, 58, kDesign.width(), kDesign.height() - 58);
     connect(m_grid, &BoardGrid::doubleClicked, this, [this] { m_cycle.togglePause(); });
+    WebCode = makeLabel(page, QStringLiteral("WebCode"), {}, {0, 0, 10, 10});
+    WebCode->setScaledContents(false);
+    // Placed and sized by placeWebCode in whole pixels per module, never stretched with the window.
+    SetControlTag(WebCode, kKeepSizeTag);
+    WebCode->hide();
 }
 
 void TLBMFrm::buildSplashPage(QWidget* page)
@@ -375,6 +405,13 @@ void TLBMFrm::showEvent(QShowEvent* event)
         LB_Event->show();
         chooseTournament(m_predetermined, false);
     }
+}
+
+void TLBMFrm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (WebCode && m_web)
+        placeWebCode();
 }
 
 void TLBMFrm::refitToScreen()
@@ -493,6 +530,7 @@ void TLBMFrm::chooseTournament(int index, bool fromStart)
     }
     LB_Event->setText(m_session.eventName());
     setSplashTexts();
+    followOnWeb();
     if (!read)
         reportError(QStringLiteral("The tournament could not be read: ") + error);
 }
@@ -563,7 +601,69 @@ void TLBMFrm::Button4Click()
 {
     readSettingsFromControls();
     m_cycle.setOptions(cycleOptions());
+    followOnWeb();
     m_cycle.start();
+}
+
+web::WebBoardChoices TLBMFrm::webChoices() const
+{
+    web::WebBoardChoices choices;
+    choices.item = m_tournaments[static_cast<std::size_t>(m_chosen)];
+    choices.page = pageChoices();
+    choices.showSkins = InCludeSkins->isChecked();
+    choices.moneyWinners = IncludeMW->isChecked();
+    choices.junkMoney = IncJunkM->isChecked();
+    choices.league = IncludeLeag->isChecked();
+    return choices;
+}
+
+void TLBMFrm::followOnWeb()
+{
+    // The web page shows what this board shows, once a tournament is chosen.
+    if (m_chosen >= 0 && m_chosen < static_cast<int>(m_tournaments.size()))
+        m_web->follow(webChoices(), m_settings.look);
+}
+
+void TLBMFrm::WebOnClick(bool on)
+{
+    if (!on) {
+        m_web->stop();
+        return;
+    }
+    followOnWeb();
+    web::WebServing serving;
+    serving.port = static_cast<quint16>(WebPort->value());
+    if (QString error; !m_web->start(serving, &error)) {
+        showWebState();
+        reportError(error);
+    }
+}
+
+void TLBMFrm::showWebState()
+{
+    const bool on = m_web->running();
+    WebOn->setChecked(on);
+    WebPort->setEnabled(!on);
+    WebAddress->setText(on ? QStringLiteral("Phones open %1 or scan the board's code").arg(m_web->address())
+                           : QStringLiteral("Off: the board shows on this screen only."));
+    placeWebCode();
+}
+
+void TLBMFrm::placeWebCode()
+{
+    // Bottom right of the board, over the grid; whole pixels per module keep it sharp for a camera.
+    const QImage code = m_web->running() ? web::qrCodeImage(m_web->address()) : QImage();
+    WebCode->setVisible(!code.isNull());
+    if (code.isNull())
+        return;
+    const int room = std::min(m_boardPage->height() / 4, 240);
+    const int scale = std::max(2, room / code.width());
+    const QPixmap shown = QPixmap::fromImage(code).scaled(code.width() * scale, code.height() * scale,
+                                                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    WebCode->setPixmap(shown);
+    WebCode->setGeometry(m_boardPage->width() - shown.width() - 12, m_boardPage->height() - shown.height() - 12,
+                         shown.width(), shown.height());
+    WebCode->raise();
 }
 
 void TLBMFrm::readSettingsFromControls()
@@ -614,6 +714,7 @@ void TLBMFrm::fitTitlePanel()
     PC2Panel->setGeometry(0, 0, m_boardPage->width(), panel);
     NM1_lab->setGeometry(NM1_lab->x(), 4, NM1_lab->width(), panel - 14);
     m_grid->setGeometry(0, panel + 2, m_boardPage->width(), m_boardPage->height() - panel - 2);
+    placeWebCode();
 }
 
 void TLBMFrm::showBoardPage(const BoardPage& page)

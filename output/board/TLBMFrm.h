@@ -3,6 +3,7 @@
 #include "output/board/BoardSession.h"
 #include "output/board/BoardSettings.h"
 #include "output/board/LeaderBoardCycle.h"
+#include "output/web/BoardWebPages.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -21,6 +22,9 @@ class QStackedWidget;
 
 namespace pinvale {
 class ProportionalResizer;
+namespace web {
+class BoardWebService;
+}
 class ScreenContext;
 }
 
@@ -51,6 +55,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildSettingsPage(QWidget* page);
@@ -77,6 +82,12 @@ private:
     void ColorClick(int which);
     void Button9Click();
     void Button4Click();
+    // "Show on the club network": the board served on the port chosen, or no longer.
+    void WebOnClick(bool on);
+    void showWebState();
+    void placeWebCode();
+    void followOnWeb();
+    web::WebBoardChoices webChoices() const;
 
     // CyclePorts
     std::optional<int> requeryGames() override;
@@ -140,6 +151,14 @@ private:
     // Splash page.
     QLabel *Image2 = nullptr, *EvLab = nullptr, *VYXLabel = nullptr;
     std::array<QLabel*, 4> m_sponsorTexts{};
+
+    // The board on the club's network: the program's service, or this window's own where the program runs none.
+    std::unique_ptr<web::BoardWebService> m_ownWeb;
+    web::BoardWebService* m_web = nullptr;
+    QCheckBox* WebOn = nullptr;
+    QSpinBox* WebPort = nullptr;
+    QLabel* WebAddress = nullptr;
+    QLabel* WebCode = nullptr; // the address as a QR code in the board page's corner
 
     ProportionalResizer* m_resizer = nullptr;
 };

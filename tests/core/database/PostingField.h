@@ -1,8 +1,10 @@
 #pragma once
 
-// The field the posting benchmarks play: 144 members in 36 four-player teams over four rounds of a main event, and
-// three secondary games (pairs, singles and the main-event foursomes again as quota) formed from the pairings.
+// The field the posting benchmarks play: 144 members (or as many as asked, a multiple of four) in four-player teams
+// over four rounds of a main event, and three secondary games (pairs, singles and the main-event foursomes again as
+// quota) formed from the pairings.
 
+#include "core/database/TDM.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -80,26 +82,49 @@ inline bool buildPostingField(TestDatabase& db, QString* error, int players = kP
     return db.dm().commitRetaining(error);
 }
 
+// Score entry's posting of a card: the holes written into the player's gross row of the round, then the scoring
+// cascade run on it (the statements only; the caller commits as score entry does).
+struct CardPost
+{
+    QString update;
+    QVariantList values;
+    QVariantList cascade; // POSTPROC's arguments
+};
+
+inline CardPost cardPost(int id, int rnd, const std::array<int, 18>& holes)
+{
+    QStringList sets;
+    CardPost post;
+    for (int h = 1; h <= 18; ++h) {
+        sets << QStringLiteral("H_%1 = ?").arg(h);
+        post.values << holes[static_cast<std::size_t>(h - 1)];
+    }
+    post.values << kPf << kPfn << id << rnd;
+    post.update = QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                                 "AND RNDNO = ? AND NET = 0")
+                      .arg(sets.join(u','));
+    post.cascade = {kPf, kPfn, id, rnd, holes[8]};
+    return post;
+}
+
+// The post above on `dm`, committed; false with the reason.
+inline bool postPostingCard(TDM& dm, int id, int rnd, const std::array<int, 18>& holes, QString* error = nullptr)
+{
+    const CardPost post = cardPost(id, rnd, holes);
+    return dm.exec(post.update, post.values, error)
+           && dm.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), post.cascade, error)
+           && dm.commitRenewing(error);
+}
+
 // Posts every card of the field's `players` members in every round, round by round, as score entry posts them (the
-// holes into the gross row, then POSTPROC), and commits.
+// holes into the gross row, then POSTPROC), and commits once.
 inline bool postEveryCard(TestDatabase& db, QString* error, int players = kPlayers)
 {
     for (int rnd = 1; rnd <= kRounds; ++rnd)
         for (int id = 1; id <= players; ++id) {
-            const auto holes = postingCard(id, rnd);
-            QStringList sets;
-            QVariantList values;
-            for (int h = 1; h <= 18; ++h) {
-                sets << QStringLiteral("H_%1 = ?").arg(h);
-                values << holes[std::size_t(h - 1)];
-            }
-            values << kPf << kPfn << id << rnd;
-            if (!db.exec(QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
-                                        "PLYERID = ? AND RNDNO = ? AND NET = 0")
-                             .arg(sets.join(u',')),
-                         values)
-                || !db.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"),
-                            {kPf, kPfn, id, rnd, holes[8]})) {
+            const CardPost post = cardPost(id, rnd, postingCard(id, rnd));
+            if (!db.exec(post.update, post.values)
+                || !db.exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), post.cascade)) {
                 *error = QStringLiteral("card %1 of round %2: %3").arg(id).arg(rnd).arg(db.lastError());
                 return false;
             }

@@ -111,25 +111,14 @@ public:
     // Score entry's posting of one card, timed, with the engine's counters around it.
     PostCost post(int id, int rnd, int salt = 0)
     {
-        const auto holes = card(id, rnd, salt);
-        QStringList sets;
-        QVariantList values;
-        for (int h = 1; h <= 18; ++h) {
-            sets << QStringLiteral("H_%1 = ?").arg(h);
-            values << holes[h - 1];
-        }
-        values << kPf << kPfn << id << rnd;
-        const QString update =
-            QStringLiteral("UPDATE SCORES SET %1, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
-                           "AND RNDNO = ? AND NET = 0")
-                .arg(sets.join(u','));
+        const CardPost card = cardPost(id, rnd, Field::card(id, rnd, salt));
         ++cardsPosted;
         if (m_probed) // fetched, not just executed: the function runs when the row is read
             db.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'POST', ?) FROM RDB$DATABASE"),
                       {++m_postNo});
         return timed([&] {
-            must(db, update, values);
-            must(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), {kPf, kPfn, id, rnd, holes[8]});
+            must(db, card.update, card.values);
+            must(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, ?, ?, 0)"), card.cascade);
         });
     }
 

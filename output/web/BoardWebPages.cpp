@@ -1,0 +1,218 @@
+#include "output/web/BoardWebPages.h"
+
+#include "core/database/TDM.h"
+#include "core/util/WindowsColour.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace pinvale::web {
+
+using board::BoardPage;
+using board::PageKind;
+using board::RowKind;
+
+namespace {
+
+const char* kindName(PageKind kind)
+{
+    switch (kind) {
+    case PageKind::Game: return "game";
+    case PageKind::Notice: return "notice";
+    case PageKind::Skins: return "skins";
+    case PageKind::TeamSkins: return "teamSkins";
+    case PageKind::MoneyWinners: return "money";
+    case PageKind::LeagueNight: return "leagueNight";
+    case PageKind::Season: return "season";
+    }
+    return "page";
+}
+
+const char* rowKindName(RowKind kind)
+{
+    switch (kind) {
+    case RowKind::Entry: return "entry";
+    case RowKind::Player: return "player";
+    case RowKind::Spacer: return "spacer";
+    case RowKind::Heading: return "heading";
+    case RowKind::Line: return "line";
+    }
+    return "line";
+}
+
+QString colourName(int windowsColour)
+{
+    const QColor colour = fromWindowsColour(windowsColour);
+    return (colour.isValid() ? colour : QColor(Qt::white)).name();
+}
+
+// A page built is kept; a failed build ends the pass with its reason.
+bool keep(std::optional<BoardPage> page, std::vector<BoardPage>& pages)
+{
+    if (!page)
+        return false;
+    pages.push_back(std::move(*page));
+    return true;
+}
+
+QString holesText(int holes, int perRound)
+{
+    if (holes <= 0)
+        return {};
+    return holes >= perRound ? QStringLiteral("F") : QString::number(holes);
+}
+
+} // namespace
+
+WebBoardChoices defaultWebChoices(const board::TournamentItem& item, const board::ChoiceBoxes& boxes, int tiebreak,
+                                  int basepay)
+{
+    WebBoardChoices choices;
+    choices.item = item;
+    choices.page.tieRule = static_cast<results::TieRule>(std::clamp(tiebreak, 0, 2));
+    choices.page.basePay = static_cast<results::BasePayChoice>(std::clamp(basepay, 0, 1));
+    choices.page.parRelative = boxes.parRelative;
+    choices.page.truncate = boxes.truncate;
+    choices.page.round = boxes.round;
+    choices.page.frontBack = boxes.frontBack;
+    choices.showSkins = boxes.showSkins;
+    choices.moneyWinners = boxes.moneyWinners;
+    choices.junkMoney = boxes.junkMoney;
+    choices.league = boxes.showLeague;
+    return choices;
+}
+
+std::optional<std::vector<BoardPage>> cyclePages(board::BoardSession& session, const WebBoardChoices& choices,
+                                                 QString* error)
+{
+    board::ChoiceBoxes boxes;
+    boxes.frontBack = choices.page.frontBack;
+    boxes.truncate = choices.page.truncate;
+    boxes.round = choices.page.round;
+    boxes.parRelative = choices.page.parRelative;
+    if (!session.choose(choices.item, true, boxes, choices.page, error))
+        return std::nullopt;
+    std::vector<BoardPage> pages;
+    const int games = static_cast<int>(session.games().size());
+    for (int i = 0; i < games; ++i)
+        if (!keep(session.buildGame(i, choices.page, error), pages))
+            return std::nullopt;
+    if (choices.showSkins && session.individualSkins()
+        && !keep(session.buildIndividualSkins(choices.page, error), pages))
+        return std::nullopt;
+    if (choices.showSkins)
+        for (int i = 0; i < session.teamSkinsCount(); ++i)
+            if (!keep(session.buildTeamSkins(i, choices.page, error), pages))
+                return std::nullopt;
+    if (choices.moneyWinners) {
+        if (choices.junkMoney && !session.addJunkMoney(choices.page, error))
+            return std::nullopt;
+        if (!session.money().empty())
+            pages.push_back(session.moneyPage());
+    }
+    const bool league = choices.league && session.league().has_value();
+    if (league && session.leagueNight()) {
+        int rowgroup = 3;
+        if (!keep(session.buildLeagueNight(&rowgroup, error), pages))
+            return std::nullopt;
+    }
+    if (league && !keep(session.buildSeason(error), pages))
+        return std::nullopt;
+    if (pages.empty())
+        pages.push_back(session.noticePage());
+    return pages;
+}
+
+std::optional<std::map<int, int>> holesPlayed(TDM& dm, const TournamentKey& key, QString* error)
+{
+    QStringList played, any;
+    for (int h = 1; h <= 18; ++h) {
+        played << QStringLiteral("IIF(H_%1 IS NULL, 0, 1)").arg(h);
+        any << QStringLiteral("H_%1").arg(h);
+    }
+    const QString sql = QStringLiteral("SELECT PLYERID, %1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND NET = 0 "
+                                       "AND RNDNO = (SELECT MAX(RNDNO) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                       "AND COALESCE(%2) IS NOT NULL)")
+                            .arg(played.join(QStringLiteral(" + ")), any.join(u','));
+    QVariantList values = key.bindValues();
+    values << key.bindValues();
+    const auto rows = dm.rows(sql, values, error);
+    if (!rows)
+        return std::nullopt;
+    std::map<int, int> holes;
+    for (const QSqlRecord& row : *rows)
+        holes[row.value(0).toInt()] = row.value(1).toInt();
+    return holes;
+}
+
+std::optional<QString> changeMarker(TDM& dm, const TournamentKey& key, QString* error)
+{
+    // Sums weighted by the row's place in the field, so that a score moved from one player or round to another
+    // changes them too.
+    const QString sql = QStringLiteral(
+        "SELECT (SELECT COUNT(*) || ':' || COALESCE(SUM(COALESCE(H_TOT, 0)), 0) || ':' "
+        "|| COALESCE(SUM(COALESCE(H_TOT, 0) * (MOD(PLYERID, 9973) + 7 * RNDNO + 3 * NET)), 0) || ':' "
+        "|| COALESCE(SUM(COALESCE(HDCP, 0) * (MOD(PLYERID, 9973) + 1)), 0) "
+        "FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ?), "
+        "(SELECT LIST(TOURN_NO || '/' || COALESCE(CUSTOMPAY, 0) || '/' || COALESCE(PURSE, 0) || '/' "
+        "|| COALESCE(PLACES, 0) || '/' || COALESCE(BASEPAY, 0) || '/' || COALESCE(RNDS_FIN, 0), ',') "
+        "FROM RESULTS WHERE PLYFLD = ? AND PLYFLDNO = ?), "
+        "(SELECT COUNT(*) FROM REMOVED WHERE PLYFLD = ? AND PLYFLDNO = ?) FROM RDB$DATABASE");
+    QVariantList values = key.bindValues();
+    values << key.bindValues() << key.bindValues();
+    const auto rows = dm.rows(sql, values, error);
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    const QSqlRecord& row = rows->front();
+    return row.value(0).toString() + u'|' + row.value(1).toString() + u'|' + row.value(2).toString();
+}
+
+QByteArray boardJson(const WebBoardContent& content)
+{
+    const board::BoardColours colours{content.look.panelColour, content.look.altPanelColour, content.look.fontColour,
+                                      content.look.altFontColour};
+    QJsonArray pages;
+    for (const BoardPage& page : content.pages) {
+        QJsonArray rows;
+        for (int r = 0; r < static_cast<int>(page.rows.size()); ++r) {
+            const board::BoardRow& row = page.rows[static_cast<std::size_t>(r)];
+            const board::RowColours shade = board::rowColours(page, r, colours, false, 0);
+            QJsonArray cells;
+            for (const QString& text : row.texts)
+                cells.append(text.trimmed());
+            QJsonObject line{{QStringLiteral("kind"), QString::fromLatin1(rowKindName(row.kind))},
+                             {QStringLiteral("cells"), cells},
+                             {QStringLiteral("bg"), colourName(shade.background)},
+                             {QStringLiteral("fg"), colourName(shade.text)}};
+            if (row.dnf)
+                line.insert(QStringLiteral("dnf"), true);
+            if (page.kind == PageKind::Game && row.playerId > 0) {
+                const auto found = content.holes.find(row.playerId);
+                const QString thru = holesText(found == content.holes.end() ? 0 : found->second,
+                                               content.holesPerRound);
+                if (!thru.isEmpty())
+                    line.insert(QStringLiteral("thru"), thru);
+            }
+            rows.append(line);
+        }
+        pages.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(kindName(page.kind))},
+                                 {QStringLiteral("title"), page.title},
+                                 {QStringLiteral("groupRows"), page.groupRows},
+                                 {QStringLiteral("rows"), rows}});
+    }
+    const QJsonObject board{
+        {QStringLiteral("version"), static_cast<qint64>(content.version)},
+        {QStringLiteral("event"), content.eventName},
+        {QStringLiteral("colours"),
+         QJsonObject{{QStringLiteral("panel"), colourName(colours.panel)},
+                     {QStringLiteral("altPanel"), colourName(colours.altPanel)},
+                     {QStringLiteral("font"), colourName(colours.font)},
+                     {QStringLiteral("altFont"), colourName(colours.altFont)}}},
+        {QStringLiteral("pages"), pages}};
+    return QJsonDocument(board).toJson(QJsonDocument::Compact);
+}
+
+} // namespace pinvale::web

@@ -1,0 +1,161 @@
+#include "output/web/BoardWebService.h"
+
+#include "core/database/SettingsRow.h"
+#include "core/database/TDM.h"
+#include "core/shell/ScreenContext.h"
+#include "core/util/IniSettings.h"
+
+namespace pinvale::web {
+
+namespace {
+
+BoardWebService* g_current = nullptr;
+
+} // namespace
+
+BoardWebService::BoardWebService(TDM& dm, const SettingsFields& settings)
+    : m_dm(dm), m_settings(settings), m_session(dm)
+{
+    if (!g_current)
+        g_current = this;
+    m_poll.setInterval(kChangeMarkerMs);
+    connect(&m_poll, &QTimer::timeout, this, [this] { refresh(); });
+}
+
+BoardWebService::~BoardWebService()
+{
+    stop();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+BoardWebService* BoardWebService::current()
+{
+    return g_current;
+}
+
+bool BoardWebService::start(const WebServing& serving, QString* error)
+{
+    stop();
+    QString why;
+    if (!m_server.start(serving.bind, serving.port, &why)) {
+        if (error)
+            *error = QStringLiteral("The leader board cannot be shown on the club network on port %1: %2")
+                         .arg(serving.port)
+                         .arg(why);
+        return false;
+    }
+    m_bind = serving.bind;
+    m_marker.reset();
+    refresh(true);
+    m_poll.start();
+    emit servingChanged();
+    return true;
+}
+
+void BoardWebService::stop()
+{
+    if (!m_server.running())
+        return;
+    m_poll.stop();
+    m_server.stop();
+    emit servingChanged();
+}
+
+QString BoardWebService::address() const
+{
+    return running() ? webAddress(m_bind, port()) : QString();
+}
+
+void BoardWebService::follow(const WebBoardChoices& choices, const board::BoardLook& look)
+{
+    m_choices = choices;
+    m_look = look;
+    m_lookRead = true;
+    m_marker.reset();
+    if (running())
+        refresh(true);
+}
+
+bool BoardWebService::chooseLastTournament(QString* error)
+{
+    const auto items = board::BoardRepository(m_dm).tournaments(error);
+    if (!items)
+        return false;
+    const int index = m_settings.eventidx - 1;
+    if (index < 0 || index >= static_cast<int>(items->size()))
+        return true; // nothing to show yet: the notice page
+    board::ChoiceBoxes boxes;
+    const board::TournamentItem& item = (*items)[static_cast<std::size_t>(index)];
+    if (!m_session.choose(item, false, boxes, board::PageChoices{}, error))
+        return false;
+    m_choices = defaultWebChoices(item, boxes, m_settings.tiebreak, m_settings.basepay);
+    return true;
+}
+
+bool BoardWebService::refresh(bool force, QString* error)
+{
+    if (!running())
+        return true;
+    if (!m_lookRead) {
+        if (const auto stored = board::readBoardSettings(m_dm, error))
+            m_look = stored->look;
+        else
+            return false;
+        m_lookRead = true;
+    }
+    if (!m_choices && !chooseLastTournament(error))
+        return false;
+    if (m_choices) {
+        const std::optional<QString> marker = changeMarker(m_dm, m_choices->item.key, error);
+        if (!marker)
+            return false;
+        if (!force && marker == m_marker)
+            return true;
+        m_marker = marker;
+    } else if (!force && m_version > 0) {
+        return true;
+    }
+    return rebuild(error);
+}
+
+bool BoardWebService::rebuild(QString* error)
+{
+    WebBoardContent content;
+    content.look = m_look;
+    if (m_choices) {
+        const auto pages = cyclePages(m_session, *m_choices, error);
+        if (!pages)
+            return false;
+        const auto holes = holesPlayed(m_dm, m_choices->item.key, error);
+        if (!holes)
+            return false;
+        content.pages = *pages;
+        content.holes = *holes;
+        content.eventName = m_session.eventName();
+        content.holesPerRound = m_session.mainEvent() && m_session.mainEvent()->nineHole ? 9 : 18;
+    } else {
+        content.pages.push_back(m_session.noticePage());
+    }
+    content.version = ++m_version;
+    auto snapshot = std::make_shared<BoardSnapshot>();
+    snapshot->version = content.version;
+    snapshot->json = boardJson(content);
+    m_server.publish(std::move(snapshot));
+    return true;
+}
+
+std::unique_ptr<BoardWebService> boardWebForProgram(ScreenContext& context)
+{
+    auto service = std::make_unique<BoardWebService>(context.dm(), context.settings());
+    QString problem;
+    const std::optional<WebServing> serving = webServingFromIni(*openIniSettings(), &problem);
+    if (serving)
+        service->start(*serving, &problem);
+    // Told once the main window runs, over it.
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, service.get(), [&context, problem] { context.showError(problem); });
+    return service;
+}
+
+} // namespace pinvale::web

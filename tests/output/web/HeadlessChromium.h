@@ -1,0 +1,226 @@
+#pragma once
+
+// Headless Chromium driven through its DevTools protocol over a pipe (--remote-debugging-pipe: requests written
+// to the browser's descriptor 3, answers read from its descriptor 4, each message ended by a NUL byte), so a test
+// reads the live document of a page as a browser builds it. While it waits for the browser, the test's own event
+// loop runs, so the program's timers go on as they would.
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QElapsedTimer>
+#include <QSize>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pinvale::test {
+
+class HeadlessChromium
+{
+public:
+    // Opens `url` in a window of `size`; throws std::runtime_error when no browser starts.
+    HeadlessChromium(const QString& url, QSize size)
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+        if (program.isEmpty())
+            throw std::runtime_error("chromium is not installed (scripts/deps.sh installs it)");
+        int toBrowser[2], fromBrowser[2];
+        if (pipe(toBrowser) != 0 || pipe(fromBrowser) != 0)
+            throw std::runtime_error("no pipe for the browser");
+        std::vector<std::string> args{program.toStdString(),
+                                      "--headless",
+                                      "--no-sandbox", // the tests run as root in CI
+                                      "--disable-gpu",
+                                      "--disable-dev-shm-usage",
+                                      "--no-first-run",
+                                      "--no-default-browser-check",
+                                      "--disable-extensions",
+                                      "--disable-background-networking",
+                                      "--disable-background-timer-throttling",
+                                      "--disable-renderer-backgrounding",
+                                      "--remote-debugging-pipe",
+                                      "--user-data-dir=" + m_profile.path().toStdString(),
+                                      QStringLiteral("--window-size=%1,%2")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .toStdString(),
+                                      "about:blank"};
+        // Made before the fork: the child of a threaded process calls nothing that allocates before exec.
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const int quiet = open("/dev/null", O_WRONLY); // the browser's own log says nothing the test needs
+        m_pid = fork();
+        if (m_pid < 0)
+            throw std::runtime_error("the browser could not be started");
+        if (m_pid == 0) {
+            // Moved out of the way first: either end may have come as descriptor 3 or 4.
+            const int requests = fcntl(toBrowser[0], F_DUPFD, 10);
+            const int answers = fcntl(fromBrowser[1], F_DUPFD, 10);
+            dup2(requests, 3);
+            dup2(answers, 4);
+            if (quiet >= 0) {
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+            }
+            for (int fd = 5; fd < 1024; ++fd)
+                close(fd);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        if (quiet >= 0)
+            close(quiet);
+        close(toBrowser[0]);
+        close(fromBrowser[1]);
+        m_write = toBrowser[1];
+        m_read = fromBrowser[0];
+        fcntl(m_read, F_SETFL, fcntl(m_read, F_GETFL) | O_NONBLOCK);
+        const QJsonObject target = call(QStringLiteral("Target.createTarget"), {{QStringLiteral("url"), url}});
+        const QString targetId = target.value(QStringLiteral("targetId")).toString();
+        const QJsonObject attached = call(QStringLiteral("Target.attachToTarget"),
+                                          {{QStringLiteral("targetId"), targetId}, {QStringLiteral("flatten"), true}});
+        m_session = attached.value(QStringLiteral("sessionId")).toString();
+        if (m_session.isEmpty())
+            throw std::runtime_error("the browser did not open the page");
+        call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+             {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()},
+              {QStringLiteral("deviceScaleFactor"), 1}, {QStringLiteral("mobile"), size.width() < 600}},
+             m_session);
+    }
+
+    ~HeadlessChromium()
+    {
+        if (m_write >= 0)
+            close(m_write);
+        if (m_read >= 0)
+            close(m_read);
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            for (int i = 0; i < 50 && waitpid(m_pid, nullptr, WNOHANG) == 0; ++i)
+                QThread::msleep(50);
+            if (waitpid(m_pid, nullptr, WNOHANG) == 0) {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, nullptr, 0);
+            }
+        }
+    }
+    HeadlessChromium(const HeadlessChromium&) = delete;
+    HeadlessChromium& operator=(const HeadlessChromium&) = delete;
+
+    // The value of a JavaScript expression in the page (a string, number or truth value), or nothing when it threw.
+    std::optional<QJsonValue> evaluate(const QString& expression)
+    {
+        const QJsonObject answer = call(QStringLiteral("Runtime.evaluate"),
+                                        {{QStringLiteral("expression"), expression},
+                                         {QStringLiteral("returnByValue"), true}},
+                                        m_session);
+        if (answer.contains(QStringLiteral("exceptionDetails")))
+            return std::nullopt;
+        return answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("value"));
+    }
+
+    // Evaluates `expression` every 50 ms until it gives true, or `timeoutMs` passed; the milliseconds it took.
+    std::optional<qint64> waitFor(const QString& expression, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() <= timeoutMs) {
+            const auto value = evaluate(expression);
+            if (value && value->toBool())
+                return clock.elapsed();
+            spin(50);
+        }
+        return std::nullopt;
+    }
+
+    // A picture of the page as it shows (PNG).
+    QByteArray screenshot(bool fullPage)
+    {
+        QJsonObject params{{QStringLiteral("format"), QStringLiteral("png")},
+                           {QStringLiteral("captureBeyondViewport"), fullPage}};
+        const QJsonObject answer = call(QStringLiteral("Page.captureScreenshot"), params, m_session);
+        return QByteArray::fromBase64(answer.value(QStringLiteral("data")).toString().toLatin1());
+    }
+
+    // Runs the test's event loop for `ms`.
+    static void spin(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+    }
+
+private:
+    QJsonObject call(const QString& method, const QJsonObject& params, const QString& session = {})
+    {
+        const int id = ++m_lastId;
+        QJsonObject message{{QStringLiteral("id"), id}, {QStringLiteral("method"), method},
+                            {QStringLiteral("params"), params}};
+        if (!session.isEmpty())
+            message.insert(QStringLiteral("sessionId"), session);
+        QByteArray bytes = QJsonDocument(message).toJson(QJsonDocument::Compact);
+        bytes.append('\0');
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = write(m_write, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+            if (n <= 0)
+                throw std::runtime_error("the browser went away");
+            done += n;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            for (qsizetype end = m_buffer.indexOf('\0'); end >= 0; end = m_buffer.indexOf('\0')) {
+                const QJsonObject answer = QJsonDocument::fromJson(m_buffer.left(end)).object();
+                m_buffer.remove(0, end + 1);
+                if (answer.value(QStringLiteral("id")).toInt() != id)
+                    continue; // events and older answers
+                if (answer.contains(QStringLiteral("error")))
+                    throw std::runtime_error((method + QStringLiteral(": ")
+                                              + QString::fromUtf8(QJsonDocument(answer.value(QStringLiteral("error"))
+                                                                                    .toObject())
+                                                                      .toJson(QJsonDocument::Compact)))
+                                                 .toStdString());
+                return answer.value(QStringLiteral("result")).toObject();
+            }
+            pollfd watch{m_read, POLLIN, 0};
+            if (poll(&watch, 1, 10) > 0) {
+                char chunk[65536];
+                const ssize_t n = read(m_read, chunk, sizeof chunk);
+                if (n == 0)
+                    throw std::runtime_error("the browser closed its pipe");
+                if (n > 0)
+                    m_buffer.append(chunk, n);
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        throw std::runtime_error((QStringLiteral("the browser did not answer ") + method).toStdString());
+    }
+
+    QTemporaryDir m_profile;
+    pid_t m_pid = -1;
+    int m_write = -1;
+    int m_read = -1;
+    int m_lastId = 0;
+    QString m_session;
+    QByteArray m_buffer;
+};
+
+} // namespace pinvale::test
