@@ -1,6 +1,5 @@
 #include "app/ProgramScreens.h"
 #include "core/shell/ProgramRun.h"
-#include "core/shell/TMainForm.h"
 #include "output/web/BoardWebService.h"
 
 using namespace pinvale;
@@ -14,6 +13,6 @@ int main(int argc, char** argv)
         return *ended;
 
     const ProgramForms forms(run.mainWindow());
-    const auto boardOnNetwork = web::boardWebForProgram(run.mainForm().context());
+    const auto boardOnNetwork = web::boardWebForProgram(run.context());
     return run.exec();
 }

@@ -149,4 +149,9 @@ QWidget* ProgramRun::mainWindow() const
     return m_mainForm.get();
 }
 
+ScreenContext& ProgramRun::context()
+{
+    return m_mainForm->context();
+}
+
 } // namespace pinvale

@@ -13,6 +13,7 @@ namespace pinvale {
 
 class SplashForm;
 class TMainForm;
+class ScreenContext;
 
 // The program's run from its first instruction to its exit code. The termination signals are the program's before
 // Qt or the database client is loaded; a second start tells what runs already; an unusable pinvale.ini stops the
@@ -43,6 +44,8 @@ public:
 
     TMainForm& mainForm() { return *m_mainForm; }
     QWidget* mainWindow() const;
+    // What every screen and program service gets from the main window.
+    ScreenContext& context();
     OrderlyEnd& ending() { return m_ending; }
 
     // The process ends with exit code 1 this long after a termination signal, whatever it is doing then.
