@@ -187,6 +187,37 @@ protected:
     static constexpr std::array<int, 18> kSixes{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6}; // 108
     static constexpr std::array<int, 18> kFours{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}; // 72
 
+    // The club house's score entry screen as the main window holds it, on the settings the program loads.
+    struct ClubhouseScreen
+    {
+        explicit ClubhouseScreen(TDM& dm) : context(dm, settings, switches) {}
+        SettingsFields settings;
+        RunSwitches switches;
+        ScreenContext context;
+        FakeCurrentTournament tournament;
+        QWidget host;
+        TScorefrm* screen = nullptr; // owned by the host
+    };
+
+    // Opens it shown and exposed; `screen` stays null when it did not open.
+    void openClubhouseScreen(std::optional<ClubhouseScreen>& opened)
+    {
+        ClubhouseScreen& s = opened.emplace(clubhouse->dm());
+        QString error;
+        ASSERT_TRUE(loadSettings(clubhouse->dm(), s.settings, &error)) << error.toStdString();
+        s.tournament.state = entryFields();
+        s.context.setCurrentTournament(&s.tournament);
+        s.host.resize(AreaScreen::designSize());
+        s.context.setWindow(&s.host);
+        auto* screen = new TScorefrm(s.context, 0, &s.host);
+        screen->setGeometry(s.host.rect());
+        s.host.show();
+        s.host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s.host));
+        ASSERT_NE(screen->session(), nullptr);
+        s.screen = screen;
+    }
+
     std::unique_ptr<TestDatabase> clubhouse;
     std::unique_ptr<TestDatabase> proShop;
     std::vector<std::unique_ptr<ScoreEntrySession>> sessions; // the club house's, the pro shop's
@@ -476,23 +507,11 @@ TEST_F(OneCardOnTwoMachines, TheScreenAsksInAMessageBoxAndTheClickedAnswerHolds)
     for (const bool postOver : {false, true}) {
         SCOPED_TRACE(postOver ? "Yes" : "No");
         const int player = postOver ? 2 : 1;
-        SettingsFields settings;
-        RunSwitches switches;
-        QString error;
-        ASSERT_TRUE(loadSettings(clubhouse->dm(), settings, &error)) << error.toStdString();
-        ScreenContext context(clubhouse->dm(), settings, switches);
-        FakeCurrentTournament tournament;
-        tournament.state = entryFields();
-        context.setCurrentTournament(&tournament);
-        QWidget host;
-        host.resize(AreaScreen::designSize());
-        context.setWindow(&host);
-        auto* screen = new TScorefrm(context, 0, &host);
-        screen->setGeometry(host.rect());
-        host.show();
-        host.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-        ASSERT_NE(screen->session(), nullptr);
+        std::optional<ClubhouseScreen> opened;
+        openClubhouseScreen(opened);
+        ASSERT_TRUE(opened && opened->screen);
+        QWidget& host = opened->host;
+        TScorefrm* screen = opened->screen;
         auto* entry = host.findChild<EntryGrid*>(QStringLiteral("EntryGrid"));
         ASSERT_NE(entry, nullptr);
         const QTableView* grid = host.findChild<QTableView*>(QStringLiteral("ScoreGrid"));
@@ -557,23 +576,11 @@ TEST_F(OneCardOnTwoMachines, AClearOrATotalsPostOnTheScreenAsksInAMessageBoxAndT
     for (const Case& c : {Case{"Clear, No", false, false, 1}, Case{"Clear, Yes", false, true, 2},
                           Case{"Totals Only, No", true, false, 3}, Case{"Totals Only, Yes", true, true, 4}}) {
         SCOPED_TRACE(c.name);
-        SettingsFields settings;
-        RunSwitches switches;
-        QString error;
-        ASSERT_TRUE(loadSettings(clubhouse->dm(), settings, &error)) << error.toStdString();
-        ScreenContext context(clubhouse->dm(), settings, switches);
-        FakeCurrentTournament tournament;
-        tournament.state = entryFields();
-        context.setCurrentTournament(&tournament);
-        QWidget host;
-        host.resize(AreaScreen::designSize());
-        context.setWindow(&host);
-        auto* screen = new TScorefrm(context, 0, &host);
-        screen->setGeometry(host.rect());
-        host.show();
-        host.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-        ASSERT_NE(screen->session(), nullptr);
+        std::optional<ClubhouseScreen> opened;
+        openClubhouseScreen(opened);
+        ASSERT_TRUE(opened && opened->screen);
+        QWidget& host = opened->host;
+        TScorefrm* screen = opened->screen;
         const QTableView* grid = host.findChild<QTableView*>(QStringLiteral("ScoreGrid"));
         const int row = grossRowOf(*screen->session(), c.player);
         ASSERT_GE(row, 0);
