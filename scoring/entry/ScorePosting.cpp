@@ -102,7 +102,7 @@ std::optional<int> cardTotal(const Card& card)
 
 namespace {
 
-QString totalText(std::optional<int> total)
+QString questionTotalText(std::optional<int> total)
 {
     return total.value_or(0) != 0 ? QString::number(*total) : QStringLiteral("no scores");
 }
@@ -112,12 +112,12 @@ QString totalText(std::optional<int> total)
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, const QString& write)
 {
     return QStringLiteral("Another computer posted %1's card since you opened it: %2. %3")
-        .arg(player, totalText(stored), write);
+        .arg(player, questionTotalText(stored), write);
 }
 
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, std::optional<int> typed)
 {
-    return postedElsewhereQuestion(player, stored, QStringLiteral("Post %1 over it?").arg(totalText(typed)));
+    return postedElsewhereQuestion(player, stored, QStringLiteral("Post %1 over it?").arg(questionTotalText(typed)));
 }
 
 QString postedElsewhereQuestion(const QString& player, const Card& stored, const Card& typed)
