@@ -1,10 +1,13 @@
 #include "core/database/BusyRows.h"
 
+#include "core/database/SharedTransaction.h"
 #include "core/database/TDM.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QThread>
 
 namespace pinvale {
 
@@ -59,10 +62,21 @@ QString busyMessage(const QString& sql)
 
 bool retryWhileBusy(TDM& dm, const std::function<bool(QString*)>& step, QString* error)
 {
+    constexpr int kPauseMs = 100;
+    QElapsedTimer trying;
+    trying.start();
     for (int attempt = 1;; ++attempt) {
         if (step(error))
             return true;
-        if (attempt == kBusyAttempts || !dm.lastFailureWasBusy())
+        if (!dm.lastFailureWasBusy())
+            return false;
+        if (attempt >= kBusyAttempts && trying.elapsed() >= kLockTimeoutSeconds * 1000)
+            return false;
+        QThread::msleep(kPauseMs);
+        // The retained context still sees the database as it was when it began, the other machine's change
+        // unmade: the next try reads from a new one. What is pending is committed first, as the step's own commit
+        // would have; the step finds its part of it done.
+        if (!dm.commitRenewing(error))
             return false;
     }
 }

@@ -1,11 +1,16 @@
 #include "core/shell/StartTasks.h"
 
 #include "core/database/SettingsRow.h"
+#include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDir>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <latch>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +150,41 @@ TEST(ScoreTriggers, SwitchedOnAtStartWhereTheyExist)
     ASSERT_TRUE(switchScoreTriggersOn(db.dm(), &error)) << error.toStdString();
     EXPECT_TRUE(triggerActive(db, QStringLiteral("TOTTRIG")));
     EXPECT_TRUE(triggerActive(db, QStringLiteral("AFTER2")));
+}
+
+// Another machine's start switching the same trigger on, not yet committed: a catalogue change fails at once where
+// a row would be waited for. The switch waits for that commit instead of giving up after a few quick tries.
+TEST(ScoreTriggers, SwitchingOnMeetsAnotherMachinesUncommittedSwitchAndWaitsForIt)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TRIGGER TOTTRIG INACTIVE"))) << db.lastError().toStdString();
+    ASSERT_TRUE(db.dm().commitRetaining());
+
+    constexpr int kHeldMs = 1500;
+    std::latch held(1);
+    QString otherError;
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        TDM machine(QStringLiteral("other-machine"));
+        if (!machine.open(db.file(), QStringLiteral("SYSDBA"), QString(), &otherError) ||
+            !machine.exec(QStringLiteral("ALTER TRIGGER TOTTRIG ACTIVE"), {}, &otherError)) {
+            held.count_down();
+            return;
+        }
+        held.count_down();
+        QThread::msleep(kHeldMs);
+        machine.commitRetaining(&otherError);
+        machine.close(&otherError);
+    }));
+    other->start();
+    held.wait();
+    ASSERT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+
+    QString error;
+    EXPECT_TRUE(switchScoreTriggersOn(db.dm(), &error)) << error.toStdString();
+    other->wait();
+    EXPECT_TRUE(otherError.isEmpty()) << otherError.toStdString();
+    ASSERT_TRUE(db.dm().commitRetaining());
+    EXPECT_TRUE(triggerActive(db, QStringLiteral("TOTTRIG")));
 }
 
 TEST(ReportFolders, CreatedAndRememberedOnlyWhenNoneIsSet)
