@@ -26,7 +26,8 @@ constexpr std::size_t kLargestKept = 256 * 1024;
 constexpr std::size_t kSizeClasses = kLargestKept / kPage;
 constexpr std::size_t kKeptPerClass = 1024;
 constexpr std::size_t kMostBytesKept = std::size_t{256} * 1024 * 1024;
-constexpr std::size_t kTracked = std::size_t{1} << 16; // open addressing; a power of two
+// Open addressing, a power of two; small, as an unmap of memory that is not a kept size scans it whole.
+constexpr std::size_t kTracked = std::size_t{1} << 13;
 
 using MmapFunction = void* (*)(void*, std::size_t, int, int, int, off_t);
 using MunmapFunction = int (*)(void*, std::size_t);
