@@ -368,6 +368,17 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
             ahead << object.name;
     }
 
+    // An object installed ahead already has its current text: a step installing it again would only compile it
+    // twice, which made up a third of a new database's making.
+    const QSet<QString> installedAhead(ahead.begin(), ahead.end());
+    const auto stillToInstall = [&installedAhead](const QStringList& names) {
+        QStringList left;
+        for (const QString& name : names)
+            if (!installedAhead.contains(name))
+                left << name;
+        return left;
+    };
+
     for (int step = 1; step <= 6; ++step) {
         QString why;
         bool ok = !options.beforeStep || options.beforeStep(step, &why);
@@ -379,7 +390,7 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
             }
             ok = ok && installStep(dm, ahead, &why);
         }
-        ok = ok && installStep(dm, upgradeStepObjects(step), &why) && dm.commitRetaining(&why);
+        ok = ok && installStep(dm, stillToInstall(upgradeStepObjects(step)), &why) && dm.commitRetaining(&why);
         if (!ok) {
             dm.rollbackRetaining();
             if (error)
