@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <stdexcept>
@@ -151,22 +152,33 @@ QProcessEnvironment FirebirdServer::serverEnvironment() const
 
 void FirebirdServer::createSecurityDatabase() const
 {
+    // Every server of a test process has the same users, so the first server's file serves the others as a copy:
+    // isql and the engine's set-up of a new database took a second or two per server.
+    static QTemporaryDir made;
+    const QString kept = made.filePath(QStringLiteral("security3.fdb"));
+    const QString file = m_dir.filePath(QStringLiteral("security3.fdb"));
+    if (QFileInfo::exists(kept)) {
+        if (!QFile::copy(kept, file))
+            throw std::runtime_error("cannot copy the security database");
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return;
+    }
+
     // Made by isql on the server's own configuration, embedded: the new file is its own security database.
     const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
     if (isql.isEmpty())
         throw std::runtime_error("isql-fb is not installed");
     const QString script = m_dir.filePath(QStringLiteral("security.sql"));
-    QFile file(script);
-    if (!file.open(QIODevice::WriteOnly))
+    QFile scriptFile(script);
+    if (!scriptFile.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write the security script");
-    file.write(QStringLiteral("CREATE DATABASE %1 USER 'SYSDBA';\n"
-                              "CREATE USER SYSDBA PASSWORD %2;\n"
-                              "CREATE USER %3 PASSWORD %4;\n"
-                              "COMMIT;\n")
-                   .arg(quoted(m_dir.filePath(QStringLiteral("security3.fdb"))), quoted(admin().password),
-                        plainUser().user, quoted(plainUser().password))
-                   .toUtf8());
-    file.close();
+    scriptFile.write(QStringLiteral("CREATE DATABASE %1 USER 'SYSDBA';\n"
+                                    "CREATE USER SYSDBA PASSWORD %2;\n"
+                                    "CREATE USER %3 PASSWORD %4;\n"
+                                    "COMMIT;\n")
+                         .arg(quoted(file), quoted(admin().password), plainUser().user, quoted(plainUser().password))
+                         .toUtf8());
+    scriptFile.close();
     QProcess process;
     process.setProcessEnvironment(serverEnvironment());
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -174,6 +186,8 @@ void FirebirdServer::createSecurityDatabase() const
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         throw std::runtime_error(("cannot make the security database: " + process.readAll()).toStdString());
     QFile::remove(script);
+    if (made.isValid())
+        QFile::copy(file, kept);
 }
 
 bool FirebirdServer::startOnFreePort()
