@@ -478,7 +478,7 @@ void TTTFrm::showRound()
     QMenu* secondary = m_orderMenu->addMenu(QStringLiteral("Secondary Events "));
     secondary->setEnabled(!menu.secondaryEvents.empty());
     for (const auto& [game, name] : menu.secondaryEvents)
-        secondary->addAction(name, [=] { choose(EntryOrder::SecondaryEvent, false, game); });
+        secondary->addAction(name, [=, game = game] { choose(EntryOrder::SecondaryEvent, false, game); });
     m_orderMenu->addAction(QStringLiteral("Prior Round Tee Times"), [=] { choose(EntryOrder::PriorTeeTimes); })
         ->setEnabled(menu.priorTeeTimes);
     m_orderMenu->addAction(QStringLiteral("Reverse Prior Round Tee Times"),
@@ -490,7 +490,7 @@ void TTTFrm::showRound()
     QMenu* secondaryPrs = m_orderMenu->addMenu(QStringLiteral("Secondary Event PRS"));
     secondaryPrs->setEnabled(!menu.secondaryStandings.empty());
     for (const auto& [game, name] : menu.secondaryStandings)
-        addOrderPair(secondaryPrs, name, [=](bool d) { choose(EntryOrder::PriorStandings, d, game); });
+        addOrderPair(secondaryPrs, name, [=, game = game](bool d) { choose(EntryOrder::PriorStandings, d, game); });
     addOrderPair(m_orderMenu, QStringLiteral("Flighted"), [=](bool d) { choose(EntryOrder::Flighted, d); });
     m_orderMenu->actions().last()->setEnabled(menu.flighted);
     addOrderPair(m_orderMenu, QStringLiteral("Flighted Prior Round Standings "),

@@ -100,7 +100,12 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS* status
 {
     std::vector<pinvale::TransactionTarget> targets(count > 0 ? count : 0);
     va_list arguments;
+    // The client library's own signature ends its named parameters with a short; its implementation starts the
+    // list after it the same way, which the ABIs we build for define.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wvarargs"
     va_start(arguments, count);
+#pragma GCC diagnostic pop
     for (pinvale::TransactionTarget& target : targets) {
         target.database = va_arg(arguments, isc_db_handle*);
         target.parametersLength = va_arg(arguments, int);

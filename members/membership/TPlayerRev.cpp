@@ -149,7 +149,7 @@ void TPlayerRev::buildPanel()
                                                                     {m_memberTick, m_memberLabel, m_member},
                                                                     {m_usgatagTick, m_usgatagLabel, m_usgatag}};
     for (const auto& [tick, label, edit] : optional)
-        connect(tick, &QCheckBox::toggled, this, [label, edit](bool on) {
+        connect(tick, &QCheckBox::toggled, this, [label = label, edit = edit](bool on) {
             label->setVisible(on);
             edit->setVisible(on);
         });
@@ -206,7 +206,7 @@ void TPlayerRev::buildCommands()
         (*radio)->setObjectName(QString::fromLatin1(name));
         (*radio)->setGeometry(x, 24, 120, 24);
         group->addButton(*radio);
-        connect(*radio, &QRadioButton::clicked, this, [this, choice] { setView(choice); });
+        connect(*radio, &QRadioButton::clicked, this, [this, choice = choice] { setView(choice); });
         x += 150;
     }
 

@@ -315,7 +315,7 @@ void TNLeagFrm::buildRoster()
         (*radio)->setObjectName(QString::fromLatin1(name));
         (*radio)->setGeometry(x, 22, 80, 22);
         genders->addButton(*radio);
-        connect(*radio, &QRadioButton::clicked, this, [this, gender] { m_session.setGender(gender); });
+        connect(*radio, &QRadioButton::clicked, this, [this, gender = gender] { m_session.setGender(gender); });
         x += 80;
     }
     m_both->setChecked(true);

@@ -201,7 +201,7 @@ void Tchoofrm::buildRoster()
         for (const auto& [box, which] : {std::pair{panel->pnme, RosterBox::Name}, std::pair{panel->Cap, RosterBox::Index},
                                          std::pair{panel->Hdcp, RosterBox::Handicap}}) {
             box->installEventFilter(this);
-            connect(box, &QLineEdit::editingFinished, this, [this, panel, box, which] {
+            connect(box, &QLineEdit::editingFinished, this, [this, panel, box = box, which = which] {
                 // From here the box shows what the session holds again (the stored value, or the refused typing
                 // undone).
                 const QString text = box->text();
@@ -213,7 +213,8 @@ void Tchoofrm::buildRoster()
              {std::pair{panel->WKR, RosterBox::Walker}, std::pair{panel->FEM, RosterBox::Female},
               std::pair{panel->SK1, RosterBox::GrossSkins}, std::pair{panel->SK2, RosterBox::NetSkins},
               std::pair{panel->SK3, RosterBox::IndividualGross}, std::pair{panel->SK5, RosterBox::IndividualNet}})
-            connect(box, &QCheckBox::clicked, this, [this, panel, which](bool on) { panelEdited(panel, which, on); });
+            connect(box, &QCheckBox::clicked, this,
+                    [this, panel, which = which](bool on) { panelEdited(panel, which, on); });
         connect(panel->DBComboBox1, &QComboBox::activated, this,
                 [this, panel](int index) { panelEdited(panel, RosterBox::CourseGroup, index + 1); });
         panel->DBComboBox1->installEventFilter(this);

@@ -249,7 +249,7 @@ void TSCBackFrm::buildToolbar()
     const std::array<std::pair<QToolButton*, Qt::Alignment>, 3> aligns{
         {{m_alignLeft, Qt::AlignLeft}, {m_center, Qt::AlignHCenter}, {m_alignRight, Qt::AlignRight}}};
     for (const auto& [button, alignment] : aligns)
-        connect(button, &QToolButton::clicked, this, [this, alignment] {
+        connect(button, &QToolButton::clicked, this, [this, alignment = alignment] {
             if (!FUpdating)
                 setAlignment(alignment);
         });

@@ -113,12 +113,12 @@ QWidget* Walk::openScreen() const
     return nullptr;
 }
 
-bool Walk::click(QWidget* control, const std::source_location& at)
+bool Walk::click(QWidget* control, const SourceLocation& at)
 {
     return clickOn(control, {}, at);
 }
 
-bool Walk::typeText(QWidget* widget, const QString& text, const std::source_location& at)
+bool Walk::typeText(QWidget* widget, const QString& text, const SourceLocation& at)
 {
     return typeKeys(widget, text, at);
 }

@@ -3,6 +3,7 @@
 #include "core/shell/TMainForm.h"
 #include "core/util/Prompt.h"
 #include "tests/support/BoxWatch.h"
+#include "tests/support/SourceLocation.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -13,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <vector>
 
 namespace pinvale::test {
@@ -54,11 +54,11 @@ public:
     QWidget* openScreen() const;
     // Clicks the control as a user does (the mouse over its middle) and lets the events run; a missing, hidden or
     // disabled control fails the test instead.
-    static bool click(QWidget* control, const std::source_location& at = std::source_location::current());
+    static bool click(QWidget* control, const SourceLocation& at = SourceLocation::current());
     static void settle();
     // Types the text into the widget key by key as a keyboard does (letters outside ASCII too).
     static bool typeText(QWidget* widget, const QString& text,
-                         const std::source_location& at = std::source_location::current());
+                         const SourceLocation& at = SourceLocation::current());
 
     // The visible top-level windows that are not the main window nor one of `allowed`, described as xwininfo
     // would ("Class \"title\" WxH+X+Y").

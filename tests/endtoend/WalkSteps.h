@@ -4,6 +4,7 @@
 #include "members/courses/TCourseFrm.h"
 #include "tests/endtoend/Walk.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SourceLocation.h"
 #include "tests/support/UserActions.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <source_location>
 
 namespace pinvale::test {
 
@@ -78,7 +77,7 @@ protected:
     }
     // A box filled as a user does: a click into it, its old text selected and typed over, Tab to leave it.
     static void typeInto(QLineEdit* box, const QString& text,
-                         const std::source_location& at = std::source_location::current())
+                         const SourceLocation& at = SourceLocation::current())
     {
         if (!test::replaceText(box, text, at))
             return;

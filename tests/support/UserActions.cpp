@@ -41,7 +41,7 @@ std::string described(const QWidget* control)
     return name.toStdString();
 }
 
-bool refuse(const std::source_location& at, const std::string& why)
+bool refuse(const SourceLocation& at, const std::string& why)
 {
     ADD_FAILURE_AT(at.file_name(), int(at.line())) << why;
     return false;
@@ -189,7 +189,7 @@ std::string describedWindow(const QWidget* window)
 // The window of `control` made active by the click that lands on it, as the window manager does (an open list or
 // menu is a popup that takes the clicks without it). On a real screen the window manager answers a moment later:
 // only events run meanwhile, so that objects the program let go of are not deleted under it, as QTest's waits do.
-bool activatedByTheClick(QWidget* window, const QWidget* control, const std::source_location& at)
+bool activatedByTheClick(QWidget* window, const QWidget* control, const SourceLocation& at)
 {
     if (isPopup(window) || QApplication::activeWindow() == window)
         return true;
@@ -224,7 +224,7 @@ QWidget* inTheWay(const QWidget* control)
 
 // True when the keyboard focus is on the control or on a widget inside it (a spin box's or list's own box);
 // otherwise the test fails naming both.
-bool hasFocus(const QWidget* control, const std::source_location& at)
+bool hasFocus(const QWidget* control, const SourceLocation& at)
 {
     const QWidget* focus = QApplication::focusWidget();
     if (focus && (focus == control || control->isAncestorOf(focus)))
@@ -238,7 +238,7 @@ bool hasFocus(const QWidget* control, const std::source_location& at)
 
 } // namespace
 
-bool usable(const QWidget* control, const std::source_location& at)
+bool usable(const QWidget* control, const SourceLocation& at)
 {
     if (!control)
         return refuse(at, "no such control to act on");
@@ -259,7 +259,7 @@ bool usable(const QWidget* control, const std::source_location& at)
 
 namespace {
 
-bool clickOnNow(QWidget* control, QPoint point, const std::source_location& at)
+bool clickOnNow(QWidget* control, QPoint point, const SourceLocation& at)
 {
     if (!usable(control, at))
         return false;
@@ -296,12 +296,12 @@ bool clickOnNow(QWidget* control, QPoint point, const std::source_location& at)
 
 } // namespace
 
-bool clickOn(QWidget* control, QPoint point, const std::source_location& at)
+bool clickOn(QWidget* control, QPoint point, const SourceLocation& at)
 {
     return asHand([&] { return clickOnNow(control, point, at); });
 }
 
-bool bringToFront(QWidget* window, const std::source_location& at)
+bool bringToFront(QWidget* window, const SourceLocation& at)
 {
     return asHand([&] {
         if (!usable(window, at))
@@ -330,7 +330,7 @@ bool bringToFront(QWidget* window, const std::source_location& at)
     });
 }
 
-bool typeKeys(QWidget* control, const QString& text, const std::source_location& at)
+bool typeKeys(QWidget* control, const QString& text, const SourceLocation& at)
 {
     return asHand([&] {
         if (!usable(control, at) || !hasFocus(control, at))
@@ -369,7 +369,7 @@ void typeKeysLeft()
     typing.takenByBox = true;
 }
 
-bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::source_location& at)
+bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers, const SourceLocation& at)
 {
     return asHand([&] {
         if (!usable(control, at) || !hasFocus(control, at))
@@ -384,7 +384,7 @@ namespace {
 
 // Under a box watch the question is one of the boxes it expects: it is answered there as it shows.
 QString answerWatchedQuestion(BoxWatch& boxes, const std::function<void()>& step, const QString& answer,
-                              const std::source_location& at)
+                              const SourceLocation& at)
 {
     QString asked;
     bool met = false;
@@ -403,7 +403,7 @@ QString answerWatchedQuestion(BoxWatch& boxes, const std::function<void()>& step
 
 } // namespace
 
-QString answerQuestion(const std::function<void()>& step, const QString& answer, const std::source_location& at)
+QString answerQuestion(const std::function<void()>& step, const QString& answer, const SourceLocation& at)
 {
     return asHand([&] {
         if (BoxWatch* boxes = BoxWatch::active())
@@ -446,7 +446,7 @@ QString answerQuestion(const std::function<void()>& step, const QString& answer,
     });
 }
 
-bool replaceText(QWidget* box, const QString& text, const std::source_location& at)
+bool replaceText(QWidget* box, const QString& text, const SourceLocation& at)
 {
     return asHand([&] {
         // In a spin box the click goes left of the arrows.
@@ -457,7 +457,7 @@ bool replaceText(QWidget* box, const QString& text, const std::source_location& 
     });
 }
 
-bool typeDateTime(QDateTimeEdit* box, const QStringList& sections, const std::source_location& at)
+bool typeDateTime(QDateTimeEdit* box, const QStringList& sections, const SourceLocation& at)
 {
     return asHand([&] {
         if (!clickOn(box, QPoint(box->width() / 4, box->height() / 2), at))
@@ -481,7 +481,7 @@ bool typeDateTime(QDateTimeEdit* box, const QStringList& sections, const std::so
     });
 }
 
-bool typeValue(QAbstractSpinBox* spin, const QString& text, const std::source_location& at)
+bool typeValue(QAbstractSpinBox* spin, const QString& text, const SourceLocation& at)
 {
     return asHand([&] {
         const auto* box = spin ? spin->findChild<QLineEdit*>() : nullptr;
@@ -491,7 +491,7 @@ bool typeValue(QAbstractSpinBox* spin, const QString& text, const std::source_lo
     });
 }
 
-bool clickArrowsTo(QSpinBox* spin, int value, const std::source_location& at)
+bool clickArrowsTo(QSpinBox* spin, int value, const SourceLocation& at)
 {
     return asHand([&] {
         if (!usable(spin, at))
@@ -518,7 +518,7 @@ bool clickArrowsTo(QSpinBox* spin, int value, const std::source_location& at)
     });
 }
 
-bool choose(QComboBox* combo, const QString& text, bool contains, const std::source_location& at)
+bool choose(QComboBox* combo, const QString& text, bool contains, const SourceLocation& at)
 {
     return asHand([&] {
         // A list the program opened itself is used as it is shown, even when its box is not; but it must be one a user
@@ -556,7 +556,7 @@ bool choose(QComboBox* combo, const QString& text, bool contains, const std::sou
     });
 }
 
-bool chooseFromMenu(QMenu* menu, const QString& text, bool contains, const std::source_location& at)
+bool chooseFromMenu(QMenu* menu, const QString& text, bool contains, const SourceLocation& at)
 {
     return asHand([&] {
         if (!menu)
@@ -587,7 +587,7 @@ bool chooseFromMenu(QMenu* menu, const QString& text, bool contains, const std::
     });
 }
 
-bool openTab(QTabWidget* tabs, const QString& text, const std::source_location& at)
+bool openTab(QTabWidget* tabs, const QString& text, const SourceLocation& at)
 {
     return asHand([&] {
         if (!usable(tabs, at))

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "tests/support/SourceLocation.h"
+
 #include <QPoint>
 #include <Qt>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <source_location>
 
 class QAbstractSpinBox;
 class QComboBox;
@@ -35,20 +36,20 @@ namespace pinvale::test {
 // True when a user could act on the control: it exists, is shown and is enabled, some of it is on the screen and no
 // modal window or open popup is in its way; otherwise the test fails, naming the control and what keeps the user
 // from it.
-bool usable(const QWidget* control, const std::source_location& at = std::source_location::current());
+bool usable(const QWidget* control, const SourceLocation& at = SourceLocation::current());
 
 // A left click on the control, at `point` (its middle by default; a tick box or round choice on its mark), given
 // to the innermost widget there as the window system would. Refused unless the widget on top at that point is the
 // control or one of its children. The events it starts are run.
-bool clickOn(QWidget* control, QPoint point = {}, const std::source_location& at = std::source_location::current());
+bool clickOn(QWidget* control, QPoint point = {}, const SourceLocation& at = SourceLocation::current());
 
 // A click on a free spot of the window (where no control takes it), as a user brings a window to the front and
 // makes it the active one; refused when no such spot of it is on top of the screen. Nothing when it is active.
-bool bringToFront(QWidget* window, const std::source_location& at = std::source_location::current());
+bool bringToFront(QWidget* window, const SourceLocation& at = SourceLocation::current());
 
 // Keys typed one by one as a keyboard does (letters outside ASCII too), each to the widget that has the focus when
 // it is typed. Refused unless `control` (or a widget inside it) has the keyboard focus; no focus is moved.
-bool typeKeys(QWidget* control, const QString& text, const std::source_location& at = std::source_location::current());
+bool typeKeys(QWidget* control, const QString& text, const SourceLocation& at = SourceLocation::current());
 
 // The keys the typing in progress has yet to type, typed at once to the widget that has the focus: a box that
 // opened in the middle of the typing takes them, as it would take a user's typed without looking up. The typing
@@ -58,7 +59,7 @@ void typeKeysLeft();
 // One key (Tab, Enter, an arrow, Ctrl+A) pressed and released on the widget that has the focus; refused unless
 // `control` (or a widget inside it) has it.
 bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              const std::source_location& at = std::source_location::current());
+              const SourceLocation& at = SourceLocation::current());
 
 // Runs `step`, which makes the program ask a question, and answers it as a user does: on the real message box shown
 // on the screen, a click on its button `answer` ("Yes", "No"). Returns the question's text; the test fails when no
@@ -68,38 +69,38 @@ bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
 // Every hand, when a box watch (BoxWatch.h) met a box no test expected during its action, fails; the hand acting
 // at the test's own level then throws UnexpectedBox, which ends the test there.
 QString answerQuestion(const std::function<void()>& step, const QString& answer,
-                       const std::source_location& at = std::source_location::current());
+                       const SourceLocation& at = SourceLocation::current());
 
 // A text box (a line edit, a spin box) filled as a user does: a click into it, Ctrl+A over
 // what it held, then the keys of `text`. Nothing is pressed after it: the caller presses Tab or Enter as the
 // screen needs.
-bool replaceText(QWidget* box, const QString& text, const std::source_location& at = std::source_location::current());
+bool replaceText(QWidget* box, const QString& text, const SourceLocation& at = SourceLocation::current());
 
 // A spin box's value typed over the one it shows; refused for a box whose text takes no typing.
 bool typeValue(QAbstractSpinBox* spin, const QString& text,
-               const std::source_location& at = std::source_location::current());
+               const SourceLocation& at = SourceLocation::current());
 
 // A spin box brought to `value` by mouse clicks on its up or down arrow.
-bool clickArrowsTo(QSpinBox* spin, int value, const std::source_location& at = std::source_location::current());
+bool clickArrowsTo(QSpinBox* spin, int value, const SourceLocation& at = SourceLocation::current());
 
 // A date or time box typed section by section as a user does (e.g. {"6", "13", "2026"}, {"8", "00", "AM"}): the
 // first section reached and selected by the keyboard, each section's digits typed, and Tab pressed after a section
 // that does not move on by itself.
 bool typeDateTime(QDateTimeEdit* box, const QStringList& sections,
-                  const std::source_location& at = std::source_location::current());
+                  const SourceLocation& at = SourceLocation::current());
 
 // The drop-down list opened by a click on its arrow (unless the program has opened it already: then its box may be
 // hidden, but the list must be one a user can reach) and the item shown as `text` clicked with the mouse. `contains`: the first item whose text holds `text`.
 bool choose(QComboBox* combo, const QString& text, bool contains = false,
-            const std::source_location& at = std::source_location::current());
+            const SourceLocation& at = SourceLocation::current());
 
 // The item `text` (its text without the '&' marks; `contains`: the first holding it) of a menu the user opened,
 // clicked with the mouse. Refused when the menu is not open or the item is missing, hidden or disabled.
 bool chooseFromMenu(QMenu* menu, const QString& text, bool contains = false,
-                    const std::source_location& at = std::source_location::current());
+                    const SourceLocation& at = SourceLocation::current());
 
 // The tab headed `text` clicked on its tab bar.
-bool openTab(QTabWidget* tabs, const QString& text, const std::source_location& at = std::source_location::current());
+bool openTab(QTabWidget* tabs, const QString& text, const SourceLocation& at = SourceLocation::current());
 
 // Runs the events a user's action has started.
 void settle();

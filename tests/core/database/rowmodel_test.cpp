@@ -102,7 +102,7 @@ TEST_F(RowModelTest, RefreshFindsTheCurrentRowAgainByItsKey)
 {
     ASSERT_TRUE(model.refresh());
     const QVariantList current = model.keyOf(1); // Cid
-    ASSERT_EQ(current, QVariantList({2}));
+    ASSERT_EQ(current, QVariantList{2});
 
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     add(7, QStringLiteral("Abe"), 3.0); // sorts before Cid

@@ -162,10 +162,12 @@ TEST(ScoreCards, IndividualStrokesOffShowsNoMarkWhateverTheMatchBoxes)
     PrintSnapshot s = cardSnapshot(individuals(4), 1, 4);
     s.options.individualStrokes = false;
     s.options.strokeOffCardLow = true;
-    for (CardLayout layout : {CardLayout::Custom, CardLayout::Portrait, CardLayout::Landscape})
-        for (const CardLine& line : composeCards(s, layout).front().lines)
+    for (CardLayout layout : {CardLayout::Custom, CardLayout::Portrait, CardLayout::Landscape}) {
+        const auto cards = composeCards(s, layout);
+        for (const CardLine& line : cards.front().lines)
             for (const QString& mark : line.marks)
                 EXPECT_TRUE(mark.isEmpty());
+    }
 }
 
 TEST(ScoreCards, BackNineHalfStrokesRankTheBackNine)
