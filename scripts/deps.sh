@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config lld
+  g++ clang cmake ninja-build pkg-config lld
   qt6-base-dev libqt6sql6-ibase qt6-image-formats-plugins libgl-dev
   firebird3.0-server-core firebird3.0-server libfbclient2 firebird-dev firebird3.0-utils
   libcurl4-openssl-dev libqrencode-dev
