@@ -851,3 +851,5 @@ void registerTeeSheetScreens()
 }
 
 } // namespace pinvale
+
+#include "moc_TTTFrm.cpp"

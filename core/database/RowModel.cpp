@@ -156,3 +156,5 @@ Qt::ItemFlags RowModel::flags(const QModelIndex& index) const
 }
 
 } // namespace pinvale
+
+#include "moc_RowModel.cpp"

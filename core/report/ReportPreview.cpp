@@ -208,3 +208,5 @@ void ReportPreview::print()
 }
 
 } // namespace pinvale::report
+
+#include "moc_ReportPreview.cpp"

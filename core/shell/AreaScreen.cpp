@@ -84,3 +84,5 @@ void AreaScreen::paintPanel(QWidget* panel) const
 }
 
 } // namespace pinvale
+
+#include "moc_AreaScreen.cpp"

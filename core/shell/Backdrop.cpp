@@ -78,3 +78,5 @@ void Backdrop::paintEvent(QPaintEvent*)
 }
 
 } // namespace pinvale
+
+#include "moc_Backdrop.cpp"

@@ -134,3 +134,5 @@ bool LoginDialog::askRetry(const LoginPrompt& prompt, QWidget* over)
 }
 
 } // namespace pinvale
+
+#include "moc_LoginDialog.cpp"

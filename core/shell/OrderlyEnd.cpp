@@ -98,3 +98,5 @@ void OrderlyEnd::deadline()
 }
 
 } // namespace pinvale
+
+#include "moc_OrderlyEnd.cpp"

@@ -39,3 +39,5 @@ void PictureLabel::fit()
 }
 
 } // namespace pinvale
+
+#include "moc_PictureLabel.cpp"

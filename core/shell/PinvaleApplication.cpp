@@ -35,3 +35,5 @@ bool PinvaleApplication::notify(QObject* receiver, QEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_PinvaleApplication.cpp"

@@ -117,3 +117,5 @@ QString SingleInstance::secondStartText(const Answer& answer)
 }
 
 } // namespace pinvale
+
+#include "moc_SingleInstance.cpp"

@@ -61,3 +61,5 @@ void SplashForm::mousePressEvent(QMouseEvent*)
 }
 
 } // namespace pinvale
+
+#include "moc_SplashForm.cpp"

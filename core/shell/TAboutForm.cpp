@@ -58,3 +58,5 @@ TAboutForm::TAboutForm(const QString& version, QWidget* parent)
 }
 
 } // namespace pinvale
+
+#include "moc_TAboutForm.cpp"

@@ -40,3 +40,5 @@ THELPFrm::THELPFrm(ScreenContext& context, QWidget* parent) : AreaScreen(context
 }
 
 } // namespace pinvale
+
+#include "moc_THELPFrm.cpp"

@@ -740,3 +740,5 @@ void TMainForm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TMainForm.cpp"

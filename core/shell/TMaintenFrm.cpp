@@ -513,3 +513,5 @@ void TMaintenFrm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TMaintenFrm.cpp"

@@ -103,3 +103,5 @@ void TSponFrm::showEvent(QShowEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TSponFrm.cpp"

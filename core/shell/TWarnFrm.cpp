@@ -111,3 +111,5 @@ int askAttention(QWidget* parent, const QString& line1, const QString& line2, bo
 }
 
 } // namespace pinvale
+
+#include "moc_TWarnFrm.cpp"

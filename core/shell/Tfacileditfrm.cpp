@@ -78,3 +78,5 @@ bool Tfacileditfrm::edit(TDM& dm, QWidget* parent)
 }
 
 } // namespace pinvale
+
+#include "moc_Tfacileditfrm.cpp"

@@ -244,3 +244,5 @@ bool ProportionalResizer::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_ProportionalResizer.cpp"

@@ -213,3 +213,5 @@ TerminationSignalsHeld::~TerminationSignalsHeld()
 }
 
 } // namespace pinvale
+
+#include "moc_TerminationSignals.cpp"

@@ -252,3 +252,5 @@ void TCRSEFRM::changeEvent(QEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TCRSEFRM.cpp"

@@ -376,3 +376,5 @@ void TCourseFrm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TCourseFrm.cpp"

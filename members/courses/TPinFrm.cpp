@@ -194,3 +194,5 @@ void TPinFrm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TPinFrm.cpp"

@@ -163,3 +163,5 @@ void TImportform::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TImportform.cpp"

@@ -73,3 +73,5 @@ QVariant MemberListModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 } // namespace pinvale
+
+#include "moc_MemberListModel.cpp"

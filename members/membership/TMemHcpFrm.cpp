@@ -210,3 +210,5 @@ void TMemHcpFrm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TMemHcpFrm.cpp"

@@ -636,3 +636,5 @@ void TPlayerRev::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TPlayerRev.cpp"

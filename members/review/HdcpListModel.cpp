@@ -98,3 +98,5 @@ QVariant HdcpListModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 } // namespace pinvale
+
+#include "moc_HdcpListModel.cpp"

@@ -433,3 +433,5 @@ void TTLInfoFrm::PrintClick()
 }
 
 } // namespace pinvale
+
+#include "moc_TTLInfoFrm.cpp"

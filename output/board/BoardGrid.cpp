@@ -76,3 +76,5 @@ void BoardGrid::mouseDoubleClickEvent(QMouseEvent*)
 }
 
 } // namespace pinvale::board
+
+#include "moc_BoardGrid.cpp"

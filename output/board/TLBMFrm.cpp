@@ -926,3 +926,5 @@ void TLBMFrm::message(const QString& text)
 }
 
 } // namespace pinvale::board
+
+#include "moc_TLBMFrm.cpp"

@@ -352,3 +352,5 @@ void Tresultprtfrm::done(int result)
 }
 
 } // namespace pinvale::output
+
+#include "moc_Tresultprtfrm.cpp"

@@ -301,3 +301,5 @@ void registerSkinsWindow()
 }
 
 } // namespace pinvale::output
+
+#include "moc_TSkin_Frm.cpp"

@@ -275,3 +275,5 @@ void BoardWebServer::stop()
 }
 
 } // namespace pinvale::web
+
+#include "moc_BoardHttpServer.cpp"

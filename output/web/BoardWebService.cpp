@@ -159,3 +159,5 @@ std::unique_ptr<BoardWebService> boardWebForProgram(ScreenContext& context)
 }
 
 } // namespace pinvale::web
+
+#include "moc_BoardWebService.cpp"

@@ -195,3 +195,5 @@ bool EntryGrid::focusNextPrevChild(bool)
 }
 
 } // namespace pinvale::scoring
+
+#include "moc_EntryGrid.cpp"

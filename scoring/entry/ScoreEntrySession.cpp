@@ -897,3 +897,5 @@ ScoreEntryState ScoreEntrySession::state() const
 }
 
 } // namespace pinvale::scoring
+
+#include "moc_ScoreEntrySession.cpp"

@@ -840,3 +840,5 @@ void TScorefrm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale::scoring
+
+#include "moc_TScorefrm.cpp"

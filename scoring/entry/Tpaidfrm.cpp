@@ -50,3 +50,5 @@ void Tpaidfrm::okClicked()
 }
 
 } // namespace pinvale::scoring
+
+#include "moc_Tpaidfrm.cpp"

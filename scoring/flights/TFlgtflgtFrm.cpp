@@ -166,3 +166,5 @@ void registerFlightVsFlightScreen()
 }
 
 } // namespace pinvale::flights
+
+#include "moc_TFlgtflgtFrm.cpp"

@@ -245,3 +245,5 @@ void CalcuttaPage::PrntCalcuttaClick()
 }
 
 } // namespace pinvale::results
+
+#include "moc_CalcuttaPage.cpp"

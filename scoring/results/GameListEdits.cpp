@@ -75,3 +75,5 @@ bool GameListEdits::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 } // namespace pinvale::results
+
+#include "moc_GameListEdits.cpp"

@@ -263,3 +263,5 @@ void JunkPage::step(int delta)
 }
 
 } // namespace pinvale::results
+
+#include "moc_JunkPage.cpp"

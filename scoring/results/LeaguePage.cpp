@@ -391,3 +391,5 @@ void LeaguePage::LeagRepButClick(bool season)
 }
 
 } // namespace pinvale::results
+
+#include "moc_LeaguePage.cpp"

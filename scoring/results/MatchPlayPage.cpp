@@ -415,3 +415,5 @@ void MatchPlayPage::RG1Click()
 }
 
 } // namespace pinvale::results
+
+#include "moc_MatchPlayPage.cpp"

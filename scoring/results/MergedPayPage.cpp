@@ -277,3 +277,5 @@ void MergedPayPage::fillHandOver(HandOverInput& input) const
 }
 
 } // namespace pinvale::results
+
+#include "moc_MergedPayPage.cpp"

@@ -244,3 +244,5 @@ void PayBreakSheet::Button2Click()
 }
 
 } // namespace pinvale::results
+
+#include "moc_PayBreakPage.cpp"

@@ -113,3 +113,5 @@ QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 } // namespace pinvale::results
+
+#include "moc_ResultGridModel.cpp"

@@ -164,3 +164,5 @@ void SkinsJunkTab::chooseGame(int index)
 }
 
 } // namespace pinvale::results
+
+#include "moc_SkinsJunkTab.cpp"

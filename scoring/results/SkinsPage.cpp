@@ -358,3 +358,5 @@ void SkinsPage::showResult(const SkinsResult& result)
 }
 
 } // namespace pinvale::results
+
+#include "moc_SkinsPage.cpp"

@@ -119,3 +119,5 @@ void TCutForm::Button2Click()
 }
 
 } // namespace pinvale::results
+
+#include "moc_TCutForm.cpp"

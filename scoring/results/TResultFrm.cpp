@@ -1304,3 +1304,5 @@ bool TResultFrm::FormClose()
 }
 
 } // namespace pinvale::results
+
+#include "moc_TResultFrm.cpp"

@@ -95,3 +95,5 @@ void TFNmesFrm::done(int result)
 }
 
 } // namespace pinvale
+
+#include "moc_TFNmesFrm.cpp"

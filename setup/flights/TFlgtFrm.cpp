@@ -81,3 +81,5 @@ void TFlgtFrm::accept()
 }
 
 } // namespace pinvale
+
+#include "moc_TFlgtFrm.cpp"

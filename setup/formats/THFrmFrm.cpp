@@ -177,3 +177,5 @@ void THFrmFrm::BitBtn1Click()
 }
 
 } // namespace pinvale
+
+#include "moc_THFrmFrm.cpp"

@@ -31,3 +31,5 @@ int THLittleFrm::askHoles()
 }
 
 } // namespace pinvale
+
+#include "moc_THLittleFrm.cpp"

@@ -34,3 +34,5 @@ QStringList LeagueMemberList::names() const
 }
 
 } // namespace pinvale
+
+#include "moc_LeagueMemberList.cpp"

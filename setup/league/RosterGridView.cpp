@@ -81,3 +81,5 @@ void RosterGridView::mouseReleaseEvent(QMouseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_RosterGridView.cpp"

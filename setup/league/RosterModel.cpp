@@ -128,3 +128,5 @@ Qt::ItemFlags RosterModel::flags(const QModelIndex& index) const
 }
 
 } // namespace pinvale
+
+#include "moc_RosterModel.cpp"

@@ -552,3 +552,5 @@ void TNLeagFrm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TNLeagFrm.cpp"

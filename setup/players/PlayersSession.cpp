@@ -940,3 +940,5 @@ void PlayersSession::close()
 }
 
 } // namespace pinvale::players
+
+#include "moc_PlayersSession.cpp"

@@ -64,3 +64,5 @@ void RosterPanel::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace pinvale::players
+
+#include "moc_RosterPanel.cpp"

@@ -52,3 +52,5 @@ int TImportSecFrm::choose(const QStringList& captions, QWidget* parent)
 }
 
 } // namespace pinvale::players
+
+#include "moc_TImportSecFrm.cpp"

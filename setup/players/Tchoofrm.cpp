@@ -874,3 +874,5 @@ void Tchoofrm::changeFlight(int row)
 }
 
 } // namespace pinvale::players
+
+#include "moc_Tchoofrm.cpp"

@@ -77,3 +77,5 @@ bool Tportfrm::importRow(int row, bool withScores)
 }
 
 } // namespace pinvale::players
+
+#include "moc_Tportfrm.cpp"

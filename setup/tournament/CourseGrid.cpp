@@ -109,3 +109,5 @@ void CourseGrid::arrangeColumns()
 }
 
 } // namespace pinvale
+
+#include "moc_CourseGrid.cpp"

@@ -54,3 +54,5 @@ FormatRows::FormatRows(QWidget* parent) : QGroupBox(QStringLiteral("Format "), p
 }
 
 } // namespace pinvale
+
+#include "moc_FormatRows.cpp"

@@ -89,3 +89,5 @@ void RoundRobinPage::setCourseItems(QAbstractItemModel* items)
 }
 
 } // namespace pinvale
+
+#include "moc_RoundRobinPage.cpp"

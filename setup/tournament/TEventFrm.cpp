@@ -197,3 +197,5 @@ void TEventFrm::closeEvent(QCloseEvent* event)
 }
 
 } // namespace pinvale
+
+#include "moc_TEventFrm.cpp"

@@ -208,3 +208,5 @@ std::optional<NewTournamentAnswers> TNEW_EventFRM::ask(ScreenContext& context, c
 }
 
 } // namespace pinvale
+
+#include "moc_TNEW_EventFRM.cpp"

@@ -50,3 +50,5 @@ std::optional<QString> TNewGameFRM::ask(QWidget* parent)
 }
 
 } // namespace pinvale
+
+#include "moc_TNewGameFRM.cpp"

@@ -545,3 +545,5 @@ void TournamentEditor::SetMainCaption(bool withEvent)
 }
 
 } // namespace pinvale
+
+#include "moc_TournamentEditor.cpp"

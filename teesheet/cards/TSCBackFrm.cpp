@@ -482,3 +482,5 @@ void registerCardBackEditor()
 }
 
 } // namespace pinvale::teesheet
+
+#include "moc_TSCBackFrm.cpp"

@@ -894,3 +894,5 @@ void TeeSheetPrintPages::storeSettings()
 }
 
 } // namespace pinvale::teesheet
+
+#include "moc_TeeSheetPrintPages.cpp"

@@ -303,3 +303,5 @@ void RoundRobinTab::printSchedule()
 }
 
 } // namespace pinvale::teesheet
+
+#include "moc_RoundRobinTab.cpp"

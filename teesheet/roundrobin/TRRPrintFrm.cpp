@@ -119,3 +119,5 @@ void TRRPrintFrm::printReport()
 }
 
 } // namespace pinvale::teesheet
+
+#include "moc_TRRPrintFrm.cpp"
