@@ -25,6 +25,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pinvale::test {
@@ -64,6 +65,16 @@ public:
         for (std::string& arg : args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
+        // The browser gets the test's environment without the memory reuse set for the engine's processes
+        // (tests/CMakeLists.txt): it has an allocator of its own, and its script engine changes the protection of
+        // its memory all the time, each change a pass through that library.
+        std::vector<char*> envp;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view entry(*variable);
+            if (!entry.starts_with("LD_PRELOAD=") && !entry.starts_with("GLIBC_TUNABLES="))
+                envp.push_back(*variable);
+        }
+        envp.push_back(nullptr);
         const int quiet = open("/dev/null", O_WRONLY); // the browser's own log says nothing the test needs
         m_pid = fork();
         if (m_pid < 0)
@@ -80,7 +91,7 @@ public:
             }
             for (int fd = 5; fd < 1024; ++fd)
                 close(fd);
-            execv(argv[0], argv.data());
+            execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
         if (quiet >= 0)
