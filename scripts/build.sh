@@ -13,4 +13,5 @@ if [ ! -f build/CMakeCache.txt ]; then
 fi
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
-cmake --build build --parallel "${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
+# The compilers' heap in huge pages: a tenth less compile time, most of it the kernel's work for fresh pages.
+GLIBC_TUNABLES=glibc.malloc.hugetlb=1 cmake --build build --parallel "${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
