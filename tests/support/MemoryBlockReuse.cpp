@@ -54,28 +54,24 @@ struct State {
 
 State state;
 
-MmapFunction realMmap()
+template <typename Function>
+Function nextDefinition(const char* name)
 {
-    static MmapFunction function = reinterpret_cast<MmapFunction>(dlsym(RTLD_NEXT, "mmap"));
-    return function;
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
-MunmapFunction realMunmap()
-{
-    static MunmapFunction function = reinterpret_cast<MunmapFunction>(dlsym(RTLD_NEXT, "munmap"));
-    return function;
-}
+// The C library's own calls, which these wrap.
+struct RealCalls {
+    MmapFunction mmap = nextDefinition<MmapFunction>("mmap");
+    MunmapFunction munmap = nextDefinition<MunmapFunction>("munmap");
+    MremapFunction mremap = nextDefinition<MremapFunction>("mremap");
+    MprotectFunction mprotect = nextDefinition<MprotectFunction>("mprotect");
+};
 
-MremapFunction realMremap()
+const RealCalls& real()
 {
-    static MremapFunction function = reinterpret_cast<MremapFunction>(dlsym(RTLD_NEXT, "mremap"));
-    return function;
-}
-
-MprotectFunction realMprotect()
-{
-    static MprotectFunction function = reinterpret_cast<MprotectFunction>(dlsym(RTLD_NEXT, "mprotect"));
-    return function;
+    static const RealCalls calls;
+    return calls;
 }
 
 class Locked {
@@ -163,7 +159,7 @@ void forgetOverlapping(std::uintptr_t address, std::size_t size)
 void* mapOrReuse(void* address, std::size_t size, int protection, int flags, int fd, off_t offset)
 {
     if (!isKeptKind(address, size, protection, flags, fd, offset)) {
-        void* mapped = realMmap()(address, size, protection, flags, fd, offset);
+        void* mapped = real().mmap(address, size, protection, flags, fd, offset);
         if (mapped != MAP_FAILED && (flags & MAP_FIXED) != 0) {
             Locked locked;
             forgetOverlapping(reinterpret_cast<std::uintptr_t>(mapped), size);
@@ -184,7 +180,7 @@ void* mapOrReuse(void* address, std::size_t size, int protection, int flags, int
         std::memset(reused, 0, size); // as the kernel hands out a fresh mapping
         return reused;
     }
-    void* mapped = realMmap()(address, size, protection, flags, fd, offset);
+    void* mapped = real().mmap(address, size, protection, flags, fd, offset);
     if (mapped != MAP_FAILED) {
         Locked locked;
         track(reinterpret_cast<std::uintptr_t>(mapped), size);
@@ -224,7 +220,7 @@ int munmap(void* address, std::size_t size)
         }
         forgetOverlapping(start, size);
     }
-    return realMunmap()(address, size);
+    return real().munmap(address, size);
 }
 
 void* mremap(void* address, std::size_t oldSize, std::size_t newSize, int flags, ...)
@@ -242,7 +238,7 @@ void* mremap(void* address, std::size_t oldSize, std::size_t newSize, int flags,
         if (newAddress)
             forgetOverlapping(reinterpret_cast<std::uintptr_t>(newAddress), newSize);
     }
-    return realMremap()(address, oldSize, newSize, flags, newAddress);
+    return real().mremap(address, oldSize, newSize, flags, newAddress);
 }
 
 // A block whose protection changed is no longer one to hand out as plain read-write memory.
@@ -252,7 +248,7 @@ int mprotect(void* address, std::size_t size, int protection)
         Locked locked;
         forgetOverlapping(reinterpret_cast<std::uintptr_t>(address), size);
     }
-    return realMprotect()(address, size, protection);
+    return real().mprotect(address, size, protection);
 }
 
 } // extern "C"
