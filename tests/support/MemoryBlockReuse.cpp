@@ -44,7 +44,9 @@ constexpr std::uintptr_t kRemoved = 1;
 struct State {
     pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
     Tracked tracked[kTracked];
+    Tracked compacting[kTracked]; // the live entries while the table is rebuilt without its deleted slots
     std::size_t trackedCount = 0;
+    std::size_t removedCount = 0;
     std::uintptr_t lowestTracked = UINTPTR_MAX;
     std::uintptr_t highestTracked = 0; // end of the highest block
     void* kept[kSizeClasses][kKeptPerClass];
@@ -99,16 +101,41 @@ bool isKeptKind(void* address, std::size_t size, int protection, int flags, int 
            offset == 0;
 }
 
+void insert(const Tracked& entry)
+{
+    std::size_t slot = slotOf(entry.address);
+    while (state.tracked[slot].address > kRemoved)
+        slot = (slot + 1) & (kTracked - 1);
+    if (state.tracked[slot].address == kRemoved)
+        --state.removedCount;
+    state.tracked[slot] = entry;
+    ++state.trackedCount;
+}
+
+// Deleted slots only ever turn back into used ones, never into empty ones, and a look-up for an address that is not
+// there runs until an empty slot: a long-lived process would end with a table without one, and loop for ever.
+void dropRemovedSlots()
+{
+    std::size_t live = 0;
+    for (const Tracked& entry : state.tracked) {
+        if (entry.address > kRemoved)
+            state.compacting[live++] = entry;
+    }
+    std::memset(state.tracked, 0, sizeof state.tracked);
+    state.trackedCount = 0;
+    state.removedCount = 0;
+    for (std::size_t i = 0; i < live; ++i)
+        insert(state.compacting[i]);
+}
+
 // Called locked. A full table only means the block is not tracked, and so never kept.
 void track(std::uintptr_t address, std::size_t size)
 {
+    if ((state.trackedCount + state.removedCount) * 4 >= kTracked * 3)
+        dropRemovedSlots();
     if (state.trackedCount * 4 >= kTracked * 3)
         return;
-    std::size_t slot = slotOf(address);
-    while (state.tracked[slot].address > kRemoved)
-        slot = (slot + 1) & (kTracked - 1);
-    state.tracked[slot] = {address, size, false};
-    ++state.trackedCount;
+    insert({address, size, false});
     if (address < state.lowestTracked)
         state.lowestTracked = address;
     if (address + size > state.highestTracked)
@@ -131,6 +158,7 @@ void forget(Tracked* entry)
 {
     entry->address = kRemoved;
     --state.trackedCount;
+    ++state.removedCount;
 }
 
 // Called locked, for a change of mapping over [address, address + size) that is not a tracked block unmapped

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,31 @@ TEST_F(MemoryBlockReuse, ABlockWhoseMappingChangedIsNeverHandedOut)
         ASSERT_TRUE(file.seek(0));
         EXPECT_EQ(file.readAll(), QByteArray(kBlock, 'f')) << change.name;
     }
+}
+
+// A long-lived process (a test's database server) maps and forgets blocks at ever new addresses: the bookkeeping
+// must go on answering, however many blocks it forgot before.
+TEST_F(MemoryBlockReuse, ManyForgottenBlocksAtNewAddressesLeaveItAnswering)
+{
+    constexpr int kRounds = 40;
+    constexpr int kBlocksPerRound = 2000;
+    std::vector<char*> spacers;
+    std::vector<char*> blocks(kBlocksPerRound);
+    for (int round = 0; round < kRounds; ++round) {
+        // One page left mapped per round moves the next round's blocks to new addresses.
+        spacers.push_back(mapBlock(4096));
+        for (char*& block : blocks) {
+            block = mapBlock();
+            ASSERT_EQ(mprotect(block, kBlock, PROT_READ), 0); // forgotten
+        }
+        for (char* block : blocks)
+            ASSERT_EQ(munmap(block, kBlock), 0);
+    }
+    char* last = mapBlock();
+    std::memset(last, 1, kBlock);
+    EXPECT_EQ(munmap(last, kBlock), 0);
+    for (char* spacer : spacers)
+        munmap(spacer, 4096);
 }
 
 } // namespace
