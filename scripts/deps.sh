@@ -6,7 +6,7 @@ packages=(
   g++ clang cmake ninja-build pkg-config lld
   qt6-base-dev libqt6sql6-ibase qt6-image-formats-plugins libgl-dev
   firebird3.0-server-core firebird3.0-server libfbclient2 firebird-dev firebird3.0-utils
-  libcurl4-openssl-dev libqrencode-dev
+  libcurl4-openssl-dev libqrencode-dev libmicrohttpd-dev
   fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-aiosmtpd openssl poppler-utils xvfb xauth chromium zbar-tools

@@ -40,6 +40,8 @@ public:
     void stop();
     bool running() const { return m_server.running(); }
     quint16 port() const { return m_server.port(); }
+    // The web server's route table: routes beside the board's (the phones' score entry) are added here.
+    HttpRoutes& routes() { return m_server.routes(); }
     // The address to open, while serving (empty otherwise).
     QString address() const;
 

@@ -36,8 +36,11 @@ inline std::unique_ptr<QTcpSocket> connectTo(quint16 port)
     return socket;
 }
 
-// Reads one answer off `socket`.
-inline HttpAnswer readAnswer(QTcpSocket& socket, int timeoutMs = 5000)
+// The longest a test waits for an answer it expects: far beyond what the server takes.
+inline constexpr int kAnswerWaitMs = 5000;
+
+// Reads one answer off `socket`; `bodyless` for the answer to HEAD, which gives the length of a body it leaves out.
+inline HttpAnswer readAnswer(QTcpSocket& socket, bool bodyless = false, int timeoutMs = kAnswerWaitMs)
 {
     HttpAnswer answer;
     QByteArray data;
@@ -49,7 +52,7 @@ inline HttpAnswer readAnswer(QTcpSocket& socket, int timeoutMs = 5000)
         if (headEnd < 0 && (headEnd = data.indexOf("\r\n\r\n")) >= 0) {
             answer.head = data.left(headEnd);
             answer.status = answer.head.mid(9, 3).toInt();
-            length = answer.header("Content-Length").toLongLong();
+            length = bodyless ? 0 : answer.header("Content-Length").toLongLong();
         }
         if (headEnd >= 0 && data.size() >= headEnd + 4 + length)
             break;

@@ -1,7 +1,6 @@
 // The board's web server: what it reads of a request, what it answers, and the requests of a hostile or broken
 // client on an open network, which it refuses or drops while it goes on answering and writes nothing.
 #include "output/web/BoardWebService.h"
-#include "output/web/HttpRequestHead.h"
 #include "tests/output/web/HttpExchange.h"
 #include "tests/output/web/WebBoardField.h"
 
@@ -9,6 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,54 +28,185 @@ namespace {
 
 using namespace pinvale::test;
 
-struct HeadCase
+// The longest a test waits for the server to drop a connection that went quiet: far beyond its idle limit.
+const int kIdleDropWaitMs = static_cast<int>(HttpLimits{}.idleSeconds) * 1000 + 5000;
+
+// A client on a raw socket, from an address of the loopback of its own choosing (the whole of 127/8 is this
+// machine), so one test stands for many machines.
+class RawClient
+{
+public:
+    RawClient(const char* from, quint16 port)
+    {
+        m_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &local.sin_addr);
+        sockaddr_in server{};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(port);
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0
+            || ::connect(m_fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+            if (m_fd >= 0)
+                close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawClient()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool connected() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    bool send(const QByteArray& bytes) const
+    {
+        return m_fd >= 0 && ::send(m_fd, bytes.constData(), static_cast<size_t>(bytes.size()), MSG_NOSIGNAL)
+                                == bytes.size();
+    }
+    // The server closed the connection (or it broke): nothing is left to read and the end has come.
+    bool closedByServer() const
+    {
+        pollfd watch{m_fd, POLLIN, 0};
+        if (poll(&watch, 1, 0) <= 0)
+            return false;
+        char byte;
+        return recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
+    return 0;
+}
+
+// One request on a connection of its own, and what the server did with it.
+struct WireCase
 {
     const char* name;
     QByteArray request;
-    HttpRequestHead::State state;
-    QByteArray method = {}, path = {};
-    bool keepAlive = false, hasBody = false;
-    QByteArray ifNoneMatch = {};
+    int status;              // 0: no answer at all
+    bool keepsConnection;    // a second request on the connection is answered
+    bool bodyless = false;   // an answer without a body (HEAD, 304)
 };
 
-TEST(RequestHead, ReadsTheRequestLineAndTheFieldsTheServerActsOn)
+// What the server reads of a request on the wire: the request line, the fields it acts on, what it refuses at once
+// and whether the connection goes on.
+TEST(BoardWebServerWire, ReadsTheRequestLineAndTheFieldsItActsOn)
 {
-    using State = HttpRequestHead::State;
-    const std::vector<HeadCase> cases{
-        {"HTTP/1.1 keeps the connection", "GET / HTTP/1.1\r\nHost: board\r\n\r\n", State::Complete, "GET", "/", true},
-        {"the query is no part of the path", "GET /board.json?since=4 HTTP/1.0\r\n\r\n", State::Complete, "GET",
-         "/board.json", false},
-        {"Connection: close", "GET / HTTP/1.1\r\nconnection: Close\r\n\r\n", State::Complete, "GET", "/", false},
-        {"HTTP/1.0 asking to keep it", "GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", State::Complete, "GET",
-         "/", true},
-        {"a body announced", "POST /board.json HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello", State::Complete, "POST",
-         "/board.json", true, true},
-        {"a chunked body", "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", State::Complete, "PUT", "/", true,
-         true},
-        {"the tag of the board held", "GET /board.json HTTP/1.1\r\nIf-None-Match: \"7\"\r\n\r\n", State::Complete,
-         "GET", "/board.json", true, false, "\"7\""},
-        {"half a head", "GET / HTTP/1.1\r\nHost: board\r\n", State::Incomplete},
-        {"another protocol", "GET / HTTP/2.0\r\n\r\n", State::Malformed},
-        {"a method in small letters", "get / HTTP/1.1\r\n\r\n", State::Malformed},
-        {"a target that is no path", "GET board.json HTTP/1.1\r\n\r\n", State::Malformed},
-        {"a field without a colon", "GET / HTTP/1.1\r\nBroken field\r\n\r\n", State::Malformed},
-        {"a negative length", "POST / HTTP/1.1\r\nContent-Length: -4\r\n\r\n", State::Malformed},
-        {"a head over the limit, unfinished", "GET /" + QByteArray(kMaxRequestBytes, 'a'), State::Malformed},
-        {"a head over the limit, finished",
-         "GET / HTTP/1.1\r\nX-Filler: " + QByteArray(kMaxRequestBytes, 'a') + "\r\n\r\n", State::Malformed},
+    BoardWebServer server;
+    ASSERT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    auto board = std::make_shared<BoardSnapshot>();
+    board->version = 7;
+    board->json = R"({"version":7,"pages":[]})";
+    server.publish(board);
+    const QByteArray tooLong(static_cast<qsizetype>(server.limits().memoryPerConnection) + 1, 'a');
+    const std::vector<WireCase> cases{
+        {"HTTP/1.1 keeps the connection", "GET / HTTP/1.1\r\nHost: board\r\n\r\n", 200, true},
+        {"the query is no part of the path", "GET /board.json?since=4 HTTP/1.0\r\n\r\n", 200, false},
+        {"Connection: close", "GET / HTTP/1.1\r\nHost: b\r\nconnection: Close\r\n\r\n", 200, false},
+        {"HTTP/1.0 asking to keep it", "GET / HTTP/1.0\r\nConnection: keep-alive\r\n\r\n", 200, true},
+        {"the tag of the board held", "GET /board.json HTTP/1.1\r\nHost: b\r\nIf-None-Match: " + board->etag()
+                                          + "\r\n\r\n",
+         304, true, true},
+        {"HEAD: the fields without the body", "HEAD /board.json HTTP/1.1\r\nHost: b\r\n\r\n", 200, true, true},
+        {"lines ended by LF alone", "GET / HTTP/1.1\nHost: b\n\n", 200, true},
+        {"a body announced where none is taken",
+         "POST /board.json HTTP/1.1\r\nHost: b\r\nContent-Length: 5\r\n\r\nhello", 405, false},
+        {"a chunked body", "PUT / HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+         405, false},
+        {"the length given twice", "GET / HTTP/1.1\r\nHost: b\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\nhello",
+         400, false},
+        {"a length and a chunked body",
+         "GET / HTTP/1.1\r\nHost: b\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400,
+         false},
+        {"a negative length", "GET / HTTP/1.1\r\nHost: b\r\nContent-Length: -4\r\n\r\n", 400, false},
+        {"another protocol", "GET / HTTP/2.0\r\nHost: b\r\n\r\n", 505, false},
+        {"a method in small letters", "get / HTTP/1.1\r\nHost: b\r\n\r\n", 405, false},
+        {"a target that is no path", "GET board.json HTTP/1.1\r\nHost: b\r\n\r\n", 404, false},
+        {"no request line at all: closed unanswered", "GARBAGE\r\n\r\n", 0, false},
+        {"a field without a colon", "GET / HTTP/1.1\r\nHost: b\r\nBroken field\r\n\r\n", 400, false},
+        {"a request line over the limit", "GET /" + tooLong + " HTTP/1.1\r\nHost: b\r\n\r\n", 414, false},
+        {"a head over the limit", "GET / HTTP/1.1\r\nHost: b\r\nX-Filler: " + tooLong + "\r\n\r\n", 431, false},
     };
-    for (const HeadCase& c : cases) {
+    for (const WireCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const HttpRequestHead head = parseRequestHead(c.request);
-        EXPECT_EQ(head.state, c.state);
-        if (c.state != State::Complete)
-            continue;
-        EXPECT_EQ(head.method, c.method);
-        EXPECT_EQ(head.path, c.path);
-        EXPECT_EQ(head.keepAlive, c.keepAlive);
-        EXPECT_EQ(head.hasBody, c.hasBody);
-        EXPECT_EQ(head.ifNoneMatch, c.ifNoneMatch);
+        const auto socket = connectTo(server.port());
+        ASSERT_TRUE(socket);
+        socket->write(c.request);
+        const HttpAnswer answer = readAnswer(*socket, c.request.startsWith("HEAD"));
+        EXPECT_EQ(answer.status, c.status) << answer.head.toStdString();
+        if (c.bodyless) {
+            EXPECT_TRUE(answer.body.isEmpty()) << answer.body.toStdString();
+        }
+        // A second request on the same connection shows whether it went on; with a body the server did not read,
+        // nothing after it on the connection is taken.
+        socket->write("GET /board.css HTTP/1.1\r\nHost: b\r\n\r\n");
+        const HttpAnswer next = readAnswer(*socket);
+        EXPECT_EQ(next.status, c.keepsConnection ? 200 : 0) << next.head.toStdString();
     }
+}
+
+// The table other features add their routes to: a prefix route reads a bounded body and the client's address, an
+// exact path wins over a prefix, a path known under another method is 405 with the methods it takes.
+TEST(HttpServerRoutes, HandARequestWithItsBodyAndAddressToItsRouteAndBoundTheBody)
+{
+    HttpServer server;
+    server.routes().add({"POST", "/s/", true, 64, [](const HttpRequest& request) {
+                             return HttpResponse{201, "text/plain", request.path + '|' + request.body + '|'
+                                                                        + request.header("content-type") + '|'
+                                                                        + request.peer.toString().toLatin1(),
+                                                 {{"X-Seen", "yes"}}};
+                         }});
+    server.routes().get("/s/", [](const HttpRequest&) { return HttpResponse::text(200, "the list"); });
+    server.routes().get("/s/fixed", [](const HttpRequest&) { return HttpResponse::text(200, "exact"); });
+    ASSERT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    // Added while it runs.
+    server.routes().get("/later", [](const HttpRequest&) { return HttpResponse::text(200, "later"); });
+    const quint16 port = server.port();
+
+    const HttpAnswer posted = exchange(port, "POST /s/k3y/hole HTTP/1.1\r\nHost: b\r\nContent-Type: application/json"
+                                             "\r\nContent-Length: 12\r\nConnection: close\r\n\r\n{\"hole\":  4}");
+    EXPECT_EQ(posted.status, 201);
+    EXPECT_EQ(posted.body, "/s/k3y/hole|{\"hole\":  4}|application/json|127.0.0.1");
+    EXPECT_EQ(posted.header("X-Seen"), "yes");
+    EXPECT_EQ(posted.header("X-Content-Type-Options"), "nosniff") << "every answer carries the common fields";
+
+    const HttpAnswer chunked = exchange(port, "POST /s/k HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: chunked\r\n"
+                                              "Connection: close\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n");
+    EXPECT_EQ(chunked.status, 201);
+    EXPECT_TRUE(chunked.body.startsWith("/s/k|abcde|"));
+
+    const QByteArray big(65, 'x');
+    const HttpAnswer tooBig = exchange(port, "POST /s/k HTTP/1.1\r\nHost: b\r\nContent-Length: 65\r\n\r\n" + big);
+    EXPECT_EQ(tooBig.status, 413);
+    EXPECT_TRUE(tooBig.closed);
+    const HttpAnswer tooBigChunked = exchange(port, "POST /s/k HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                    "41\r\n" + big + "\r\n0\r\n\r\n");
+    EXPECT_NE(tooBigChunked.status, 201) << "a chunked body past the bound never reaches the route";
+
+    EXPECT_EQ(get(port, "/s/fixed").body, "exact\n");
+    EXPECT_EQ(get(port, "/s/").body, "the list\n");
+    EXPECT_EQ(get(port, "/later").status, 200);
+    const HttpAnswer wrongMethod = get(port, "/s/other");
+    EXPECT_EQ(wrongMethod.status, 405);
+    EXPECT_EQ(wrongMethod.header("Allow"), "POST");
+    EXPECT_EQ(exchange(port, "DELETE /s/ HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n").header("Allow"),
+              "GET, HEAD");
+    EXPECT_EQ(get(port, "/t/").status, 404);
 }
 
 struct AnswerCase
@@ -174,8 +316,9 @@ TEST_F(BadRequests, AreRefusedOrDroppedWhileTheBoardIsStillAnsweredAndNothingIsW
     ASSERT_TRUE(markerBefore);
     const quint64 versionBefore = service->version();
 
-    const HttpAnswer longUrl = exchange(port, "GET /" + QByteArray(10000, 'x') + " HTTP/1.1\r\nHost: b\r\n\r\n");
-    EXPECT_EQ(longUrl.status, 431);
+    const QByteArray longPath(static_cast<qsizetype>(HttpLimits{}.memoryPerConnection) + 1, 'x');
+    const HttpAnswer longUrl = exchange(port, "GET /" + longPath + " HTTP/1.1\r\nHost: b\r\n\r\n");
+    EXPECT_EQ(longUrl.status, 414);
     EXPECT_TRUE(longUrl.closed);
     for (const QByteArray& path : {QByteArray("/../../../../etc/passwd"), QByteArray("/board.json/../../pinvale.ini"),
                                    QByteArray("/..%2f..%2fdb%2fVORL.gdb")}) {
@@ -190,34 +333,156 @@ TEST_F(BadRequests, AreRefusedOrDroppedWhileTheBoardIsStillAnsweredAndNothingIsW
         EXPECT_EQ(write.status, 405);
         EXPECT_TRUE(write.closed) << "a body is never read";
     }
-    EXPECT_EQ(exchange(port, "GARBAGE\r\n\r\n").status, 400);
+    const auto garbage = connectTo(port);
+    ASSERT_TRUE(garbage);
+    garbage->write("GARBAGE\r\n\r\n");
+    EXPECT_EQ(readAnswer(*garbage).status, 0) << "no request line, no answer";
+    EXPECT_TRUE(garbage->state() == QAbstractSocket::UnconnectedState
+                || garbage->waitForDisconnected(kIdleDropWaitMs));
 
-    // Half a head, and 500 connections that send nothing: the board is answered meanwhile, and all of them are
-    // dropped once their time is up.
+    // Half a head, and 500 connections from many machines that send nothing: the board is answered meanwhile,
+    // and all of them are dropped once their time is up.
     const auto half = connectTo(port);
     ASSERT_TRUE(half);
     half->write("GET /board.json HTTP/1.1\r\nHost: b\r\n");
     half->waitForBytesWritten(1000);
-    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    std::vector<std::unique_ptr<RawClient>> idle;
     for (int i = 0; i < 500; ++i) {
-        auto socket = connectTo(port);
-        ASSERT_TRUE(socket) << "connection " << i;
-        idle.push_back(std::move(socket));
+        const QByteArray from = "127.0.3." + QByteArray::number(1 + i % 25);
+        idle.push_back(std::make_unique<RawClient>(from.constData(), port));
+        ASSERT_TRUE(idle.back()->connected()) << "connection " << i;
     }
     const HttpAnswer during = get(port, "/board.json");
     EXPECT_EQ(during.status, 200);
     EXPECT_FALSE(during.body.isEmpty());
-    EXPECT_TRUE(half->waitForDisconnected(kRequestDeadlineMs + 5000)) << "half a head is dropped";
+    EXPECT_TRUE(half->waitForDisconnected(kIdleDropWaitMs)) << "half a head is dropped";
+    QElapsedTimer clock;
+    clock.start();
     int dropped = 0;
-    for (const auto& socket : idle)
-        if (socket->state() == QAbstractSocket::UnconnectedState || socket->waitForDisconnected(3000))
-            ++dropped;
+    while (dropped < 500 && clock.elapsed() < kIdleDropWaitMs) {
+        QThread::msleep(50);
+        dropped = static_cast<int>(std::count_if(idle.begin(), idle.end(),
+                                                 [](const auto& client) { return client->closedByServer(); }));
+    }
     EXPECT_EQ(dropped, 500);
     EXPECT_EQ(get(port, "/").status, 200);
 
     ASSERT_TRUE(service->refresh());
     EXPECT_EQ(service->version(), versionBefore) << "the board did not change";
     EXPECT_EQ(changeMarker(db.dm(), webBoardChoices().item.key), markerBefore) << "nothing was written";
+}
+
+// A board of a big field's size, so that each answer is large.
+std::shared_ptr<BoardSnapshot> bigBoard()
+{
+    auto board = std::make_shared<BoardSnapshot>();
+    board->version = 1;
+    board->json = R"({"version":1,"pages":[{"rows":[)";
+    for (int i = 0; i < 400; ++i)
+        board->json += R"({"kind":"player","cells":["T12","A long player name","$1,234.56"]},)";
+    board->json += R"({}]}]})";
+    return board;
+}
+
+// The longest the test goes on sending to a server that stopped reading.
+constexpr int kPipelineSendMs = 20000;
+
+TEST(HostileClients, OneThatPipelinesRequestsAndNeverReadsCostsTheProgramLittleMemory)
+{
+    BoardWebServer server;
+    ASSERT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    server.publish(bigBoard());
+    ASSERT_EQ(get(server.port(), "/board.json").status, 200);
+    const qint64 before = residentBytes();
+
+    QByteArray burst;
+    while (burst.size() < 64 * 1024)
+        burst += "GET /board.json HTTP/1.1\r\nHost: board\r\n\r\n";
+    qint64 sent = 0, grew = 0;
+    {
+        RawClient greedy("127.0.0.1", server.port());
+        ASSERT_TRUE(greedy.connected());
+        fcntl(greedy.fd(), F_SETFL, fcntl(greedy.fd(), F_GETFL) | O_NONBLOCK);
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer stalled;
+        stalled.start();
+        // 37 MB of requests, or until the server has taken nothing for two seconds: it reads no further than it
+        // can answer.
+        while (sent < 37 * 1024 * 1024 && clock.elapsed() < kPipelineSendMs && !stalled.hasExpired(2000)) {
+            const ssize_t n = ::send(greedy.fd(), burst.constData(), static_cast<size_t>(burst.size()), MSG_NOSIGNAL);
+            if (n > 0) {
+                sent += n;
+                stalled.restart();
+            } else {
+                QThread::msleep(10);
+            }
+        }
+        grew = residentBytes() - before;
+        EXPECT_EQ(get(server.port(), "/board.json").status, 200) << "other phones are answered meanwhile";
+    }
+    EXPECT_LT(grew, 64LL * 1024 * 1024) << "after " << sent << " bytes of requests";
+    EXPECT_LT(residentBytes() - before, 64LL * 1024 * 1024) << "after the client left";
+    EXPECT_EQ(get(server.port(), "/board.json").status, 200);
+}
+
+// Trickling clients come from this many addresses, within each address's limit.
+constexpr int kTrickleAddresses = 50;
+constexpr int kTricklers = 1000;
+constexpr int kTrickleGapMs = 3000;
+
+TEST(HostileClients, AThousandTricklingRequestsAByteAtATimeLeaveRoomForTheNextPhone)
+{
+    BoardWebServer server;
+    ASSERT_TRUE(server.start(QHostAddress::Any, 0));
+    server.publish(bigBoard());
+    std::vector<std::unique_ptr<RawClient>> tricklers;
+    for (int i = 0; i < kTricklers; ++i) {
+        const QByteArray from = "127.0.1." + QByteArray::number(1 + i % kTrickleAddresses);
+        tricklers.push_back(std::make_unique<RawClient>(from.constData(), server.port()));
+        ASSERT_TRUE(tricklers.back()->connected()) << "connection " << i;
+    }
+    const QByteArray request = "GET /board.json HTTP/1.1\r\nHost: board\r\n";
+    // Past the server's idle limit twice, a byte every three seconds from each.
+    const int rounds = 2 + static_cast<int>(server.limits().idleSeconds) * 1000 / kTrickleGapMs;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        int open = 0;
+        for (const auto& client : tricklers)
+            open += client->send(request.mid(round, 1)) && !client->closedByServer() ? 1 : 0;
+        EXPECT_GT(open, 0);
+        const HttpAnswer phone = get(server.port(), "/board.json");
+        EXPECT_EQ(phone.status, 200) << "a new phone is answered while " << open << " trickle";
+        EXPECT_EQ(phone.body, server.latest()->json);
+        QThread::msleep(kTrickleGapMs);
+    }
+}
+
+// The longest the test waits for the server to turn away connections over an address's limit.
+constexpr int kRefusalWaitMs = 5000;
+
+TEST(HostileClients, OneAddressHoldsNoMoreThanItsShareOfTheConnections)
+{
+    BoardWebServer server;
+    ASSERT_TRUE(server.start(QHostAddress::Any, 0));
+    server.publish(bigBoard());
+    const int limit = static_cast<int>(server.limits().perAddress);
+    std::vector<std::unique_ptr<RawClient>> guest;
+    for (int i = 0; i < limit + 8; ++i) {
+        guest.push_back(std::make_unique<RawClient>("127.0.2.1", server.port()));
+        ASSERT_TRUE(guest.back()->connected());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int closed = 0;
+    while (closed < 8 && clock.elapsed() < kRefusalWaitMs) {
+        QThread::msleep(20);
+        closed = 0;
+        for (const auto& client : guest)
+            closed += client->closedByServer() ? 1 : 0;
+    }
+    EXPECT_EQ(closed, 8) << "the connections past the limit are closed, the others held";
+    EXPECT_EQ(get(server.port(), "/board.json").status, 200) << "another address is answered";
 }
 
 } // namespace
