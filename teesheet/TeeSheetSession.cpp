@@ -172,10 +172,13 @@ bool TeeSheetSession::rebuild(const OrderChoice& choice, QString* error)
     std::optional<int> reselect;
     if (m_selected >= 0 && m_selected < m_tree.teamCount())
         reselect = m_tree.teams()[std::size_t(m_selected)].record.team_no;
-    TeeSheetStore store(m_dm, m_shape.key);
-    const WriteWaitShown waiting(m_dm);
-    if (choice.order == EntryOrder::Handicap && !store.writeTeamHandicaps(m_round, error))
-        return false;
+    // The sign is shown for the write alone: reading the round waits for no other machine, and the leader board
+    // on the club network reads the round's starts on every change without the sign flashing on this screen.
+    if (choice.order == EntryOrder::Handicap) {
+        const WriteWaitShown waiting(m_dm);
+        if (!TeeSheetStore(m_dm, m_shape.key).writeTeamHandicaps(m_round, error))
+            return false;
+    }
 
     const bool captainNames = choice.order == EntryOrder::Name && m_shape.playersPerTeam > 1;
     EntryQuery query{.key = m_shape.key, .round = m_round, .captainsOnly = m_captainsOnly, .order = choice};

@@ -2,6 +2,9 @@
 
 #include "core/database/TDM.h"
 #include "core/util/WindowsColour.h"
+#include "output/web/GolferTexts.h"
+#include "scoring/entry/RoundData.h"
+#include "setup/tournament/EventRepository.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -126,6 +129,34 @@ std::optional<std::vector<BoardPage>> cyclePages(board::BoardSession& session, c
     return pages;
 }
 
+std::optional<std::vector<GamePageFigures>> gamePageFigures(TDM& dm, board::BoardSession& session,
+                                                            const WebBoardChoices& choices, const LiveRound& live,
+                                                            QString* error)
+{
+    std::array<QString, 9> gameNames;
+    int rounds = 1;
+    for (const scoring::GameInfo& game : scoring::readGames(dm, session.key(), error)) {
+        gameNames[static_cast<std::size_t>(std::clamp(game.game, 0, 8))] = game.name;
+        if (game.game == kMainEvent)
+            rounds = game.rounds;
+    }
+    const std::array<QString, 16> flights = EventRepository(dm).flightNames(session.key());
+    results::MainEventSettings main;
+    if (const auto& facts = session.mainEvent()) {
+        main.nineHole = facts->nineHole;
+        main.backNine = facts->backNine;
+    }
+    std::vector<GamePageFigures> pages;
+    for (const results::GameRow& game : session.games()) {
+        auto entries = gameFigures(dm, session.key(), game, main, choices.page.parRelative, live, error);
+        if (!entries)
+            return std::nullopt;
+        pages.push_back({plainGameName(game, gameNames, flights, rounds), game.thernd == live.round,
+                         std::move(*entries)});
+    }
+    return pages;
+}
+
 std::optional<std::map<int, int>> holesPlayed(TDM& dm, const TournamentKey& key, QString* error)
 {
     QStringList played, any;
@@ -170,12 +201,90 @@ std::optional<QString> changeMarker(TDM& dm, const TournamentKey& key, QString* 
     return row.value(0).toString() + u'|' + row.value(1).toString() + u'|' + row.value(2).toString();
 }
 
+namespace {
+
+// The three columns of a page as a golfer reads them.
+QJsonArray columnNames(PageKind kind)
+{
+    switch (kind) {
+    case PageKind::Game: return {QStringLiteral("Place"), QStringLiteral("Player"), QStringLiteral("Money")};
+    case PageKind::Skins:
+    case PageKind::TeamSkins:
+        return {QStringLiteral("Hole"), QStringLiteral("Skin won by"), QStringLiteral("Winning score")};
+    case PageKind::MoneyWinners: return {QStringLiteral("Place"), QStringLiteral("Player"), QStringLiteral("Won")};
+    default: return {};
+    }
+}
+
+// A skins page's row of one skin ("  #7   "): its third text is the winning score, not money.
+bool skinRow(const board::BoardRow& row)
+{
+    return row.texts[0].trimmed().startsWith(u'#');
+}
+
+QJsonArray intArray(const std::array<std::optional<int>, 18>& values)
+{
+    QJsonArray array;
+    for (const auto& value : values)
+        array.append(value ? QJsonValue(*value) : QJsonValue());
+    return array;
+}
+
+QJsonObject cardJson(const PlayerCard& card, int round)
+{
+    QJsonArray par, marks;
+    int out = 0, in = 0, over = 0, played = 0;
+    for (std::size_t h = 0; h < card.par.size(); ++h) {
+        par.append(card.par[h]);
+        marks.append(holeMark(card.strokes[h], card.par[h]));
+        if (!card.strokes[h])
+            continue;
+        (h < 9 ? out : in) += *card.strokes[h];
+        over += *card.strokes[h] - card.par[h];
+        ++played;
+    }
+    QJsonObject json{{QStringLiteral("name"), card.name},
+                     {QStringLiteral("round"), round},
+                     {QStringLiteral("par"), par},
+                     {QStringLiteral("strokes"), intArray(card.strokes)},
+                     {QStringLiteral("received"), intArray(card.received)},
+                     {QStringLiteral("marks"), marks},
+                     {QStringLiteral("thru"), played}};
+    if (played > 0) {
+        json.insert(QStringLiteral("out"), out);
+        json.insert(QStringLiteral("in"), in);
+        json.insert(QStringLiteral("total"), out + in);
+        json.insert(QStringLiteral("toPar"), toParText(over));
+    }
+    return json;
+}
+
+// The place number of a place text's place ("T3" 3), 0 for none.
+int placeNumber(const QString& place)
+{
+    QString digits;
+    for (const QChar c : place)
+        if (c.isDigit())
+            digits += c;
+    return digits.toInt();
+}
+
+} // namespace
+
 QByteArray boardJson(const WebBoardContent& content)
 {
     const board::BoardColours colours{content.look.panelColour, content.look.altPanelColour, content.look.fontColour,
                                       content.look.altFontColour};
     QJsonArray pages;
-    for (const BoardPage& page : content.pages) {
+    for (std::size_t p = 0; p < content.pages.size(); ++p) {
+        const GamePageFigures* figures = p < content.games.size() ? &content.games[p] : nullptr;
+        // A player out on the course is no entry without a total: his row is drawn as any other.
+        BoardPage page = content.pages[p];
+        if (figures)
+            for (board::BoardRow& row : page.rows)
+                if (const auto found = figures->entries.find(row.entryId);
+                    found != figures->entries.end() && found->second.onCourse)
+                    row.dnf = false;
         QJsonArray rows;
         for (int r = 0; r < static_cast<int>(page.rows.size()); ++r) {
             const board::BoardRow& row = page.rows[static_cast<std::size_t>(r)];
@@ -189,20 +298,66 @@ QByteArray boardJson(const WebBoardContent& content)
                              {QStringLiteral("fg"), colourName(shade.text)}};
             if (row.dnf)
                 line.insert(QStringLiteral("dnf"), true);
-            if (page.kind == PageKind::Game && row.playerId > 0) {
-                const auto found = content.holes.find(row.playerId);
-                const QString thru = holesText(found == content.holes.end() ? 0 : found->second,
-                                               content.holesPerRound);
-                if (!thru.isEmpty())
-                    line.insert(QStringLiteral("thru"), thru);
+            const bool gamePage = page.kind == PageKind::Game;
+            const bool skins = page.kind == PageKind::Skins || page.kind == PageKind::TeamSkins;
+            const QString third = row.texts[2].trimmed();
+            if (skins && skinRow(row)) {
+                if (!third.isEmpty())
+                    line.insert(QStringLiteral("score"), third);
+            } else if ((gamePage || skins || page.kind == PageKind::MoneyWinners) && !third.isEmpty()) {
+                line.insert(QStringLiteral("money"), moneyWithSign(third, content.currency));
+                if (skins)
+                    line.insert(QStringLiteral("moneyNote"), QStringLiteral("a skin"));
+            }
+            if (gamePage && row.kind == RowKind::Entry) {
+                const PlaceParts parts = placeParts(row.texts[0]);
+                line.insert(QStringLiteral("place"), parts.place);
+                line.insert(QStringLiteral("score"), parts.score);
+                const auto found = figures ? figures->entries.find(row.entryId)
+                                           : std::map<int, EntryFigures>::const_iterator();
+                if (figures && found != figures->entries.end()) {
+                    const EntryFigures& entry = found->second;
+                    if (entry.onCourse) {
+                        line.insert(QStringLiteral("score"), entry.strokes ? QString::number(*entry.strokes) : QString());
+                        line.insert(QStringLiteral("onCourse"), true);
+                    }
+                    if (entry.toPar)
+                        line.insert(QStringLiteral("toPar"), toParText(*entry.toPar));
+                    const int place = placeNumber(parts.place);
+                    if (entry.previousPlace && place > 0)
+                        line.insert(QStringLiteral("move"), movementText(*entry.previousPlace - place));
+                }
+            }
+            if (gamePage && row.playerId > 0) {
+                line.insert(QStringLiteral("player"), row.playerId);
+                if (!figures || figures->roundInPlay) {
+                    const auto found = content.holes.find(row.playerId);
+                    const QString thru = holesText(found == content.holes.end() ? 0 : found->second,
+                                                   content.holesPerRound);
+                    if (!thru.isEmpty())
+                        line.insert(QStringLiteral("thru"), thru);
+                    else if (content.live)
+                        if (const auto card = content.live->cards.find(row.playerId);
+                            card != content.live->cards.end() && !card->second.start.isEmpty())
+                            line.insert(QStringLiteral("start"), card->second.start);
+                }
             }
             rows.append(line);
         }
-        pages.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(kindName(page.kind))},
-                                 {QStringLiteral("title"), page.title},
-                                 {QStringLiteral("groupRows"), page.groupRows},
-                                 {QStringLiteral("rows"), rows}});
+        QJsonObject shown{{QStringLiteral("kind"), QString::fromLatin1(kindName(page.kind))},
+                          {QStringLiteral("title"), page.title},
+                          {QStringLiteral("groupRows"), page.groupRows},
+                          {QStringLiteral("rows"), rows}};
+        if (figures)
+            shown.insert(QStringLiteral("name"), figures->name);
+        if (const QJsonArray columns = columnNames(page.kind); !columns.isEmpty())
+            shown.insert(QStringLiteral("columns"), columns);
+        pages.append(shown);
     }
+    QJsonObject cards;
+    if (content.live)
+        for (const auto& [id, card] : content.live->cards)
+            cards.insert(QString::number(id), cardJson(card, content.live->round));
     const QJsonObject board{
         {QStringLiteral("version"), static_cast<qint64>(content.version)},
         {QStringLiteral("event"), content.eventName},
@@ -211,6 +366,11 @@ QByteArray boardJson(const WebBoardContent& content)
                      {QStringLiteral("altPanel"), colourName(colours.altPanel)},
                      {QStringLiteral("font"), colourName(colours.font)},
                      {QStringLiteral("altFont"), colourName(colours.altFont)}}},
+        {QStringLiteral("currency"), content.currency},
+        {QStringLiteral("lastScore"), content.lastScore},
+        {QStringLiteral("pauseSeconds"), content.pauseSeconds},
+        {QStringLiteral("round"), content.live ? content.live->round : 0},
+        {QStringLiteral("cards"), cards},
         {QStringLiteral("pages"), pages}};
     return QJsonDocument(board).toJson(QJsonDocument::Compact);
 }

@@ -4,6 +4,7 @@
 #include "output/board/BoardRepository.h"
 #include "output/board/BoardSession.h"
 #include "output/board/BoardSettings.h"
+#include "output/web/LiveRound.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +50,21 @@ std::optional<std::map<int, int>> holesPlayed(TDM& dm, const TournamentKey& key,
 // purse, a removal. One query; nothing when it could not be read.
 std::optional<QString> changeMarker(TDM& dm, const TournamentKey& key, QString* error = nullptr);
 
+// What a game's page shows besides the board's texts: its plain name, whether it ranks the round in play, and its
+// entries' figures.
+struct GamePageFigures
+{
+    QString name;
+    bool roundInPlay = true;
+    std::map<int, EntryFigures> entries; // by the rows' entry id
+};
+
+// The figures of every game page of a pass (the first pages of `cyclePages`, in the order of the session's games):
+// nothing, with the reason, on a read error.
+std::optional<std::vector<GamePageFigures>> gamePageFigures(TDM& dm, board::BoardSession& session,
+                                                            const WebBoardChoices& choices, const LiveRound& live,
+                                                            QString* error = nullptr);
+
 struct WebBoardContent
 {
     quint64 version = 0;
@@ -57,11 +73,19 @@ struct WebBoardContent
     std::vector<board::BoardPage> pages;
     std::map<int, int> holes; // holes played per player id
     int holesPerRound = 18;
+    QString currency;      // the sign before every amount
+    QString lastScore;     // the time the scores last moved ("10:42"), empty before any move was seen
+    int pauseSeconds = 6;  // the board's "Page Pause": a wall screen's time on each page
+    std::optional<LiveRound> live;      // the cards of the round in play
+    std::vector<GamePageFigures> games; // the game pages' figures, in the pages' order
 };
 
 // The board as JSON: each page's kind, title and rows (the board's three texts trimmed, the holes played on a
-// game page's name rows, "F" for a round finished, the row's colours as the window draws them). Text goes in as
-// JSON strings only; the page puts it into the document as text.
+// game page's name rows, "F" for a round finished, the row's colours as the window draws them), and for a golfer's
+// eye each game's plain name and its entries' place, score, score to par and move since the round before, a
+// player's start before he tees off, amounts with the currency sign, the skins pages' columns named, and every
+// player's card of the round in play. Text goes in as JSON strings only; the page puts it into the document as
+// text.
 QByteArray boardJson(const WebBoardContent& content);
 
 } // namespace pinvale::web

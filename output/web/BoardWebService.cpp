@@ -4,6 +4,12 @@
 #include "core/database/TDM.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/IniSettings.h"
+#include "core/util/TimeOfDay.h"
+#include "output/web/GolferTexts.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QTime>
 
 namespace pinvale::web {
 
@@ -112,6 +118,9 @@ bool BoardWebService::refresh(bool force, QString* error)
             return false;
         if (!force && marker == m_marker)
             return true;
+        // A move seen after the first reading is a card posted (or corrected) just now.
+        if (m_marker && marker != m_marker)
+            m_lastScore = timeOfDayText(QTime::currentTime());
         m_marker = marker;
     } else if (!force && m_version > 0) {
         return true;
@@ -130,13 +139,27 @@ bool BoardWebService::rebuild(QString* error)
         const auto holes = holesPlayed(m_dm, m_choices->item.key, error);
         if (!holes)
             return false;
+        auto live = readLiveRound(m_dm, m_choices->item.key, m_session.mainEvent(), error);
+        if (!live)
+            return false;
+        auto games = gamePageFigures(m_dm, m_session, *m_choices, *live, error);
+        if (!games)
+            return false;
         content.pages = *pages;
         content.holes = *holes;
         content.eventName = m_session.eventName();
-        content.holesPerRound = m_session.mainEvent() && m_session.mainEvent()->nineHole ? 9 : 18;
+        content.holesPerRound = live->holesPerRound;
+        content.live = std::move(*live);
+        content.games = std::move(*games);
     } else {
         content.pages.push_back(m_session.noticePage());
     }
+    content.currency = boardCurrency(*openIniSettings(), QLocale::system());
+    content.lastScore = m_lastScore;
+    // The wall's time on each page follows the board's "Page Pause" as the settings page last stored it.
+    if (const auto stored = board::readBoardSettings(m_dm))
+        m_pauseSeconds = board::clamped(*stored).pause;
+    content.pauseSeconds = m_pauseSeconds;
     content.version = ++m_version;
     auto snapshot = std::make_shared<BoardSnapshot>();
     snapshot->version = content.version;

@@ -68,6 +68,8 @@ private:
     std::optional<WebBoardChoices> m_choices;
     board::BoardLook m_look;
     bool m_lookRead = false;
+    int m_pauseSeconds = 6;
+    QString m_lastScore; // when the scores last moved
     std::optional<QString> m_marker;
     quint64 m_version = 0;
     QHostAddress m_bind;

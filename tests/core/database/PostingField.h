@@ -30,9 +30,9 @@ inline std::array<int, 18> postingCard(int id, int rnd, int salt = 0)
     return h;
 }
 
-// Writes the course, the games and the field of `players` members (a multiple of four) into the database and
-// commits; false with the reason on failure.
-inline bool buildPostingField(TestDatabase& db, QString* error, int players = kPlayers)
+// Writes the course, the games of `rounds` rounds and the field of `players` members (a multiple of four) into the
+// database and commits; false with the reason on failure.
+inline bool buildPostingField(TestDatabase& db, QString* error, int players = kPlayers, int rounds = kRounds)
 {
     const auto must = [&](const QString& sql, const QVariantList& values = {}) {
         if (db.exec(sql, values))
@@ -59,7 +59,7 @@ inline bool buildPostingField(TestDatabase& db, QString* error, int players = kP
                            "R1_FORMAT, R2_FORMAT, R3_FORMAT, R4_FORMAT) "
                            "VALUES (?, ?, ?, 'Bench Open', ?, ?, 1, ?, 0, 1, 90, 0, 36, 0, 0, 0, 0, -1, 1, 1, 1, 1, 1, "
                            "?, ?, ?, ?)"),
-            {kPf, kPfn, k, QStringLiteral("Game %1").arg(k), kRounds, ppt, formats[0], formats[1], formats[2],
+            {kPf, kPfn, k, QStringLiteral("Game %1").arg(k), rounds, ppt, formats[0], formats[1], formats[2],
              formats[3]});
     };
     if (!game(0, 4, {4005, 4011, 4016, 4006}) || !game(1, 2, {2005, 2006, 2005, 2006})
@@ -77,7 +77,7 @@ inline bool buildPostingField(TestDatabase& db, QString* error, int players = kP
             return false;
     }
     for (auto [k, ppt] : {std::pair{1, 2}, {2, 1}, {3, 4}})
-        if (!must(QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, ?, ?, ?)"), {kPf, kPfn, k, ppt, kRounds}))
+        if (!must(QStringLiteral("EXECUTE PROCEDURE SECPORT(?, ?, 1, ?, ?, ?)"), {kPf, kPfn, k, ppt, rounds}))
             return false;
     return db.dm().commitRetaining(error);
 }

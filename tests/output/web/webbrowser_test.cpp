@@ -25,16 +25,18 @@ using namespace pinvale::test::posting_field;
 // The longest a post may take to show on an open page.
 constexpr int kFollowMs = 2000;
 
-// The place text (place and score) of a player's row on the singles game's page, as the document holds it.
+// The place and score of a player's entry on the singles game's page as the document shows them ("1st (54)"), or
+// "(DNF)" while the entry has no score.
 QString placeOf(const QString& player)
 {
     return QStringLiteral(
                "(() => { for (const page of document.querySelectorAll('section.page')) {"
-               "  if (!page.querySelector('h2').textContent.includes(' - Game 2')) continue;"
-               "  for (const row of page.querySelectorAll('tr')) {"
+               "  if (page.querySelector('h2').textContent !== 'Game 2') continue;"
+               "  for (const row of page.querySelectorAll('tbody tr')) {"
                "    const cells = row.querySelectorAll('td');"
-               "    if (cells.length > 1 && cells[1].firstChild && cells[1].firstChild.textContent === '%1')"
-               "      return cells[0].textContent; } }"
+               "    if (cells.length < 3 || !cells[1].firstChild || cells[1].firstChild.textContent !== '%1') continue;"
+               "    const text = (cell) => cell.firstChild ? cell.firstChild.textContent : '';"
+               "    return text(cells[2]) ? text(cells[0]) + ' (' + text(cells[2]) + ')' : '(DNF)'; } }"
                "  return ''; })()")
         .arg(player);
 }

@@ -183,14 +183,10 @@ TEST_F(WebBoardPages, HolesPlayedCountTheCurrentRoundOnly)
 
 TEST_F(WebBoardPages, TheServiceBuildsTheBoardAgainOnlyWhenTheMarkerMoved)
 {
-    SettingsFields settings;
-    BoardWebService service(db.dm(), settings);
-    service.follow(webBoardChoices(), board::BoardLook{});
-    WebServing serving;
-    serving.bind = QHostAddress::LocalHost;
-    serving.port = 0;
+    ServedBoard served(db.dm());
+    BoardWebService& service = served.service;
     QString error;
-    ASSERT_TRUE(service.start(serving, &error)) << error.toStdString();
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
     const quint64 first = service.version();
     ASSERT_GE(first, 1u);
     ASSERT_TRUE(service.refresh(false, &error)) << error.toStdString();
