@@ -278,12 +278,12 @@ QByteArray boardJson(const WebBoardContent& content)
     QJsonArray pages;
     for (std::size_t p = 0; p < content.pages.size(); ++p) {
         const GamePageFigures* figures = p < content.games.size() ? &content.games[p] : nullptr;
-        // A player out on the course is no entry without a total: his row is drawn as any other.
+        // A player out on the course or yet to tee off is no entry without a total: his row is drawn as any other.
         BoardPage page = content.pages[p];
         if (figures)
             for (board::BoardRow& row : page.rows)
                 if (const auto found = figures->entries.find(row.entryId);
-                    found != figures->entries.end() && found->second.onCourse)
+                    found != figures->entries.end() && (found->second.onCourse || found->second.notStarted))
                     row.dnf = false;
         QJsonArray rows;
         for (int r = 0; r < static_cast<int>(page.rows.size()); ++r) {
@@ -328,6 +328,8 @@ QByteArray boardJson(const WebBoardContent& content)
                         line.insert(QStringLiteral("move"), movementText(*entry.previousPlace - place));
                 }
             }
+            if (page.kind == PageKind::MoneyWinners && row.entryId > 0)
+                line.insert(QStringLiteral("player"), row.entryId);
             if (gamePage && row.playerId > 0) {
                 line.insert(QStringLiteral("player"), row.playerId);
                 if (!figures || figures->roundInPlay) {

@@ -209,6 +209,7 @@ std::optional<std::map<int, EntryFigures>> gameFigures(TDM& dm, const Tournament
         const auto card = live.cards.find(row.playerId);
         if (card == live.cards.end())
             continue;
+        entry.notStarted = card->second.holesPlayed() == 0;
         int sum = 0, over = 0, played = 0;
         for (std::size_t k = 0; k < row.cardOff.size() && k < static_cast<std::size_t>(query->cardOff.size()); ++k) {
             const QString& column = query->cardOff[static_cast<qsizetype>(k)];

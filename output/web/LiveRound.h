@@ -52,6 +52,7 @@ struct EntryFigures
     std::optional<int> strokes; // the ranked total or, on the course, the strokes so far
     std::optional<int> toPar;   // the same against par
     bool onCourse = false;      // no total yet: the figures are so far
+    bool notStarted = false;    // no total and no hole yet in the round in play
     std::optional<int> previousPlace; // after the round before, in a game over several rounds
 };
 

@@ -79,7 +79,7 @@
     const third = el("td", row.money ? "money" : "score", row.money || row.score || cells[2] || "");
     if (row.money && row.moneyNote) third.appendChild(el("span", "note", " " + row.moneyNote));
     tr.appendChild(third);
-    if (page.kind === "money" && String(row.player || "") === pinned()) tr.classList.add("pinned");
+    if (page.kind === "money" && row.player && String(row.player) === pinned()) tr.classList.add("pinned");
     return tr;
   }
 

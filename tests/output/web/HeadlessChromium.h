@@ -159,6 +159,26 @@ public:
         return std::nullopt;
     }
 
+    // A tap on the page at (x, y) in its own pixels, as a pointer presses and lets go there: whatever is on top at
+    // that point gets it.
+    void click(double x, double y)
+    {
+        for (const char* type : {"mousePressed", "mouseReleased"})
+            call(QStringLiteral("Input.dispatchMouseEvent"),
+                 {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
+                  {QStringLiteral("button"), QStringLiteral("left")}, {QStringLiteral("clickCount"), 1}},
+                 m_session);
+    }
+
+    // Text typed into the control that has the focus.
+    void type(const QString& text)
+    {
+        call(QStringLiteral("Input.insertText"), {{QStringLiteral("text"), text}}, m_session);
+    }
+
+    // The page loaded again, as a phone's reload does.
+    void reload() { call(QStringLiteral("Page.reload"), {}, m_session); }
+
     // A picture of the page as it shows (PNG).
     QByteArray screenshot(bool fullPage)
     {

@@ -297,6 +297,7 @@ TEST_F(TwoRoundEvent, APlayerNotStartedShowsHisStartFromTheTeeSheet)
         const auto [row, entry] = rowOf(singles, player);
         EXPECT_FALSE(row.contains(QStringLiteral("thru")));
         EXPECT_EQ(row.value(QStringLiteral("start")).toString(), times[2]) << "the second team's slot";
+        EXPECT_FALSE(entry.contains(QStringLiteral("dnf"))) << "yet to tee off is no missing card";
     }
     EXPECT_FALSE(rowOf(singles, 3).first.contains(QStringLiteral("start"))) << "he has teed off";
 }

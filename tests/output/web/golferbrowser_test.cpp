@@ -1,0 +1,225 @@
+// The board's web page as golfers use it, in a real browser (headless Chromium) on a phone, a tablet and a wall
+// screen, over two rounds with players finished, out on the course and not yet started: the figures the program
+// computes shown as text, a player's card opened with a tap, a name found and kept pinned on that phone, and a wall
+// that turns every page with none left below its edge.
+#include "output/board/BoardSettings.h"
+#include "tests/output/web/HeadlessChromium.h"
+#include "tests/output/web/WebBoardField.h"
+
+#include "core/util/IniSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pinvale::web {
+namespace {
+
+using namespace pinvale::test;
+
+// Far beyond what the page needs to show a board it was sent.
+constexpr int kShownMs = 20000;
+
+// The text of a player's row on the page of the game named `game`, cell by cell ("|" between).
+QString rowText(const QString& game, const QString& player)
+{
+    return QStringLiteral(
+               "(() => { for (const page of document.querySelectorAll('section.page')) {"
+               "  if (page.querySelector('h2').textContent !== '%1') continue;"
+               "  for (const row of page.querySelectorAll('tbody tr')) {"
+               "    const cells = Array.from(row.querySelectorAll('td'));"
+               "    if (cells.length > 1 && cells[1].firstChild && cells[1].firstChild.textContent === '%2')"
+               "      return cells.map((cell) => cell.textContent).join('|'); } }"
+               "  return ''; })()")
+        .arg(game, player);
+}
+
+// The entry row a player's entry starts with is his own on a singles game.
+QString text(HeadlessChromium& browser, const QString& expression)
+{
+    return browser.evaluate(expression).value_or(QJsonValue()).toString();
+}
+
+// Taps the element `selector` finds after scrolling it to the middle of the screen.
+bool tap(HeadlessChromium& browser, const QString& selector)
+{
+    const QString where = text(browser, QStringLiteral("(() => { const node = document.querySelector(\"%1\");"
+                                                       "  if (!node) return '';"
+                                                       "  node.scrollIntoView({block: 'center'});"
+                                                       "  const box = node.getBoundingClientRect();"
+                                                       "  return (box.left + box.width / 2) + ',' + (box.top + box.height / 2); })()")
+                                            .arg(selector));
+    const QStringList xy = where.split(u',');
+    if (xy.size() != 2)
+        return false;
+    browser.click(xy[0].toDouble(), xy[1].toDouble());
+    return true;
+}
+
+void keepPicture(HeadlessChromium& browser, const QString& name, bool fullPage)
+{
+    // PINVALE_SCREENSHOTS names a folder for the pages to look at.
+    const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    QFile file(QDir(shots).filePath(name + QStringLiteral(".png")));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(browser.screenshot(fullPage));
+}
+
+class GolfersBoard : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(buildTwoRoundPlay(db, &error)) << error.toStdString();
+        // The club's sign, and the board's shortest page pause for the wall.
+        auto ini = openIniSettings();
+        ini->setValue(QStringLiteral("board/currency"), QStringLiteral("£"));
+        ini->sync();
+        board::BoardSettings settings;
+        board::BoardSettings asRead;
+        settings.pause = board::kMinPause;
+        ASSERT_TRUE(board::writeBoardSettings(db.dm(), settings, asRead, &error)) << error.toStdString();
+        served = std::make_unique<ServedBoard>(db.dm());
+        ASSERT_TRUE(served->start(&error)) << error.toStdString();
+        const auto latest = served->service.latest();
+        ASSERT_TRUE(latest);
+        json = QJsonDocument::fromJson(latest->json).object();
+    }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(served->service.port()); }
+
+    // The start the program computed for a player.
+    QString startOf(int player) const
+    {
+        for (const QJsonValue page : json.value(QStringLiteral("pages")).toArray())
+            for (const QJsonValue row : page.toObject().value(QStringLiteral("rows")).toArray())
+                if (row.toObject().value(QStringLiteral("player")).toInt() == player
+                    && row.toObject().contains(QStringLiteral("start")))
+                    return row.toObject().value(QStringLiteral("start")).toString();
+        return {};
+    }
+
+    TestDatabase db;
+    std::unique_ptr<ServedBoard> served;
+    QJsonObject json;
+};
+
+TEST_F(GolfersBoard, APhoneAndATabletShowTheLiveFiguresATapOpensACardAndAFoundNameStaysPinned)
+{
+    const QString minus(QChar(0x2212));
+    const QString start = startOf(5);
+    ASSERT_FALSE(start.isEmpty());
+    for (const auto& [name, size] : {std::pair{"phone", QSize(360, 780)}, std::pair{"tablet", QSize(768, 1024)}}) {
+        SCOPED_TRACE(name);
+        HeadlessChromium browser(address(), size);
+        const QString game = QStringLiteral("Game 2");
+        ASSERT_TRUE(browser.waitFor(rowText(game, QStringLiteral("Member 3")) + QStringLiteral(".includes('thru 9')"),
+                                    kShownMs))
+            << "the page never showed the board";
+        // Out on the course: his score so far and its figure against par, how far round, no "DNF".
+        const QStringList onCourse = text(browser, rowText(game, QStringLiteral("Member 3"))).split(u'|');
+        ASSERT_EQ(onCourse.size(), 4);
+        EXPECT_EQ(onCourse[0], QString()) << "no place before a total";
+        EXPECT_TRUE(onCourse[1].endsWith(QStringLiteral("thru 9")));
+        EXPECT_FALSE(onCourse[2].isEmpty());
+        EXPECT_TRUE(onCourse[2].contains(u'+') || onCourse[2].contains(minus) || onCourse[2].endsWith(u'E'));
+        EXPECT_TRUE(text(browser, rowText(game, QStringLiteral("Member 4"))).contains(QStringLiteral("thru 5")));
+        // Not started: his start from the tee sheet; finished: "F", a place, a score and the money with the sign.
+        EXPECT_TRUE(text(browser, rowText(game, QStringLiteral("Member 5"))).contains(start));
+        const QStringList finished = text(browser, rowText(game, QStringLiteral("Member 1"))).split(u'|');
+        ASSERT_EQ(finished.size(), 4);
+        EXPECT_TRUE(finished[1].endsWith(QStringLiteral("F")));
+        EXPECT_FALSE(text(browser, QStringLiteral("document.body.textContent")).contains(QStringLiteral("DNF")));
+        EXPECT_TRUE(browser.evaluate(QStringLiteral("Array.from(document.querySelectorAll('td.money'))"
+                                                    ".filter((c) => c.textContent).every((c) => c.textContent.startsWith('£'))"))
+                        .value_or(false)
+                        .toBool());
+        EXPECT_TRUE(browser.evaluate(QStringLiteral("document.documentElement.scrollWidth <= window.innerWidth"))
+                        .value_or(false)
+                        .toBool())
+            << "the page is wider than the screen";
+        keepPicture(browser, QStringLiteral("golfer-%1-board").arg(name), true);
+
+        // A tap on his row opens his card: pars, strokes with the birdies ringed, strokes received.
+        ASSERT_TRUE(tap(browser, QStringLiteral("tr[data-player='3']")));
+        ASSERT_TRUE(browser.waitFor(QStringLiteral("!document.getElementById('card').hidden"), kShownMs));
+        const QString card = text(browser, QStringLiteral("document.getElementById('card').textContent"));
+        EXPECT_TRUE(card.contains(QStringLiteral("Member 3")));
+        EXPECT_TRUE(card.contains(QStringLiteral("Received")));
+        EXPECT_TRUE(card.contains(QStringLiteral("thru 9")));
+        EXPECT_GT(browser.evaluate(QStringLiteral("document.querySelectorAll('#card td.birdie').length"))
+                      .value_or(0)
+                      .toInt(),
+                  0);
+        keepPicture(browser, QStringLiteral("golfer-%1-card").arg(name), false);
+        ASSERT_TRUE(tap(browser, QStringLiteral("#card button.close")));
+        ASSERT_TRUE(browser.waitFor(QStringLiteral("document.getElementById('card').hidden"), kShownMs));
+
+        // A name found and pinned stays pinned on this phone through a reload, kept by the browser, no cookie.
+        ASSERT_TRUE(tap(browser, QStringLiteral("#find")));
+        browser.type(QStringLiteral("member 6"));
+        ASSERT_TRUE(browser.waitFor(QStringLiteral("document.querySelector('#found button') !== null"), kShownMs));
+        ASSERT_TRUE(tap(browser, QStringLiteral("#found button")));
+        const QString pinnedShown = QStringLiteral("!document.getElementById('pinned').hidden && "
+                                                   "document.getElementById('pinned').textContent.includes('Member 6')");
+        ASSERT_TRUE(browser.waitFor(pinnedShown, kShownMs));
+        keepPicture(browser, QStringLiteral("golfer-%1-pinned").arg(name), false);
+        browser.reload();
+        ASSERT_TRUE(browser.waitFor(pinnedShown, kShownMs)) << "the pin was lost on reload";
+        EXPECT_TRUE(browser.evaluate(QStringLiteral("document.querySelector('tr[data-player=\"6\"]').classList.contains('pinned')"))
+                        .value_or(false)
+                        .toBool());
+        EXPECT_EQ(text(browser, QStringLiteral("document.cookie")), QString());
+    }
+}
+
+TEST_F(GolfersBoard, AWallScreenTurnsEveryPageOnTheBoardsPauseWithNoneBelowItsEdge)
+{
+    const int pages = static_cast<int>(json.value(QStringLiteral("pages")).toArray().size());
+    ASSERT_GE(pages, 3);
+    HeadlessChromium browser(address(), QSize(1920, 1080));
+    ASSERT_TRUE(browser.waitFor(QStringLiteral("document.body.dataset.wallPage !== undefined"), kShownMs));
+    std::set<int> seen;
+    // Every page in turn at three seconds a page (a long one a screenful at a time), with room to spare.
+    const int deadlineMs = pages * board::kMinPause * 1000 * 3 + kShownMs;
+    QElapsedTimer clock;
+    clock.start();
+    while (static_cast<int>(seen.size()) < pages && clock.elapsed() < deadlineMs) {
+        const QJsonObject shown = QJsonDocument::fromJson(
+                                      text(browser,
+                                           QStringLiteral(
+                                               "JSON.stringify((() => {"
+                                               "  const shown = Array.from(document.querySelectorAll('section.page'))"
+                                               "    .filter((s) => s.getBoundingClientRect().height > 0);"
+                                               "  return { page: Number(document.body.dataset.wallPage), count: shown.length,"
+                                               "    bottom: shown.length ? shown[0].getBoundingClientRect().bottom : 0,"
+                                               "    height: window.innerHeight,"
+                                               "    scrolls: document.documentElement.scrollHeight > window.innerHeight }; })())"))
+                                          .toUtf8())
+                                      .object();
+        const int page = shown.value(QStringLiteral("page")).toInt();
+        if (!seen.count(page)) {
+            seen.insert(page);
+            keepPicture(browser, QStringLiteral("golfer-wall-page%1").arg(page), false);
+        }
+        EXPECT_EQ(shown.value(QStringLiteral("count")).toInt(), 1) << "one page at a time";
+        EXPECT_LE(shown.value(QStringLiteral("bottom")).toDouble(), shown.value(QStringLiteral("height")).toDouble())
+            << "page " << page << " runs below the edge";
+        EXPECT_FALSE(shown.value(QStringLiteral("scrolls")).toBool());
+        HeadlessChromium::spin(250);
+    }
+    EXPECT_EQ(static_cast<int>(seen.size()), pages) << "the wall never showed some pages";
+}
+
+} // namespace
+} // namespace pinvale::web
