@@ -1,6 +1,7 @@
 #include "tests/endtoend/Walk.h"
 
 #include "app/ProgramScreens.h"
+#include "core/report/ReportPreview.h"
 #include "core/shell/TWarnFrm.h"
 #include "core/util/WidgetPrompts.h"
 #include "setup/flights/TFlgtFrm.h"
@@ -29,7 +30,9 @@ Walk::Walk(const std::function<void(TestDatabase&)>& prepare)
     m_prompts.messagesOnScreen = true;
     m_prompts.dialogsOnScreen = true;
     m_boxes.onDialog = [this](QDialog& dialog) {
-        if (m_prompts.onModal)
+        if (auto* preview = qobject_cast<report::ReportPreview*>(&dialog); preview && onPreview)
+            onPreview(*preview);
+        else if (m_prompts.onModal)
             m_prompts.onModal(dialog);
     };
 }

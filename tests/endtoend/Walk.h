@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+namespace pinvale::report {
+class ReportPreview;
+}
+
 namespace pinvale::test {
 
 // The program as a user meets it: every screen registered, the main window started on a fresh database in its
@@ -35,6 +39,9 @@ public:
     TMainForm& main() { return *m_main; }
     TDM& dm() { return m_main->dm(); }
     PromptScript& prompts() { return m_prompts; }
+    // A report preview the program runs is handed here as it shows (the prompt script's `onModal` gets the other
+    // dialogs); it must be closed. Forgotten at the end of each step.
+    std::function<void(report::ReportPreview& preview)> onPreview;
     // The next message box whose text holds `text` is one the step meets: answered by a click on `button`.
     void expectMessage(const QString& text, const QString& button = QStringLiteral("OK"))
     {

@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override
     {
+        walk->onPreview = nullptr;
         walk->endStep();
         if (HasFatalFailure())
             failedBefore = true;
@@ -137,14 +138,14 @@ protected:
             EXPECT_EQ(editor.YdgEdit[i]->text(), yards(i)) << "hole " << i + 1;
         }
     }
-    // A report preview as the user meets it: shown, pictured, saved through its Save button (as `file` when given;
-    // the save dialog's answer is otherwise the caller's) and closed. A preview opened straight from a screen is
-    // the only window beside the main window.
+    // A report preview as the user meets it, run modally by the program (Walk::onPreview): pictured, saved through
+    // its Save button (as `file` when given; the save dialog's answer is otherwise the caller's) and closed. A
+    // preview opened straight from a screen is the only window beside the main window.
     static void saveAndClosePreview(report::ReportPreview& preview, const QString& picture, const QString& file = {},
                                     bool fromScreen = true)
     {
+        showModal(preview);
         preview.resize(1000, 800);
-        preview.show();
         test::settle();
         walk->picture(picture, &preview);
         if (fromScreen)

@@ -3,7 +3,6 @@
 // place empty and everyone else's time, its cards and its score entry do without her, round 1's cards and postings
 // stay. "Put back into round 2" undoes it.
 #include "core/database/RowModel.h"
-#include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
 #include "scoring/entry/ScoreEntrySession.h"
 #include "scoring/entry/TScorefrm.h"
@@ -202,13 +201,12 @@ TEST_F(Championship, Step03_RoundTwoWithoutHer)
     for (const auto& run : runs) {
         SCOPED_TRACE(run.file);
         const QString file = folder.filePath(QString::fromLatin1(run.file) + QStringLiteral(".pdf"));
-        report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+        walk->onPreview = [&](report::ReportPreview& preview) {
             saveAndClosePreview(preview, QString::fromLatin1(run.file), file);
         };
         ASSERT_TRUE(test::openTab(pages, pages->tabText(run.tab)));
         test::Walk::click(control<QRadioButton>(sheet, QStringLiteral("%1Range0").arg(run.prefix)));
         test::Walk::click(control<QPushButton>(sheet, QStringLiteral("%1PrintBtn").arg(run.prefix)));
-        report::resetReportDialogs();
         expectNoStrayWindow("Preview/Print");
         ASSERT_TRUE(QFile::exists(file));
         const QString printed = printedText(file);

@@ -3,7 +3,6 @@
 // read from its tab and print-out, two nights from their tournaments to their matches, and the standings. After
 // every command no window may be left open but the expected ones. Pictures of the steps go to $PINVALE_SCREENSHOTS
 // when it is set.
-#include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
 #include "core/shell/Tfacileditfrm.h"
 #include "members/membership/TPlayerRev.h"
@@ -545,12 +544,11 @@ TEST_F(LeagueSeason, Step05_TheSeasonsSchedule)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("season.pdf"));
     int previews = 0;
-    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+    walk->onPreview = [&](report::ReportPreview& preview) {
         ++previews;
         saveAndClosePreview(preview, QStringLiteral("league-schedule-preview"), file);
     };
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("RRPrintBtn")));
-    report::resetReportDialogs();
     EXPECT_EQ(previews, 1);
     expectNoStrayWindow("Preview/Print");
     ASSERT_TRUE(QFile::exists(file));

@@ -19,7 +19,6 @@
 #include "scoring/entry/ScoreEntrySession.h"
 #include "scoring/entry/TScorefrm.h"
 #include "teesheet/TTTFrm.h"
-#include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
 #include "tests/endtoend/Walk.h"
 #include "tests/endtoend/WalkSteps.h"
@@ -409,7 +408,7 @@ TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
     ASSERT_NE(sheet, nullptr);
     QTemporaryDir folder;
     int previews = 0;
-    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+    walk->onPreview = [&](report::ReportPreview& preview) {
         ++previews;
         saveAndClosePreview(preview, QStringLiteral("preview-%1").arg(previews));
     };
@@ -440,7 +439,6 @@ TEST_F(TournamentDay, Step07_ScoreCardsAndCartSignsAsPdf)
                 EXPECT_TRUE(text.contains(QString::fromUtf8(m.last))) << m.last << " not in:\n" << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("8:20"))) << text.toStdString();
     }
-    report::resetReportDialogs();
     EXPECT_EQ(previews, 2);
     // Back leaves the print tabs first, then the tee sheet.
     test::Walk::click(control<QPushButton>(sheet, QStringLiteral("BackBtn")));
@@ -591,7 +589,7 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     // The results listing as PDF, with no printer here: Report, "PDF Report", Preview, then the preview's Save.
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("results.pdf"));
-    report::reportDialogs().runPreview = [&](report::ReportPreview& preview) {
+    walk->onPreview = [&](report::ReportPreview& preview) {
         saveAndClosePreview(preview, QStringLiteral("results-preview"), file, false); // over "Results Printing"
     };
     bool previewed = false;
@@ -608,7 +606,6 @@ TEST_F(TournamentDay, Step09_ResultsRankTheTieForFirst)
     ASSERT_TRUE(menu->isVisible());
     expectNoStrayWindow("Report", {menu});
     ASSERT_TRUE(test::chooseFromMenu(menu, QStringLiteral("PDF Report")));
-    report::resetReportDialogs();
     EXPECT_TRUE(previewed) << "with no printer the report still previews and saves as PDF; shown: "
                            << walk->prompts().shown.join(u'|').toStdString();
     expectNoStrayWindow("PDF Report");

@@ -1,5 +1,6 @@
 #include "tests/support/BoxWatch.h"
 
+#include "tests/support/StepTimeLimit.h"
 #include "tests/support/UserActions.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,18 @@ QString boxNamed(const QWidget* window)
     if (const auto* box = qobject_cast<const QMessageBox*>(window))
         return QStringLiteral("\"%1\"").arg(box->text());
     return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+}
+
+// How a dialog that was not run by exec() came on the screen.
+QString howShownWrongly(bool modal, bool ownLoop)
+{
+    if (!modal && ownLoop)
+        return QStringLiteral("shown by show() and waited for in a local event loop: it is not modal, so the windows "
+                              "behind it take clicks and keys meanwhile");
+    if (!modal)
+        return QStringLiteral("shown by show(), and the call that showed it went on without waiting for its answer");
+    return QStringLiteral("shown modally by show() or open(), and the call that showed it went on without waiting "
+                          "for its answer");
 }
 
 } // namespace
@@ -94,21 +107,61 @@ QString BoxWatch::takePendingThrow()
     return std::exchange(m_firstPending, {});
 }
 
-// A modal window is met once it shows and its own event loop runs (the step that opened it waits in there, as the
-// program does): the check is queued to that loop.
+// A dialog is met once it shows and the call that showed it has either started an event loop under it (the step
+// that opened it waits in there, as the program does) or gone on: the check is queued behind the call. A dialog the
+// test shows itself (no hand acting) is its own business.
 bool BoxWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* window = static_cast<QWidget*>(watched);
-        if (window->isWindow() && window->isModal() && qobject_cast<QDialog*>(window)) {
-            QPointer<QWidget> shown(window);
-            QTimer::singleShot(0, this, [this, shown] {
-                if (shown && shown->isVisible())
-                    meet(shown);
-            });
-        }
+    const bool shows = event->type() == QEvent::Show, hides = event->type() == QEvent::Hide;
+    if ((!shows && !hides) || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || !qobject_cast<QDialog*>(window))
+        return false;
+    if (shows) {
+        std::erase_if(m_shownOrder, [&](const QPointer<QWidget>& w) { return !w || w == window; });
+        m_shownOrder.emplace_back(window);
     }
+    if (shows && (window->isModal() || handActing())) {
+        const int shownAt = QThread::currentThread()->loopLevel();
+        const bool byProgram = handActing();
+        QPointer<QWidget> shown(window);
+        QTimer::singleShot(0, this, [this, shown, shownAt, byProgram] {
+            if (!shown || !shown->isVisible())
+                return;
+            // An event loop started under it since it showed, and no dialog shown after it is up: the loop is the
+            // one its call waits in. A later dialog's loop tells that the call went on instead.
+            const bool ownLoop = QThread::currentThread()->loopLevel() > shownAt && !shownLater(shown);
+            if (!byProgram || (shown->isModal() && ownLoop)) {
+                meet(shown);
+                return;
+            }
+            unexpected(shown, QStringLiteral("the dialog %1 was %2: a dialog the program asks in runs modally, by "
+                                             "exec(), until it is answered")
+                                  .arg(boxNamed(shown), howShownWrongly(shown->isModal(), ownLoop)));
+        });
+    }
+    noteScreen(shows ? window : nullptr);
     return false;
+}
+
+bool BoxWatch::shownLater(const QWidget* dialog) const
+{
+    const auto at = std::find(m_shownOrder.begin(), m_shownOrder.end(), dialog);
+    return at != m_shownOrder.end()
+           && std::any_of(std::next(at), m_shownOrder.end(), [](const QPointer<QWidget>& w) { return w && w->isVisible(); });
+}
+
+// The dialogs and boxes up, for the report of a step that runs out of time.
+void BoxWatch::noteScreen(QWidget* showing)
+{
+    QStringList up;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(window) && (window->isVisible() || window == showing))
+            up << QStringLiteral("%1 (%2)").arg(boxNamed(window),
+                                                window->isModal() ? QStringLiteral("modal")
+                                                                  : QStringLiteral("not modal: shown by show()"));
+    StepTimeLimit::noteScreen(up.join(QStringLiteral("; ")).toStdString());
 }
 
 void BoxWatch::meet(QWidget* window)

@@ -26,6 +26,9 @@ public:
 // meets it:
 // - a message box a test expects (expectMessage, answerQuestion) is answered by a click on the button it names;
 // - a dialog (any other modal window) is handed to `onDialog`, which fills it in and closes it as a user does;
+// - a dialog the program shows without running it by exec() (shown by show(), waited for in a local event loop or
+//   not at all) fails the test at once, naming it and how it was shown: the windows behind a dialog that is not
+//   modal take the user's clicks, and a call that does not wait for the answer goes on without it;
 // - any other box, a dialog `onDialog` leaves open and a box without the expected button fail the test at once,
 //   naming its text or title. The keys a hand had yet to type go to it, as a user's typed blind would, and it is
 //   closed with Escape; the hand acting at the test's own level then throws UnexpectedBox.
@@ -78,9 +81,13 @@ private:
     };
 
     void meet(QWidget* window);
+    static void noteScreen(QWidget* showing);
+    // True when a dialog shown after `dialog` is up.
+    bool shownLater(const QWidget* dialog) const;
     void unexpected(QWidget* window, const QString& what);
 
     std::vector<Expected> m_expected;
+    std::vector<QPointer<QWidget>> m_shownOrder; // the dialogs in the order they last showed
     QStringList m_unexpected;
     QString m_firstPending;
     bool m_pendingThrow = false;

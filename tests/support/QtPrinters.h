@@ -1,6 +1,8 @@
 #pragma once
 
-// Lets GoogleTest show Qt strings as text in failure messages.
+// Lets GoogleTest show Qt strings as text in failure messages. Compiled ahead of every test source
+// (tests/CMakeLists.txt); a source compiled without Qt (the preloaded memory library) gets nothing.
+#if __has_include(<QString>)
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +17,4 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
 {
     *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
 }
+#endif

@@ -222,6 +222,17 @@ QWidget* inTheWay(const QWidget* control)
     return modal;
 }
 
+// The window that takes the clicks away, as a failure names it: a message box by its text, a dialog by its class
+// and title, an open list or menu by its owner.
+std::string describedBlocker(const QWidget* blocker)
+{
+    if (const auto* box = qobject_cast<const QMessageBox*>(blocker))
+        return "the message box \"" + box->text().toStdString() + "\"";
+    if (isPopup(blocker))
+        return "the open popup " + describedOrNothing(blocker);
+    return "the modal dialog " + describedWindow(blocker);
+}
+
 // True when the keyboard focus is on the control or on a widget inside it (a spin box's or list's own box);
 // otherwise the test fails naming both.
 bool hasFocus(const QWidget* control, const SourceLocation& at)
@@ -238,6 +249,11 @@ bool hasFocus(const QWidget* control, const SourceLocation& at)
 
 } // namespace
 
+bool handActing()
+{
+    return handsActing > 0;
+}
+
 bool usable(const QWidget* control, const SourceLocation& at)
 {
     if (!control)
@@ -248,12 +264,13 @@ bool usable(const QWidget* control, const SourceLocation& at)
         return refuse(at, described(control) + " is hidden: a user cannot reach it");
     if (!control->isEnabled())
         return refuse(at, described(control) + " is disabled: a user cannot use it");
+    // The window in front comes first: behind a modal dialog a control may not be painted at all.
+    if (const QWidget* blocker = inTheWay(control))
+        return refuse(at, described(control) + " is behind " + describedBlocker(blocker)
+                              + ", open over it: a user cannot reach it");
     if (control->visibleRegion().isEmpty())
         return refuse(at, described(control) + " is not on the screen: it lies outside the part of its window that "
                                                "shows it");
-    if (const QWidget* blocker = inTheWay(control))
-        return refuse(at, described(control) + " is behind " + describedOrNothing(blocker) + " \""
-                              + blocker->windowTitle().toStdString() + "\", open over it: a user cannot reach it");
     return true;
 }
 

@@ -102,6 +102,9 @@ bool chooseFromMenu(QMenu* menu, const QString& text, bool contains = false,
 // The tab headed `text` clicked on its tab bar.
 bool openTab(QTabWidget* tabs, const QString& text, const SourceLocation& at = SourceLocation::current());
 
+// True while a hand acts: what the program does then, it does in answer to the test's mouse and keys.
+bool handActing();
+
 // Runs the events a user's action has started.
 void settle();
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -210,10 +211,11 @@ TEST(UserActions, RefuseControlsCoveredOffTheWindowOrBehindAModal)
     ASSERT_TRUE(c.combo->view()->isVisible());
     QDialog modal(c.window.get());
     modal.setModal(true);
+    modal.setWindowTitle(QStringLiteral("Flights"));
     modal.show();
     settle();
-    EXPECT_NONFATAL_FAILURE(clickOn(c.button), "is behind");
-    EXPECT_NONFATAL_FAILURE(choose(c.combo, QStringLiteral("Four")), "is behind");
+    EXPECT_NONFATAL_FAILURE(clickOn(c.button), "is behind the modal dialog QDialog \"Flights\"");
+    EXPECT_NONFATAL_FAILURE(choose(c.combo, QStringLiteral("Four")), "is behind the modal dialog QDialog \"Flights\"");
     EXPECT_EQ(c.combo->currentIndex(), 0);
     modal.hide();
     c.combo->hidePopup();
@@ -367,6 +369,64 @@ TEST(BoxWatch, ADialogIsAnsweredWhereItShowsOrFails)
     EXPECT_NONFATAL_FAILURE(EXPECT_THROW(clickOn(c.button), UnexpectedBox),
                             "a dialog no step answers: QDialog \"New Tournament\"");
     EXPECT_EQ(result, QDialog::Rejected);
+}
+
+// A dialog the program asks in but does not run by exec() fails the step at the action that showed it, naming the
+// dialog and how it was shown, and is closed: shown by show() and waited for in a loop of the program's own (no
+// modality: the windows behind it take clicks), shown by show() or open() and not waited for at all (the program
+// goes on without the answer). It is never handed to the step as a dialog to answer.
+TEST(BoxWatch, ADialogNotRunByExecFailsNamingHowItWasShown)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QDialog&)> show;
+        const char* failure;
+    };
+    const std::vector<Case> cases = {
+        {"show() and a local loop",
+         [](QDialog& dialog) {
+             dialog.show();
+             QEventLoop loop;
+             QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+             loop.exec();
+         },
+         "the dialog QDialog \"New Tournament\" was shown by show() and waited for in a local event loop"},
+        {"show() and return", [](QDialog& dialog) { dialog.show(); },
+         "the dialog QDialog \"New Tournament\" was shown by show(), and the call that showed it went on without "
+         "waiting"},
+        {"open()", [](QDialog& dialog) { dialog.open(); },
+         "the dialog QDialog \"New Tournament\" was shown modally by show() or open(), and the call that showed it "
+         "went on"},
+        // The loop of the box asked next is not the dialog's own.
+        {"show(), then a question",
+         [](QDialog& dialog) {
+             dialog.setModal(true);
+             dialog.show();
+             QMessageBox::question(dialog.parentWidget(), QStringLiteral("Pinvale"), QStringLiteral("Go on?"));
+         },
+         "the dialog QDialog \"New Tournament\" was shown modally by show() or open(), and the call that showed it "
+         "went on"},
+    };
+    for (const Case& shownAs : cases) {
+        SCOPED_TRACE(shownAs.name);
+        Controls c;
+        BoxWatch boxes;
+        auto* dialog = new QDialog(c.window.get());
+        dialog->setWindowTitle(QStringLiteral("New Tournament"));
+        dialog->resize(200, 100);
+        QObject::connect(c.button, &QPushButton::clicked, c.window.get(), [&] { shownAs.show(*dialog); });
+        boxes.expectMessage(QStringLiteral("Go on?"), QStringLiteral("No"));
+        bool handedOver = false;
+        boxes.onDialog = [&](QDialog& answered) {
+            handedOver = true;
+            answered.accept();
+        };
+        EXPECT_NONFATAL_FAILURE(EXPECT_THROW(clickOn(c.button), UnexpectedBox), shownAs.failure);
+        EXPECT_FALSE(handedOver);
+        EXPECT_FALSE(dialog->isVisible()) << "closed";
+        boxes.takeUnmet();
+    }
 }
 
 } // namespace
