@@ -231,8 +231,11 @@
     if (wall.matches) {
       const section = document.querySelector("#pages section.page.current");
       const box = section ? section.querySelector(".rows") : null;
+      // A screenful less the column names standing over it and one row, which shows again at the top.
       const rows = box ? box.querySelectorAll("tbody tr") : [];
-      const step = box ? box.clientHeight - (rows.length ? rows[0].offsetHeight : 0) : 0;
+      const names = box ? box.querySelector("thead") : null;
+      const step = box ? box.clientHeight - (names ? names.offsetHeight : 0) - (rows.length ? rows[0].offsetHeight : 0)
+                       : 0;
       if (box && step > 0 && box.scrollTop + box.clientHeight < box.scrollHeight - 1) {
         box.scrollTop = box.scrollTop + step;
       } else {

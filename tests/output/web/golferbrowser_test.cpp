@@ -183,42 +183,86 @@ TEST_F(GolfersBoard, APhoneAndATabletShowTheLiveFiguresATapOpensACardAndAFoundNa
     }
 }
 
-TEST_F(GolfersBoard, AWallScreenTurnsEveryPageOnTheBoardsPauseWithNoneBelowItsEdge)
+// The rows of every page of a board as served.
+int rowCount(const QJsonObject& board)
 {
-    const int pages = static_cast<int>(json.value(QStringLiteral("pages")).toArray().size());
-    ASSERT_GE(pages, 3);
-    HeadlessChromium browser(address(), QSize(1920, 1080));
-    ASSERT_TRUE(browser.waitFor(QStringLiteral("document.body.dataset.wallPage !== undefined"), kShownMs));
-    std::set<int> seen;
-    // Every page in turn at three seconds a page (a long one a screenful at a time), with room to spare.
-    const int deadlineMs = pages * board::kMinPause * 1000 * 3 + kShownMs;
+    int rows = 0;
+    for (const QJsonValue page : board.value(QStringLiteral("pages")).toArray())
+        rows += static_cast<int>(page.toObject().value(QStringLiteral("rows")).toArray().size());
+    return rows;
+}
+
+// Watches a wall screen until it has turned to each of its `pages` and shown each of their `rows` whole, between the
+// column names and the bottom edge, or long after it should have: every look finds one page shown, ending above the
+// screen's edge, and nothing to scroll. False when something was never shown.
+bool watchWall(HeadlessChromium& browser, int pages, int rows, const QString& pictures)
+{
+    EXPECT_TRUE(browser.waitFor(QStringLiteral("document.body.dataset.wallPage !== undefined"), kShownMs));
+    // Every screenful (some twenty rows at the wall's type) at the board's shortest pause, with room to spare.
+    const int screens = pages + rows / 15;
+    const int deadlineMs = screens * board::kMinPause * 1000 * 3 + kShownMs;
+    const QString look = QStringLiteral(
+        "JSON.stringify((() => {"
+        "  const shown = Array.from(document.querySelectorAll('section.page'))"
+        "    .filter((s) => s.getBoundingClientRect().height > 0);"
+        "  if (!shown.length) return { count: 0 };"
+        "  const box = shown[0].querySelector('.rows').getBoundingClientRect();"
+        "  const names = shown[0].querySelector('thead');"
+        "  const top = names ? names.getBoundingClientRect().bottom : box.top;"
+        "  return { page: Number(document.body.dataset.wallPage), count: shown.length,"
+        "    bottom: shown[0].getBoundingClientRect().bottom, height: window.innerHeight,"
+        "    scrolls: document.documentElement.scrollHeight > window.innerHeight,"
+        "    whole: Array.from(shown[0].querySelectorAll('tbody tr')).map((r, i) => [i, r.getBoundingClientRect()])"
+        "      .filter(([i, r]) => r.top >= top - 1 && r.bottom <= box.bottom + 1).map(([i]) => i) }; })())");
+    std::set<int> seenPages;
+    std::set<QString> seenRows;
     QElapsedTimer clock;
     clock.start();
-    while (static_cast<int>(seen.size()) < pages && clock.elapsed() < deadlineMs) {
-        const QJsonObject shown = QJsonDocument::fromJson(
-                                      text(browser,
-                                           QStringLiteral(
-                                               "JSON.stringify((() => {"
-                                               "  const shown = Array.from(document.querySelectorAll('section.page'))"
-                                               "    .filter((s) => s.getBoundingClientRect().height > 0);"
-                                               "  return { page: Number(document.body.dataset.wallPage), count: shown.length,"
-                                               "    bottom: shown.length ? shown[0].getBoundingClientRect().bottom : 0,"
-                                               "    height: window.innerHeight,"
-                                               "    scrolls: document.documentElement.scrollHeight > window.innerHeight }; })())"))
-                                          .toUtf8())
-                                      .object();
+    while ((static_cast<int>(seenPages.size()) < pages || static_cast<int>(seenRows.size()) < rows)
+           && clock.elapsed() < deadlineMs) {
+        const QJsonObject shown = QJsonDocument::fromJson(text(browser, look).toUtf8()).object();
         const int page = shown.value(QStringLiteral("page")).toInt();
-        if (!seen.count(page)) {
-            seen.insert(page);
-            keepPicture(browser, QStringLiteral("golfer-wall-page%1").arg(page), false);
-        }
+        if (seenPages.insert(page).second)
+            keepPicture(browser, pictures + QString::number(page), false);
+        for (const QJsonValue row : shown.value(QStringLiteral("whole")).toArray())
+            seenRows.insert(QStringLiteral("%1:%2").arg(page).arg(row.toInt()));
         EXPECT_EQ(shown.value(QStringLiteral("count")).toInt(), 1) << "one page at a time";
         EXPECT_LE(shown.value(QStringLiteral("bottom")).toDouble(), shown.value(QStringLiteral("height")).toDouble())
             << "page " << page << " runs below the edge";
         EXPECT_FALSE(shown.value(QStringLiteral("scrolls")).toBool());
         HeadlessChromium::spin(250);
     }
-    EXPECT_EQ(static_cast<int>(seen.size()), pages) << "the wall never showed some pages";
+    EXPECT_EQ(static_cast<int>(seenPages.size()), pages) << "the wall never showed some pages";
+    EXPECT_EQ(static_cast<int>(seenRows.size()), rows) << "some rows were never shown whole";
+    return static_cast<int>(seenPages.size()) == pages && static_cast<int>(seenRows.size()) == rows;
+}
+
+TEST_F(GolfersBoard, AWallScreenTurnsEveryPageOnTheBoardsPauseWithNoneBelowItsEdge)
+{
+    const int pages = static_cast<int>(json.value(QStringLiteral("pages")).toArray().size());
+    ASSERT_GE(pages, 3);
+    HeadlessChromium browser(address(), QSize(1920, 1080));
+    EXPECT_TRUE(watchWall(browser, pages, rowCount(json), QStringLiteral("golfer-wall-page")));
+}
+
+TEST(WallScreen, ShowsGamesLongerThanTheScreenAScreenfulAtATime)
+{
+    using namespace posting_field;
+    TestDatabase db;
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(db, &error, 48, 2)) << error.toStdString();
+    for (int id = 1; id <= 48; ++id)
+        ASSERT_TRUE(postPostingCard(db.dm(), id, 1, postingCard(id, 1), &error)) << error.toStdString();
+    board::BoardSettings settings;
+    board::BoardSettings asRead;
+    settings.pause = board::kMinPause;
+    ASSERT_TRUE(board::writeBoardSettings(db.dm(), settings, asRead, &error)) << error.toStdString();
+    ServedBoard served(db.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(served.service.latest()->json).object();
+    const int pages = static_cast<int>(json.value(QStringLiteral("pages")).toArray().size());
+    HeadlessChromium browser(QStringLiteral("http://127.0.0.1:%1/").arg(served.service.port()), QSize(1920, 1080));
+    EXPECT_TRUE(watchWall(browser, pages, rowCount(json), QStringLiteral("wall-long-page")));
 }
 
 } // namespace
