@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QMutex>
+#include <QRandomGenerator>
 
 #include <memory>
 
@@ -9,11 +11,29 @@
 // after it is published, so that any number of answering threads read it without a lock held while they write.
 namespace pinvale::web {
 
+// Drawn once per run of the program: a page that held a board of the last run never takes this run's for it.
+inline const QByteArray& runTag()
+{
+    static const QByteArray tag = QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    return tag;
+}
+
 struct BoardSnapshot
 {
-    quint64 version = 0; // grows with every board published
+    quint64 version = 0; // grows with every board published in this run
     QByteArray json;
-    QByteArray etag() const { return '"' + QByteArray::number(version) + '"'; }
+    QByteArray tag; // the run and a digest of the JSON: equal tags, equal boards
+
+    static std::shared_ptr<BoardSnapshot> of(quint64 version, QByteArray json)
+    {
+        auto snapshot = std::make_shared<BoardSnapshot>();
+        snapshot->version = version;
+        snapshot->tag = '"' + runTag() + '-'
+                        + QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex().left(32) + '"';
+        snapshot->json = std::move(json);
+        return snapshot;
+    }
+    QByteArray etag() const { return tag; }
 };
 
 class BoardSnapshotStore

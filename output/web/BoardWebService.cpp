@@ -76,6 +76,7 @@ QString BoardWebService::address() const
 void BoardWebService::follow(const WebBoardChoices& choices, const board::BoardLook& look)
 {
     m_choices = choices;
+    m_followsWindow = true;
     m_look = look;
     m_lookRead = true;
     m_marker.reset();
@@ -85,6 +86,7 @@ void BoardWebService::follow(const WebBoardChoices& choices, const board::BoardL
 
 bool BoardWebService::chooseLastTournament(QString* error)
 {
+    m_choices.reset();
     const auto items = board::BoardRepository(m_dm).tournaments(error);
     if (!items)
         return false;
@@ -110,10 +112,18 @@ bool BoardWebService::refresh(bool force, QString* error)
             return false;
         m_lookRead = true;
     }
-    if (!m_choices && !chooseLastTournament(error))
-        return false;
+    // Until a board window sets the choices, the board shows the tournament the editor last chose, whenever the
+    // editor chooses it.
+    if (!m_followsWindow && (!m_editorChoice || *m_editorChoice != m_settings.eventidx)) {
+        if (!chooseLastTournament(error))
+            return false;
+        m_editorChoice = m_settings.eventidx;
+        m_marker.reset();
+        force = true;
+    }
+    std::optional<QString> marker;
     if (m_choices) {
-        const std::optional<QString> marker = changeMarker(m_dm, m_choices->item.key, error);
+        marker = changeMarker(m_dm, m_choices->item.key, error);
         if (!marker)
             return false;
         if (!force && marker == m_marker)
@@ -121,11 +131,15 @@ bool BoardWebService::refresh(bool force, QString* error)
         // A move seen after the first reading is a card posted (or corrected) just now.
         if (m_marker && marker != m_marker)
             m_lastScore = timeOfDayText(QTime::currentTime());
-        m_marker = marker;
     } else if (!force && m_version > 0) {
         return true;
     }
-    return rebuild(error);
+    // The marker is taken as seen only with the board built from it: a failed build is tried again at the next
+    // reading, not left until something else moves.
+    if (!rebuild(error))
+        return false;
+    m_marker = marker;
+    return true;
 }
 
 bool BoardWebService::rebuild(QString* error)
@@ -161,10 +175,7 @@ bool BoardWebService::rebuild(QString* error)
         m_pauseSeconds = board::clamped(*stored).pause;
     content.pauseSeconds = m_pauseSeconds;
     content.version = ++m_version;
-    auto snapshot = std::make_shared<BoardSnapshot>();
-    snapshot->version = content.version;
-    snapshot->json = boardJson(content);
-    m_server.publish(std::move(snapshot));
+    m_server.publish(BoardSnapshot::of(content.version, boardJson(content)));
     return true;
 }
 

@@ -18,13 +18,15 @@ class TDM;
 struct SettingsFields;
 }
 
-// The leader board on the club's network. The screen's thread reads a cheap change marker once a second and, only
+// The leader board on the club's network. The screen's thread reads a cheap change marker twice a second and, only
 // when it moved, builds the board again through the board's own session and publishes it as JSON; the web server's
 // thread answers every phone from the latest board alone, so no request touches the database or the screen's
 // thread and score entry goes on at its pace however many phones watch.
 namespace pinvale::web {
 
-inline constexpr int kChangeMarkerMs = 1000;
+// Half a second: the marker is one indexed read of the tournament's scores, and a post reaches the phones within
+// this, the build and the page's own half-second poll.
+inline constexpr int kChangeMarkerMs = 500;
 
 class BoardWebService : public QObject
 {
@@ -45,8 +47,8 @@ public:
     // The address to open, while serving (empty otherwise).
     QString address() const;
 
-    // The tournament and choices the board window set; until it sets them, the tournament last used in the
-    // tournament editor with the boxes choosing it sets.
+    // The tournament and choices the board window set; until it sets them, the tournament last chosen in the
+    // tournament editor (followed as the editor chooses another) with the boxes choosing it sets.
     void follow(const WebBoardChoices& choices, const board::BoardLook& look);
 
     // Reads the change marker and, when it moved (or `force`), builds and publishes the board again. False with the
@@ -66,6 +68,8 @@ private:
     const SettingsFields& m_settings;
     board::BoardSession m_session;
     std::optional<WebBoardChoices> m_choices;
+    bool m_followsWindow = false;       // a board window set the choices
+    std::optional<int> m_editorChoice;  // the editor's tournament the choices were made for
     board::BoardLook m_look;
     bool m_lookRead = false;
     int m_pauseSeconds = 6;

@@ -5,6 +5,7 @@
 
 (function () {
   const pollMs = 500;
+  const fetchLimitMs = 4000;
   let etag = "";
   let shown = 0;
 
@@ -291,28 +292,52 @@
     const node = document.getElementById("status");
     node.textContent = text;
     node.classList.toggle("lost", !!lost);
+    document.body.dataset.connection = lost ? "lost" : "live";
   }
 
-  function clock() {
-    return new Date().toLocaleTimeString([], { hour: "2-digit", minute: "2-digit", second: "2-digit" });
+  function clock(when, seconds) {
+    const parts = { hour: "2-digit", minute: "2-digit" };
+    if (seconds) parts.second = "2-digit";
+    return when.toLocaleTimeString([], parts);
+  }
+
+  // The board's answer, read whole within `fetchLimitMs`: a network that stops passing data, before the answer or
+  // in the middle of it, never leaves the page waiting unseen.
+  async function fetchBoard(headers) {
+    const abort = new AbortController();
+    const timer = setTimeout(function () { abort.abort(); }, fetchLimitMs);
+    try {
+      const answer = await fetch("/board.json", { cache: "no-store", headers: headers, signal: abort.signal });
+      const board = answer.status === 200 ? await answer.json() : null;
+      return { status: answer.status, etag: answer.headers.get("ETag") || "", board: board };
+    } finally {
+      clearTimeout(timer);
+    }
+  }
+
+  // The last time the program answered; until it answers again the page says since when it has not.
+  let lastContact = null;
+
+  function lost() {
+    const since = lastContact ? "since " + clock(lastContact, false) : "yet";
+    status("No connection " + since + " \u2014 the board may be out of date", true);
   }
 
   async function poll() {
     try {
-      const headers = etag ? { "If-None-Match": etag } : {};
-      const answer = await fetch("/board.json", { cache: "no-store", headers: headers });
+      const answer = await fetchBoard(etag ? { "If-None-Match": etag } : {});
       if (answer.status === 200) {
-        const board = await answer.json();
-        etag = answer.headers.get("ETag") || "";
-        draw(board);
-        status("Updated " + clock());
-      } else if (answer.status === 304) {
-        status("Updated " + clock());
+        etag = answer.etag;
+        draw(answer.board);
+      }
+      if (answer.status === 200 || answer.status === 304) {
+        lastContact = new Date();
+        status("Updated " + clock(lastContact, true));
       } else {
         status("The board is not ready yet", true);
       }
     } catch (e) {
-      status("No connection to the club's board; trying again", true);
+      lost();
     }
     setTimeout(poll, pollMs);
   }

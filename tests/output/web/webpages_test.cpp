@@ -167,6 +167,32 @@ TEST_F(WebBoardPages, TheChangeMarkerMovesWithWhatTheBoardShowsAndOnlyThen)
 
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE RESULTS SET CUSTOMPAY = 0 WHERE TOURN_NO = 2")));
     EXPECT_NE(changeMarker(db.dm(), key()), afterCorrection) << "a game no longer ticked";
+
+    // Holes stored as they are typed (DUMMY = 1: the card's totals are not worked out) and a handicap changed.
+    struct Write
+    {
+        const char* name;
+        const char* set;
+    };
+    const std::vector<Write> writes{
+        {"one hole typed", "H_1 = 4, DUMMY = 1"},
+        {"the front nine, a part card", "H_2 = 4, H_3 = 5, H_4 = 4, H_5 = 4, H_6 = 4, H_7 = 3, H_8 = 5, H_9 = 0, "
+                                        "DUMMY = 1"},
+        {"a hole corrected", "H_2 = 5, DUMMY = 1"},
+        {"two holes' strokes swapped", "H_3 = 4, H_4 = 5, DUMMY = 1"},
+        {"a hole of 0 cleared", "H_9 = NULL, DUMMY = 1"},
+        {"a hole moved to the next", "H_8 = NULL, H_9 = 5, DUMMY = 1"},
+        {"the handicap", "HDCP = COALESCE(HDCP, 0) + 1"},
+    };
+    for (const Write& write : writes) {
+        SCOPED_TRACE(write.name);
+        const auto before = changeMarker(db.dm(), key());
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET %1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = 5 "
+                                           "AND RNDNO = 2 AND NET = 0")
+                                .arg(QLatin1String(write.set)),
+                            {kPf, kPfn}));
+        EXPECT_NE(changeMarker(db.dm(), key()), before);
+    }
 }
 
 TEST_F(WebBoardPages, HolesPlayedCountTheCurrentRoundOnly)
@@ -209,6 +235,55 @@ TEST_F(WebBoardPages, TheServiceBuildsTheBoardAgainOnlyWhenTheMarkerMoved)
     EXPECT_EQ(leader.value(QStringLiteral("cells")).toArray().at(1).toString(), QStringLiteral("Member 11"))
         << "eighteen ones lead the singles";
     EXPECT_TRUE(leader.value(QStringLiteral("cells")).toArray().at(0).toString().startsWith(QStringLiteral("1st")));
+}
+
+// Served from the start, before any board window opened: the page shows the tournament the editor chose, as the
+// board would, and the next one as soon as the editor chooses it.
+TEST_F(WebBoardPages, WithoutABoardWindowTheServiceShowsTheTournamentTheEditorChooses)
+{
+    QString error;
+    // A week later, a tournament with nothing ticked for the board.
+    ASSERT_TRUE(db.exec(QStringLiteral(
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "NINER, MULT_COURSE, TMCAP_PCENT, TR_OR_RND, QUOTABASE, HDCP_TYP, HDCP_PCT, HDCP_PCT_W, AVG_HDCP, LEAGUE, "
+        "POST_SCORES, R1_COURSE, R2_COURSE, R3_COURSE, R4_COURSE, R1_FORMAT, R2_FORMAT, R3_FORMAT, R4_FORMAT) "
+        "SELECT ?, PLYFLDNO, TOURN_NO, 'Winter Cup', GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, NINER, "
+        "MULT_COURSE, TMCAP_PCENT, TR_OR_RND, QUOTABASE, HDCP_TYP, HDCP_PCT, HDCP_PCT_W, AVG_HDCP, LEAGUE, "
+        "POST_SCORES, R1_COURSE, R2_COURSE, R3_COURSE, R4_COURSE, R1_FORMAT, R2_FORMAT, R3_FORMAT, R4_FORMAT "
+        "FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = 0"),
+                        {kPf.addDays(7), kPf, kPfn}));
+    const auto items = board::BoardRepository(db.dm()).tournaments(&error);
+    ASSERT_TRUE(items) << error.toStdString();
+    const auto indexOf = [&](const TournamentKey& wanted) {
+        const auto found = std::find_if(items->begin(), items->end(),
+                                        [&](const board::TournamentItem& item) { return item.key == wanted; });
+        EXPECT_NE(found, items->end());
+        return static_cast<int>(found - items->begin()) + 1;
+    };
+    SettingsFields settings;
+    settings.eventidx = indexOf(TournamentKey{kPf.addDays(7), kPfn}); // the editor's last choice of yesterday
+    BoardWebService service(db.dm(), settings);
+    WebServing serving;
+    serving.bind = QHostAddress::LocalHost;
+    serving.port = 0;
+    ASSERT_TRUE(service.start(serving, &error)) << error.toStdString();
+    const auto titles = [&service] {
+        QStringList list;
+        for (const QJsonValue page : parsed(service.latest()->json).value(QStringLiteral("pages")).toArray())
+            list << page.toObject().value(QStringLiteral("title")).toString();
+        return list.join(u'|');
+    };
+    EXPECT_FALSE(titles().contains(QStringLiteral(" - Game 2"))) << "nothing ticked there";
+
+    settings.eventidx = indexOf(key()); // the editor chooses today's tournament
+    ASSERT_TRUE(service.refresh(false, &error)) << error.toStdString();
+    EXPECT_TRUE(titles().contains(QStringLiteral(" - Game 2"))) << titles().toStdString();
+
+    // Its games follow the cards as the window's would.
+    const quint64 version = service.version();
+    ASSERT_TRUE(postPostingCard(db.dm(), 11, 1, postingCard(11, 1), &error)) << error.toStdString();
+    ASSERT_TRUE(service.refresh(false, &error)) << error.toStdString();
+    EXPECT_GT(service.version(), version);
 }
 
 } // namespace

@@ -109,9 +109,7 @@ TEST(BoardWebServerWire, ReadsTheRequestLineAndTheFieldsItActsOn)
 {
     BoardWebServer server;
     ASSERT_TRUE(server.start(QHostAddress::LocalHost, 0));
-    auto board = std::make_shared<BoardSnapshot>();
-    board->version = 7;
-    board->json = R"({"version":7,"pages":[]})";
+    const auto board = BoardSnapshot::of(7, R"({"version":7,"pages":[]})");
     server.publish(board);
     const QByteArray tooLong(static_cast<qsizetype>(server.limits().memoryPerConnection) + 1, 'a');
     const std::vector<WireCase> cases{
@@ -194,8 +192,8 @@ TEST(HttpServerRoutes, HandARequestWithItsBodyAndAddressToItsRouteAndBoundTheBod
     const HttpAnswer tooBig = exchange(port, "POST /s/k HTTP/1.1\r\nHost: b\r\nContent-Length: 65\r\n\r\n" + big);
     EXPECT_EQ(tooBig.status, 413);
     EXPECT_TRUE(tooBig.closed);
-    const HttpAnswer tooBigChunked = exchange(port, "POST /s/k HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: chunked\r\n\r\n"
-                                                    "41\r\n" + big + "\r\n0\r\n\r\n");
+    const HttpAnswer tooBigChunked = exchange(
+        port, "POST /s/k HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: chunked\r\n\r\n41\r\n" + big + "\r\n0\r\n\r\n");
     EXPECT_NE(tooBigChunked.status, 201) << "a chunked body past the bound never reaches the route";
 
     EXPECT_EQ(get(port, "/s/fixed").body, "exact\n");
@@ -225,9 +223,7 @@ TEST(BoardWebServerAnswers, ServesItsFourResourcesFromMemoryAndNothingElse)
     ASSERT_NE(server.port(), 0);
     EXPECT_EQ(get(server.port(), "/board.json").status, 503) << "no board published yet";
 
-    auto board = std::make_shared<BoardSnapshot>();
-    board->version = 3;
-    board->json = R"({"version":3,"pages":[]})";
+    const auto board = BoardSnapshot::of(3, R"({"version":3,"pages":[]})");
     server.publish(board);
     const std::vector<AnswerCase> cases{
         {"/", 200, "text/html"},
@@ -236,8 +232,8 @@ TEST(BoardWebServerAnswers, ServesItsFourResourcesFromMemoryAndNothingElse)
         {"/board.css", 200, "text/css"},
         {"/board.json", 200, "application/json"},
         {"/board.json?since=2", 200, "application/json"},
-        {"/board.json", 304, {}, "If-None-Match: \"3\"\r\n"},
-        {"/board.json", 200, "application/json", "If-None-Match: \"2\"\r\n"},
+        {"/board.json", 304, {}, "If-None-Match: " + board->etag() + "\r\n"},
+        {"/board.json", 200, "application/json", "If-None-Match: \"3\"\r\n"},
         {"/../../etc/passwd", 404},
         {"/%2e%2e/%2e%2e/etc/passwd", 404},
         {"/board.json/../index.html", 404},
@@ -257,7 +253,7 @@ TEST(BoardWebServerAnswers, ServesItsFourResourcesFromMemoryAndNothingElse)
         EXPECT_FALSE(answer.header("Content-Security-Policy").isEmpty());
         if (c.status == 200 && c.path.startsWith("/board.json")) {
             EXPECT_EQ(answer.body, board->json);
-            EXPECT_EQ(answer.header("ETag"), "\"3\"");
+            EXPECT_EQ(answer.header("ETag"), board->etag());
         }
         if (c.status == 304) {
             EXPECT_TRUE(answer.body.isEmpty());
@@ -274,6 +270,15 @@ TEST(BoardWebServerAnswers, ServesItsFourResourcesFromMemoryAndNothingElse)
     const HttpAnswer second = readAnswer(*socket);
     EXPECT_EQ(second.status, 200);
     EXPECT_EQ(second.body, board->json);
+}
+
+// A page's tag names the run and the board it holds: the board of another run, or another board under the same
+// number, is never taken for the one the page has.
+TEST(BoardWebServerAnswers, TheTagFollowsTheBoardsContentNotItsNumber)
+{
+    EXPECT_EQ(BoardSnapshot::of(1, "{\"a\":1}")->etag(), BoardSnapshot::of(9, "{\"a\":1}")->etag());
+    EXPECT_NE(BoardSnapshot::of(1, "{\"a\":1}")->etag(), BoardSnapshot::of(1, "{\"a\":2}")->etag());
+    EXPECT_TRUE(BoardSnapshot::of(1, "{}")->etag().contains(runTag()));
 }
 
 TEST(BoardWebServerAnswers, APortInUseIsToldAndNothingRuns)
@@ -375,13 +380,11 @@ TEST_F(BadRequests, AreRefusedOrDroppedWhileTheBoardIsStillAnsweredAndNothingIsW
 // A board of a big field's size, so that each answer is large.
 std::shared_ptr<BoardSnapshot> bigBoard()
 {
-    auto board = std::make_shared<BoardSnapshot>();
-    board->version = 1;
-    board->json = R"({"version":1,"pages":[{"rows":[)";
+    QByteArray json = R"({"version":1,"pages":[{"rows":[)";
     for (int i = 0; i < 400; ++i)
-        board->json += R"({"kind":"player","cells":["T12","A long player name","$1,234.56"]},)";
-    board->json += R"({}]}]})";
-    return board;
+        json += R"({"kind":"player","cells":["T12","A long player name","$1,234.56"]},)";
+    json += R"({}]}]})";
+    return BoardSnapshot::of(1, json);
 }
 
 // The longest the test goes on sending to a server that stopped reading.
