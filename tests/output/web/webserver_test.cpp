@@ -387,8 +387,10 @@ std::shared_ptr<BoardSnapshot> bigBoard()
     return BoardSnapshot::of(1, json);
 }
 
-// The longest the test goes on sending to a server that stopped reading.
+// The longest the test goes on sending to a server that stopped reading, and how long the server must take nothing
+// for the test to know it stopped.
 constexpr int kPipelineSendMs = 20000;
+constexpr int kServerStalledMs = 2000;
 
 TEST(HostileClients, OneThatPipelinesRequestsAndNeverReadsCostsTheProgramLittleMemory)
 {
@@ -410,9 +412,9 @@ TEST(HostileClients, OneThatPipelinesRequestsAndNeverReadsCostsTheProgramLittleM
         clock.start();
         QElapsedTimer stalled;
         stalled.start();
-        // 37 MB of requests, or until the server has taken nothing for two seconds: it reads no further than it
-        // can answer.
-        while (sent < 37 * 1024 * 1024 && clock.elapsed() < kPipelineSendMs && !stalled.hasExpired(2000)) {
+        // 37 MB of requests, or until the server has taken nothing for a while: it reads no further than it can
+        // answer.
+        while (sent < 37 * 1024 * 1024 && clock.elapsed() < kPipelineSendMs && !stalled.hasExpired(kServerStalledMs)) {
             const ssize_t n = ::send(greedy.fd(), burst.constData(), static_cast<size_t>(burst.size()), MSG_NOSIGNAL);
             if (n > 0) {
                 sent += n;
