@@ -11,6 +11,7 @@
 #include "scoring/results/ScoreRowSource.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace pinvale::results {
 
@@ -99,6 +100,77 @@ std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, co
     options.allTiesOnlyWithPaidPlaces = choices.leaderBoard;
     options.leagueSlots = main.leagueNight;
     return rank(*input, options);
+}
+
+namespace {
+
+const QString kRemovedSavepoint = QStringLiteral("REMOVED_ENTRIES");
+
+// The REMOVED rows written by `write` and committed with retaining (the form's grids and list keep their cursors),
+// or, when a step fails, rolled back to where they were, so that no later commit stores half of it.
+bool writeRemoved(TDM& dm, const std::function<bool(QString*)>& write, QString* error)
+{
+    QString why;
+    if (!dm.exec(QStringLiteral("SAVEPOINT ") + kRemovedSavepoint, {}, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    // The commit ends the savepoint; a commit that fails leaves it for the rollback.
+    if (write(&why) && dm.commitRetaining(&why))
+        return true;
+    // The first failure is the one reported; undoing is best effort on top of it.
+    dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kRemovedSavepoint);
+    dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kRemovedSavepoint);
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace
+
+std::optional<int> teamToRemove(const TTObj* entry, int gameCode)
+{
+    if (!entry || entry->rmvd || gameCode == kNoGameShown)
+        return std::nullopt;
+    return entry->team_no;
+}
+
+RankedAgain removeEntry(TDM& dm, const TournamentKey& key, const GameRow& game, int teamNo,
+                        const MainEventSettings& main, const RankingChoices& choices)
+{
+    RankedAgain outcome;
+    const RemovedEntries removed(dm, key);
+    if (!writeRemoved(dm, [&](QString* why) { return removed.add(game.code, teamNo, why); }, &outcome.error)) {
+        outcome.error = QStringLiteral("The entry could not be removed from %1: ").arg(game.name) + outcome.error;
+        return outcome;
+    }
+    auto ranked = rankGame(dm, key, game, main, choices, &outcome.error);
+    if (!ranked) {
+        outcome.error = QStringLiteral("The game could not be ranked: ") + outcome.error;
+        return outcome;
+    }
+    outcome.ranked = std::move(*ranked);
+    return outcome;
+}
+
+bool restoreRemovedEntries(TDM& dm, const TournamentKey& key, const std::vector<int>& shownCodes, QString* error)
+{
+    const RemovedEntries removed(dm, key);
+    if (writeRemoved(dm, [&](QString* why) { return removed.clear(shownCodes, why); }, error))
+        return true;
+    if (error)
+        *error = QStringLiteral("The removed entries could not be restored: ") + *error;
+    return false;
+}
+
+bool commitPageChange(TDM& dm, QString* error)
+{
+    if (dm.commitRetaining(error))
+        return true;
+    if (error)
+        *error = QStringLiteral("The work could not be saved: ") + *error;
+    return false;
 }
 
 ListEditOutcome saveListEdit(GamePayRow& row, const ListEdit& edit, int leftCode)

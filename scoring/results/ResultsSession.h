@@ -75,6 +75,32 @@ std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, co
                                           const MainEventSettings& main, const RankingChoices& choices,
                                           QString* error = nullptr);
 
+// The team "Remove" takes out of a grid's game: none for no entry, an entry already removed, or a grid without a
+// game.
+std::optional<int> teamToRemove(const TTObj* entry, int gameCode);
+
+// A grid's game ranked again once its removed entries changed: `ranked` when every step worked, else `error` says
+// which step failed and why.
+struct RankedAgain
+{
+    QString error;
+    std::vector<TTObj> ranked;
+};
+
+// "Remove" (and each removal of "One-way"): the team is taken out of the game's payout (a REMOVED row), committed
+// with retaining, and the game ranked again. A failed write or commit writes nothing (the entry stays paid).
+RankedAgain removeEntry(TDM& dm, const TournamentKey& key, const GameRow& game, int teamNo,
+                        const MainEventSettings& main, const RankingChoices& choices);
+
+// "Refresh": the removed entries of the games shown are put back and committed with retaining; the caller ranks
+// the grids again. False, with the reason, when a delete or the commit fails: then none is put back.
+bool restoreRemovedEntries(TDM& dm, const TournamentKey& key, const std::vector<int>& shownCodes,
+                           QString* error = nullptr);
+
+// A change of page ends with the work committed with retaining (what the page left posted). False, with the
+// reason, when the commit fails.
+bool commitPageChange(TDM& dm, QString* error = nullptr);
+
 // A box of the game list typed into or ticked: the game's code, the column ("PLACES", "PURSE" or "CUSTOMPAY")
 // and the value as the list hands it over.
 struct ListEdit

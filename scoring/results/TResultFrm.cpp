@@ -685,17 +685,30 @@ void TResultFrm::StringGridClick(bool left)
 void TResultFrm::removeEntry(bool left)
 {
     GridSide& grid = side(left);
-    const TTObj* entry = grid.model->entryAt(grid.model->entryRowOf(grid.view->currentIndex().row()));
-    if (!entry || entry->rmvd || grid.game.code == kNoGameShown)
+    const auto team = teamToRemove(grid.model->entryAt(grid.model->entryRowOf(grid.view->currentIndex().row())),
+                                   grid.game.code);
+    if (!team)
         return;
     QString error;
-    if (!RemovedEntries(context().dm(), m_key).add(grid.game.code, entry->team_no, &error)
-        || !context().dm().commitRetaining(&error)) {
-        context().showError(QStringLiteral("The entry could not be removed from %1: ").arg(grid.game.name) + error);
+    if (!showRankedAgain(left, results::removeEntry(context().dm(), m_key, grid.game, *team, m_main, rankingChoices()),
+                         &error)) {
+        context().showError(error);
         return;
     }
     grid.remove->setEnabled(false);
-    rankAndPay(left);
+}
+
+bool TResultFrm::showRankedAgain(bool left, RankedAgain outcome, QString* error)
+{
+    if (!outcome.error.isEmpty()) {
+        *error = outcome.error;
+        return false;
+    }
+    GridSide& grid = side(left);
+    grid.ranked = std::move(outcome.ranked);
+    grid.byName = false;
+    payOnly(left);
+    return true;
 }
 
 void TResultFrm::Refresh1Click()
@@ -705,8 +718,8 @@ void TResultFrm::Refresh1Click()
         if (game->code != kNoGameShown)
             codes.push_back(game->code);
     QString error;
-    if (!RemovedEntries(context().dm(), m_key).clear(codes, &error) || !context().dm().commitRetaining(&error)) {
-        context().showError(QStringLiteral("The removed entries could not be restored: ") + error);
+    if (!restoreRemovedEntries(context().dm(), m_key, codes, &error)) {
+        context().showError(error);
         return;
     }
     rankAndPayBoth();
@@ -721,12 +734,10 @@ void TResultFrm::AAButClick()
         const std::vector<TTObj>& entries(bool left) const override { return form.side(left).ranked; }
         bool remove(bool left, int teamNo, QString* error) override
         {
-            const GridSide& grid = form.side(left);
-            if (!RemovedEntries(form.context().dm(), form.m_key).add(grid.game.code, teamNo, error)
-                || !form.context().dm().commitRetaining(error))
-                return false;
-            form.rankAndPay(left);
-            return true;
+            return form.showRankedAgain(left,
+                                        results::removeEntry(form.context().dm(), form.m_key, form.side(left).game, teamNo,
+                                                    form.m_main, form.rankingChoices()),
+                                        error);
         }
     } grids(*this);
     BusyScope busy;
@@ -889,7 +900,8 @@ void TResultFrm::Notebook1Change(int index)
         m_payBreak->ShowPayBreak();
     }
     m_previousPage = index;
-    context().dm().commitRetaining();
+    if (QString error; !commitPageChange(context().dm(), &error))
+        context().showError(error);
 }
 
 void TResultFrm::reportPopup(int whichbutton, QPushButton* below)

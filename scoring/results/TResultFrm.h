@@ -138,6 +138,9 @@ private:
     void listEdited(int row, const QString& column, const QVariant& value);
     void StringGridClick(bool left);
     void removeEntry(bool left);
+    // A grid's game as its removal left it: ranked and paid again; false, with the session's reason, when a step
+    // failed (the grid keeps what it showed).
+    bool showRankedAgain(bool left, RankedAgain outcome, QString* error);
     void Refresh1Click();
     void AAButClick();
     void Button3Click(bool left);

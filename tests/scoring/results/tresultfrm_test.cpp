@@ -8,6 +8,7 @@
 #include "scoring/results/TResultFrm.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -121,6 +122,57 @@ TEST_F(ResultsForm, ChoosingAGameRanksItOnTheLeftAndMovesTheLastOneRight)
     EXPECT_TRUE(cell(harness.control<QTableView>("SG2"), 0).isEmpty()) << "the right game is emptied";
     harness.control<QCheckBox>("FrontBackCB")->setChecked(true);
     EXPECT_GE(rowOfCode(list, "(Frnt) Club Open R1"), 0);
+}
+
+// Remove takes the selected player out of the game's payout and Refresh puts him back, each stored; a removal the
+// database refuses is reported and leaves the grid as it was.
+TEST_F(ResultsForm, RemoveTakesTheEntryOutRefreshPutsItBackAndARefusedRemovalSaysWhy)
+{
+    harness.open<TResultFrm>();
+    TestDatabase& db = harness.database();
+    auto* left = harness.control<QTableView>("SG1");
+    auto* remove = harness.control<QPushButton>("Rmve_but1");
+    auto* refresh = harness.control<QPushButton>("Refresh1");
+    const auto removedRows = [&] { return row(db, QStringLiteral("SELECT COUNT(*) AS N FROM REMOVED")).value("N").toInt(); };
+    const auto selectPlayerOne = [&] {
+        ASSERT_EQ(cell(left, 1), "   Player 1");
+        ASSERT_TRUE(test::clickOn(left->viewport(), left->visualRect(left->model()->index(1, 0)).center()));
+        ASSERT_TRUE(remove->isEnabled());
+    };
+    ASSERT_EQ(cell(left, 0), "1st  (142)");
+    ASSERT_FALSE(refresh->isEnabled());
+
+    ASSERT_TRUE(run(db, QStringLiteral("CREATE EXCEPTION RESULTS_TEST_FAILURE 'injected failure'")));
+    ASSERT_TRUE(run(db, QStringLiteral("CREATE TRIGGER RESULTS_TEST_FAIL FOR REMOVED BEFORE INSERT AS BEGIN "
+                                       "EXCEPTION RESULTS_TEST_FAILURE; END")));
+    ASSERT_TRUE(harness.dm().commitRetaining());
+    selectPlayerOne();
+    ASSERT_TRUE(test::clickOn(remove));
+    ASSERT_EQ(harness.prompts().errors.size(), 1);
+    EXPECT_TRUE(harness.prompts().errors.front().startsWith("The entry could not be removed from Club Open: "))
+        << harness.prompts().errors.front().toStdString();
+    EXPECT_EQ(removedRows(), 0);
+    EXPECT_EQ(cell(left, 0), "1st  (142)") << "the grid is left as it was";
+    EXPECT_FALSE(refresh->isEnabled());
+    ASSERT_TRUE(run(db, QStringLiteral("DROP TRIGGER RESULTS_TEST_FAIL")));
+    ASSERT_TRUE(harness.dm().commitRetaining());
+    harness.prompts().errors.clear();
+
+    selectPlayerOne();
+    ASSERT_TRUE(test::clickOn(remove));
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    ASSERT_TRUE(harness.dm().rollbackRetaining());
+    EXPECT_EQ(removedRows(), 1) << "stored and committed";
+    EXPECT_NE(cell(left, 0), "1st  (142)") << "ranked again without him";
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(refresh->isEnabled());
+    harness.savePng("results_entry_removed");
+
+    ASSERT_TRUE(test::clickOn(refresh));
+    ASSERT_TRUE(harness.dm().rollbackRetaining());
+    EXPECT_EQ(removedRows(), 0);
+    EXPECT_EQ(cell(left, 0), "1st  (142)");
+    EXPECT_FALSE(refresh->isEnabled());
 }
 
 TEST_F(ResultsForm, AFailedShowLeavesTheCatalogueAndSaysWhy)
