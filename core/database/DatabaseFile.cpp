@@ -70,17 +70,26 @@ static bool createEmptyDatabase(const QString& location, const Credentials& logi
     return true;
 }
 
-// Removes a database the creation left half made.
-static void dropDatabase(const QString& location, const Credentials& login)
+// Attaches to the database with the login in the parameter block; `status` tells how it went.
+static void attachDatabase(const QString& location, const Credentials& login, isc_db_handle& database,
+                           ISC_STATUS_ARRAY status)
 {
     const ParameterBlock parameters = loginParameters(login.user, login.password);
     const QByteArray name = QFile::encodeName(location);
-    ISC_STATUS_ARRAY status{};
-    isc_db_handle database = 0;
     const TerminationSignalsHeld held;
     isc_attach_database(status, 0, name.constData(), &database, parameters.size(), parameters.data());
-    if (!clientFailed(status))
+}
+
+// Removes a database the creation left half made.
+static void dropDatabase(const QString& location, const Credentials& login)
+{
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle database = 0;
+    attachDatabase(location, login, database, status);
+    if (!clientFailed(status)) {
+        const TerminationSignalsHeld held;
         isc_drop_database(status, &database);
+    }
 }
 
 void removeDatabase(const QString& location, const Credentials& login)
@@ -138,13 +147,11 @@ bool createNewDatabase(const QString& location, const Credentials& login, QStrin
 
 ServerDatabaseState probeServerDatabase(const QString& location, const Credentials& login, QString* error)
 {
-    const ParameterBlock parameters = loginParameters(login.user, login.password);
-    const QByteArray name = QFile::encodeName(location);
     ISC_STATUS_ARRAY status{};
     isc_db_handle database = 0;
-    const TerminationSignalsHeld held;
-    isc_attach_database(status, 0, name.constData(), &database, parameters.size(), parameters.data());
+    attachDatabase(location, login, database, status);
     if (!clientFailed(status)) {
+        const TerminationSignalsHeld held;
         isc_detach_database(status, &database);
         return ServerDatabaseState::Opens;
     }

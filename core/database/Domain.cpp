@@ -31,14 +31,6 @@ constexpr std::array<const char*, kHoleCount> kHoleFormats = {
     "HOLE10", "HOLE11", "HOLE12", "HOLE13", "HOLE14", "HOLE15", "HOLE16", "HOLE17", "HOLE18",
 };
 
-constexpr std::array<const char*, kGameCount> kTeams = {
-    "T0_TM", "T1_TM", "T2_TM", "T3_TM", "T4_TM", "T5_TM", "T6_TM", "T7_TM", "T8_TM",
-};
-
-constexpr std::array<const char*, kGameCount> kPositions = {
-    "T0_CP", "T1_CP", "T2_CP", "T3_CP", "T4_CP", "T5_CP", "T6_CP", "T7_CP", "T8_CP",
-};
-
 constexpr std::array<const char*, kRoundCount> kRoundFormats = {
     "R1_FORMAT", "R2_FORMAT", "R3_FORMAT", "R4_FORMAT", "R5_FORMAT", "R6_FORMAT",
 };
@@ -70,39 +62,6 @@ constexpr std::array<const char*, kLeagueRoundCount> kLeagueOrders = {
     "ORD13", "ORD14", "ORD15", "ORD16", "ORD17", "ORD18", "ORD19", "ORD20", "ORD21", "ORD22", "ORD23", "ORD24",
 };
 
-// Per game 0..8: the cumulative totals of a score row and the standings of a team row.
-constexpr std::array<const char*, kGameCount> kCumulatives = {
-    "C0TOT", "C1TOT", "C2TOT", "C3TOT", "C4TOT", "C5TOT", "C6TOT", "C7TOT", "C8TOT",
-};
-
-constexpr std::array<const char*, kGameCount> kParCumulatives = {
-    "RP0TOT", "RP1TOT", "RP2TOT", "RP3TOT", "RP4TOT", "RP5TOT", "RP6TOT", "RP7TOT", "RP8TOT",
-};
-
-constexpr std::array<const char*, kGameCount> kStandings = {
-    "CX0", "CX1", "CX2", "CX3", "CX4", "CX5", "CX6", "CX7", "CX8",
-};
-
-constexpr std::array<const char*, kGameCount> kParStandings = {
-    "RPX0", "RPX1", "RPX2", "RPX3", "RPX4", "RPX5", "RPX6", "RPX7", "RPX8",
-};
-
-constexpr std::array<const char*, kGameCount> kFrontStandings = {
-    "FX0", "FX1", "FX2", "FX3", "FX4", "FX5", "FX6", "FX7", "FX8",
-};
-
-constexpr std::array<const char*, kGameCount> kParFrontStandings = {
-    "RP_FX0", "RP_FX1", "RP_FX2", "RP_FX3", "RP_FX4", "RP_FX5", "RP_FX6", "RP_FX7", "RP_FX8",
-};
-
-constexpr std::array<const char*, kGameCount> kBackStandings = {
-    "BX0", "BX1", "BX2", "BX3", "BX4", "BX5", "BX6", "BX7", "BX8",
-};
-
-constexpr std::array<const char*, kGameCount> kParBackStandings = {
-    "RP_BX0", "RP_BX1", "RP_BX2", "RP_BX3", "RP_BX4", "RP_BX5", "RP_BX6", "RP_BX7", "RP_BX8",
-};
-
 // The entry of a table for a number counted from `first`; empty outside the table.
 template <std::size_t N> QString named(const std::array<const char*, N>& table, int number, int first)
 {
@@ -110,6 +69,15 @@ template <std::size_t N> QString named(const std::array<const char*, N>& table, 
     if (index < 0 || index >= static_cast<int>(N))
         return {};
     return QString::fromLatin1(table[static_cast<std::size_t>(index)]);
+}
+
+// The column of game 0..8 named by the game's number between `prefix` and `suffix` ("C", 3, "TOT": C3TOT); empty
+// outside the games.
+QString gameColumn(const char* prefix, int game, const char* suffix = "")
+{
+    if (!isGame(game))
+        return {};
+    return QLatin1String(prefix) + QString::number(game) + QLatin1String(suffix);
 }
 
 } // namespace
@@ -152,12 +120,12 @@ QString holeFormatColumn(int hole)
 
 QString teamColumn(int game)
 {
-    return named(kTeams, game, 0);
+    return gameColumn("T", game, "_TM");
 }
 
 QString positionColumn(int game)
 {
-    return named(kPositions, game, 0);
+    return gameColumn("T", game, "_CP");
 }
 
 QString roundFormatColumn(int round)
@@ -194,42 +162,42 @@ QString leagueOrderColumn(int round)
 
 QString cumulativeColumn(int game)
 {
-    return named(kCumulatives, game, 0);
+    return gameColumn("C", game, "TOT");
 }
 
 QString parCumulativeColumn(int game)
 {
-    return named(kParCumulatives, game, 0);
+    return gameColumn("RP", game, "TOT");
 }
 
 QString standingColumn(int game)
 {
-    return named(kStandings, game, 0);
+    return gameColumn("CX", game);
 }
 
 QString parStandingColumn(int game)
 {
-    return named(kParStandings, game, 0);
+    return gameColumn("RPX", game);
 }
 
 QString frontStandingColumn(int game)
 {
-    return named(kFrontStandings, game, 0);
+    return gameColumn("FX", game);
 }
 
 QString parFrontStandingColumn(int game)
 {
-    return named(kParFrontStandings, game, 0);
+    return gameColumn("RP_FX", game);
 }
 
 QString backStandingColumn(int game)
 {
-    return named(kBackStandings, game, 0);
+    return gameColumn("BX", game);
 }
 
 QString parBackStandingColumn(int game)
 {
-    return named(kParBackStandings, game, 0);
+    return gameColumn("RP_BX", game);
 }
 
 } // namespace pinvale
