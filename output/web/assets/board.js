@@ -296,7 +296,7 @@
   }
 
   function clock(when, seconds) {
-    const parts = { hour: "2-digit", minute: "2-digit" };
+    const parts = { hour: "numeric", minute: "2-digit", hourCycle: "h23" };
     if (seconds) parts.second = "2-digit";
     return when.toLocaleTimeString([], parts);
   }

@@ -8,7 +8,7 @@
 // (target: at most 1.10); (c) one rebuild of the board's JSON. Run by hand through scripts/bench.sh; no CTest test.
 #include "output/web/BoardWebService.h"
 #include "tests/core/database/BenchSpread.h"
-#include "tests/output/web/HttpExchange.h"
+#include "tests/output/web/PollingClients.h"
 #include "tests/output/web/WebBoardField.h"
 
 #include "core/database/SettingsRow.h"
@@ -33,8 +33,6 @@ using namespace pinvale::test;
 using namespace pinvale::test::posting_field;
 
 constexpr int kFieldPlayers = 240;
-constexpr int kClients = 200;
-constexpr int kClientThreads = 4;
 constexpr int kPollMs = 2000;
 constexpr int kOperatorPaceMs = 300; // the event loop runs this long after each card
 constexpr int kBlock = 10;           // cards posted in a row with the clients off, then on
@@ -60,100 +58,6 @@ void runEventsFor(int ms)
     }
 }
 
-// 200 clients, each asking for the board every 2 s on a connection of its own, in a few threads.
-class PollingClients
-{
-public:
-    explicit PollingClients(quint16 port) : m_port(port)
-    {
-        for (int t = 0; t < kClientThreads; ++t)
-            m_threads.emplace_back([this, t] { run(t); });
-    }
-    ~PollingClients()
-    {
-        m_stop = true;
-        for (std::thread& thread : m_threads)
-            thread.join();
-    }
-    void setPolling(bool on) { m_polling = on; }
-    std::vector<double> answers() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_answers;
-    }
-    int failures() const { return m_failures; }
-
-private:
-    struct Client
-    {
-        std::unique_ptr<QTcpSocket> socket;
-        QByteArray etag;
-        qint64 due = 0;
-    };
-
-    void run(int thread)
-    {
-        std::vector<Client> clients(kClients / kClientThreads);
-        QElapsedTimer clock;
-        clock.start();
-        for (std::size_t i = 0; i < clients.size(); ++i) // spread over the poll interval
-            clients[i].due = (static_cast<qint64>(i) * kClientThreads + thread) * kPollMs / kClients;
-        std::vector<double> mine;
-        while (!m_stop) {
-            auto next = std::min_element(clients.begin(), clients.end(),
-                                         [](const Client& a, const Client& b) { return a.due < b.due; });
-            const qint64 wait = next->due - clock.elapsed();
-            if (wait > 0) {
-                QThread::msleep(static_cast<unsigned long>(std::min<qint64>(wait, 20)));
-                continue;
-            }
-            next->due += kPollMs;
-            if (!m_polling)
-                continue;
-            QElapsedTimer answer;
-            answer.start();
-            QByteArray request = "GET /board.json HTTP/1.1\r\nHost: board\r\n";
-            if (!next->etag.isEmpty())
-                request += "If-None-Match: " + next->etag + "\r\n";
-            request += "\r\n";
-            // A connection the server closed while the client was idle is opened again, as a browser does.
-            HttpAnswer got;
-            for (int attempt = 0; attempt < 2 && got.status == 0; ++attempt) {
-                if (attempt > 0 || !next->socket || next->socket->state() != QAbstractSocket::ConnectedState)
-                    next->socket = connectTo(m_port);
-                if (!next->socket)
-                    break;
-                next->socket->write(request);
-                next->socket->waitForBytesWritten(5000);
-                got = readAnswer(*next->socket);
-            }
-            if (got.status != 200 && got.status != 304) {
-                ++m_failures;
-                next->socket.reset();
-                continue;
-            }
-            if (got.status == 200)
-                next->etag = got.header("ETag");
-            mine.push_back(answer.nsecsElapsed() / 1e6);
-            if (mine.size() >= 64) {
-                const std::lock_guard lock(m_mutex);
-                m_answers.insert(m_answers.end(), mine.begin(), mine.end());
-                mine.clear();
-            }
-        }
-        const std::lock_guard lock(m_mutex);
-        m_answers.insert(m_answers.end(), mine.begin(), mine.end());
-    }
-
-    quint16 m_port;
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_polling{false};
-    std::atomic<int> m_failures{0};
-    mutable std::mutex m_mutex;
-    std::vector<double> m_answers;
-    std::vector<std::thread> m_threads;
-};
-
 double postOne(int player, int round)
 {
     QElapsedTimer timer;
@@ -173,7 +77,7 @@ void figure(const char* name, const Spread& s, const char* target)
 
 void BM_PostsUnderPolling(benchmark::State& state)
 {
-    PollingClients clients(service->port());
+    PollingClients clients(service->port(), kPollMs);
     std::vector<double> alone, polled;
     int player = 1;
     for (auto _ : state) {
