@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -84,8 +86,15 @@ QString whyNotWritable(const QString& path)
     const int probe = ::mkstemp(beside.data());
     if (probe < 0)
         return systemReason(errno);
+    // A full disk still lets files be made and opened; only writing into them fails. The probe takes as much as
+    // the file holds now, which a save that replaces it writes anew.
+    const std::vector<char> bytes(static_cast<std::size_t>(std::max<qint64>(1, QFileInfo(path).size())), '\n');
+    const ssize_t written = ::write(probe, bytes.data(), bytes.size());
+    const int writeError = written < 0 ? errno : (static_cast<std::size_t>(written) < bytes.size() ? ENOSPC : 0);
     ::close(probe);
     ::unlink(beside.constData());
+    if (writeError != 0)
+        return systemReason(writeError);
     return {};
 }
 

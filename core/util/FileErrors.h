@@ -21,8 +21,9 @@ bool renameFileOver(const QString& from, const QString& to, QString* error = nul
 // Creates the folder and its parents when missing. False with "Cannot create the folder <path>: <reason>.".
 bool makeFolder(const QString& path, QString* error = nullptr);
 
-// Why `path` cannot be written now: the system's reason for opening it, or for making a file beside it (as a
-// save that replaces the file does). Empty when both work; nothing is left behind.
+// Why `path` cannot be written now: the system's reason for opening it, or for making and filling a file beside it
+// (as a save that replaces the file does), such as a disk with no space left. Empty when all of it works; nothing
+// is left behind.
 QString whyNotWritable(const QString& path);
 
 } // namespace pinvale

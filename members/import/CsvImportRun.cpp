@@ -3,6 +3,7 @@
 #include "core/database/TDM.h"
 #include "core/util/CsvFile.h"
 
+#include <optional>
 #include <utility>
 
 namespace pinvale {
@@ -18,6 +19,8 @@ void runCsvImport(TDM& dm, const QByteArray& file, const CsvImportSteps& steps, 
     if (!steps.prepare())
         return;
     bool first = true;
+    std::optional<int> stoppedAt; // the line whose write the database file refused
+    qsizetype linesLeft = 0;
     for (const csv::Record& record : read.records) {
         if (dm.connectionLost()) {
             outcome.failure = dm.lostMessage();
@@ -34,11 +37,30 @@ void runCsvImport(TDM& dm, const QByteArray& file, const CsvImportSteps& steps, 
             continue;
         }
         steps.importLine(record);
+        if (!outcome.writeFailure.isEmpty()) {
+            stoppedAt = record.line;
+            linesLeft = read.records.size() - outcome.linesRead;
+            break;
+        }
     }
     QString error;
-    if (!dm.commitRetaining(&error)) {
+    const bool committed = dm.commitRetaining(&error);
+    if (!committed) {
         dm.rollbackRetaining();
         outcome.failure = QStringLiteral("The imported %1 could not be saved: ").arg(steps.imported) + error;
+    }
+    if (stoppedAt) {
+        const QString stored = committed ? QStringLiteral("%1 %2 were stored (%3 added, %4 updated)")
+                                               .arg(outcome.added + outcome.updated)
+                                               .arg(steps.imported)
+                                               .arg(outcome.added)
+                                               .arg(outcome.updated)
+                                         : QStringLiteral("Nothing was stored: ") + outcome.failure;
+        outcome.failure = QStringLiteral("The import stopped at line %1, which could not be written to the database: "
+                                         "%2. %3; line %1 and the %4 lines after it were not imported.")
+                              .arg(*stoppedAt)
+                              .arg(outcome.writeFailure, stored)
+                              .arg(linesLeft);
     }
 }
 

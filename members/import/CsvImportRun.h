@@ -28,7 +28,9 @@ struct CsvImportSteps
 // The run every comma-delimited import shares: a file not formatted correctly is said (`malformed`) and nothing is
 // read; each line is counted, a blank one or the heading skipped, the others handed to the import; a lost connection
 // ends the run with its one message (every later line would fail alike); the lines' work is committed at the end,
-// and undone when the commit fails, so that nothing reported unsaved is saved by a later commit.
+// and undone when the commit fails, so that nothing reported unsaved is saved by a later commit. A line whose write
+// the database file refused (`writeFailure`, a full disk) stops the run there: what the lines before it did is
+// committed, and `failure` says how much was stored and from which line nothing was imported.
 void runCsvImport(TDM& dm, const QByteArray& file, const CsvImportSteps& steps, ImportOutcome& outcome);
 
 } // namespace pinvale

@@ -1,5 +1,6 @@
 #include "members/import/FieldFileImport.h"
 
+#include "core/database/StorageFailure.h"
 #include "core/database/TDM.h"
 #include "core/util/CsvFile.h"
 #include "members/import/CsvImportRun.h"
@@ -97,7 +98,7 @@ private:
         const QString lname = record.field(1), fname = record.field(2), number = record.field(4);
         const QString name = !lname.isEmpty() && !fname.isEmpty() ? lname + QStringLiteral(", ") + fname
                                                                    : lname + fname;
-        const IndexEntry index = parseIndex(record.field(3));
+        const IndexEntry index = parseFileIndex(record.field(3));
         if (!index.ok)
             return error(name, QStringLiteral("the index \"%1\" is not a number from -9.0 to 45.0")
                                    .arg(record.field(3)));
@@ -142,8 +143,13 @@ private:
         const double dex = member ? member->hdcp : index.value.value_or(0.0);
         if (const std::optional<QString> refused =
                 m_options.adder->add_plyr(id, shown, 0, dex, team, position, false, true, QStringLiteral("A"), 9999,
-                                          9999, member ? member->female : 0))
+                                          9999, member ? member->female : 0)) {
+            if (isStorageFailure(*refused)) {
+                m_outcome.writeFailure = *refused;
+                return;
+            }
             return error(shown, *refused);
+        }
 
         if (team != m_team) {
             m_team = team;

@@ -20,6 +20,9 @@ struct ImportOutcome
     // Set when the file could not be read as a whole (nothing was changed) or the result could not be committed.
     QString failure;
     bool malformed = false; // the file is not formatted correctly: the file view is shown again
+    // Set by a line whose write the database file refused (a full disk): the reason. Every later line would meet
+    // it too, so the run stops there and `failure` says what was stored.
+    QString writeFailure;
 
     void addError(const QString& prefix, const QString& name, const QString& what)
     {

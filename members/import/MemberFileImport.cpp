@@ -1,6 +1,7 @@
 #include "members/import/MemberFileImport.h"
 
 #include "core/database/Domain.h"
+#include "core/database/StorageFailure.h"
 #include "core/database/TDM.h"
 #include "core/util/CsvFile.h"
 #include "members/import/CsvImportRun.h"
@@ -127,7 +128,7 @@ private:
 
     void importLine(const MemberLine& line)
     {
-        const IndexEntry index = parseIndex(line.index);
+        const IndexEntry index = parseFileIndex(line.index);
         const auto found = m_known.constFind(memberKey(line.fname, line.lname, line.member));
         const QString prefix = found == m_known.cend() ? QStringLiteral("ERROR Adding: ")
                                                        : QStringLiteral("ERROR Updating: ");
@@ -152,6 +153,10 @@ private:
         m_update.addBindValue(id);
         QString error;
         if (!m_dm.execPrepared(m_update, &error)) {
+            if (isStorageFailure(m_update.lastError())) {
+                m_outcome.writeFailure = error;
+                return;
+            }
             m_outcome.addError(QStringLiteral("ERROR Updating: "), line.name(), error);
             return;
         }
@@ -180,6 +185,10 @@ private:
             m_insert.addBindValue(value);
         QString error;
         if (!m_dm.execPrepared(m_insert, &error)) {
+            if (isStorageFailure(m_insert.lastError())) {
+                m_outcome.writeFailure = error;
+                return;
+            }
             m_outcome.addError(QStringLiteral("ERROR Adding: "), line.name(), error);
             return;
         }

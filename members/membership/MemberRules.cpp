@@ -33,6 +33,23 @@ IndexEntry parseIndex(const QString& text)
     return {true, tenths};
 }
 
+IndexEntry parseFileIndex(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (!trimmed.startsWith(u'+'))
+        return parseIndex(trimmed);
+    const QString plus = trimmed.mid(1);
+    if (plus.isEmpty() || plus.startsWith(u'+') || plus.startsWith(u'-'))
+        return {false, {}};
+    const IndexEntry entry = parseIndex(plus);
+    if (!entry.value)
+        return {false, {}};
+    const double index = *entry.value == 0.0 ? 0.0 : -*entry.value;
+    if (index < kLowestIndex)
+        return {false, {}};
+    return {true, index};
+}
+
 QString formatIndex(const std::optional<double>& index)
 {
     return index ? QString::number(*index, 'f', 1) : QString();

@@ -58,6 +58,9 @@ struct IndexEntry
     std::optional<double> value;
 };
 IndexEntry parseIndex(const QString& text);
+// An index as a handicap file writes it: "+1.2" is a plus handicap, which the program keeps as the index -1.2;
+// any other text reads as parseIndex reads it.
+IndexEntry parseFileIndex(const QString& text);
 QString indexRangeMessage();
 // "##.#": one decimal, empty for no index.
 QString formatIndex(const std::optional<double>& index);

@@ -1,8 +1,13 @@
+#include "core/database/DatabaseLogin.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SqlRows.h"
 #include "tests/tools/ToolRun.h"
+#include "tests/tools/ToolSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +24,75 @@ QString writeFile(const QString& folder, const QString& name, const QByteArray& 
     return path;
 }
 
+// A member file of `count` new members, one per line.
+QByteArray manyMembers(int count)
+{
+    QByteArray file;
+    for (int i = 1; i <= count; ++i)
+        file += QByteArray::number(i) + ",Member" + QByteArray::number(i) + ",Pat,M,12.4,GH" + QByteArray::number(i) +
+                "\r\n";
+    return file;
+}
+
+int storedMembers(const QString& dbFile)
+{
+    TDM dm(QStringLiteral("counting"));
+    QString error;
+    EXPECT_TRUE(tools::openDatabase(dm, dbFile, true, &error)) << error.toStdString();
+    const int stored = dm.scalar(QStringLiteral("SELECT COUNT(*) FROM PLAYERS")).toInt();
+    dm.close();
+    return stored;
+}
+
 } // namespace
+
+TEST(ImportMembersTool, APlusHandicapIsStoredAsTheNegativeIndex)
+{
+    TestDatabase db;
+    const QString dbFile = db.file();
+    db.close();
+    const QString file = writeFile(db.home().path(), "members.csv", "101,Anderson,Paul,M,+1.2,GH101\r\n");
+    const ToolRun run = runTool(PINVALE_TOOL_import_members, {dbFile, file});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    TDM dm(QStringLiteral("reading"));
+    QString error;
+    ASSERT_TRUE(tools::openDatabase(dm, dbFile, true, &error)) << error.toStdString();
+    EXPECT_DOUBLE_EQ(dm.scalar(QStringLiteral("SELECT HDCP FROM PLAYERS WHERE LNAME = 'Anderson'")).toDouble(), -1.2);
+}
+
+TEST(ImportMembersTool, ADatabaseOnAFullDiskStopsTheImportWhichSaysHowManyWereStoredAndFails)
+{
+    const qint64 databaseSize = QFileInfo(templateDatabase()).size();
+    FullDisk disk(databaseSize + 4 * 1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    TestHome home;
+    const QString dbFile = QDir(disk.path()).filePath("VORL.gdb");
+    ASSERT_TRUE(QFile::copy(templateDatabase(), dbFile));
+    QFile::setPermissions(dbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    constexpr int kLines = 30000;
+    const QString file = writeFile(home.path(), "members.csv", manyMembers(kLines));
+    ASSERT_TRUE(disk.fill(192 * 1024));
+
+    const ToolRun run = runTool(PINVALE_TOOL_import_members, {dbFile, file});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.lines.isEmpty()) << "no result list as though the import had run";
+    const QRegularExpressionMatch said =
+        QRegularExpression("The import stopped at line (\\d+), which could not be written to the database: .+\\. "
+                           "(\\d+) members were stored \\(\\2 added, 0 updated\\); line \\1 and the (\\d+) lines after "
+                           "it were not imported\\.")
+            .match(run.errors);
+    ASSERT_TRUE(said.hasMatch()) << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count("could not be written"), 1) << "said once, not per line";
+    const int stopped = said.captured(1).toInt();
+    const int stored = said.captured(2).toInt();
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(stopped, stored + 1);
+    EXPECT_EQ(said.captured(3).toInt(), kLines - stopped);
+
+    disk.empty();
+    EXPECT_EQ(storedMembers(dbFile), stored) << "what it says is stored is stored";
+}
 
 TEST(ImportMembersTool, ImportsTheFileAndPrintsTheResultList)
 {

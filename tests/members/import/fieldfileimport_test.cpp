@@ -94,8 +94,10 @@ TEST_F(FieldImport, IdsAndTeamsFollowTheEntriesAlreadyThere)
 {
     adder.add_plyr(90007, QStringLiteral("Early"), 0, 0, 3, 1, false, false, QStringLiteral("A"), 9999, 9999, 0);
     adder.calls.clear();
-    const ImportOutcome outcome = import("1,Doe,Jon,5.5,X99\n2,Roe,Ray,,\n");
-    EXPECT_EQ(adder.calls, (std::vector<Call>{{90008, 4, 1, 0, 5.5}, {90009, 5, 1, 0, 0.0}}));
+    const ImportOutcome outcome = import("1,Doe,Jon,5.5,X99\n2,Roe,Ray,,\n3,Poe,Pat,+1.2,\n");
+    EXPECT_EQ(adder.calls,
+              (std::vector<Call>{{90008, 4, 1, 0, 5.5}, {90009, 5, 1, 0, 0.0}, {90010, 6, 1, 0, -1.2}}))
+        << "a plus handicap is the negative index";
     EXPECT_EQ(outcome.lines[0], "Added: Doe, Jon as non-member!!");
 }
 

@@ -122,6 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MemberImport, APlusHandicapIsStoredAsTheNegativeIndexAnOrdinaryOneAsItStands)
+{
+    test::TestDatabase db;
+    const ImportOutcome outcome =
+        importMembers(db.dm(), "101,Anderson,Paul,M,+1.2,GH101\n102,Baker,Bo,M,-2.0\n103,Cole,Cy,M,1.2\n"
+                               "104,Dunn,Di,F,+9.5\n");
+    EXPECT_EQ(outcome.added, 3) << outcome.lines.join('\n').toStdString();
+    EXPECT_EQ(outcome.lines.last(), "ERROR Adding: Di Dunn - the index \"+9.5\" is not a number from -9.0 to 45.0");
+    const QList<QVariantMap> stored = players(db);
+    ASSERT_EQ(stored.size(), 3);
+    const double expected[] = {-1.2, -2.0, 1.2};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(stored[i]["HDCP"].toDouble(), expected[i]) << stored[i]["LNAME"].toString().toStdString();
+}
+
 TEST(MemberImport, RefusedInsertIsListedAndLaterLinesStored)
 {
     test::TestDatabase db;
@@ -185,7 +200,8 @@ TEST(MemberExport, ThenImportIntoAnEmptyDatabaseGivesTheSameRows)
 {
     const QList<QStringList> members = {
         {"10", "O'Neil", "Sean", "M", "12.3", "A1"},  {"", "Smith, Jr", "Al \"Big\"", "M", "", ""},
-        {"=1+1", "=Cmd", "-Ann", "F", "-3.0", "+44"}, {"7", QString::fromUtf8("Müller"), "Jörg", "M", "0.0", ""}};
+        {"=1+1", "=Cmd", "-Ann", "F", "-3.0", "+44"}, {"7", QString::fromUtf8("Müller"), "Jörg", "M", "0.0", ""},
+        {"GH101", "Anderson", "Paul", "M", "-1.2", ""}};
     test::TestDatabase source;
     int id = 1;
     for (const QStringList& m : members)

@@ -2,11 +2,16 @@
 #include "core/util/AppPaths.h"
 #include "members/import/MemberImportArea.h"
 #include "members/import/TImportform.h"
+#include "core/database/DatabaseLogin.h"
 #include "tests/members/MemberRows.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -184,6 +189,50 @@ TEST_F(ImportScreen, TournamentImportRunsOnceAndRepaintsThePlayersScreen)
 
     screen.close();
     EXPECT_EQ(repaints, 1);
+}
+
+TEST(ImportScreenOnAFullDisk, TheImportStopsAtTheFirstLineTheDatabaseCannotTakeAndSaysHowManyWereStored)
+{
+    test::FullDisk disk(QFileInfo(test::templateDatabase()).size() + 4 * 1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.skipReason().toStdString();
+    const QString dbFile = QDir(disk.path()).filePath("VORL.gdb");
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), dbFile));
+    QFile::setPermissions(dbFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    test::ScreenHarness harness(dbFile, test::embeddedLogin().admin);
+    QByteArray lines;
+    constexpr int kLines = 30000;
+    for (int i = 1; i <= kLines; ++i)
+        lines += QByteArray::number(i) + ",Member" + QByteArray::number(i) + ",Pat,M,+1.2,\r\n";
+    const QString path = QDir(harness.database().home().path()).filePath("members.csv");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    }
+    harness.open<TImportform>(ImportOptions{});
+    ASSERT_TRUE(disk.fill(192 * 1024));
+
+    harness.prompts().files.push_back(path);
+    ASSERT_TRUE(test::clickOn(harness.control<QPushButton>(QStringLiteral("fileselectbtn"))));
+    ASSERT_TRUE(test::clickOn(harness.control<QPushButton>(QStringLiteral("importbtn"))));
+    const QString heading = harness.control<QLabel>(QStringLiteral("HeadLabel"))->text();
+    const QRegularExpressionMatch said =
+        QRegularExpression("^The import stopped at line (\\d+), which could not be written to the database: .+\\. "
+                           "(\\d+) members were stored \\(\\2 added, 0 updated\\); line \\1 and the \\d+ lines after it "
+                           "were not imported\\.$",
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(heading);
+    ASSERT_TRUE(said.hasMatch()) << heading.toStdString();
+    const int stored = said.captured(2).toInt();
+    EXPECT_GT(stored, 0);
+    auto* results = harness.control<QListWidget>(QStringLiteral("ResultList"));
+    EXPECT_EQ(results->count(), stored) << "one line per member stored, none per line refused";
+    harness.savePng(QStringLiteral("import-full-disk"));
+    disk.empty();
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT COUNT(*) FROM PLAYERS")).toInt(), stored);
+    EXPECT_DOUBLE_EQ(harness.database().scalar(QStringLiteral("SELECT MIN(HDCP) FROM PLAYERS")).toDouble(), -1.2)
+        << "a plus handicap is the negative index";
 }
 
 TEST_F(ImportScreen, MembershipScreenOpensTheMemberImport)

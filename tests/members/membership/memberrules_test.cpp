@@ -133,6 +133,25 @@ TEST(FastEntry, EnterFollowsTheChainAndTabThePanelEachAddingWhenItLeavesItsLastS
     }
 }
 
+TEST(MemberRow, AFilesPlusHandicapIsKeptAsANegativeIndex)
+{
+    struct Case
+    {
+        const char* text;
+        IndexEntry read;
+    };
+    const Case cases[] = {
+        {"+1.2", {true, -1.2}}, {" +9.0 ", {true, -9.0}}, {"+0", {true, 0.0}}, {"-2.0", {true, -2.0}},
+        {"1.2", {true, 1.2}},   {"", {true, {}}},         {"+9.1", {false, {}}}, {"+", {false, {}}},
+        {"+-1", {false, {}}},   {"++1", {false, {}}},     {"+x", {false, {}}},
+    };
+    for (const Case& c : cases) {
+        const IndexEntry read = parseFileIndex(QString::fromLatin1(c.text));
+        EXPECT_EQ(read.ok, c.read.ok) << c.text;
+        EXPECT_EQ(read.value, c.read.value) << c.text;
+    }
+}
+
 TEST(MemberList, SearchFindsTheFirstNameBeginningWithTheTextInAnyCase)
 {
     const QStringList names = {QStringLiteral("Adams, Jo"), QStringLiteral("Baker, Ann"),
