@@ -7,6 +7,7 @@
 #include "core/util/DesignFonts.h"
 #include "core/util/GridFitting.h"
 #include "core/util/ScreenBuilder.h"
+#include "core/util/Prompt.h"
 #include "core/util/ScreenPalette.h"
 #include "core/util/StoredRowQuestion.h"
 #include "members/membership/MemberIds.h"
@@ -44,7 +45,9 @@ const QString kHelpText =
 
 } // namespace
 
-TPlayerRev::TPlayerRev(ScreenContext& context, QWidget* parent) : AreaScreen(context, parent), m_edit(context.dm())
+TPlayerRev::TPlayerRev(ScreenContext& context, QWidget* parent) : AreaScreen(context, parent),
+      m_session(context.dm(), [&context](const QString& question) { return askYesNoAnswered(context.window(), question); }),
+      m_edit(m_session.edit())
 {
     setObjectName(QStringLiteral("PlayerRev"));
     setWindowTitle(QStringLiteral("Membership"));
@@ -416,7 +419,7 @@ void TPlayerRev::AddButClick()
     if (!saveCurrent())
         return;
     QString error;
-    const std::optional<int> id = nextMemberId(context().dm(), &error);
+    const std::optional<int> id = m_session.newMemberId(&error);
     if (!id) {
         context().showError(error);
         return;
@@ -435,36 +438,27 @@ void TPlayerRev::AddButClick()
 void TPlayerRev::DelButClick()
 {
     const int row = m_grid->currentIndex().row();
-    const std::vector<int> ids = m_model->ids();
-    int noted = idAfterDelete(ids, row);
-    if (!m_adding) {
-        if (m_edit.isNew())
-            return;
-        const QString name = m_model->members()[row].pname.trimmed();
-        if (context().askYesNo(QStringLiteral("Delete member ") + name + QStringLiteral(" ?"))) {
-            QString error;
-            if (!MembersRepository(context().dm()).remove(m_edit.id(), &error))
-                context().showError(QStringLiteral("The member could not be deleted: ") + error);
-        } else {
-            noted = m_edit.id();
-        }
-    }
+    const QString name = row >= 0 && row < m_model->rowCount() ? m_model->members()[row].pname.trimmed() : QString();
+    const MembershipSession::ListStep step = m_session.deleteShown(m_model->ids(), row, name, m_adding);
+    if (!step.reload)
+        return;
+    if (!step.error.isEmpty())
+        context().showError(step.error);
     endAdding();
-    reloadList(noted);
+    reloadList(step.showId);
 }
 
 void TPlayerRev::Button1Click()
 {
     if (m_view != MemberView::All)
         return;
-    if (!context().askYesNo(QStringLiteral("Delete ALL members?")) ||
-        !context().askYesNo(QStringLiteral("Are you sure? Delete ALL members?")))
+    const MembershipSession::ListStep step = m_session.deleteAll();
+    if (!step.reload)
         return;
-    QString error;
-    if (!MembersRepository(context().dm()).removeAll(&error))
-        context().showError(QStringLiteral("The members could not be deleted: ") + error);
+    if (!step.error.isEmpty())
+        context().showError(step.error);
     endAdding();
-    reloadList(0);
+    reloadList(step.showId);
 }
 
 void TPlayerRev::setView(MemberView view)
@@ -622,11 +616,10 @@ void TPlayerRev::resizeEvent(QResizeEvent* event)
 
 void TPlayerRev::closeEvent(QCloseEvent* event)
 {
-    const MemberEdit::Outcome outcome = m_edit.save(typedEntry());
-    if (outcome.refused() &&
-        !context().askYesNo(outcome.message() + QStringLiteral("\n\nClose without saving this member?"))) {
-        if (outcome.problem)
-            if (QLineEdit* fault = boxOf(outcome.problem->box))
+    const MembershipSession::CloseStep step = m_session.closing(typedEntry());
+    if (!step.close) {
+        if (step.focus)
+            if (QLineEdit* fault = boxOf(*step.focus))
                 fault->setFocus();
         event->ignore();
         return;

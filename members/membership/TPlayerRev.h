@@ -2,6 +2,7 @@
 
 #include "core/shell/AreaScreen.h"
 #include "members/membership/MemberEdit.h"
+#include "members/membership/MembershipSession.h"
 #include "members/membership/MemberRules.h"
 #include "members/membership/MemberView.h"
 
@@ -73,7 +74,8 @@ private:
     void updateAreaButtons();
     void updateCount();
 
-    MemberEdit m_edit;
+    MembershipSession m_session;
+    MemberEdit& m_edit;
     MemberListModel* m_model = nullptr;
     MemberView m_view = MemberView::All;
     bool m_adding = false;

@@ -687,4 +687,32 @@ TEST(ProgramRun, PromptsRaisedWhileClosingOnASignalDoNotHoldTheEndUp)
     EXPECT_EQ(outcomes[1].exitCode, 1);
 }
 
+TEST(ProgramRun, ASignalOverAnUnsavedMemberEditTheScreenRefusesDropsItWithOneNoteAndEndsInOrder)
+{
+    ProgramFolders folders;
+    {
+        // A member, and the club's name the areas need before they open.
+        test::TestDatabase db;
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO PLAYERS (ID, MEMBER, PNAME, FNAME, LNAME, GENDER, DELETED, "
+                                           "CELLPHONE) VALUES (1, '1', 'Young, Al', 'Al', 'Young', 'M', 0, '555')")));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, 'Pinvale', 'Golf Club')")));
+        ASSERT_TRUE(db.dm().commitRetaining());
+        db.close();
+        QDir().mkpath(folders.home + QStringLiteral("/db"));
+        ASSERT_TRUE(QFile::copy(db.file(), folders.database()));
+    }
+    const QString copyName = QStringLiteral("/BMP/AF%1VORL.gdb").arg(QDate::currentDate().day());
+    ProgramProcess run(folders, QStringLiteral(PINVALE_MEMBERSHIP_VORL), {QStringLiteral("q")});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("pinvale: membership edited"), kShowWaitMs)) << run.standardError().toStdString();
+    run.terminate();
+    ASSERT_TRUE(run.waitForEnd());
+    const QString log = run.standardError();
+    SCOPED_TRACE(log.toStdString());
+    EXPECT_EQ(run.exitCode(), 0) << "the orderly end, not the deadline's";
+    EXPECT_FALSE(log.contains(QStringLiteral("did not finish in time")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Unanswered question, taken as No"))) << "not asked again and again";
+    EXPECT_EQ(log.count(QStringLiteral("the typing dropped: the member Young, Al keeps what is stored, without Email \"q\".")), 1);
+    EXPECT_TRUE(QFileInfo::exists(folders.home + copyName)) << "the day's backup copy is written";
+}
+
 } // namespace
