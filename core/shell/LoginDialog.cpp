@@ -42,6 +42,7 @@ LoginDialog::LoginDialog(const LoginPrompt& prompt, Choice choice, QWidget* over
 
     auto* reason = new QLabel(prompt.reason, this);
     reason->setObjectName(QStringLiteral("LoginReason"));
+    reason->setTextFormat(Qt::PlainText);
     reason->setWordWrap(true);
     reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette warning = reason->palette();
@@ -53,6 +54,7 @@ LoginDialog::LoginDialog(const LoginPrompt& prompt, Choice choice, QWidget* over
     auto* form = new QFormLayout;
     auto* database = new QLabel(prompt.database, this);
     database->setObjectName(QStringLiteral("DatabaseName"));
+    database->setTextFormat(Qt::PlainText);
     database->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(QStringLiteral("Database:"), database);
     auto* buttons = new QDialogButtonBox(this);

@@ -19,7 +19,7 @@ PinvaleApplication::PinvaleApplication(int& argc, char** argv) : QApplication(ar
 
 void showGeneralError(const QString& text)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Pinvale"), text);
+    showPlainBox(QMessageBox::Critical, QApplication::activeWindow(), QStringLiteral("Pinvale"), text);
 }
 
 bool PinvaleApplication::notify(QObject* receiver, QEvent* event)

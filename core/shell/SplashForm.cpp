@@ -29,6 +29,7 @@ SplashForm::SplashForm(QWidget* parent)
     const auto makeLabel = [panel](const QString& text, const QFont& font, const QColor& colour) {
         auto* label = new QLabel(text, panel);
         label->setFont(font);
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         setTextColour(label, colour);
         return label;

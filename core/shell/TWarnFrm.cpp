@@ -39,6 +39,8 @@ TWarnFrm::TWarnFrm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowClo
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     for (QLabel* line : {Label1, Label2})
+        line->setTextFormat(Qt::PlainText);
+    for (QLabel* line : {Label1, Label2})
         line->setFont(arial(24));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);

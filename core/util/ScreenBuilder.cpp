@@ -32,6 +32,8 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
                   Qt::Alignment alignment)
 {
     auto* label = placed(new QLabel(text, parent), name, at, font);
+    // Shown as it stands: a caption such as "<Ctrl> click" or a name a user typed is never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     return label;
 }

@@ -52,21 +52,21 @@ public:
         const BoxOwner owner(parent);
         const QMessageBox::StandardButton preset =
             defaultButton == QuestionDefault::No ? QMessageBox::No : QMessageBox::NoButton;
-        return QMessageBox::question(owner.window(), boxTitle(title), text, QMessageBox::Yes | QMessageBox::No,
-                                     preset)
+        return showPlainBox(QMessageBox::Question, owner.window(), boxTitle(title), text,
+                            QMessageBox::Yes | QMessageBox::No, preset)
             == QMessageBox::Yes;
     }
 
     void inform(QWidget* parent, const QString& text) override
     {
         const BoxOwner owner(parent);
-        QMessageBox::information(owner.window(), boxTitle(QString()), text);
+        showPlainBox(QMessageBox::Information, owner.window(), boxTitle(QString()), text);
     }
 
     void showError(QWidget* parent, const QString& text, const QString& title) override
     {
         const BoxOwner owner(parent);
-        QMessageBox::critical(owner.window(), boxTitle(title), text);
+        showPlainBox(QMessageBox::Critical, owner.window(), boxTitle(title), text);
     }
 
     QString chooseOpenFile(QWidget* parent, const QString& caption, const QString& filter,
@@ -92,6 +92,17 @@ public:
 };
 
 } // namespace
+
+QMessageBox::StandardButton showPlainBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                         const QString& text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton preset)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (preset != QMessageBox::NoButton)
+        box.setDefaultButton(preset);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 void installWidgetPrompts()
 {

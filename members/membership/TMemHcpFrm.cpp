@@ -38,6 +38,7 @@ TMemHcpFrm::TMemHcpFrm(ScreenContext& context, MemberView view, QWidget* parent)
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 
     m_title = new QLabel(this);
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setObjectName(QStringLiteral("TitleLabel"));
     m_title->setGeometry(120, 8, 560, 32);
     m_title->setFont(arial(20, true));
@@ -96,6 +97,7 @@ void TMemHcpFrm::buildPanels()
             panel.index->setGeometry(4, 3, 46, kRowHeight - 8);
             panel.index->installEventFilter(this);
             panel.name = new QLabel(panel.frame);
+            panel.name->setTextFormat(Qt::PlainText); // a member's name as typed
             panel.name->setGeometry(56, 3, kColumnWidth - 66, kRowHeight - 8);
             connect(panel.index, &QLineEdit::textEdited, this, [this, box = panel.index](const QString& text) {
                 if (memberOfBox(box) == m_model.current())

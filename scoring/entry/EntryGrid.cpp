@@ -31,6 +31,7 @@ EntryGrid::EntryGrid(ScoreEntrySession& session, QWidget* parent) : QWidget(pare
     setAttribute(Qt::WA_InputMethodEnabled, false);
     m_ninePanel = new QLabel(this);
     m_ninePanel->setObjectName(QStringLiteral("NineHolePanel"));
+    m_ninePanel->setTextFormat(Qt::PlainText);
     m_ninePanel->setAlignment(Qt::AlignCenter);
     m_ninePanel->setFrameShape(QFrame::Panel);
     m_ninePanel->setFrameShadow(QFrame::Raised);

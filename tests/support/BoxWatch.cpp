@@ -185,6 +185,8 @@ void BoxWatch::meet(QWidget* window)
         }
         const Expected answer = *expected;
         m_expected.erase(expected);
+        if (const QString problem = markupProblem(*box); !problem.isEmpty())
+            ADD_FAILURE() << problem.toStdString();
         if (answer.met)
             answer.met(text);
         QStringList offered;

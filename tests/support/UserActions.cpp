@@ -420,6 +420,16 @@ QString answerWatchedQuestion(BoxWatch& boxes, const std::function<void()>& step
 
 } // namespace
 
+QString markupProblem(const QMessageBox& box)
+{
+    if (box.textFormat() == Qt::PlainText)
+        return {};
+    return QStringLiteral("the message box \"%1\" reads its text as markup (format %2): a name in it such as "
+                          "\"<b>Al</b>\" would not show as typed")
+        .arg(box.text())
+        .arg(int(box.textFormat()));
+}
+
 QString answerQuestion(const std::function<void()>& step, const QString& answer, const SourceLocation& at)
 {
     return asHand([&] {
@@ -437,6 +447,8 @@ QString answerQuestion(const std::function<void()>& step, const QString& answer,
             met = true;
             watch.stop();
             asked = box->text();
+            if (const QString problem = markupProblem(*box); !problem.isEmpty())
+                refuse(at, problem.toStdString());
             QAbstractButton* chosen = nullptr;
             QStringList offered;
             for (QAbstractButton* button : box->buttons()) {

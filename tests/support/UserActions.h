@@ -13,6 +13,7 @@ class QAbstractSpinBox;
 class QComboBox;
 class QDateTimeEdit;
 class QMenu;
+class QMessageBox;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
@@ -70,6 +71,11 @@ bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
 // at the test's own level then throws UnexpectedBox, which ends the test there.
 QString answerQuestion(const std::function<void()>& step, const QString& answer,
                        const SourceLocation& at = SourceLocation::current());
+
+// Why a message box's text may not show as it stands: a box that reads its text as markup, where a name such as
+// "<b>Al</b>" loses its marks and "<script>alert(1)</script>" vanishes. Empty for a box of plain text. The hands
+// that meet a box (answerQuestion, the box watch) fail on it.
+QString markupProblem(const QMessageBox& box);
 
 // A text box (a line edit, a spin box) filled as a user does: a click into it, Ctrl+A over
 // what it held, then the keys of `text`. Nothing is pressed after it: the caller presses Tab or Enter as the

@@ -254,13 +254,25 @@ TEST(UserActions, KeysGoToTheFocusedControlOnly)
     EXPECT_EQ(c.spin->value(), 5);
 }
 
-// A question is answered on its real box, with the button a user clicks; a step that asks none fails.
+// A message box as the program shows one: its text as it stands, never read as markup.
+QMessageBox::StandardButton plainBox(QMessageBox::Icon icon, QWidget* parent, const QString& text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                     Qt::TextFormat format = Qt::PlainText)
+{
+    QMessageBox box(icon, QStringLiteral("Pinvale"), text, buttons, parent);
+    box.setTextFormat(format);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+// A question is answered on its real box, with the button a user clicks; a step that asks none fails, and so does a
+// box that reads its text as markup, where a name such as "<b>Al</b>" would not show as typed.
 TEST(UserActions, AnswerTheQuestionOnItsBox)
 {
     Controls c;
     std::optional<QMessageBox::StandardButton> answer;
     QObject::connect(c.button, &QPushButton::clicked, c.window.get(), [&] {
-        answer = QMessageBox::question(c.window.get(), QStringLiteral("Pinvale"), QStringLiteral("Change all below?"));
+        answer = plainBox(QMessageBox::Question, c.window.get(), QStringLiteral("Change all below?"),
+                          QMessageBox::Yes | QMessageBox::No);
     });
     EXPECT_EQ(answerQuestion([&] { clickOn(c.button); }, QStringLiteral("No")), QStringLiteral("Change all below?"));
     EXPECT_EQ(answer, QMessageBox::No);
@@ -270,6 +282,13 @@ TEST(UserActions, AnswerTheQuestionOnItsBox)
     answer.reset();
     EXPECT_NONFATAL_FAILURE(answerQuestion([&] { clickOn(c.button); }, QStringLiteral("Maybe")), "has no button");
     EXPECT_EQ(answer, QMessageBox::No) << "closed with Escape";
+
+    QObject::disconnect(c.button, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(c.button, &QPushButton::clicked, c.window.get(), [&] {
+        answer = plainBox(QMessageBox::Question, c.window.get(), QStringLiteral("Delete member <b>Al</b> ?"),
+                          QMessageBox::Yes | QMessageBox::No, Qt::AutoText);
+    });
+    EXPECT_NONFATAL_FAILURE(answerQuestion([&] { clickOn(c.button); }, QStringLiteral("No")), "reads its text as markup");
 }
 
 // The screen decides where a click lands: a window that lies over the control there takes it, until a click on a
@@ -300,7 +319,7 @@ TEST(BoxWatch, MeetsEveryBoxAsItShows)
     QString shownText = QStringLiteral("Posted.");
     std::optional<QMessageBox::StandardButton> pressed;
     QObject::connect(c.button, &QPushButton::clicked, c.window.get(), [&] {
-        pressed = QMessageBox::information(c.window.get(), QStringLiteral("Pinvale"), shownText);
+        pressed = plainBox(QMessageBox::Information, c.window.get(), shownText);
     });
     boxes.expectMessage(QStringLiteral("Posted"));
     EXPECT_TRUE(clickOn(c.button));
@@ -331,7 +350,7 @@ TEST(BoxWatch, KeysTypedWhileABoxIsOpenGoToTheBox)
     BoxWatch boxes;
     QObject::connect(c.box, &QLineEdit::textEdited, c.window.get(), [&](const QString& text) {
         if (text.size() == 2)
-            QMessageBox::critical(c.window.get(), QStringLiteral("Pinvale"), QStringLiteral("Hole 2 is no par 3."));
+            plainBox(QMessageBox::Critical, c.window.get(), QStringLiteral("Hole 2 is no par 3."));
     });
     ASSERT_TRUE(replaceText(c.box, QString()));
     EXPECT_NONFATAL_FAILURE(EXPECT_THROW(typeKeys(c.box, QStringLiteral("123456")), UnexpectedBox),

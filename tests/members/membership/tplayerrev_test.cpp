@@ -5,7 +5,10 @@
 #include "members/membership/TPlayerRev.h"
 #include "tests/members/GridScaling.h"
 #include "tests/members/MemberRows.h"
+#include "core/util/WidgetPrompts.h"
+#include "members/membership/TMemHcpFrm.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -157,6 +161,41 @@ TEST_F(MembershipScreen, DeletingTheLastRowLeavesTheGridOnTheNewLastRow)
     screen.DelButClick();
     EXPECT_EQ(count(QStringLiteral("ID = 2")), 1) << "No keeps the member";
     EXPECT_EQ(currentRow(), 1);
+}
+
+TEST_F(MembershipScreen, NamesThatLookLikeMarkupShowAsTypedInTheDeleteQuestionAndTheHandicapGrid)
+{
+    const std::pair<QString, QString> names[] = {{QStringLiteral("<b>Bo</b>"), QStringLiteral("Al")},
+                                                 {QStringLiteral("</script>"), QStringLiteral("<script>")},
+                                                 {QStringLiteral("Tom &amp;"), QStringLiteral("Jerry")},
+                                                 {QString::fromUtf8("כהן"), QString::fromUtf8("דוד")}};
+    int id = 0;
+    for (const auto& [last, first] : names)
+        test::addPlayer(harness.database(), ++id, last, first, QStringLiteral("M"));
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().questionsOnScreen = true;
+    open();
+
+    for (const auto& [last, first] : names) {
+        const QString pname = last + QStringLiteral(", ") + first;
+        const QModelIndexList found = grid()->model()->match(grid()->model()->index(0, 1), Qt::DisplayRole, pname, 1,
+                                                             Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << pname.toStdString();
+        ASSERT_TRUE(test::clickOn(grid()->viewport(), grid()->visualRect(found[0]).center()));
+        ASSERT_EQ(box("LNameEdit")->text(), last);
+        const QString asked = test::answerQuestion([&] { test::clickOn(button("DelBut")); }, QStringLiteral("No"));
+        EXPECT_EQ(asked, QStringLiteral("Delete member ") + pname + QStringLiteral(" ?"));
+    }
+    EXPECT_EQ(count(), 4);
+
+    harness.open<TMemHcpFrm>(MemberView::All);
+    QStringList shown;
+    for (const QLabel* label : harness.host().findChildren<QLabel*>())
+        if (label->textFormat() == Qt::PlainText && label->isVisibleTo(&harness.host()))
+            shown << label->text();
+    for (const auto& [last, first] : names)
+        EXPECT_TRUE(shown.contains(last + QStringLiteral(", ") + first)) << (last + ", " + first).toStdString();
 }
 
 TEST_F(MembershipScreen, DeleteAllOnlyInTheAllViewAndAfterTwoYes)
