@@ -6,8 +6,8 @@ namespace pinvale {
 
 bool MailSettings::isSetUp() const
 {
-    return !server.isEmpty() && !user.isEmpty() && !password.isEmpty() && !sender.isEmpty() && port > 0 &&
-           port <= 65535;
+    // The account is optional: a club's own server may take mail from the clubhouse without a login.
+    return !server.isEmpty() && !sender.isEmpty() && port > 0 && port <= 65535;
 }
 
 MailSettings LoadMailSettings()

@@ -5,7 +5,8 @@
 namespace pinvale {
 
 // The outgoing mail route, read from pinvale.ini ([mail] server, port, user, password, sender, recipient, ca_file).
-// Nothing is built in: until the server, account and sender are set, e-mail is "not set up".
+// Nothing is built in: until the server and sender are set, e-mail is "not set up". The account (user and password)
+// is optional: without a user the server is reached without a login.
 struct MailSettings
 {
     QString server;

@@ -134,8 +134,9 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
     };
 
     if (!settings.isSetUp())
-        return fail(QStringLiteral("E-mail is not set up: the mail server, port, account, password and sender "
-                                   "belong in pinvale.ini"));
+        return fail(QStringLiteral("E-mail is not set up: the mail server, port and sender belong in pinvale.ini "
+                                   "(the account, mail/user and mail/password, only where the server asks for a "
+                                   "login)"));
     if (!IsAcceptableMailAddress(settings.sender))
         return fail(QStringLiteral("The sender address in pinvale.ini is not a valid e-mail address: ") +
                     settings.sender);
@@ -202,9 +203,12 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+    // Without a user no login is tried: a server that takes the clubhouse's mail without one is reached as it is.
+    if (!user.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+        curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+    }
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
@@ -215,6 +219,7 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, 600L);
 
+    result.attempted = true;
     const CURLcode code = curl_easy_perform(c);
     long connects = 0;
     curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &connects);
@@ -244,9 +249,13 @@ QString notEmailedMessage(const QString& error)
 
 QString notEmailedMessage(const MailResult& result)
 {
-    if (!result.connected)
+    // The network is blamed only where a connection was tried and none was made.
+    if (result.attempted && !result.connected)
         return notEmailedMessage(result.error);
-    return reasonOf(result.error) + QStringLiteral(". Report not emailed.");
+    QString why = reasonOf(result.error);
+    if (why.isEmpty())
+        why = QStringLiteral("The e-mail was not sent");
+    return why + QStringLiteral(". Report not emailed.");
 }
 
 } // namespace pinvale

@@ -90,7 +90,7 @@ void LeaderBoardPictures::email(const TournamentKey& key, QWidget* parent)
         note = QStringLiteral("\nThese addresses were not valid and were left out: ") +
                outcome.refused.join(QStringLiteral(", "));
     if (!m_lastChosen.isEmpty())
-        inform(parent, picturesEndMessage(m_lastChosen, outcome.sent) + note);
+        inform(parent, picturesEndMessage(m_lastChosen, outcome.toMembers) + note);
 }
 
 void LeaderBoardPictures::create(const LeaderBoardInput& input, int roundofInterest, results::CatalogueWalk* catalogue,

@@ -45,7 +45,8 @@ PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QString
     QString error;
     const auto addresses = memberAddresses(dm, key, &error);
     if (!addresses) {
-        outcome.message = notEmailedMessage(error);
+        // The database's failure: no connection to the mail server was tried, so the network is not blamed.
+        outcome.message = notEmailedMessage(MailResult{.error = error});
         return outcome;
     }
     const QString bcc = blindCopies(*addresses, toPlayers, settings.sender);
@@ -57,6 +58,10 @@ PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QString
         return outcome;
     }
     outcome.sent = true;
+    if (toPlayers)
+        for (const QString& address : *addresses)
+            if (!address.trimmed().isEmpty() && !result.skippedAddresses.contains(address.trimmed()))
+                outcome.toMembers = true;
     return outcome;
 }
 

@@ -26,12 +26,13 @@ QString blindCopies(const QStringList& addresses, bool toPlayers, const QString&
 struct PictureMailOutcome
 {
     bool sent = false;
+    bool toMembers = false;     // sent, with a blind copy to at least one player's address
     QString message;            // shown to the user when not empty
     QStringList refused;        // addresses left out
 };
 
-// Sends `fns`. A failure (query, mail not set up, the send) gives the error text with
-// ". Likely not connected to the internet. Report not emailed."
+// Sends `fns`. A failure (query, mail not set up, the send) gives the error text with ". Report not emailed.", and
+// "Likely not connected to the internet" before it only where no connection to the mail server could be made.
 PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QStringList& fns, bool toPlayers,
                                 const MailSettings& settings);
 

@@ -29,7 +29,7 @@ struct TestCertificate
 };
 TestCertificate makeTestCertificate();
 
-// The server on 127.0.0.1 with the account user/password. It stops when this object goes, also when a test
+// The server on 127.0.0.1 with the account user/password (an empty user: no login is asked for). It stops when this object goes, also when a test
 // fails: the server ends when its standard input closes, and the process is killed if it does not.
 class LocalSmtpServer
 {

@@ -3,7 +3,8 @@
 Usage: smtp_test_server.py OUTDIR USER PASSWORD [CERTFILE KEYFILE]
 
 With a certificate it offers STARTTLS and requires it before anything else; without one it offers no STARTTLS.
-LOGIN and PLAIN authentication are offered, and required. It listens on 127.0.0.1 on a free port, prints
+LOGIN and PLAIN authentication are offered, and required; with an empty USER the server takes mail without a login,
+as a club's own server may. It listens on 127.0.0.1 on a free port, prints
 "PORT <n>" when ready, and stops when its standard input closes (so it never outlives the test that started it).
 Each message received is written to OUTDIR/message-<n>.json: envelope, headers, authentication mechanism and
 the MIME parts in order (attachments with their file name and SHA-256)."""
@@ -72,7 +73,7 @@ def main():
 
     def factory():
         return SMTP(Handler(), hostname="localhost", tls_context=tls, require_starttls=tls is not None,
-                    auth_required=True, auth_require_tls=tls is not None, authenticator=authenticator,
+                    auth_required=bool(user), auth_require_tls=tls is not None, authenticator=authenticator,
                     timeout=30, loop=loop)
 
     server = loop.run_until_complete(loop.create_server(factory, host="127.0.0.1", port=0))

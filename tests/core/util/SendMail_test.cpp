@@ -273,6 +273,34 @@ TEST_F(SendMailTest, TheMessageBlamesTheNetworkOnlyWithoutAConnection)
     EXPECT_TRUE(s_tlsServer->takeMessages().empty());
 }
 
+// The account is optional: without a user the server is reached without a login, and one that wants a login says
+// so with its own reason, not the network's.
+TEST_F(SendMailTest, WithoutAnAccountTheServerIsReachedWithoutALogin)
+{
+    LocalSmtpServer open(s_python, QString(), QString(), s_certFile, s_certDir->filePath(QStringLiteral("key.pem")));
+    ASSERT_EQ(open.error(), QString()) << open.error().toStdString();
+    MailSettings settings = settingsFor(*s_tlsServer);
+    settings.user.clear();
+    settings.password.clear();
+    ASSERT_TRUE(settings.isSetUp());
+    settings.port = open.port();
+    MailResult result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(),
+                                 QStringLiteral("Brodmark Pinvale"), {}, QStringLiteral("see attachments"));
+    EXPECT_TRUE(result.sent) << result.error.toStdString();
+    const auto messages = open.takeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0][u"mechanism"].isNull()) << "no login was made";
+    EXPECT_TRUE(messages[0][u"tls"].toBool());
+
+    settings.port = s_tlsServer->port();
+    result = SendMail(settings, QStringLiteral("pro@pinvale.test"), QString(), QStringLiteral("Brodmark Pinvale"), {},
+                      QStringLiteral("see attachments"));
+    EXPECT_FALSE(result.sent);
+    EXPECT_TRUE(result.connected);
+    EXPECT_FALSE(notEmailedMessage(result).contains(QStringLiteral("Likely not connected")))
+        << notEmailedMessage(result).toStdString();
+}
+
 TEST_F(SendMailTest, MissingAttachmentFailsBeforeConnecting)
 {
     QTcpServer listener;
@@ -295,6 +323,8 @@ TEST(SendMail, RefusesAtOnceWhenNotSetUpOrWithoutRecipients)
                                  QStringLiteral("see attachments"));
     EXPECT_FALSE(result.sent);
     EXPECT_TRUE(result.error.startsWith(QStringLiteral("E-mail is not set up"))) << result.error.toStdString();
+    EXPECT_EQ(notEmailedMessage(result), result.error + QStringLiteral(". Report not emailed."))
+        << "no connection was tried: the network is not to blame";
 
     MailSettings settings;
     settings.server = QStringLiteral("127.0.0.1");

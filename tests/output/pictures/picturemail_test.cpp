@@ -167,6 +167,29 @@ TEST_F(PictureMail, SwitchOffSendsToTheMainRecipientAndTheSender)
     EXPECT_EQ(jsonStrings(messages[0][u"rcpt_tos"]), QStringList({kRecipient, kAccount}));
 }
 
+// "…sent out to member participants with emails" only where a blind copy went to some participant's address.
+TEST_F(PictureMail, TheEndSaysSentOutToMembersOnlyWhenSomeParticipantHasAnAddress)
+{
+    const auto endAfterMail = [this](bool toPlayers) {
+        harness.context().switches().EmailBCCList = toPlayers;
+        harness.prompts().files.push_back(folder.filePath(QStringLiteral("L-Board")));
+        LeaderBoardInput input = gameInput(2, 1, 6);
+        input.key = key;
+        LeaderBoardPictures run = pictures(s_server->port());
+        run.create(input, 0, nullptr, true);
+        EXPECT_EQ(s_server->takeMessages().size(), 1u) << harness.prompts().shown.join(u'|').toStdString();
+        return harness.prompts().shown.isEmpty() ? QString() : harness.prompts().shown.last();
+    };
+    const QString sentOut = QStringLiteral("sent out to member participants");
+    EXPECT_FALSE(endAfterMail(false).contains(sentOut)) << "the players' copies switched off";
+    ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE PLAYERS SET EMAILADDRESS = NULL WHERE ID <> 104")));
+    const QString onlyRefused = endAfterMail(true);
+    EXPECT_FALSE(onlyRefused.contains(sentOut)) << "the one address left is refused: " << onlyRefused.toStdString();
+    EXPECT_TRUE(onlyRefused.contains(QStringLiteral("successfully copied")));
+    ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE PLAYERS SET EMAILADDRESS = 'ann@club.test' WHERE ID = 101")));
+    EXPECT_TRUE(endAfterMail(true).contains(sentOut));
+}
+
 TEST_F(PictureMail, ARefusedCertificateIsNamedWithItsKeyAndNotBlamedOnTheNetwork)
 {
     const QStringList fns{folder.filePath(QStringLiteral("one.jpg"))};

@@ -119,8 +119,10 @@ TEST_F(SignTabs, TheSavedRosterIsEmailedAndAFailureLeavesThePdf)
     EXPECT_TRUE(previewed.front().contains("Round 2"));
     EXPECT_TRUE(QFile::exists(file)) << "the PDF stays";
     ASSERT_FALSE(harness.prompts().errors.isEmpty()) << "no mail route is set up in a test";
-    EXPECT_TRUE(harness.prompts().errors.back().endsWith(". Likely not connected to the internet. Report not emailed."))
-        << harness.prompts().errors.back().toStdString();
+    // No connection was tried: the network is not blamed.
+    const QString told = harness.prompts().errors.back();
+    EXPECT_TRUE(told.startsWith("E-mail is not set up") && told.endsWith(". Report not emailed.")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Likely not connected")) << told.toStdString();
 }
 
 } // namespace
