@@ -39,6 +39,7 @@ void runCsvImport(TDM& dm, const QByteArray& file, const CsvImportSteps& steps, 
         steps.importLine(record);
         if (!outcome.writeFailure.isEmpty()) {
             stoppedAt = record.line;
+            outcome.stoppedAt = record.line;
             linesLeft = read.records.size() - outcome.linesRead;
             break;
         }

@@ -16,6 +16,11 @@ QString ImportOutcome::heading(bool withUpdates) const
 {
     if (malformed)
         return QStringLiteral("File is not formatted correctly!  1 errors found.  ") + failure;
+    if (stoppedAt > 0)
+        return QStringLiteral("The import stopped at line %1: the database could not be written.  %2 %3 were stored.")
+            .arg(stoppedAt)
+            .arg(added + updated)
+            .arg(withUpdates ? QStringLiteral("members") : QStringLiteral("players"));
     if (!failure.isEmpty())
         return failure;
     QString text = QStringLiteral("File Import Complete.  %1 players were added. ").arg(added);

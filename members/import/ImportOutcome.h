@@ -23,6 +23,7 @@ struct ImportOutcome
     // Set by a line whose write the database file refused (a full disk): the reason. Every later line would meet
     // it too, so the run stops there and `failure` says what was stored.
     QString writeFailure;
+    int stoppedAt = 0; // the line the run stopped at for it (0: none)
 
     void addError(const QString& prefix, const QString& name, const QString& what)
     {
@@ -32,7 +33,8 @@ struct ImportOutcome
 
     // "  N lines read, S skipped."
     QString countsText() const;
-    // The heading of a member import or, with `withUpdates` false, of a tournament import.
+    // The heading of a member import or, with `withUpdates` false, of a tournament import. A run stopped by a write
+    // the database refused gets a short heading that fits the screen's; `failure` says it whole.
     QString heading(bool withUpdates) const;
 };
 

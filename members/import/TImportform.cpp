@@ -131,6 +131,9 @@ void TImportform::importbtnClick()
         return;
     }
     m_heading->setText(m_session.heading());
+    // A run stopped by the database says it whole in a box: the heading has room for its gist only.
+    if (outcome->stoppedAt > 0)
+        context().showError(outcome->failure);
     if (outcome->malformed) {
         showFileView(true);
     } else {

@@ -422,7 +422,8 @@ TEST(BoxWatch, ADialogNotRunByExecFailsNamingHowItWasShown)
          [](QDialog& dialog) {
              dialog.setModal(true);
              dialog.show();
-             QMessageBox::question(dialog.parentWidget(), QStringLiteral("Pinvale"), QStringLiteral("Go on?"));
+             plainBox(QMessageBox::Question, dialog.parentWidget(), QStringLiteral("Go on?"),
+                      QMessageBox::Yes | QMessageBox::No);
          },
          "the dialog QDialog \"New Tournament\" was shown modally by show() or open(), and the call that showed it "
          "went on"},

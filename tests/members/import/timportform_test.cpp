@@ -218,12 +218,14 @@ TEST(ImportScreenOnAFullDisk, TheImportStopsAtTheFirstLineTheDatabaseCannotTakeA
     ASSERT_TRUE(test::clickOn(harness.control<QPushButton>(QStringLiteral("importbtn"))));
     const QString heading = harness.control<QLabel>(QStringLiteral("HeadLabel"))->text();
     const QRegularExpressionMatch said =
-        QRegularExpression("^The import stopped at line (\\d+), which could not be written to the database: .+\\. "
-                           "(\\d+) members were stored \\(\\2 added, 0 updated\\); line \\1 and the \\d+ lines after it "
-                           "were not imported\\.$",
-                           QRegularExpression::DotMatchesEverythingOption)
+        QRegularExpression("^The import stopped at line (\\d+): the database could not be written\\.  (\\d+) members "
+                           "were stored\\.$")
             .match(heading);
     ASSERT_TRUE(said.hasMatch()) << heading.toStdString();
+    ASSERT_EQ(harness.prompts().errors.size(), 1) << "the whole reason in a box";
+    EXPECT_TRUE(harness.prompts().errors[0].contains(QStringLiteral("No space left on device")))
+        << harness.prompts().errors[0].toStdString();
+    EXPECT_TRUE(harness.prompts().errors[0].contains(QStringLiteral("%1 members were stored").arg(said.captured(2))));
     const int stored = said.captured(2).toInt();
     EXPECT_GT(stored, 0);
     auto* results = harness.control<QListWidget>(QStringLiteral("ResultList"));
