@@ -27,9 +27,13 @@ struct HttpAnswer
     }
 };
 
-inline std::unique_ptr<QTcpSocket> connectTo(quint16 port)
+// A connection to the server on this machine; `from` an address of the loopback (all of 127/8 is this machine) to
+// stand for another phone, as the server holds only so many connections from one address.
+inline std::unique_ptr<QTcpSocket> connectTo(quint16 port, const QHostAddress& from = {})
 {
     auto socket = std::make_unique<QTcpSocket>();
+    if (!from.isNull() && !socket->bind(from, 0))
+        return nullptr;
     socket->connectToHost(QHostAddress::LocalHost, port);
     if (!socket->waitForConnected(5000))
         return nullptr;

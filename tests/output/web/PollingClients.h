@@ -49,6 +49,7 @@ private:
         std::unique_ptr<QTcpSocket> socket;
         QByteArray etag;
         qint64 due = 0;
+        QHostAddress from; // a phone of its own, as the server sees it
     };
 
     void run(int thread)
@@ -56,8 +57,11 @@ private:
         std::vector<Client> clients(kClients / kClientThreads);
         QElapsedTimer clock;
         clock.start();
-        for (std::size_t i = 0; i < clients.size(); ++i) // spread over the poll interval
-            clients[i].due = (static_cast<qint64>(i) * kClientThreads + thread) * m_pollMs / kClients;
+        for (std::size_t i = 0; i < clients.size(); ++i) { // spread over the poll interval
+            const qint64 number = static_cast<qint64>(i) * kClientThreads + thread;
+            clients[i].due = number * m_pollMs / kClients;
+            clients[i].from = QHostAddress(QStringLiteral("127.0.5.%1").arg(1 + number));
+        }
         std::vector<double> mine;
         while (!m_stop) {
             auto next = std::min_element(clients.begin(), clients.end(),
@@ -80,7 +84,7 @@ private:
             HttpAnswer got;
             for (int attempt = 0; attempt < 2 && got.status == 0; ++attempt) {
                 if (attempt > 0 || !next->socket || next->socket->state() != QAbstractSocket::ConnectedState)
-                    next->socket = connectTo(m_port);
+                    next->socket = connectTo(m_port, next->from);
                 if (!next->socket)
                     break;
                 next->socket->write(request);

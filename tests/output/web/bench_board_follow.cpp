@@ -3,8 +3,8 @@
 // (twice a second, with the tag of the board they hold); a phone (360 px) and a wall screen (1920 px) in headless
 // Chromium hold the page. Cards are posted one by one through the scoring cascade, on this machine and then by a
 // second data module on a Firebird server of the benchmark's own (two machines sharing the database); each post's
-// time to the page's change is read from the page itself (the moment it drew the new board, in the machine's
-// clock). Figures: post to page, median, 95th and 99th percentile, per screen and set-up (target: 95th at most
+// time from its commit to the page's change is read from the page itself (the moment it drew the new board, in the
+// machine's clock). Figures: post to page, median, 95th and 99th percentile, per screen and set-up (target: 95th at most
 // 1.5 s, 99th at most 2 s). Run by hand through scripts/bench.sh; no CTest test.
 #include "output/web/BoardWebService.h"
 #include "tests/core/database/BenchSpread.h"
@@ -72,6 +72,13 @@ std::optional<double> shownAfter(Screen& screen, qint64 postedAt, int before)
     return static_cast<double>(drawn.at(1).toDouble() - static_cast<double>(postedAt));
 }
 
+// The machine's load average over the last minute: the figures mean little on a machine busy with other work.
+std::string load()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').front().toStdString() : std::string("?");
+}
+
 void followPosts(const char* setUp, web::BoardWebService& service, TDM& poster, int firstPlayer)
 {
     const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(service.port());
@@ -90,9 +97,10 @@ void followPosts(const char* setUp, web::BoardWebService& service, TDM& poster, 
     HeadlessChromium::spin(2 * kPagePollMs);
     for (int i = 0; i < kPosts; ++i) {
         const int before = static_cast<int>(service.version());
-        const qint64 postedAt = QDateTime::currentMSecsSinceEpoch();
         QString error;
         must(postPostingCard(poster, firstPlayer + i, 1, postingCard(firstPlayer + i, 1), &error), error);
+        // From the card's commit: the post's own time is bench_posting's figure.
+        const qint64 postedAt = QDateTime::currentMSecsSinceEpoch();
         std::vector<bool> seen(screens.size(), false);
         QElapsedTimer clock;
         clock.start();
@@ -117,8 +125,8 @@ void followPosts(const char* setUp, web::BoardWebService& service, TDM& poster, 
         char text[260];
         std::snprintf(text, sizeof text,
                       "figure: post to page, %-9s %-13s median %.0f ms, 95th %.0f ms, 99th %.0f ms, max %.0f ms "
-                      "(target: 95th at most 1500, 99th at most 2000; %d clients polling, %d failed)",
-                      screen.name, setUp, s.median, s.p95, s.p99, s.max, kClients, clients.failures());
+                      "(target: 95th at most 1500, 99th at most 2000; %d clients polling, %d failed; load %s)",
+                      screen.name, setUp, s.median, s.p95, s.p99, s.max, kClients, clients.failures(), load().c_str());
         figures.emplace_back(text);
     }
 }
