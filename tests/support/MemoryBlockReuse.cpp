@@ -162,7 +162,8 @@ void forget(Tracked* entry)
 }
 
 // Called locked, for a change of mapping over [address, address + size) that is not a tracked block unmapped
-// whole: every tracked block it touches is forgotten (a kept one leaves the pool, as its memory is no longer ours).
+// whole: every tracked block it touches is forgotten. A kept one leaves the pool and is unmapped for real: its user
+// unmapped it, so the change must meet the address as the kernel would, free.
 void forgetOverlapping(std::uintptr_t address, std::size_t size)
 {
     const std::uintptr_t end = address + size;
@@ -177,6 +178,7 @@ void forgetOverlapping(std::uintptr_t address, std::size_t size)
             if (reinterpret_cast<std::uintptr_t>(state.kept[sizeClass][i]) == entry.address) {
                 state.kept[sizeClass][i] = state.kept[sizeClass][--count];
                 state.bytesKept -= entry.size;
+                real().munmap(reinterpret_cast<void*>(entry.address), entry.size);
                 break;
             }
         }
@@ -186,14 +188,15 @@ void forgetOverlapping(std::uintptr_t address, std::size_t size)
 
 void* mapOrReuse(void* address, std::size_t size, int protection, int flags, int fd, off_t offset)
 {
-    if (!isKeptKind(address, size, protection, flags, fd, offset)) {
-        void* mapped = real().mmap(address, size, protection, flags, fd, offset);
-        if (mapped != MAP_FAILED && (flags & MAP_FIXED) != 0) {
-            Locked locked;
-            forgetOverlapping(reinterpret_cast<std::uintptr_t>(mapped), size);
-        }
-        return mapped;
+    if ((flags & (MAP_FIXED | MAP_FIXED_NOREPLACE)) != 0) {
+        // The kept blocks it lands on leave the pool before the new mapping exists, and under the same lock: taken
+        // from the pool in between, one would be cleared over the caller's new memory.
+        Locked locked;
+        forgetOverlapping(reinterpret_cast<std::uintptr_t>(address), size);
+        return real().mmap(address, size, protection, flags, fd, offset);
     }
+    if (!isKeptKind(address, size, protection, flags, fd, offset))
+        return real().mmap(address, size, protection, flags, fd, offset);
     const std::size_t sizeClass = size / kPage - 1;
     void* reused = nullptr;
     {

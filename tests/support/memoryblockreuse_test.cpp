@@ -108,6 +108,23 @@ TEST_F(MemoryBlockReuse, ABlockWhoseMappingChangedIsNeverHandedOut)
     }
 }
 
+// The caller unmapped the block, so its address is free to it: a mapping that must not replace anything is placed
+// there, as without the reuse.
+TEST_F(MemoryBlockReuse, AnUnmappedBlocksAddressTakesAMappingThatReplacesNothing)
+{
+    char* block = mapBlock();
+    ASSERT_EQ(munmap(block, kBlock), 0);
+    void* placed = mmap(block, kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE,
+                        -1, 0);
+    ASSERT_EQ(placed, static_cast<void*>(block));
+    std::memset(block, 'p', kBlock);
+    char* next = mapBlock(); // the pool no longer holds it
+    EXPECT_NE(next, block);
+    EXPECT_EQ(block[0], 'p');
+    munmap(next, kBlock);
+    munmap(block, kBlock);
+}
+
 // A long-lived process (a test's database server) maps and forgets blocks at ever new addresses: the bookkeeping
 // must go on answering, however many blocks it forgot before.
 TEST_F(MemoryBlockReuse, ManyForgottenBlocksAtNewAddressesLeaveItAnswering)
