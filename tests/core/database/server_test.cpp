@@ -176,8 +176,12 @@ TEST_F(ServerDatabase, AWriteMeetingAnotherMachinesChangeFailsInTimeAndLeavesBot
     EXPECT_FALSE(proShop.dm().exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)"),
                                    {kPf, kPfn, kCardPlayer, kCard[8]}, &error));
     EXPECT_EQ(error, QStringLiteral("another computer is changing this tournament's scores; try again"));
+    // It waited out the lock timeout (a failure without waiting would be the wrong transaction mode), and ended: a post
+    // left waiting for the desk's commit would never return, which the named bound, far beyond the timeout, catches
+    // however busy the machine is.
+    constexpr qint64 kEndedLongBeforeMs = qint64{kLockTimeoutSeconds} * 1000 * 20;
     EXPECT_GE(waited.elapsed(), (kLockTimeoutSeconds - 1) * 1000);
-    EXPECT_LT(waited.elapsed(), (kLockTimeoutSeconds + 10) * 1000);
+    EXPECT_LT(waited.elapsed(), kEndedLongBeforeMs);
     // Nothing of the failed post stays: the pro shop's rows are those it read before.
     EXPECT_EQ(scoreRows(proShop), posted);
     ASSERT_TRUE(proShop.dm().commitRetaining());

@@ -3,6 +3,7 @@
 // Firebird server of the test's own.
 #include "SharedMemberScreen.h"
 
+#include "core/database/SharedTransaction.h"
 #include "core/util/Prompt.h"
 #include "core/util/WaitingSign.h"
 #include "core/util/WaitingSignLabel.h"
@@ -56,7 +57,8 @@ TEST_F(SharedMemberWaiting, ASaveHeldByAnotherMachinesChangeShowsThatItWaitsThen
     watch.stop();
     ASSERT_TRUE(desk->dm().rollbackRetaining());
 
-    EXPECT_GE(elapsed, 3000) << "the save waited for the desk's lock";
+    // Only a save that waited for the lock takes this long; a busy machine can only make it longer.
+    EXPECT_GE(elapsed, (kLockTimeoutSeconds - 1) * 1000) << "the save waited for the desk's lock";
     EXPECT_TRUE(seen.busyCursor) << "the busy cursor during the wait";
     EXPECT_EQ(seen.signText, QString::fromUtf8(kWaitingText)) << "the waiting text during the wait";
     ASSERT_EQ(script.errors.size(), 1) << script.errors.join(u'\n').toStdString();
