@@ -1,5 +1,7 @@
 #include "tests/support/QtTestRun.h"
 
+#include "tests/support/LeakCheck.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -16,9 +18,7 @@ bool isOwnTest(const QString& function)
     return !frame.contains(function);
 }
 
-} // namespace
-
-int runQtTests(QObject* tests, int argc, char** argv)
+int qtTestsResult(QObject* tests, int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -69,6 +69,15 @@ int runQtTests(QObject* tests, int argc, char** argv)
                      "as test functions).\n",
                      tests->metaObject()->className());
     return 1;
+}
+
+} // namespace
+
+int runQtTests(QObject* tests, int argc, char** argv)
+{
+    const int result = qtTestsResult(tests, argc, argv);
+    checkLeaksBeforeExit();
+    return result;
 }
 
 } // namespace pinvale::test

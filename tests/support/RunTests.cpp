@@ -1,5 +1,7 @@
 #include "tests/support/RunTests.h"
 
+#include "tests/support/LeakCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -40,9 +42,7 @@ std::string skipReasons(const ::testing::UnitTest& unit)
     return reasons;
 }
 
-} // namespace
-
-int runSelectedTests()
+int selectedTestsResult()
 {
     const int result = RUN_ALL_TESTS();
     if (GTEST_FLAG_GET(list_tests) || result != 0)
@@ -59,6 +59,15 @@ int runSelectedTests()
     else
         std::fprintf(stderr, "No test was selected (%s): nothing ran, so nothing passed.\n", selection().c_str());
     return 1;
+}
+
+} // namespace
+
+int runSelectedTests()
+{
+    const int result = selectedTestsResult();
+    checkLeaksBeforeExit();
+    return result;
 }
 
 } // namespace pinvale::test

@@ -114,7 +114,9 @@ TEST(ReportHeader, ALongStarredLineIsFittedToTheWidth)
     FacilityLines lines = rows(QStringLiteral("*"));
     lines.sponsorName2 = QStringLiteral("Hardware, Garden Centre, Nursery and Landscaping Supplies of Pinvale");
     bindReportBranding(r.report, {true, 3}, lines);
-    const PageItem* first = r.laid(r.report.prepare(), "QRText1");
+    const PageModel model = r.report.prepare();
+    const PageItem* first = r.laid(model, "QRText1");
+    ASSERT_NE(first, nullptr);
     EXPECT_GE(first->font.pointSize, 10);
     EXPECT_LT(first->font.pointSize, 26);
     EXPECT_LE(first->rect.width(), 680.01);
