@@ -219,6 +219,8 @@ bool ScoreEntrySession::requery(const std::optional<RowKey>& keep, bool loadCard
     m_rows->setQuery(query.sql, query.values);
     const bool ok = m_rows->refresh();
     m_skins.clear();
+    // Only the main event offers the clears of all players.
+    m_roundCards = m_game == kMainEvent ? m_posting.readRoundCards(m_key, round(), nullptr) : std::nullopt;
 
     m_facts.clear();
     m_facts.reserve(static_cast<std::size_t>(m_rows->rowCount()));
@@ -599,7 +601,7 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
     for (int r = 0; r < static_cast<int>(m_facts.size()); ++r) {
         const RowFacts& f = m_facts[static_cast<std::size_t>(r)];
         if (!f.team && f.kind == 0 && intValue(r, QStringLiteral("GAME_TM")) == team)
-            playerCards.push_back({f.playerId, cardOfRow(r)});
+            playerCards.push_back({f.playerId, cardOfRow(r), playerCaption(r)});
     }
     QString name = playerCaption(row);
     if (name.isEmpty())
@@ -703,12 +705,17 @@ bool ScoreEntrySession::clear(ClearCode code, QString* error)
     if (!clearsEveryone(code) && !keep)
         return true;
     const int player = keep ? keep->player : 0;
-    // Cleared over the cards this machine shows (their gross rows).
+    // Cleared over the cards as this machine read them (their gross rows): for all players every card of the round,
+    // whatever flight the grid shows; when that read failed, those of the grid.
     std::vector<ScorePosting::ShownCard> shown;
-    for (int row = 0; row < static_cast<int>(m_facts.size()); ++row) {
-        const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
-        if (!f.team && f.kind == 0 && (clearsEveryone(code) ? f.playerId > 0 : row == m_current))
-            shown.push_back({f.playerId, cardOfRow(row)});
+    if (clearsEveryone(code) && m_roundCards) {
+        shown = *m_roundCards;
+    } else {
+        for (int row = 0; row < static_cast<int>(m_facts.size()); ++row) {
+            const RowFacts& f = m_facts[static_cast<std::size_t>(row)];
+            if (!f.team && f.kind == 0 && (clearsEveryone(code) ? f.playerId > 0 : row == m_current))
+                shown.push_back({f.playerId, cardOfRow(row), playerCaption(row)});
+        }
     }
     const QString name = clearsEveryone(code) ? QStringLiteral("round %1").arg(round()) : playerCaption(m_current);
     QString why;
@@ -716,13 +723,16 @@ bool ScoreEntrySession::clear(ClearCode code, QString* error)
         std::vector<ScorePosting::ShownCard> changed;
         const bool written = m_posting.clearShown(m_key, round(), player, code, shown, &changed, &why);
         if (!written && !changed.empty()) {
-            *question = clearsEveryone(code)
-                            ? postedElsewhereQuestion(static_cast<int>(changed.size()), code)
-                            : postedElsewhereQuestion(name, cardTotal(changed.front().holes), clearCaption(code) + u'?');
+            std::vector<PostedCard> posted;
             for (const ScorePosting::ShownCard& now : changed)
                 for (ScorePosting::ShownCard& card : shown)
-                    if (card.playerId == now.playerId)
+                    if (card.playerId == now.playerId) {
                         card.holes = now.holes;
+                        posted.push_back({card.player, cardTotal(now.holes)});
+                    }
+            *question = clearsEveryone(code)
+                            ? postedElsewhereQuestion(posted, code)
+                            : postedElsewhereQuestion(name, cardTotal(changed.front().holes), clearCaption(code) + u'?');
         }
         return written;
     });

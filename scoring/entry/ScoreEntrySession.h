@@ -242,6 +242,9 @@ private:
     CardEntry m_card;
     bool m_notPosted = false;
     Card m_shownCard{}; // the current row's card as stored when it was loaded: what a post writes over
+    // Every player's card of the round as stored when the grid was read, also those of the flights the grid does
+    // not show: what a clear of all players writes over. Empty when that read failed.
+    std::optional<std::vector<ScorePosting::ShownCard>> m_roundCards;
     QWidget* m_questionParent = nullptr;
     RoundCourses m_courses;
     QString m_courseReadError; // why the last read of the round's courses failed; empty when it worked

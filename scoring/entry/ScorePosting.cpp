@@ -125,11 +125,43 @@ QString postedElsewhereQuestion(const QString& player, const Card& stored, const
     return postedElsewhereQuestion(player, cardTotal(stored), cardTotal(typed));
 }
 
-QString postedElsewhereQuestion(int cards, ClearCode code)
+QString postedElsewhereQuestion(const std::vector<PostedCard>& cards, ClearCode code)
 {
-    return QStringLiteral("Another computer posted %1 since you opened them. %2 anyway?")
-        .arg(cards == 1 ? QStringLiteral("1 of these cards") : QStringLiteral("%1 of these cards").arg(cards),
-             clearCaption(code));
+    // A whole field posted elsewhere would make a question no one reads: the first few are named, the rest counted.
+    constexpr std::size_t kNamed = 8;
+    QStringList named;
+    for (std::size_t i = 0; i < cards.size() && i < kNamed; ++i)
+        named << QStringLiteral("%1 (%2)").arg(cards[i].player, questionTotalText(cards[i].total));
+    if (cards.size() > kNamed)
+        named << QStringLiteral("%1 more").arg(cards.size() - kNamed);
+    return QStringLiteral("Another computer posted %1 of these cards since you opened them: %2. %3 anyway?")
+        .arg(cards.size())
+        .arg(named.join(QStringLiteral("; ")), clearCaption(code));
+}
+
+std::optional<std::vector<ScorePosting::ShownCard>> ScorePosting::readRoundCards(const TournamentKey& key, int round,
+                                                                                  QString* error) const
+{
+    QStringList holes;
+    for (int h = 1; h <= kHoleCount; ++h)
+        holes << holeColumn(h);
+    const auto rows = m_dm.rows(QStringLiteral("SELECT PLYERID, ZNAME, %1 FROM SCORES WHERE PLYFLD = ? AND "
+                                               "PLYFLDNO = ? AND RNDNO = ? AND NET = 0 AND PLYERID > 0 ORDER BY PLYERID")
+                                    .arg(holes.join(u',')),
+                                {key.plyfld, key.plyfldno, round}, error);
+    if (!rows)
+        return std::nullopt;
+    std::vector<ShownCard> cards;
+    cards.reserve(static_cast<std::size_t>(rows->size()));
+    for (const QSqlRecord& row : *rows) {
+        ShownCard& card = cards.emplace_back();
+        card.playerId = row.value(0).toInt();
+        card.player = row.value(1).toString().trimmed();
+        for (int h = 1; h <= kHoleCount; ++h)
+            if (const QVariant value = row.value(h + 1); !value.isNull())
+                card.holes[static_cast<std::size_t>(h - 1)] = value.toInt();
+    }
+    return cards;
 }
 
 std::optional<int> ScorePosting::writeCardRow(const TournamentKey& key, int playerId, int round, const QString& sets,
@@ -243,7 +275,7 @@ bool ScorePosting::clearShown(const TournamentKey& key, int round, int playerId,
                 if (!held)
                     return false;
                 if (!*held)
-                    changed.push_back({card.playerId, *stored});
+                    changed.push_back({card.playerId, *stored, card.player});
             }
             if (!changed.empty())
                 return false;
@@ -314,7 +346,7 @@ bool ScorePosting::postTotalsOverShown(const TournamentKey& key, int round, int 
                 if (!held)
                     return false;
                 if (!*held)
-                    cardsChanged.push_back({card.playerId, *stored});
+                    cardsChanged.push_back({card.playerId, *stored, card.player});
             }
             QStringList unchanged;
             for (const QString& column : columns)

@@ -37,8 +37,15 @@ QString postedElsewhereQuestion(const QString& player, const Card& stored, const
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, const QString& write);
 // "…: 108. Post 80 over it?" for a card typed as a total.
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, std::optional<int> typed);
-// "Another computer posted 2 of these cards since you opened them. Clear all players Scores for this round anyway?"
-QString postedElsewhereQuestion(int cards, ClearCode code);
+// A card another machine posted since this machine read it: whose, and its total stored now.
+struct PostedCard
+{
+    QString player;
+    std::optional<int> total;
+};
+// "Another computer posted 2 of these cards since you opened them: Cole, Cy (96); Fox, Flo (no scores). Clear all
+// players Scores for this round anyway?" (the first few players named, the rest counted).
+QString postedElsewhereQuestion(const std::vector<PostedCard>& cards, ClearCode code);
 // A card's total: the sum of its holes (none when it holds no score).
 std::optional<int> cardTotal(const Card& card);
 
@@ -94,7 +101,11 @@ public:
     {
         int playerId = 0;
         Card holes{};
+        QString player; // the name the questions give
     };
+    // Every player's card of the round as stored now (every gross row a clear of all players writes); nothing when
+    // the read failed (error set).
+    std::optional<std::vector<ShownCard>> readRoundCards(const TournamentKey& key, int round, QString* error) const;
     // The same clear, only over the cards as shown: when another machine posted any of them since, nothing is
     // cleared, false is returned with no error, and `changedElsewhere` receives the cards stored now (by player).
     // The check holds the rows it read until the commit.

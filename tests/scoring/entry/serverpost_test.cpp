@@ -347,8 +347,9 @@ TEST_F(OneCardOnTwoMachines, ATotalsPostOrAClearOverACardPostedElsewhereAsksFirs
         }
         case Write::ClearEveryone:
             EXPECT_TRUE(later.clear(ClearCode::AllRound, &error)) << error.toStdString();
-            question = QStringLiteral("Another computer posted 1 of these cards since you opened them. Clear all "
-                                      "players Scores for this round anyway?");
+            question = QStringLiteral("Another computer posted 1 of these cards since you opened them: %1 (108). "
+                                      "Clear all players Scores for this round anyway?")
+                           .arg(name);
             break;
         }
         EXPECT_EQ(prompts.questions, QStringList{question});
@@ -641,6 +642,68 @@ TEST_F(OneCardOnTwoMachines, AClearOrATotalsPostOnTheScreenAsksInAMessageBoxAndT
             EXPECT_EQ(host.findChild<QLabel*>(QStringLiteral("TotLabel"))->text(), QStringLiteral("Tot 108"))
                 << "the card shown is the one stored";
         }
+    }
+}
+
+// A clear of all players from the view of one flight clears every flight's cards: it asks first when the other
+// machine posted a card of a flight the view does not show, naming the player, and No keeps that card.
+TEST_F(OneCardOnTwoMachines, AClearOfAllPlayersFromOneFlightsViewAsksOverACardOfAnotherFlight)
+{
+    const int flightB = 90002; // Fox, Flo
+    for (const bool clearOver : {false, true}) {
+        SCOPED_TRACE(clearOver ? "Yes" : "No");
+        // A card of flight A, stored before the club house reads the round.
+        const int flightA = 1;
+        goTo(*sessions[1], flightA);
+        ASSERT_EQ(typeKeys(*sessions[1], cardKeys(kSixes)), QString());
+        std::optional<ClubhouseScreen> opened;
+        openClubhouseScreen(opened);
+        ASSERT_TRUE(opened && opened->screen);
+        QWidget& host = opened->host;
+        TScorefrm* screen = opened->screen;
+        auto* flights = host.findChild<QComboBox*>(QStringLiteral("FlightBox"));
+        ASSERT_GE(flights->count(), 3);
+        ASSERT_TRUE(choose(flights, flights->itemText(1)));
+        ASSERT_EQ(screen->session()->flight(), 1);
+        ASSERT_LT(grossRowOf(*screen->session(), flightB), 0) << "the view shows flight A only";
+        ASSERT_GE(grossRowOf(*screen->session(), flightA), 0);
+
+        // The pro shop posts the card of flight B meanwhile.
+        goTo(*sessions[1], flightB);
+        ASSERT_EQ(typeKeys(*sessions[1], cardKeys(kSixes)), QString());
+        ASSERT_EQ(stored(flightB), 108);
+
+        installWidgetPrompts();
+        const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+        QStringList asked;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asked << box->text();
+            const bool yes = box->text().startsWith(QStringLiteral("WARNING")) || clearOver;
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        watch.start(20);
+        ASSERT_TRUE(clickOn(host.findChild<QPushButton*>(QStringLiteral("ClearBtn"))));
+        ASSERT_TRUE(chooseFromMenu(host.findChild<QMenu*>(QStringLiteral("ClearMenu")),
+                                   clearCaption(ClearCode::AllRound)));
+        settle();
+        watch.stop();
+
+        EXPECT_EQ(asked, (QStringList{clearQuestion(ClearCode::AllRound),
+                                      QStringLiteral("Another computer posted 1 of these cards since you opened them: "
+                                                     "Fox, Flo (108). Clear all players Scores for this round anyway?")}));
+        EXPECT_EQ(stored(flightB), clearOver ? 0 : 108) << "flight B's card";
+        EXPECT_EQ(stored(flightA), clearOver ? 0 : 108) << "flight A's card";
+
+        // The next case starts from every card as stored before it.
+        ASSERT_TRUE(run(*proShop, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, 0, 1, 9998, 0, 0, 0, 0, 0, 0)"),
+                        {kPf, kPfn}));
+        ASSERT_TRUE(proShop->dm().commitRetaining());
+        for (auto& session : sessions)
+            session->reread();
     }
 }
 
