@@ -51,11 +51,14 @@ std::optional<bool> oldestAttached(TDM& dm)
     return older.toInt() == 0;
 }
 
-// A creation that ended before its settings row was stored (the machine making it went): the tables it did not
-// make and the settings row, stamped as being made, so that the set-up follows. Only a database whose tables are
-// all this program's and that is missing some of them, or whose settings table is empty, counts as such; any other
-// (a table dropped from a database in use, another program's database) is left as it is. False when nothing was
-// made.
+// A creation that ended before its settings row was stored (the machine making it went): what it did not make of
+// the table sources (tables, their columns, indexes and generators, compared with the catalogue one by one, since
+// it may have ended between a table and its index) and the settings row, stamped as being made, so that the set-up
+// follows and installs the procedures, triggers and functions the database lacks. They are made here, before any
+// start holds the settings row's lock, under which an index of that table could not be made. Only a database whose
+// tables are all this program's and that is missing some of them, or whose settings table is empty, counts as such;
+// any other (a table dropped from a database in use, another program's database) is left as it is. False when
+// nothing was made.
 bool makeRestOfCreation(TDM& dm)
 {
     const auto found = dm.rows(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
@@ -75,10 +78,12 @@ bool makeRestOfCreation(TDM& dm)
             return false;
     if (missing == QStringList{QStringLiteral("REGISTRY")})
         return false;
-    for (const QString& table : missing)
-        for (const QString& statement : tableStatements(table))
-            if (!dm.exec(statement) || !dm.commitRetaining())
-                return false;
+    const std::optional<QStringList> statements = missingTableStatements(dm);
+    if (!statements)
+        return false;
+    for (const QString& statement : *statements)
+        if (!dm.exec(statement) || !dm.commitRetaining())
+            return false;
     return insertNewSettingsRow(dm, kStampBeingMade) && dm.commitRetaining();
 }
 

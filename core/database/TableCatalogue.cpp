@@ -3,6 +3,10 @@
 #include "core/database/SqlResource.h"
 #include "core/database/TDM.h"
 
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlRecord>
+
 namespace pinvale {
 
 QStringList tableNames()
@@ -78,6 +82,64 @@ bool createTables(TDM& dm, QString* error)
         }
     }
     return true;
+}
+
+namespace {
+
+// The names one catalogue query gives in its first column (trimmed), or nothing when it failed.
+std::optional<QSet<QString>> catalogueNames(TDM& dm, const QString& sql, QString* error)
+{
+    const auto rows = dm.rows(sql, {}, error);
+    if (!rows)
+        return std::nullopt;
+    QSet<QString> names;
+    for (const QSqlRecord& row : *rows)
+        names.insert(row.value(0).toString().trimmed());
+    return names;
+}
+
+} // namespace
+
+std::optional<QStringList> missingTableStatements(TDM& dm, QString* error)
+{
+    const auto tables = catalogueNames(dm,
+                                       QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS "
+                                                      "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL"),
+                                       error);
+    const auto columns = catalogueNames(
+        dm,
+        QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) || '.' || TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                       "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+        error);
+    const auto indexes = catalogueNames(dm, QStringLiteral("SELECT RDB$INDEX_NAME FROM RDB$INDICES"), error);
+    const auto generators = catalogueNames(dm, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS"), error);
+    if (!tables || !columns || !indexes || !generators)
+        return std::nullopt;
+    static const QRegularExpression indexStatement(
+        QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression generatorStatement(QStringLiteral("^CREATE\\s+(?:GENERATOR|SEQUENCE)\\s+(\\w+)"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+    QStringList statements;
+    for (const QString& table : tableNames()) {
+        const bool tableMissing = !tables->contains(table);
+        for (const QString& statement : tableStatements(table)) {
+            if (tableMissing) {
+                statements << statement;
+            } else if (statement.startsWith(QStringLiteral("CREATE TABLE"), Qt::CaseInsensitive)) {
+                for (const ColumnDeclaration& column : declaredColumns(table))
+                    if (!columns->contains(table + u'.' + column.name))
+                        statements << QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(table, column.name, column.type);
+            } else if (const auto index = indexStatement.match(statement); index.hasMatch()) {
+                if (!indexes->contains(index.captured(1).toUpper()))
+                    statements << statement;
+            } else if (const auto generator = generatorStatement.match(statement); generator.hasMatch()) {
+                if (!generators->contains(generator.captured(1).toUpper()))
+                    statements << statement;
+            }
+        }
+    }
+    return statements;
 }
 
 bool columnExists(TDM& dm, const QString& table, const QString& column)

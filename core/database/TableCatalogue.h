@@ -33,6 +33,11 @@ std::optional<QString> declaredType(const QString& table, const QString& column)
 // Creates every table with its indexes, committing after each statement.
 bool createTables(TDM& dm, QString* error = nullptr);
 
+// The statements that make what the table sources declare and the database lacks, in creation order: a missing
+// table with everything its source makes, a missing column of a table that is there, a missing index or generator.
+// Nothing when the catalogue could not be read (error set).
+std::optional<QStringList> missingTableStatements(TDM& dm, QString* error = nullptr);
+
 // True when the catalogue lists `column` in `table` (names in upper case).
 bool columnExists(TDM& dm, const QString& table, const QString& column);
 

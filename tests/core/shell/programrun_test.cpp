@@ -1,6 +1,7 @@
 // The program itself, started as a user starts it: termination signals at any moment of the start, a second
 // start, an unusable pinvale.ini, prompts raised while it closes. Each run has its own base folder, runtime folder
 // and temporary folder, so that its lock, socket and database are nobody else's; runs go side by side.
+#include "core/database/DatabaseFile.h"
 #include "core/database/DatabaseLogin.h"
 #include "core/database/TDM.h"
 #include "core/database/TotalsTriggers.h"
@@ -551,6 +552,57 @@ TEST(ProgramRun, TwoCopiesStartingTogetherOnAnEmptyServerPathBothComeUpOnAWholeD
     });
     for (int d = 0; d < kSideBySide; ++d)
         EXPECT_TRUE(failures[d].isEmpty()) << failures[d].join(u'\n').toStdString();
+}
+
+// Two copies started at once on a server database whose creation was broken off before its settings row: some
+// tables made, one without its index, another without a column. The copy that finishes the creation compares the
+// database with every object the program makes and makes what is missing: both come up on a database whole as the
+// template is, down to the last index and column.
+TEST(ProgramRun, TwoCopiesFinishingACreationBrokenOffMakeEveryObjectItLacked)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    const QString wholeFile = server->dataFolder() + QStringLiteral("/whole.gdb");
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), wholeFile));
+    QFile::setPermissions(wholeFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const test::DatabaseMakeUp whole = test::makeUpOf(server->location(wholeFile), server->admin());
+    ASSERT_GT(whole.indexes, 0);
+
+    const QString location = server->location(server->dataFolder() + QStringLiteral("/brokenoff.gdb"));
+    QString error;
+    ASSERT_TRUE(createNewDatabase(location, server->admin(), &error)) << error.toStdString();
+    {
+        // What the machine that made it had not yet made when it went.
+        TDM made(QStringLiteral("broken-off"));
+        ASSERT_TRUE(made.open(location, server->admin().user, server->admin().password, &error)) << error.toStdString();
+        made.afterDisconnect = nullptr;
+        for (const char* undo : {"DELETE FROM REGISTRY", "DROP INDEX REGISTRY_IDX", "ALTER TABLE FACILITY DROP PHONE2",
+                                 "DROP TABLE ENTRY", "DROP TABLE CARD"}) {
+            ASSERT_TRUE(made.exec(QString::fromLatin1(undo), {}, &error)) << undo << ": " << error.toStdString();
+            ASSERT_TRUE(made.commitRetaining(&error)) << error.toStdString();
+        }
+        made.close();
+    }
+    ProgramFolders machines[2];
+    for (const ProgramFolders& machine : machines) {
+        QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("database/location"), location);
+        ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
+    }
+    {
+        ProgramProcess first(machines[0]);
+        ProgramProcess second(machines[1]);
+        EXPECT_TRUE(first.waitForLine(kShownLine, kShowWaitMs)) << first.standardError().toStdString();
+        EXPECT_TRUE(second.waitForLine(kShownLine, kShowWaitMs)) << second.standardError().toStdString();
+        first.terminate();
+        second.terminate();
+        for (ProgramProcess* run : {&first, &second}) {
+            EXPECT_TRUE(run->waitForEnd());
+            EXPECT_EQ(run->exitCode(), 0) << run->standardError().toStdString();
+            EXPECT_FALSE(run->standardError().contains(QStringLiteral("pinvale: message"))) << run->standardError().toStdString();
+        }
+    }
+    EXPECT_EQ(test::makeUpOf(location, server->admin()), whole);
 }
 
 // A run whose close could not write the day's backup copy (its folder cannot be made: a file holds its name) says
