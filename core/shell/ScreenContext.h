@@ -106,6 +106,9 @@ public:
     // Runs the main window's command of an area as its own button does, checks and questions included (unset
     // without a main window).
     std::function<void(Area)> onOpenArea;
+    // Hears of a window a screen opened beside the main window (a leader board): the main window closes it before
+    // it closes itself, since a window left open would keep the program running (unset without a main window).
+    std::function<void(QWidget*)> onWindowOpened;
 
 private:
     TDM& m_dm;

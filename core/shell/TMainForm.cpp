@@ -61,6 +61,7 @@ TMainForm::TMainForm(SplashForm* splash, QWidget* parent)
     m_context.onClubChanged = [this] { refreshClub(); };
     m_context.onHostScreen = [this](QWidget* screen) { hostAreaScreen(screen); };
     m_context.onOpenArea = [this](Area area) { runAreaCommand(area); };
+    m_context.onWindowOpened = [this](QWidget* window) { m_ownWindows.append(window); };
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("VYX Pinvale"));
     showMessage = [this](const QString& text) { inform(messageParent(), text); };
@@ -527,7 +528,7 @@ void TMainForm::Button8Click()
         updateAreaButtons();
         return;
     }
-    m_leaderBoard = board;
+    m_ownWindows.append(board);
     board->setAttribute(Qt::WA_DeleteOnClose);
     connect(board, &QObject::destroyed, this, [this] {
         switches.LBthreadStarted = false;
@@ -732,8 +733,14 @@ void TMainForm::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-    if (switches.LBthreadStarted && m_leaderBoard)
-        m_leaderBoard->close();
+    // The windows opened beside this one go with it, however they were opened: one left open would keep the program
+    // running with no main window to end it from.
+    for (const QPointer<QWidget>& window : std::as_const(m_ownWindows))
+        if (window && !window->close()) {
+            event->ignore();
+            return;
+        }
+    m_ownWindows.clear();
     for (const QString& message : runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead))
         showMessage(message);
     event->accept();

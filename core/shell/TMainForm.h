@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -168,7 +169,8 @@ private:
     bool m_startStopped = false;   // the start-up sequence stopped on request
     bool m_backupFailed = false;   // the day's backup copy at close could not be written
     bool m_startTasksDone = false; // the start tasks of the first show have run
-    QPointer<QWidget> m_leaderBoard;
+    // The windows opened beside this one (leader boards, from its own button or from Results): closed before it.
+    QList<QPointer<QWidget>> m_ownWindows;
 
     QWidget* m_backdrop = nullptr;
     QFrame* m_leftPanel = nullptr;

@@ -18,6 +18,8 @@ void registerLeaderBoardScreens()
         context.switches().LBthreadStarted = true;
         if (context.onSwitchesChanged)
             context.onSwitchesChanged();
+        if (context.onWindowOpened)
+            context.onWindowOpened(board);
         board->show();
         return board;
     });

@@ -699,6 +699,37 @@ TEST(ProgramRun, TwoCopiesClosingAtOnceFromScoreEntryOfOneLeagueNightMeetNoConfl
         EXPECT_TRUE(failures[d].isEmpty()) << failures[d].join(u'\n').toStdString();
 }
 
+// Exit on the main window ends the program also while a scrolling leader board that Results opened is still up.
+TEST(ProgramRun, ExitEndsTheProgramWithABoardWindowOpenedFromResults)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    test::templateDatabase();
+    const QString file = server->dataFolder() + QStringLiteral("/boardexit.gdb");
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString location = server->location(file);
+    {
+        test::TestDatabase db(location, server->admin());
+        ASSERT_TRUE(test::buildLeagueNight(db));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET LEAGRND = 2")));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, 'Pinvale', 'Golf Club')")));
+        ASSERT_TRUE(db.dm().commitRetaining());
+        db.dm().afterDisconnect = nullptr;
+    }
+    ProgramFolders machine;
+    {
+        QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("database/location"), location);
+        ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
+    }
+    ProgramProcess run(machine, QStringLiteral(PINVALE_RESULTS_BOARD_VORL), {QStringLiteral("Tuesday")});
+    ASSERT_TRUE(run.waitForLine(QStringLiteral("pinvale: exit clicked"), kShowWaitMs)) << run.standardError().toStdString();
+    EXPECT_TRUE(run.waitForEnd()) << "the program still runs after Exit\n" << run.standardError().toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << run.standardError().toStdString();
+}
+
 TEST(ProgramRun, PromptsRaisedWhileClosingOnASignalDoNotHoldTheEndUp)
 {
     test::templateDatabase();

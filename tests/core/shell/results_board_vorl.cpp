@@ -1,0 +1,131 @@
+// The program as it runs, taken by the user's hands once its window is up: "Tournaments", the tournament named on
+// the command line picked from the editor's list, "Results", its "Leader Board" menu's "Scrolling Leader Board",
+// then Back on Results and on the tournament screen, and "Exit" on the main window. Started by the shell tests to
+// see the program end by Exit with a board window that Results opened. "pinvale: exit clicked" goes to standard
+// error once Exit is clicked, "pinvale: exit not reached: " and the step that failed otherwise.
+#include "app/ProgramScreens.h"
+#include "core/shell/ProgramRun.h"
+#include "core/shell/TMainForm.h"
+#include "output/board/TLBMFrm.h"
+#include "scoring/results/TResultFrm.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/TEventFrm.h"
+#include "tests/support/UserActions.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace pinvale;
+
+namespace {
+
+void tell(const QString& line)
+{
+    std::fprintf(stderr, "pinvale: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+template <class Screen>
+Screen* openScreen(QWidget* mainWindow)
+{
+    for (int look = 0; look < 100; ++look) {
+        for (Screen* screen : mainWindow->findChildren<Screen*>())
+            if (screen->isVisible())
+                return screen;
+        test::settle();
+    }
+    return nullptr;
+}
+
+QWidget* boardWindow()
+{
+    for (int look = 0; look < 100; ++look) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<board::TLBMFrm*>(window) && window->isVisible())
+                return window;
+        test::settle();
+    }
+    return nullptr;
+}
+
+// Clicks Back on `screen` and waits until it is gone.
+bool backFrom(QWidget* screen, const char* backButton)
+{
+    const QPointer<QWidget> shown = screen;
+    if (!test::clickOn(screen->findChild<QPushButton*>(QString::fromLatin1(backButton))))
+        return false;
+    for (int look = 0; look < 100 && shown && shown->isVisible(); ++look)
+        test::settle();
+    return !shown || !shown->isVisible();
+}
+
+// The user's steps; the first that cannot be taken is named.
+QString goToExit(QWidget* mainWindow, const QString& tournament)
+{
+    if (!test::clickOn(mainWindow->findChild<QPushButton*>(QStringLiteral("But1"))))
+        return QStringLiteral("\"Tournaments\"");
+    TEventFrm* editor = openScreen<TEventFrm>(mainWindow);
+    if (!editor)
+        return QStringLiteral("the tournament editor");
+    if (!editor->ED_event->currentText().contains(tournament) && !test::choose(editor->ED_event, tournament, true))
+        return QStringLiteral("the tournament ") + tournament;
+    test::settle();
+    if (!test::clickOn(editor->ResBut))
+        return QStringLiteral("\"Results\"");
+    auto* results = openScreen<results::TResultFrm>(mainWindow);
+    if (!results)
+        return QStringLiteral("the results screen");
+    if (!test::clickOn(results->findChild<QPushButton*>(QStringLiteral("LBBut"))) ||
+        !test::chooseFromMenu(results->findChild<QMenu*>(QStringLiteral("LeaderBoardMenu")),
+                              QStringLiteral("Scrolling Leader Board")))
+        return QStringLiteral("\"Scrolling Leader Board\"");
+    QWidget* board = boardWindow();
+    if (!board)
+        return QStringLiteral("the board window");
+    // The user drags the board to the clubhouse's second screen and comes back to the main window.
+    board->move(board->x() + board->frameGeometry().width() + mainWindow->frameGeometry().width(), board->y());
+    mainWindow->raise();
+    mainWindow->activateWindow();
+    test::settle();
+    if (!backFrom(results, "Exit_but"))
+        return QStringLiteral("Back on Results");
+    if (!backFrom(editor, "BitBtn1"))
+        return QStringLiteral("Back on the tournament screen");
+    if (!test::clickOn(mainWindow->findChild<QPushButton*>(QStringLiteral("ExitBtn"))))
+        return QStringLiteral("\"Exit\"");
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString tournament = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    ProgramRun run(argc, argv);
+    registerProgramScreens();
+    if (const std::optional<int> ended = run.start())
+        return *ended;
+    const ProgramForms forms(run.mainWindow());
+    // A box no step expects holds the walk up: it is told, so that the test names it.
+    QTimer boxes;
+    QPointer<QMessageBox> told;
+    QObject::connect(&boxes, &QTimer::timeout, [&told] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box != told) {
+            told = box;
+            tell(QStringLiteral("box: ") + box->text());
+        }
+    });
+    boxes.start(1000);
+    QTimer::singleShot(300, run.mainWindow(), [&run, tournament] {
+        const QString failed = goToExit(run.mainWindow(), tournament);
+        tell(failed.isEmpty() ? QStringLiteral("exit clicked") : QStringLiteral("exit not reached: ") + failed);
+    });
+    return run.exec();
+}
