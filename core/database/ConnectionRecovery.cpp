@@ -1,5 +1,6 @@
 #include "core/database/ConnectionRecovery.h"
 
+#include "core/database/DatabaseLocation.h"
 #include "core/database/TDM.h"
 
 namespace pinvale {
@@ -7,6 +8,8 @@ namespace pinvale {
 CommandStart reconnectBeforeCommand(TDM& dm)
 {
     CommandStart start;
+    if (!dm.connectionLost() && dm.isOpen() && parseDatabaseLocation(dm.path()).onServer())
+        dm.scalar(QStringLiteral("SELECT 1 FROM RDB$DATABASE")); // a dead connection is marked lost
     if (!dm.connectionLost())
         return start;
     QString error;

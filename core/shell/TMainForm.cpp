@@ -375,15 +375,23 @@ void TMainForm::writeWhatItCan()
 {
     if (!m_dm->isOpen())
         return;
-    for (const QString& message : runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead))
-        showMessage(message);
+    runCloseTasks();
     m_dm->close();
+}
+
+void TMainForm::runCloseTasks()
+{
+    const CloseOutcome outcome = runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead);
+    for (const QString& message : outcome.messages)
+        showMessage(message);
+    if (!outcome.stored)
+        m_closeNotStored = true;
 }
 
 bool TMainForm::closeDataModule()
 {
     m_dm->close();
-    return !m_backupFailed;
+    return !m_backupFailed && !m_closeNotStored;
 }
 
 void TMainForm::User()
@@ -724,6 +732,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A connection that died while this machine stood idle is opened again before the screens store their work.
+    if (m_dm->isOpen() || m_dm->connectionLost())
+        if (const QString reopened = reconnectForClose(*m_dm); !reopened.isEmpty())
+            showMessage(reopened);
     // Open screens close first, so that what they keep in this window's fields is saved with the settings: the top
     // one first, as Back would close them. A screen that stays (its user kept what it holds) keeps the window open,
     // with the screens beneath it and the leader board.
@@ -741,8 +753,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
             return;
         }
     m_ownWindows.clear();
-    for (const QString& message : runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead))
-        showMessage(message);
+    runCloseTasks();
     event->accept();
 }
 

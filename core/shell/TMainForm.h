@@ -53,7 +53,8 @@ public:
     // follows the disconnection.
     void writeWhatItCan();
     // Closes the data module once the window is gone, which writes the day's backup copy; false when that copy
-    // could not be written (the run then ends with a failure).
+    // could not be written or the close could not store the settings and the last changes (the run then ends with a
+    // failure, its messages having said why).
     bool closeDataModule();
 
     // The start tasks of the first show: report folders, the ten leagues, auto-delete of old tournaments, the
@@ -161,6 +162,8 @@ private:
     void runStartTasksOnce();
 
     void showSwitches();
+    // The close's work on the database, its messages told; a close that could not store it is remembered.
+    void runCloseTasks();
 
     SplashForm* m_splash = nullptr;
     std::unique_ptr<TDM> m_dm;
@@ -168,6 +171,7 @@ private:
     bool m_connected = false;      // the start-up sequence has logged in and finished
     bool m_startStopped = false;   // the start-up sequence stopped on request
     bool m_backupFailed = false;   // the day's backup copy at close could not be written
+    bool m_closeNotStored = false; // the close could not store the settings or the last changes
     bool m_startTasksDone = false; // the start tasks of the first show have run
     // The windows opened beside this one (leader boards, from its own button or from Results): closed before it.
     QList<QPointer<QWidget>> m_ownWindows;

@@ -143,4 +143,40 @@ TEST_F(LostServer, BackFromACardTheServerRefusedAsksFirstAndTheMainWindowKeepsTh
     form.close();
 }
 
+// A machine left idle while its server was stopped and started again: its first command finds the old connection
+// dead, opens a new one and runs, telling only that the connection is back.
+TEST_F(LostServer, TheFirstCommandOfAnIdleMachineAfterTheServerCameBackReconnectsAndRuns)
+{
+    registerProgramScreens();
+    const QString location = databaseOnServer(QStringLiteral("idlemachine.gdb"));
+    {
+        test::TestDatabase db(location, server->admin());
+        ASSERT_TRUE(test::makeEntryTournament(db));
+        ASSERT_TRUE(saveClubNames(db.dm(), QStringLiteral("Lakeside Club"), QStringLiteral("Est. 1931")));
+    }
+    LoginConfig config;
+    config.database = location;
+    config.admin = server->admin();
+    config.program = server->plainUser();
+    PromptScript script;
+    QStringList& messages = script.shown;
+    TMainForm form;
+    form.showMessage = [&messages](const QString& text) { messages << text; };
+    ASSERT_TRUE(form.runStartup(config));
+    form.resize(1600, 1000);
+    form.show();
+    test::settle();
+    messages.clear();
+
+    server->stop();
+    ASSERT_NO_THROW(server->start());
+    ASSERT_TRUE(test::clickOn(form.findChild<QPushButton*>(QStringLiteral("But1"))));
+    EXPECT_NE(qobject_cast<TEventFrm*>(openScreen(form)), nullptr) << "Tournaments did not open";
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The connection to the database server is back. Changes not saved "
+                                                   "before it was lost must be made again.")})
+        << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(script.errors.isEmpty()) << script.errors.join(u'\n').toStdString();
+    form.close();
+}
+
 } // namespace

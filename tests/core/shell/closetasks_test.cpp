@@ -23,7 +23,9 @@ TEST(CloseTasks, WritesBackWhatThisMachineChangedAndCommitsEverything)
         db.exec(QStringLiteral("INSERT INTO LEAGUE (ID, NAME, PPT, RNDS) VALUES (42, 'Wednesday Ladies', 3, 12)")));
     RunSwitches switches;
 
-    EXPECT_TRUE(runCloseTaskSequence(db.dm(), switches, settings, asRead).isEmpty());
+    const CloseOutcome outcome = runCloseTaskSequence(db.dm(), switches, settings, asRead);
+    EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(outcome.stored);
     EXPECT_TRUE(switches.closing);
     ASSERT_TRUE(db.dm().rollbackRetaining());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT AUTODAYS FROM REGISTRY WHERE FACILID = 1")).toInt(), settings.autodays);
@@ -41,7 +43,9 @@ TEST(CloseTasks, ADatabaseNotOpenIsNotWrittenToAndNothingIsTold)
     settings.autodays = 99;
     db.dm().close();
     RunSwitches switches;
-    EXPECT_TRUE(runCloseTaskSequence(db.dm(), switches, settings, asRead).isEmpty());
+    const CloseOutcome outcome = runCloseTaskSequence(db.dm(), switches, settings, asRead);
+    EXPECT_TRUE(outcome.messages.isEmpty());
+    EXPECT_TRUE(outcome.stored);
     EXPECT_TRUE(switches.closing);
 }
 

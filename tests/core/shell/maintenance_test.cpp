@@ -192,7 +192,7 @@ TEST_F(MaintenanceScreen, ClosingStoresTheFormulaPointsAndTheMainWindowsSettings
     EXPECT_EQ(main->settings.finmin, 40);
 
     // The main window's close writes its fields into the row.
-    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).isEmpty());
+    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).messages.isEmpty());
     EXPECT_EQ(registryInt("AUTODELETE"), 1);
     EXPECT_EQ(registryInt("AUTODAYS"), 360);
     EXPECT_EQ(registryInt("LBSSPEED"), 40);

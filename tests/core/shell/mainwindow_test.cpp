@@ -73,7 +73,7 @@ TEST(MainWindow, ChosenThemeColoursThePanelsAndIsSaved)
     THELPFrm help(main->context());
     EXPECT_EQ(help.second_tone, QColor(239, 192, 190));
 
-    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).isEmpty());
+    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).messages.isEmpty());
     EXPECT_EQ(main.scalar(QStringLiteral("SELECT DEMOCOUNT FROM REGISTRY")).toInt(), 3);
 }
 
@@ -244,7 +244,7 @@ TEST(MainWindow, ReportRunsTakeTheCurrentSponsorPromptAndFolder)
 
     environment.reportDir = QStringLiteral("/reports/after");
     main->context().rememberReportFolder(environment);
-    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).isEmpty());
+    EXPECT_TRUE(runCloseTaskSequence(main->dm(), main->switches, main->settings, main->settingsAsRead).messages.isEmpty());
     EXPECT_EQ(openIniSettings()->value(QStringLiteral("ThisMachine/REPORTDIR")).toString(),
               QStringLiteral("/reports/after"))
         << "this machine's own folder";

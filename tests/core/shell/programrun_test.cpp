@@ -699,6 +699,72 @@ TEST(ProgramRun, TwoCopiesClosingAtOnceFromScoreEntryOfOneLeagueNightMeetNoConfl
         EXPECT_TRUE(failures[d].isEmpty()) << failures[d].join(u'\n').toStdString();
 }
 
+// Two copies on their own machines in score entry of one league night when the server is stopped and started again
+// under them. A close of a machine left idle meanwhile opens the connection again and stores what it must: its
+// backup copy is written and it ends in order. With the server gone for good, the close stores nothing and ends
+// with a failure, saying why.
+TEST(ProgramRun, ACloseAfterTheServerCameBackStoresItsWorkAndOneThatCannotEndsWithAFailure)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    test::templateDatabase();
+    const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
+    const QString file = server->dataFolder() + QStringLiteral("/serverback.gdb");
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString location = server->location(file);
+    {
+        test::TestDatabase db(location, server->admin());
+        ASSERT_TRUE(test::buildLeagueNight(db));
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET LEAGRND = 2")));
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, 'Pinvale', 'Golf Club')")));
+        ASSERT_TRUE(db.dm().commitRetaining());
+        db.dm().afterDisconnect = nullptr;
+    }
+    ProgramFolders machines[2];
+    for (const ProgramFolders& machine : machines) {
+        QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("database/location"), location);
+        ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
+    }
+    const QStringList arguments{QStringLiteral("Tuesday")};
+    {
+        // The tournament's first save, made alone (two machines saving it at once ask a question of their own).
+        ProgramProcess alone(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+        ASSERT_TRUE(alone.waitForLine(kScoreEntryShown, kShowWaitMs)) << alone.standardError().toStdString();
+        alone.terminate();
+        ASSERT_TRUE(alone.waitForEnd());
+        ASSERT_EQ(alone.exitCode(), 0) << alone.standardError().toStdString();
+    }
+    const QString backupCopy = machines[1].home + QStringLiteral("/BMP/AF%1VORL.fbk").arg(QDate::currentDate().day());
+    QFile::remove(backupCopy);
+    ProgramProcess first(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+    ProgramProcess second(machines[1], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+    ASSERT_TRUE(first.waitForLine(kScoreEntryShown, kShowWaitMs)) << first.standardError().toStdString();
+    ASSERT_TRUE(second.waitForLine(kScoreEntryShown, kShowWaitMs)) << second.standardError().toStdString();
+
+    server->stop();
+    ASSERT_NO_THROW(server->start());
+    second.terminate();
+    ASSERT_TRUE(second.waitForEnd());
+    const QString secondTold = second.standardError();
+    EXPECT_EQ(second.exitCode(), 0) << secondTold.toStdString();
+    EXPECT_FALSE(secondTold.contains(QStringLiteral("could not be stored"))) << secondTold.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(backupCopy)) << "the day's backup copy\n" << secondTold.toStdString();
+
+    server->stop();
+    first.terminate();
+    ASSERT_TRUE(first.waitForEnd());
+    const QString firstTold = first.standardError();
+    EXPECT_EQ(first.exitCode(), 1) << firstTold.toStdString();
+    EXPECT_TRUE(firstTold.contains(QStringLiteral("pinvale: message: The connection to the database server was lost")) &&
+                firstTold.contains(QStringLiteral("The settings and the changes since the last save could not be "
+                                                  "stored.")))
+        << firstTold.toStdString();
+    ASSERT_NO_THROW(server->start());
+}
+
 // Exit on the main window ends the program also while a scrolling leader board that Results opened is still up.
 TEST(ProgramRun, ExitEndsTheProgramWithABoardWindowOpenedFromResults)
 {
