@@ -8,6 +8,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <map>
+#include <set>
+#include <utility>
+
 namespace pinvale::players {
 
 namespace {
@@ -56,6 +60,88 @@ bool settledByIndexWrites(TDM& dm, const TournamentKey& key, int round, const In
     return true;
 }
 
+// While a batch re-scores the cards of many entries, AFTER1 leaves their teams alone (the flag lives as long as the
+// transaction, so it is taken down on every way out: a savepoint rolled back would keep it).
+class TeamsScoredLater
+{
+public:
+    explicit TeamsScoredLater(TDM& dm) : m_dm(dm) {}
+    TeamsScoredLater(const TeamsScoredLater&) = delete;
+    TeamsScoredLater& operator=(const TeamsScoredLater&) = delete;
+    ~TeamsScoredLater()
+    {
+        if (m_on)
+            set(QVariant(QMetaType(QMetaType::Int)), nullptr);
+    }
+
+    bool begin(QString* why)
+    {
+        m_on = true;
+        return set(1, why);
+    }
+    bool end(QString* why)
+    {
+        m_on = false;
+        return set(QVariant(QMetaType(QMetaType::Int)), why);
+    }
+
+private:
+    bool set(const QVariant& value, QString* why)
+    {
+        QString failed;
+        m_dm.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'PINVALE_TEAMS_LATER', ?) "
+                                   "FROM RDB$DATABASE"),
+                    {value}, &failed);
+        if (!failed.isEmpty() && why)
+            *why = failed;
+        return failed.isEmpty();
+    }
+
+    TDM& m_dm;
+    bool m_on = false;
+};
+
+// The rounds (from 1) whose cards were scored again, per round the entries.
+using RescoredCards = std::map<int, std::set<int>>;
+
+// Each team of the rescored cards scored once per round, in round order (a round's cumulative totals build on the
+// round before), as AFTER1 would have scored it after the last of its players' cards: by PROC1 with the player's
+// course group, the entries taken from the highest id down so that a team gets the course group of the last of its
+// players to post, as score entry's posting in id order leaves it.
+bool scoreTeamsOnce(TDM& dm, const TournamentKey& key, const RescoredCards& cards, QString* why)
+{
+    QStringList teamColumns;
+    for (int game = 0; game < kGameCount; ++game)
+        teamColumns << teamColumn(game);
+    const QVariant none{QMetaType(QMetaType::Int)};
+    for (const auto& [round, players] : cards) {
+        const auto found = dm.rows(QStringLiteral("SELECT PLYERID, COURSE_GRP, %1 FROM SCORES WHERE PLYFLD = ? "
+                                                  "AND PLYFLDNO = ? AND RNDNO = ? AND NET = 0 AND PLYERID <> -99 "
+                                                  "ORDER BY PLYERID DESC")
+                                       .arg(teamColumns.join(QStringLiteral(", "))),
+                                   key.bindValues() << round, why);
+        if (!found)
+            return false;
+        std::set<std::pair<int, int>> scored; // (game, team)
+        for (const QSqlRecord& r : *found) {
+            if (!players.contains(r.value(0).toInt()))
+                continue;
+            QVariantList values = key.bindValues() << round << r.value(1);
+            bool any = false;
+            for (int game = 0; game < kGameCount; ++game) {
+                const QVariant team = r.value(2 + game);
+                const bool first = !team.isNull() && scored.emplace(game, team.toInt()).second;
+                values << (first ? team : none);
+                any = any || first;
+            }
+            if (any && !dm.exec(QStringLiteral("EXECUTE PROCEDURE PROC1(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), values,
+                                why))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool flightField(TDM& dm, const TournamentKey& key, int capornme, int round, int flights, QString* error)
@@ -101,9 +187,15 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
     const bool ok = runWriteUnit(
         dm,
         [&](QString* why) {
+            // Each changed card is scored again once, by the write of its handicap; its teams once at the end.
+            TeamsScoredLater later(dm);
+            if (!later.begin(why))
+                return false;
             QSqlQuery onePass(dm.db());
             if (!dm.prepare(onePass, QStringLiteral("EXECUTE PROCEDURE RECALCHDCP(?, ?, ?, ?)"), why))
                 return false;
+            RescoredCards rescored;
+            std::vector<int> leftToIndexWrites;
             for (const IndexedEntry& e : entries) {
                 const QVariantList values = key.bindValues() + QVariantList{e.plyerid, round};
                 for (int i = 0; i < values.size(); ++i)
@@ -111,17 +203,29 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
                 if (!dm.execPrepared(onePass, why) || !onePass.next())
                     return false;
                 const auto outcome = OnePassOutcome(onePass.value(0).toInt());
+                const int written = onePass.value(1).toInt();
                 onePass.finish();
-                if (outcome == OnePassOutcome::LeftToIndexWrite && !settledByIndexWrites(dm, key, round, e, why))
-                    return false;
+                if (outcome == OnePassOutcome::LeftToIndexWrite) {
+                    if (!settledByIndexWrites(dm, key, round, e, why))
+                        return false;
+                    leftToIndexWrites.push_back(e.plyerid);
+                    for (int r = round; r <= kRoundCount; ++r)
+                        rescored[r].insert(e.plyerid);
+                } else if (outcome == OnePassOutcome::Written) {
+                    for (int r = 1; r <= kRoundCount; ++r)
+                        if (written & (1 << (r - 1)))
+                            rescored[r].insert(e.plyerid);
+                }
                 if (outcome != OnePassOutcome::Unchanged)
                     changed.push_back(e.plyerid);
                 if (progress)
                     progress->step();
             }
-            // Once the whole batch is written: the posted cards of the entries whose handicap changed are scored
-            // again with the new handicaps, their teams in every game with them.
-            return rescorePostedCards(dm, key, changed, round, why).has_value();
+            // An entry the index writes settled has its posted cards scored again once the whole batch is written,
+            // with the other entries' final handicaps.
+            if (!rescorePostedCards(dm, key, leftToIndexWrites, round, why) || !later.end(why))
+                return false;
+            return scoreTeamsOnce(dm, key, rescored, why);
         },
         error);
     return ok ? std::optional<int>(int(changed.size())) : std::nullopt;

@@ -3,14 +3,16 @@
 -- alone), worked out by MEMHDCP with the same values BS2CAPDEX gives it: the event's handicap type, round rule and
 -- allowance (the women's for a woman), the entry's course group, the index as edited. A round whose net row holds
 -- another handicap gets it there, and BS2CAPDEX passes it on to the round's gross row (whose nets, handicap posting
--- and teams are worked out again, with the net row already holding the new handicap) and half-net row. A round
+-- and teams are worked out again, with the net row already holding the new handicap; the teams after the whole batch
+-- when it asks for that, see AFTER1) and half-net row. A round
 -- that already holds its handicap is not written: working it out again would give every figure it holds.
--- outcome: 0 every round already held its handicap; 1 rounds were written; 2 nothing was done, the entry is left
+-- outcome: 0 every round already held its handicap; 1 rounds were written (written: one bit per round, 1 for round
+-- 1, 2 for round 2, 4 for round 3 ...); 2 nothing was done, the entry is left
 -- to an index write (an index probe and the write back, which BS2CAPDEX spreads), because the one pass would not
 -- end where that cascade does: the entry has no index there, or its rows of those rounds differ in course group, sex (net rows),
 -- index or handicap (gross and half-net rows against the net row), or a round lacks its gross or net row.
 CREATE OR ALTER PROCEDURE RECALCHDCP (PF DATE, PFN INTEGER, PID INTEGER, RND INTEGER)
-RETURNS (OUTCOME INTEGER)
+RETURNS (OUTCOME INTEGER, WRITTEN INTEGER)
 AS
 DECLARE VARIABLE cg INTEGER;
 DECLARE VARIABLE fem INTEGER;
@@ -26,6 +28,7 @@ DECLARE VARIABLE hdcp INTEGER;
 DECLARE VARIABLE d NUMERIC(8,4);
 BEGIN
     outcome = 2;
+    written = 0;
     IF (pid IS NULL OR pid = -99) THEN
         EXIT;
     cg = NULL;
@@ -68,6 +71,7 @@ BEGIN
         IF (hdcp IS DISTINCT FROM held) THEN
         BEGIN
             outcome = 1;
+            written = BIN_OR(written, BIN_SHL(1, r - 1));
             UPDATE SCORES SET HDCP = :hdcp, DUMMY = 0
             WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID = :pid AND RNDNO = :r AND NET = 1;
         END
