@@ -10,7 +10,8 @@ bool spreadPossible(const SpreadShape& s)
         return false;
     if (s.leagueNight && (s.leagueRoundChosen != 1 || s.leagueHasDivisions))
         return false;
-    return s.rounds >= 2 && s.playersPerTeam <= 2 && s.per() >= 2 && s.roundShown == 1;
+    // Spreading a field keeps pairs together at most; a league's season matches teams of any size.
+    return s.rounds >= 2 && (s.leagueNight || s.playersPerTeam <= 2) && s.per() >= 2 && s.roundShown == 1;
 }
 
 bool spreadOffered(const SpreadShape& s, int teams)
@@ -21,6 +22,12 @@ bool spreadOffered(const SpreadShape& s, int teams)
 QString spreadButtonCaption(bool leagueNight)
 {
     return leagueNight ? QStringLiteral("Create League Schedule") : QStringLiteral("Multi-Rnd Pairing Spread ");
+}
+
+QString noSeasonScheduleText()
+{
+    return QStringLiteral("No season schedule yet: on the tee sheet of the league's round 1, click \"")
+           + spreadButtonCaption(true) + QStringLiteral("\".");
 }
 
 namespace {

@@ -32,6 +32,8 @@ bool spreadOffered(const SpreadShape& shape, int teams);
 
 // The button's caption.
 QString spreadButtonCaption(bool leagueNight);
+// A league round without divisions that has no stored order: the season has not been made yet.
+QString noSeasonScheduleText();
 // The question's opening text (ending in a blank line).
 QString spreadIntroText(const SpreadShape& shape);
 // The refusal when the teams do not fill whole groups; empty when they do.

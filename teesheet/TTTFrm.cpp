@@ -752,17 +752,22 @@ void TTTFrm::askSwitchRounds(int x, int y)
 
 void TTTFrm::startSpread()
 {
-    if (!m_session->spreadOffered())
+    const TeeSheetSession::SpreadStart start = m_session->spreadStart();
+    switch (start.kind) {
+    case TeeSheetSession::SpreadStart::Kind::NotOffered:
         return;
-    const SpreadShape shape = m_session->spreadShape();
-    const auto teams = TeeSheetStore(context().dm(), m_session->shape().key).roundOneTeams();
-    const QString refusal = spreadRefusalText(shape, teams ? int(teams->size()) : 0);
-    if (!refusal.isEmpty()) {
-        context().inform(refusal);
+    case TeeSheetSession::SpreadStart::Kind::ReadFailed:
+        showError(QStringLiteral("The teams of round 1 could not be read"), start.text);
         return;
+    case TeeSheetSession::SpreadStart::Kind::Refused:
+        context().inform(start.text);
+        return;
+    case TeeSheetSession::SpreadStart::Kind::Ask:
+        break;
     }
-    if (!context().askYesNo(spreadQuestionText(shape)))
+    if (!context().askYesNo(start.text))
         return;
+    const bool leagueNight = m_session->shape().leagueNight;
     QString error;
     if (!m_session->runSpread(&error))
         showError(QStringLiteral("The pairings could not be spread"), error);
@@ -770,7 +775,7 @@ void TTTFrm::startSpread()
     m_rounds->setCurrentIndex(m_session->round() - 1);
     m_loading = false;
     showRound();
-    if (shape.leagueNight) // the season just made, on the "League Schd." tab
+    if (leagueNight) // the season just made, on the "League Schd." tab
         m_pages->setCurrentIndex(kRoundRobinPage);
 }
 

@@ -98,6 +98,13 @@ void TeeSheetSession::readSetup(bool priorSettings)
     nineSideBox = (m_newRound && m_shape.roundRobin) || m_shape.rr9 == 1;
     if (m_shape.roundRobin)
         m_setup.xsome = 4; // a round robin plays its matches in foursomes
+    else if (m_newRound && m_shape.leagueNight)
+        m_setup.xsome = leagueMatchXsome(); // whose groups its season's schedule pairs
+}
+
+int TeeSheetSession::leagueMatchXsome() const
+{
+    return 2 * m_shape.playersPerTeam; // a league night's groups are its matches: two teams each
 }
 
 void TeeSheetSession::followEdit(const TeeTimeSetup& before)
@@ -508,6 +515,22 @@ bool TeeSheetSession::spreadOffered() const
     return teams && teesheet::spreadOffered(shape, int(teams->size()));
 }
 
+TeeSheetSession::SpreadStart TeeSheetSession::spreadStart() const
+{
+    const SpreadShape shape = spreadShape();
+    if (!spreadPossible(shape))
+        return {};
+    QString error;
+    const auto teams = TeeSheetStore(m_dm, m_shape.key).roundOneTeams(&error);
+    if (!teams)
+        return {SpreadStart::Kind::ReadFailed, error};
+    if (!teesheet::spreadOffered(shape, int(teams->size())))
+        return {};
+    if (const QString refusal = spreadRefusalText(shape, int(teams->size())); !refusal.isEmpty())
+        return {SpreadStart::Kind::Refused, refusal};
+    return {SpreadStart::Kind::Ask, spreadQuestionText(shape)};
+}
+
 bool TeeSheetSession::runSpread(QString* error)
 {
     const SpreadShape shape = spreadShape();
@@ -690,6 +713,8 @@ std::optional<std::vector<TeeSheetSession::SeasonRound>> TeeSheetSession::season
                 return std::nullopt;
             for (const auto& [team, position] : *stored)
                 order.push_back(team);
+            if (order.empty())
+                round.problem = noSeasonScheduleText();
         }
         round.matches = seasonMatchLines(order, players, m_shape.playersPerTeam);
         season.push_back(std::move(round));

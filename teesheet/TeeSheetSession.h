@@ -172,6 +172,14 @@ public:
     // The multi-round pairing spread.
     SpreadShape spreadShape() const;
     bool spreadOffered() const;
+    // What the spread's button leads to, from the teams of round 1 as they are read now: nothing (the spread is no
+    // longer offered), the refusal when they do not fill whole groups, the question, or the failed read.
+    struct SpreadStart
+    {
+        enum class Kind { NotOffered, Refused, Ask, ReadFailed } kind = Kind::NotOffered;
+        QString text{}; // the refusal or the question; the reason of a failed read
+    };
+    SpreadStart spreadStart() const;
     // Saves round 1 as the original order, reads its teams again and spreads them; refused with a message when
     // the teams no longer fill whole groups.
     bool runSpread(QString* error = nullptr);
@@ -233,6 +241,8 @@ private:
     RoundShape roundShape() const;
     // The cards-per value of the round shown, from its playing groups or from what was chosen for it.
     void settleCardsPer();
+    // "X-somes" of a league night: two teams a group.
+    int leagueMatchXsome() const;
 
     TDM& m_dm;
     TeeSheetShape m_shape;

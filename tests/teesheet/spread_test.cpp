@@ -232,6 +232,12 @@ TEST(PairingSpread, WhenTheButtonIsOffered)
         {"league round 2 chosen", with([](SpreadShape& s) { s.leagueNight = true; s.leagueRoundChosen = 2; }), 20, false},
         {"league with divisions", with([](SpreadShape& s) { s.leagueNight = true; s.leagueHasDivisions = true; }), 20, false},
         {"league night round 1", with([](SpreadShape& s) { s.leagueNight = true; }), 20, true},
+        {"league night of three-player teams in sixes",
+         with([](SpreadShape& s) { s.leagueNight = true; s.playersPerTeam = 3; s.xsome = 6; }), 8, true},
+        {"league night of five-player teams in tens",
+         with([](SpreadShape& s) { s.leagueNight = true; s.playersPerTeam = 5; s.xsome = 10; }), 8, true},
+        {"league night of three-player teams in threes",
+         with([](SpreadShape& s) { s.leagueNight = true; s.playersPerTeam = 3; s.xsome = 3; }), 8, false},
     };
     for (const OfferCase& c : cases)
         EXPECT_EQ(spreadOffered(c.shape, c.teams), c.offered) << c.name;

@@ -2,9 +2,12 @@
 
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
+#include "tests/teesheet/LeagueNightSheet.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +17,9 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace pinvale {
 namespace {
@@ -220,6 +226,80 @@ TEST_F(TeeSheetScreen, RoundRobinPageNamesTheLeagueScheduleInSight)
         const QRect last = pages->tabBar()->tabRect(6).translated(pages->tabBar()->pos());
         EXPECT_TRUE(pages->rect().contains(last)) << "the last page tab ends at " << last.right() << " of "
                                                   << pages->width();
+        screen.close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// League nights of teams of every size, eight teams without divisions over seven rounds: the first night's tee sheet
+// opens with X-somes holding two teams, offers "Create League Schedule", and the season it makes pairs every two
+// teams once, each team once a night. Before it is made, the "League Schd." tab says how to make it.
+TEST(TeeSheetLeagueNight, TheFirstLeagueNightOfEveryTeamSizeCreatesTheSeason)
+{
+    const QStringList sixes = {"Two", "Four", "Six", "Eight", "Ten"};
+    for (int size = 1; size <= 5; ++size) {
+        SCOPED_TRACE(size);
+        test::ScreenHarness harness;
+        test::FakeCurrentTournament night;
+        night.state = teesheet::test::teeSheetTournament(1, size);
+        teesheet::test::leagueNight(night.state, false, 1, 8, 7);
+        harness.context().setCurrentTournament(&night);
+        for (int t = 1; t <= 8; ++t) {
+            for (int p = 0; p < size; ++p) {
+                const int id = t * 10 + p;
+                teesheet::test::addEntryRow(harness.database(), 1, t, p == 0 ? 1 : 9 + p,
+                                            QStringLiteral("Team%1 Player%2, Al").arg(t).arg(p), t, id);
+                test::run(harness.database(), "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM) VALUES (4, ?, ?)",
+                          {id, t});
+            }
+            test::run(harness.database(), "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM) VALUES (4, -99, ?)", {t});
+        }
+        auto& screen = harness.open<TTTFrm>();
+        EXPECT_EQ(harness.control<QComboBox>("XsomeBox")->currentText(), sixes[size - 1]) << "two teams a group";
+        auto* pages = harness.control<QTabWidget>("PageControl1");
+        auto* season = harness.control<QTreeWidget>("TreeView2");
+        ASSERT_TRUE(test::openTab(pages, "League Schd."));
+        ASSERT_EQ(season->topLevelItemCount(), 7);
+        ASSERT_EQ(season->topLevelItem(0)->childCount(), 1);
+        EXPECT_EQ(season->topLevelItem(0)->child(0)->text(0),
+                  "No season schedule yet: on the tee sheet of the league's round 1, click \"Create League Schedule\".");
+        ASSERT_TRUE(test::openTab(pages, pages->tabText(0)));
+
+        auto* create = harness.control<QPushButton>("MRPS_But");
+        ASSERT_EQ(create->text(), "Create League Schedule");
+        harness.prompts().answers.push_back(true);
+        ASSERT_TRUE(test::clickOn(create));
+        ASSERT_EQ(harness.prompts().questions.size(), 1);
+        EXPECT_TRUE(harness.prompts().questions[0].endsWith("Create league schedule now?"));
+        ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+        ASSERT_EQ(pages->tabText(pages->currentIndex()), "League Schd.");
+        if (size == 3)
+            harness.savePng("league-of-threes-season");
+
+        // Every two teams once over the seven nights, each team once a night: the teams read by their names.
+        std::map<std::pair<int, int>, int> met;
+        ASSERT_EQ(season->topLevelItemCount(), 7);
+        for (int r = 0; r < 7; ++r) {
+            QTreeWidgetItem* round = season->topLevelItem(r);
+            EXPECT_EQ(round->text(0), QStringLiteral("Round %1").arg(r + 1));
+            EXPECT_EQ(round->childCount(), 4) << "round " << r + 1;
+            std::set<int> playing;
+            for (int m = 0; m < round->childCount(); ++m) {
+                const QStringList sides = round->child(m)->text(0).split(" VS ");
+                ASSERT_EQ(sides.size(), 2) << round->child(m)->text(0).toStdString();
+                std::vector<int> teams;
+                for (const QString& side : sides) {
+                    const QString first = side.section('-', 0, 0).trimmed();
+                    teams.push_back(first.mid(4, first.indexOf(' ') > 0 ? first.indexOf(' ') - 4 : 1).toInt());
+                    EXPECT_TRUE(playing.insert(teams.back()).second)
+                        << "round " << r + 1 << ": team " << teams.back() << " twice";
+                }
+                ++met[{std::min(teams[0], teams[1]), std::max(teams[0], teams[1])}];
+            }
+        }
+        EXPECT_EQ(met.size(), 28u);
+        for (const auto& [pair, times] : met)
+            EXPECT_EQ(times, 1) << "teams " << pair.first << " and " << pair.second;
         screen.close();
         QCoreApplication::processEvents();
     }
