@@ -250,6 +250,8 @@ void TournamentEditor::perHoleFormatClosed(bool formatStored)
         refreshFormatPanels();
     }
     mirrorControls();
+    // The tournament screen shows again under the closed editor: with the row's per-hole button, or without it.
+    emit changed(Change::OptionSet);
 }
 
 } // namespace pinvale

@@ -1,12 +1,16 @@
 // The tournament editor screen over a fresh template database: choosing, changing, saving, the caption, and a
 // refused save.
 #include "core/shell/TournamentScreens.h"
+#include "setup/formats/PerHoleScreens.h"
+#include "setup/formats/THFrmFrm.h"
 #include "setup/tournament/CourseGrid.h"
 #include "setup/tournament/FormatRows.h"
 #include "setup/tournament/TEventFrm.h"
 #include "tests/setup/tournament/EditorScreenFixture.h"
+#include "tests/support/UserActions.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +126,50 @@ TEST_F(TEventFrmTest, BackSavesAndClosesAndTheContextLosesTheTournament)
     EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
     EXPECT_EQ(harness.context().currentTournament(), nullptr);
     EXPECT_EQ(storedMainEvent().value("SKINS").toInt(), 1);
+}
+
+// A Custom round: its hole formats chosen and stored on the per-hole screen, Back: the tournament screen shows the
+// round's "Custom" button again, which leads back to the formats.
+TEST_F(TEventFrmTest, ACustomRoundKeepsItsPerHoleButtonOnceItsFormatsAreStored)
+{
+    test::run(harness.database(), QStringLiteral("UPDATE EVENT SET PLYERS_PER_TM = 2"));
+    registerPerHoleScreens();
+    QList<QWidget*> hosted;
+    harness.context().onHostScreen = [&](QWidget* screen) {
+        screen->setParent(&harness.host());
+        screen->setGeometry(harness.host().rect());
+        screen->show();
+        screen->raise();
+        hosted << screen;
+    };
+    // The copy of hole 1's format reaches hole 18: typed into the dialog's spin, then OK.
+    harness.prompts().onModal = [](QDialog& dialog) {
+        dialog.show();
+        test::settle();
+        EXPECT_TRUE(test::typeValue(dialog.findChild<QSpinBox*>(QStringLiteral("HoleSpin")), QStringLiteral("18")));
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().contains(QStringLiteral("OK")))
+                EXPECT_TRUE(test::clickOn(button));
+    };
+    auto& screen = openOnSpringOpen();
+    ASSERT_TRUE(test::choose(screen.formats->Format_R[0], QStringLiteral("Custom")));
+    ASSERT_EQ(hosted.size(), 1);
+    auto* perHole = qobject_cast<THFrmFrm*>(hosted.back());
+    ASSERT_NE(perHole, nullptr);
+    auto* hole1 = perHole->findChild<QComboBox*>(QStringLiteral("F_H1"));
+    ASSERT_TRUE(test::choose(hole1, hole1->itemText(0)));
+    ASSERT_TRUE(test::clickOn(perHole->findChild<QPushButton*>(QStringLiteral("BitBtn1"))));
+    test::settle();
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT COUNT(*) FROM FORMAT")).toInt(), 1);
+    EXPECT_EQ(screen.formats->Format_R[0]->currentText(), QStringLiteral("Custom"));
+    ASSERT_TRUE(screen.formats->Button[0]->isVisible()) << "the way back to the hole formats";
+    harness.savePng("tournament-custom-round-after-hole-formats");
+
+    ASSERT_TRUE(test::clickOn(screen.formats->Button[0]));
+    EXPECT_EQ(hosted.size(), 2);
+    EXPECT_NE(qobject_cast<THFrmFrm*>(hosted.back()), nullptr);
+    registerTournamentScreen(TournamentScreen::PerHoleFormat, {});
 }
 
 } // namespace
