@@ -34,11 +34,11 @@ std::optional<int> centreOffset(int front, std::optional<int> depth)
     return front - *depth / 2;
 }
 
-QString centreOffsetText(std::optional<int> offset)
+QString centreOffsetText(std::optional<int> offset, int hole)
 {
     if (!offset)
         return {};
-    return *offset > 0 ? QStringLiteral("+%1").arg(*offset) : QString::number(*offset);
+    return *offset > 0 && hole == 1 ? QStringLiteral("+%1").arg(*offset) : QString::number(*offset);
 }
 
 QString pinSheetHeader(const QString& header, bool withTournament, const QString& tournament)

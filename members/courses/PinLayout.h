@@ -24,8 +24,9 @@ int storedLR(const PinPlacement& pin);
 
 // The pin's distance from the middle of the green: front − Trunc(depth / 2); nothing without a depth.
 std::optional<int> centreOffset(int front, std::optional<int> depth);
-// The offset as printed: "+" before a positive value, "-" before a negative one; empty without an offset.
-QString centreOffsetText(std::optional<int> offset);
+// The offset of hole `hole` as printed: "-" before a negative value; "+" before a positive one on hole 1 only (the
+// first box shows the sign convention, the others read by it); empty without an offset.
+QString centreOffsetText(std::optional<int> offset, int hole);
 
 // The pin sheet's title: the header text, and with "Tournament" ticked " * " and the tournament's name, each
 // trimmed.

@@ -110,7 +110,7 @@ void TQRPinFrm::fillHole(int hole)
     auto show = [&band](const char* name, bool visible) { band.item(QString::fromLatin1(name))->visible = visible; };
 
     text("HoleLabel").text = QStringLiteral("#%1").arg(hole);
-    text("Offset").text = centreOffsetText(centreOffset(pin.front, depth));
+    text("Offset").text = centreOffsetText(centreOffset(pin.front, depth), hole);
     text("DepthNumber").text = numberText(depth);
     text("WidthBarNumber").text = numberText(course.wd[hole - 1]);
     text("WidthWordNumber").text = numberText(course.wd[hole - 1]);

@@ -388,5 +388,36 @@ TEST(PinScreen, PreviewsTheSheetWithTheTournament)
     EXPECT_EQ(pins.TournamentList->count(), 0);
 }
 
+// Front paces typed for holes 1 and 2 on a green 30 paces deep, then Preview: the centre offset 3 of hole 1 carries
+// its "+", hole 2's and every later hole's stand without a sign, a negative one keeps its "-".
+TEST(PinScreen, ThePlusOfAPositiveOffsetIsPrintedOnHoleOneOnly)
+{
+    test::ScreenHarness harness;
+    test::TestDatabase& db = harness.database();
+    CourseRow row = test::completeCourse();
+    test::addGreenSizes(row, 30, 25);
+    row.fb.fill(18);
+    test::storeCourse(db, 1, row);
+
+    auto& pins = harness.open<TPinFrm>(1);
+    ASSERT_TRUE(test::typeValue(pins.F[0], QStringLiteral("19")));
+    ASSERT_TRUE(test::typeValue(pins.F[1], QStringLiteral("20")));
+    ASSERT_TRUE(test::typeValue(pins.F[2], QStringLiteral("5")));
+    report::PageModel shown;
+    report::reportDialogs().runPreview = [&shown](report::ReportPreview& preview) { shown = preview.pages(); };
+    harness.prompts().answers = {false}; // the PDF offer
+    ASSERT_TRUE(test::clickOn(harness.control<QPushButton>(QStringLiteral("PrevBut"))));
+    report::resetReportDialogs();
+
+    ASSERT_EQ(shown.pageCount(), 1);
+    QStringList offsets;
+    for (const report::PageItem* item : shown.pages.front().itemsNamed(QStringLiteral("Offset")))
+        offsets << item->text;
+    ASSERT_EQ(offsets.size(), 18);
+    EXPECT_EQ(offsets.mid(0, 4), (QStringList{QStringLiteral("+4"), QStringLiteral("5"), QStringLiteral("-10"),
+                                              QStringLiteral("3")}));
+    EXPECT_EQ(offsets.filter(QStringLiteral("+")), QStringList{QStringLiteral("+4")});
+}
+
 } // namespace
 } // namespace pinvale

@@ -51,10 +51,13 @@ TEST(CentreOffset, IsFrontLessHalfTheDepthTruncated)
     EXPECT_EQ(centreOffset(5, 30), -10);
     EXPECT_FALSE(centreOffset(5, std::nullopt).has_value());
 
-    EXPECT_EQ(centreOffsetText(3), QStringLiteral("+3"));
-    EXPECT_EQ(centreOffsetText(-10), QStringLiteral("-10"));
-    EXPECT_EQ(centreOffsetText(0), QStringLiteral("0"));
-    EXPECT_EQ(centreOffsetText(std::nullopt), QString());
+    EXPECT_EQ(centreOffsetText(3, 1), QStringLiteral("+3"));
+    EXPECT_EQ(centreOffsetText(3, 2), QStringLiteral("3")) << "the plus on hole 1 only";
+    EXPECT_EQ(centreOffsetText(3, 18), QStringLiteral("3"));
+    EXPECT_EQ(centreOffsetText(-10, 1), QStringLiteral("-10"));
+    EXPECT_EQ(centreOffsetText(-10, 7), QStringLiteral("-10"));
+    EXPECT_EQ(centreOffsetText(0, 1), QStringLiteral("0"));
+    EXPECT_EQ(centreOffsetText(std::nullopt, 1), QString());
 }
 
 TEST(PinSheetHeader, AddsTheTournamentAfterAStar)
@@ -114,7 +117,7 @@ TEST(PinSheet, EighteenHolesInThreeColumnsOnOnePage)
     EXPECT_EQ(page.findItem(QStringLiteral("Green"))->penWidth, 2);
 }
 
-TEST(PinSheet, EveryPositiveOffsetHasItsPlusAndTheSideMarkerFollowsTheChoice)
+TEST(PinSheet, HoleOnesPositiveOffsetHasItsPlusAndTheSideMarkerFollowsTheChoice)
 {
     PinSheetData data = sheet();
     data.course.dp[2] = 31;
@@ -125,8 +128,8 @@ TEST(PinSheet, EveryPositiveOffsetHasItsPlusAndTheSideMarkerFollowsTheChoice)
 
     const QStringList offsets = textsNamed(page, QStringLiteral("Offset"));
     ASSERT_EQ(offsets.size(), 18);
-    EXPECT_EQ(offsets.mid(0, 5), (QStringList{QStringLiteral("+3"), QStringLiteral("+3"), QStringLiteral("0"),
-                                              QStringLiteral("-10"), QStringLiteral("+3")}));
+    EXPECT_EQ(offsets.mid(0, 5), (QStringList{QStringLiteral("+3"), QStringLiteral("3"), QStringLiteral("0"),
+                                              QStringLiteral("-10"), QStringLiteral("3")}));
     EXPECT_EQ(textsNamed(page, QStringLiteral("FrontNumber")).front(), QStringLiteral("18"));
     // Hole 2 counts from the right: 17 left markers with their paces, one right marker.
     EXPECT_EQ(page.itemsNamed(QStringLiteral("LeftMarker")).size(), 17u);
