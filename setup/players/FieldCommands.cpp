@@ -119,7 +119,7 @@ bool FieldCommands::drawTeams(DrawMode mode)
         return unitFailed(command, error);
     if (CurrentTournament* e = editor())
         (game.game == kMainEvent ? e->fields().main_blind : e->fields().sec_blind) = 1;
-    m_session.loadGame(game.game);
+    m_session.loadGame(game.game, PlayersSession::LoadCause::TeamDraw);
     if (scored)
         m_context.inform(QStringLiteral("Already scores posted. Must re-post all scores by clicking Score>Post All."));
     return true;

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace pinvale::players {
@@ -91,7 +93,13 @@ bool PlayersSession::show()
     return true;
 }
 
-void PlayersSession::loadGame(int game)
+void PlayersSession::applyBlindFlighting()
+{
+    if (!m_layout.flightingEnabled)
+        m_menus.flightByHdcp = m_menus.flightByScore = false;
+}
+
+void PlayersSession::loadGame(int game, LoadCause cause)
 {
     m_loading = true;
     QString error;
@@ -112,8 +120,8 @@ void PlayersSession::loadGame(int game)
     m_layout = players::layout({m_game.game, m_game.plyers_per_tm, m_game.blind, f.mainclosedleague && mainShown(),
                        f.secFlightCheck});
     m_menus = gameMenus(m_games, m_game.game, m_entrytourn, f.alreadyscores > 0);
-    if (!m_layout.flightingEnabled)
-        m_menus.flightByHdcp = m_menus.flightByScore = false;
+    if (cause == LoadCause::TeamDraw)
+        applyBlindFlighting();
 
     m_tab = f.main_avgHdcp == 1 ? 7 : m_game.start_round;
     buildRatings();
@@ -431,6 +439,7 @@ void PlayersSession::repaint(int status, int pid)
             m_layout = players::layout({m_game.game, m_game.plyers_per_tm, m_game.blind,
                                tournament() && tournament()->fields().mainclosedleague && mainShown(),
                                tournament() && tournament()->fields().secFlightCheck});
+            applyBlindFlighting();
             emit gameLoaded();
         }
     }
@@ -501,6 +510,41 @@ bool PlayersSession::addPlayer()
         return false;
     repaint(1, *id);
     return true;
+}
+
+bool PlayersSession::addMembers(MemberAdd how, std::vector<int> memberRows)
+{
+    // The ids first: every add reopens the member list, whose rows then move.
+    std::sort(memberRows.begin(), memberRows.end());
+    memberRows.erase(std::unique(memberRows.begin(), memberRows.end()), memberRows.end());
+    std::vector<int> ids;
+    for (const int row : memberRows)
+        if (row >= 0 && row < m_members->rowCount())
+            ids.push_back(m_members->value(row, mainShown() ? QStringLiteral("ID") : kPlyerid).toInt());
+    bool added = false;
+    for (const int id : ids) {
+        const RosterEntry current = entryAt(m_current);
+        const bool joins = how != MemberAdd::Blind && added && current.plyerid && m_globPlayer != 1;
+        if (how == MemberAdd::IntoCurrentTeam && (!current.plyerid || m_globPlayer == 1))
+            break; // the team is full: the members left stay in the list
+        const bool intoTeam = joins || how == MemberAdd::IntoCurrentTeam;
+        const std::optional<int> team = intoTeam ? std::optional<int>(current.team) : std::nullopt;
+        const int position = intoTeam ? m_globPlayer : kCaptainPosition;
+        if (!run([&](QString* e) {
+                return mainShown() ? m_field->addMember(id, m_lastFirst, team, position, e)
+                                   : m_field->addMainPlayer(id, team, position, e);
+            }))
+            return false;
+        repaint(1, id);
+        added = true;
+    }
+    return added;
+}
+
+QString PlayersSession::teeBoxCaption() const
+{
+    const QString name = m_current >= 0 ? rosterName(m_current).trimmed() : QString();
+    return name.isEmpty() ? QStringLiteral("Tee box of the player shown") : QStringLiteral("Tee box of ") + name;
 }
 
 bool PlayersSession::addTeam()

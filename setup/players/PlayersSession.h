@@ -54,8 +54,10 @@ public:
 
     // Showing: reads the editor, loads its game. False without a current tournament.
     bool show();
-    // Loads game `game` (the game popup).
-    void loadGame(int game);
+    // Loads game `game` (the game popup): the flight items follow the game menus. Right after a team draw they
+    // follow the blind layout instead (flighting disabled), until the next load.
+    enum class LoadCause { Load, TeamDraw };
+    void loadGame(int game, LoadCause cause = LoadCause::Load);
     // The rating tab chosen: 1..6 for "Rd 1".."Rd 6", 7 for "Avg".
     void selectTab(int tab);
 
@@ -137,6 +139,15 @@ public:
     bool addBlankTeams();      // "Add n Teams"
     bool addBlankPlayer();     // "Add Player"
     bool blindAddMember();     // blind "< Add Player"
+    // The same commands over several members chosen together in the member list (its rows), added one after the
+    // other in the list's order: "<< Add Captain" makes the first the captain of a new team and fills that team
+    // with the next ones, a full team giving way to a new one (single players: each an entry of his own); "< Add
+    // Player" puts them into the current team while it has room; the blind "< Add Player" adds each. False when
+    // none was added or an add failed (the ones before it stay).
+    enum class MemberAdd { Captains, IntoCurrentTeam, Blind };
+    bool addMembers(MemberAdd how, std::vector<int> memberRows);
+    // The caption over the rating list: the tee box it marks is the current entry's.
+    QString teeBoxCaption() const;
     bool blindAddBlanks();     // blind "Add n Players"
     bool removePlayer();       // "Remove Player "
     bool removeTeam();         // "Remove Team "
@@ -198,6 +209,8 @@ signals:
     void gameLoaded();
 
 private:
+    // The blind layout's flighting (disabled while teams are undrawn or just drawn) over the game menus' flight items.
+    void applyBlindFlighting();
     bool run(const std::function<bool(QString*)>& command);
     // Runs a command that gives the id to select, and selects it in the refreshed roster.
     bool runAndSelect(const std::function<std::optional<int>(QString*)>& command);

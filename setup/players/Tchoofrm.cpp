@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -303,19 +304,24 @@ void Tchoofrm::buildMemberSide()
     });
 
     MemGrid = new QTableView(this);
-    placeControl(MemGrid, QStringLiteral("MemGrid"), {760, 154, 256, 334}, arial(13));
+    placeControl(MemGrid, QStringLiteral("MemGrid"), {760, 154, 256, 316}, arial(13));
     MemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MemGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several members chosen with Ctrl or Shift are added by one click.
+    MemGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     MemGrid->verticalHeader()->hide();
     MemGrid->verticalHeader()->setDefaultSectionSize(20);
     MemGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
+    // The rating list marks the current entry's tee box; it is no choice for the members added next.
+    TeeBoxOf = makeLabel(this, QStringLiteral("TeeBoxOf"), {}, {760, 472, 256, 18}, arial(11, true));
     PC_Rnds = new QTabWidget(this);
     placeControl(PC_Rnds, QStringLiteral("PC_Rnds"), {760, 492, 256, 112}, arial(11));
     for (int t = 0; t < 7; ++t) {
         m_ratingLists[t] = new QListWidget;
         m_ratingLists[t]->setObjectName(QStringLiteral("RatingList%1").arg(t + 1));
         m_ratingLists[t]->setFont(designFont(QStringLiteral("Courier New"), 11));
+        m_ratingLists[t]->setFocusPolicy(Qt::NoFocus);
+        m_ratingLists[t]->setSelectionMode(QAbstractItemView::NoSelection); // only the mark below selects
     }
     connect(PC_Rnds, &QTabWidget::tabBarClicked, this, [this](int index) {
         if (index >= 0 && !m_showing)
@@ -354,9 +360,12 @@ void Tchoofrm::buildButtons()
     RemPlayBtn = makeButton(RemPan, QStringLiteral("RemPlayBtn"), QStringLiteral("Remove Player "), {4, 36, 98, 28}, font);
     BlindRem = makeButton(RemPan, QStringLiteral("BlindRem"), QStringLiteral("Remove Player"), {4, 36, 98, 28}, font);
 
-    connect(NewTeamBtn, &QPushButton::clicked, &m_session, &PlayersSession::addCaptain);
-    connect(NewPlayBtn, &QPushButton::clicked, &m_session, &PlayersSession::addPlayer);
-    connect(BlindMem, &QPushButton::clicked, &m_session, &PlayersSession::blindAddMember);
+    using MemberAdd = PlayersSession::MemberAdd;
+    connect(NewTeamBtn, &QPushButton::clicked, this,
+            [this] { m_session.addMembers(MemberAdd::Captains, chosenMembers()); });
+    connect(NewPlayBtn, &QPushButton::clicked, this,
+            [this] { m_session.addMembers(MemberAdd::IntoCurrentTeam, chosenMembers()); });
+    connect(BlindMem, &QPushButton::clicked, this, [this] { m_session.addMembers(MemberAdd::Blind, chosenMembers()); });
     connect(secteambut, &QPushButton::clicked, &m_session, &PlayersSession::addTeam);
     connect(ReplaceBut, &QPushButton::clicked, &m_session, &PlayersSession::replaceWithMember);
     connect(AddTeamBtn, &QPushButton::clicked, &m_session, &PlayersSession::addBlankTeams);
@@ -640,10 +649,25 @@ void Tchoofrm::applyState()
     }
     // The rating list marks the current entry's course group.
     const int tab = m_session.tab();
-    if (QListWidget* list = m_ratingLists[std::size_t(tab - 1)]; list && list->count() > 0)
-        list->setCurrentRow(m_session.ratingMark(list->count()));
+    if (QListWidget* list = m_ratingLists[std::size_t(tab - 1)]; list && list->count() > 0) {
+        const int mark = m_session.ratingMark(list->count());
+        list->setCurrentRow(mark);
+        list->selectionModel()->select(list->model()->index(mark, 0), QItemSelectionModel::ClearAndSelect);
+    }
+    TeeBoxOf->setText(m_session.teeBoxCaption());
     m_showing = false;
     showPanels();
+}
+
+std::vector<int> Tchoofrm::chosenMembers()
+{
+    std::vector<int> rows;
+    if (MemGrid->model() == &m_session.memberList())
+        for (const QModelIndex& index : MemGrid->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+    if (rows.empty())
+        rows.push_back(m_session.memberRow());
+    return rows;
 }
 
 void Tchoofrm::showPanels()

@@ -94,6 +94,8 @@ private:
     void applyGame();
     void applyState();
     void showPanels();
+    // The member list's chosen rows (the current one when none is chosen), for the add commands.
+    std::vector<int> chosenMembers();
     void showPanel(RosterPanel* panel, int row);
     void fitHeading();
     void fitMemberList();
@@ -160,6 +162,7 @@ private:
     std::array<QListWidget*, 7> m_ratingLists{};
     QCheckBox* AHCB = nullptr;
     QLabel* CG_leg = nullptr;
+    QLabel* TeeBoxOf = nullptr;
 
     QMenu* optpop = nullptr;
     QMenu* evntpop = nullptr;

@@ -59,8 +59,8 @@ void Tchoofrm::applyFieldCommands()
     const Layout& l = m_session.layout();
     const bool main = m_session.mainShown();
     m_teamDrawMenu->menuAction()->setEnabled(l.teamDrawEnabled && m_session.buttons().teamDraw);
-    flightByHdcpAction->setEnabled(m.flightByHdcp && l.flightingEnabled);
-    flightByScoreAction->setEnabled(m.flightByScore && l.flightingEnabled);
+    flightByHdcpAction->setEnabled(m.flightByHdcp);
+    flightByScoreAction->setEnabled(m.flightByScore);
     recalcAction->setEnabled(main);
     RecalcBut->setEnabled(main);
     CapCombo->setEnabled(m_session.editable());

@@ -4,6 +4,7 @@
 #include "core/util/ProgressLine.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
+#include "tests/setup/players/HandicapClub.h"
 #include "tests/setup/players/PlayersFixture.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLayout>
 #include <QMenu>
 #include <QRadioButton>
@@ -32,6 +34,8 @@
 #include <QFile>
 #include <QAbstractItemView>
 #include <QTest>
+
+#include <array>
 
 using namespace pinvale;
 using namespace pinvale::players;
@@ -564,6 +568,152 @@ TEST_F(TchoofrmTest, Screenshot)
     EXPECT_EQ(harness.control<QTableWidget>("TitleGrid")->item(1, 2)->text(), "Skins");
     EXPECT_EQ(harness.control<QTabWidget>("PC_Rnds")->count(), 2);
     EXPECT_FALSE(harness.savePng("players_team_event").isEmpty());
+}
+
+// A team draw greys the flight items until the field is loaded again; Back and Players again load it, and then a
+// two-round main event of two flights with a side game offers "Flight by Hdcp" and "Flight by Score" (captioned by
+// its round) once more.
+TEST_F(TchoofrmTest, FlightingIsOfferedAgainWhenPlayersReopensAfterATeamDraw)
+{
+    mainEvent(2, 1, 2, "BLIND = 2");
+    secondaryEvent(1, 1);
+    open();
+    ASSERT_TRUE(clickArrowsTo(harness.control<QSpinBox>("BlankSpin"), 8));
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("BlindNon")));
+    ASSERT_EQ(harness.database().scalar("SELECT COUNT(*) FROM SCORES WHERE RNDNO = 1 AND NET = 1").toInt(), 8);
+
+    const auto options = [&] {
+        EXPECT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
+        return harness.control<QMenu>("optpop");
+    };
+    const auto enabled = [](QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(text))
+                return action->isEnabled();
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return false;
+    };
+    QMenu* menu = options();
+    ASSERT_TRUE(chooseFromMenu(menu, "Team Draw"));
+    harness.prompts().answers.push_back(true);
+    QMenu* draws = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->menu() && action->text() == "Team Draw")
+            draws = action->menu();
+    // The submenu opens as the pointer rests on its item.
+    constexpr int kSubmenuShown = 5000;
+    ASSERT_TRUE(draws && QTest::qWaitFor([draws] { return draws->isVisible(); }, kSubmenuShown));
+    ASSERT_TRUE(chooseFromMenu(draws, "Grouped Players Snaked"));
+    EXPECT_EQ(harness.prompts().questions, QStringList{"Draw teams now?"});
+    EXPECT_EQ(harness.database().scalar("SELECT BLIND FROM EVENT WHERE TOURN_NO = 0").toInt(), 1);
+    menu = options();
+    EXPECT_FALSE(enabled(menu, "Flight by Hdcp")) << "right after the draw";
+    menu->close();
+
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("ExtBut")));
+    settle();
+    open();
+    menu = options();
+    EXPECT_TRUE(enabled(menu, "Flight by Hdcp"));
+    EXPECT_TRUE(enabled(menu, "Flight by Round")) << "\"Flight by Score\" of a two-round game";
+    harness.savePng("players-options-after-a-team-draw");
+    menu->close();
+}
+
+// Three members chosen together in the member list (a click on the first, Shift+Down twice) and one click on "<< Add
+// Captain": all three are entered in the list's order, the first captaining a team of two that the second fills,
+// the third captaining the next. The tee box beside the list names whose it is, and a click on another of its lines
+// changes nothing.
+TEST_F(TchoofrmTest, SeveralChosenMembersAreAddedInOrderByOneClick)
+{
+    mainEvent(2, 2);
+    Tchoofrm& screen = open();
+    auto* members = harness.control<QTableView>("MemGrid");
+    ASSERT_EQ(members->model()->rowCount(), 12);
+    ASSERT_TRUE(clickOn(members->viewport(), members->visualRect(members->model()->index(0, 0)).center()));
+    ASSERT_TRUE(pressKey(members, Qt::Key_Down, Qt::ShiftModifier));
+    ASSERT_TRUE(pressKey(members, Qt::Key_Down, Qt::ShiftModifier));
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("NewTeamBtn")));
+
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    const auto entries = rows(harness.database(), "SELECT PLYERID, T0_TM, T0_CP FROM SCORES WHERE RNDNO = 1 AND NET = 1 "
+                                                  "ORDER BY T0_TM, T0_CP");
+    ASSERT_EQ(entries.size(), 3);
+    const std::vector<std::array<int, 3>> expected{{1, 1, 1}, {2, 1, 10}, {3, 2, 1}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((std::array<int, 3>{entries[i]["PLYERID"].toInt(), entries[i]["T0_TM"].toInt(),
+                                      entries[i]["T0_CP"].toInt()}),
+                  expected[std::size_t(i)])
+            << "entry " << i;
+    EXPECT_EQ(members->model()->rowCount(), 9);
+
+    // The tee box list marks the current entry's group, under a caption that names him.
+    auto* caption = harness.control<QLabel>("TeeBoxOf");
+    EXPECT_EQ(caption->text(), "Tee box of " + screen.session().rosterName(screen.session().currentRow()).trimmed());
+    EXPECT_TRUE(caption->text().startsWith("Tee box of Player03"));
+    auto* tabs = harness.control<QTabWidget>("PC_Rnds");
+    auto* list = qobject_cast<QListWidget*>(tabs->currentWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 2);
+    const QList<QListWidgetItem*> marked = list->selectedItems();
+    ASSERT_EQ(marked.size(), 1);
+    const QRect other = list->visualItemRect(list->item(list->row(marked[0]) == 0 ? 1 : 0)) & list->viewport()->rect();
+    ASSERT_FALSE(other.isEmpty()) << "the other line is in sight";
+    ASSERT_TRUE(clickOn(list->viewport(), other.center()));
+    EXPECT_EQ(list->selectedItems(), marked) << "the list shows the tee box, it chooses none";
+    harness.savePng("players-several-members-added");
+}
+
+// The men's allowance of a four-round field of four-player teams with pairs and singles side games, cards posted,
+// changed from 95 % to full, then "Recalc HDCPs" clicked and answered Yes: every man's cards are scored again with
+// his new handicap, and each team of each game is scored once per round, not once for each of its players.
+TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
+{
+    ScreenHarness harness;
+    FakeCurrentTournament tournament;
+    const TournamentKey key{QDate(2026, 9, 12), 1};
+    QString error;
+    handicap_club::Builder build(harness.database(), &error);
+    ASSERT_TRUE(build.club(60, key.plyfld)) << error.toStdString();
+    ASSERT_TRUE(build.field(key, {24}, 60)) << error.toStdString();
+    tournament.state.plyfld = key.plyfld;
+    tournament.state.plyfldno = key.plyfldno;
+    tournament.state.main_rnds = handicap_club::kRounds;
+    tournament.state.main_ppt = 4;
+    tournament.state.menAllowance = 1;
+    tournament.state.womenAllowance = 2;
+    harness.context().setCurrentTournament(&tournament);
+    // Each scoring of a team writes its row with DUMMY 0; carries and copies are bookkeeping (DUMMY 1), and the
+    // course group that follows a player who changes groups is no scoring.
+    run(harness.database(), "CREATE TABLE TEAM_SCORED (RNDNO INTEGER, T0 INTEGER, T1 INTEGER, T2 INTEGER)");
+    harness.dm().commitRetaining();
+    run(harness.database(), "CREATE TRIGGER TEAM_SCORED_NOTE FOR SCORES AFTER UPDATE AS BEGIN "
+                            "IF (NEW.PLYERID = -99 AND NEW.DUMMY = 0 AND NEW.COURSE_GRP IS NOT DISTINCT FROM "
+                            "OLD.COURSE_GRP) THEN "
+                            "INSERT INTO TEAM_SCORED VALUES (NEW.RNDNO, NEW.T0_TM, NEW.T1_TM, NEW.T2_TM); END");
+    run(harness.database(), "UPDATE EVENT SET HDCP_PCT = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = 0",
+        key.bindValues());
+    harness.dm().commitRetaining();
+    const QVariant menBefore = harness.database().scalar("SELECT SUM(HDCP) FROM SCORES WHERE NET = 1 AND FEMALE = 0");
+
+    harness.open<Tchoofrm>();
+    harness.prompts().answers.push_back(true);
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("RecalcBut")));
+    ASSERT_EQ(harness.prompts().questions, QStringList{"Recalculate HDCP from INDEX for all players?"});
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+
+    EXPECT_NE(harness.database().scalar("SELECT SUM(HDCP) FROM SCORES WHERE NET = 1 AND FEMALE = 0"), menBefore)
+        << "the men play off full handicaps now";
+    EXPECT_GT(harness.database().scalar("SELECT COUNT(*) FROM TEAM_SCORED").toInt(), 0);
+    const auto again = rows(harness.database(), "SELECT RNDNO, T0, T1, T2, COUNT(*) AS TIMES FROM TEAM_SCORED "
+                                                "GROUP BY RNDNO, T0, T1, T2 HAVING COUNT(*) > 1");
+    const auto number = [](const QVariant& team) {
+        return team.isNull() ? std::string("-") : team.toString().toStdString();
+    };
+    for (const QVariantMap& team : again)
+        ADD_FAILURE() << "round " << team["RNDNO"].toInt() << ", team (games 0/1/2) " << number(team["T0"]) << "/"
+                      << number(team["T1"]) << "/" << number(team["T2"]) << " scored " << team["TIMES"].toInt()
+                      << " times";
 }
 
 // "Recalc HDCPs" shows how far it has got: the main window's line counts the entries up to the last and goes when
