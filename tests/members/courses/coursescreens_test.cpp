@@ -352,14 +352,20 @@ TEST(PinScreen, BackWhoseStoreFailsSaysSoAndReportsNothingStored)
     EXPECT_EQ(stored.count(), 0);
 }
 
-TEST(PinScreen, PreviewsTheSheetWithTheTournament)
+// Course 1 with greens 30 paces deep and 25 wide, every pin 18 paces from the front.
+void storeCourseWithPins(test::TestDatabase& db)
 {
-    test::ScreenHarness harness;
-    test::TestDatabase& db = harness.database();
     CourseRow row = test::completeCourse();
     test::addGreenSizes(row, 30, 25);
     row.fb.fill(18);
     test::storeCourse(db, 1, row);
+}
+
+TEST(PinScreen, PreviewsTheSheetWithTheTournament)
+{
+    test::ScreenHarness harness;
+    test::TestDatabase& db = harness.database();
+    storeCourseWithPins(db);
     const QString insert =
         QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME) VALUES (?, 0, 0, ?)");
     test::run(db, insert, {QDate(2023, 4, 1), QStringLiteral("Old Cup")});
@@ -388,16 +394,12 @@ TEST(PinScreen, PreviewsTheSheetWithTheTournament)
     EXPECT_EQ(pins.TournamentList->count(), 0);
 }
 
-// Front paces typed for holes 1 and 2 on a green 30 paces deep, then Preview: the centre offset 3 of hole 1 carries
+// Front paces typed for holes 1 to 3 on greens 30 paces deep, then Preview: hole 1's positive centre offset carries
 // its "+", hole 2's and every later hole's stand without a sign, a negative one keeps its "-".
 TEST(PinScreen, ThePlusOfAPositiveOffsetIsPrintedOnHoleOneOnly)
 {
     test::ScreenHarness harness;
-    test::TestDatabase& db = harness.database();
-    CourseRow row = test::completeCourse();
-    test::addGreenSizes(row, 30, 25);
-    row.fb.fill(18);
-    test::storeCourse(db, 1, row);
+    storeCourseWithPins(harness.database());
 
     auto& pins = harness.open<TPinFrm>(1);
     ASSERT_TRUE(test::typeValue(pins.F[0], QStringLiteral("19")));
