@@ -41,6 +41,27 @@ protected:
             test::settle();
         }
     }
+    // The club's database on the server (the entry tournament, the club's name) and the main window started on it
+    // as the program's user, shown; the window's messages go to `script`.
+    void startMainWindow(const QString& name, TMainForm& form, PromptScript& script)
+    {
+        registerProgramScreens();
+        const QString location = databaseOnServer(name);
+        {
+            test::TestDatabase db(location, server->admin());
+            ASSERT_TRUE(test::makeEntryTournament(db));
+            ASSERT_TRUE(saveClubNames(db.dm(), QStringLiteral("Lakeside Club"), QStringLiteral("Est. 1931")));
+        }
+        LoginConfig config;
+        config.database = location;
+        config.admin = server->admin();
+        config.program = server->plainUser();
+        form.showMessage = [&script](const QString& text) { script.shown << text; };
+        ASSERT_TRUE(form.runStartup(config));
+        form.resize(1600, 1000);
+        form.show();
+        test::settle();
+    }
 };
 
 // A card typed while the server is away and refused: Back and the window's close box ask before leaving it, and No
@@ -48,25 +69,10 @@ protected:
 // still shows the club's name.
 TEST_F(LostServer, BackFromACardTheServerRefusedAsksFirstAndTheMainWindowKeepsTheClubsName)
 {
-    registerProgramScreens();
-    const QString location = databaseOnServer(QStringLiteral("lostserver.gdb"));
-    {
-        test::TestDatabase db(location, server->admin());
-        ASSERT_TRUE(test::makeEntryTournament(db));
-        ASSERT_TRUE(saveClubNames(db.dm(), QStringLiteral("Lakeside Club"), QStringLiteral("Est. 1931")));
-    }
-    LoginConfig config;
-    config.database = location;
-    config.admin = server->admin();
-    config.program = server->plainUser();
     PromptScript script; // questions are answered No unless an answer is queued
     QStringList& messages = script.shown;
     TMainForm form;
-    form.showMessage = [&messages](const QString& text) { messages << text; };
-    ASSERT_TRUE(form.runStartup(config));
-    form.resize(1600, 1000);
-    form.show();
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(startMainWindow(QStringLiteral("lostserver.gdb"), form, script));
     const auto clubName = [&form] { return form.findChild<QLabel*>(QStringLiteral("ClubName1"))->text(); };
     ASSERT_EQ(clubName(), QStringLiteral("Lakeside Club"));
     messages.clear();
@@ -147,25 +153,10 @@ TEST_F(LostServer, BackFromACardTheServerRefusedAsksFirstAndTheMainWindowKeepsTh
 // dead, opens a new one and runs, telling only that the connection is back.
 TEST_F(LostServer, TheFirstCommandOfAnIdleMachineAfterTheServerCameBackReconnectsAndRuns)
 {
-    registerProgramScreens();
-    const QString location = databaseOnServer(QStringLiteral("idlemachine.gdb"));
-    {
-        test::TestDatabase db(location, server->admin());
-        ASSERT_TRUE(test::makeEntryTournament(db));
-        ASSERT_TRUE(saveClubNames(db.dm(), QStringLiteral("Lakeside Club"), QStringLiteral("Est. 1931")));
-    }
-    LoginConfig config;
-    config.database = location;
-    config.admin = server->admin();
-    config.program = server->plainUser();
     PromptScript script;
     QStringList& messages = script.shown;
     TMainForm form;
-    form.showMessage = [&messages](const QString& text) { messages << text; };
-    ASSERT_TRUE(form.runStartup(config));
-    form.resize(1600, 1000);
-    form.show();
-    test::settle();
+    ASSERT_NO_FATAL_FAILURE(startMainWindow(QStringLiteral("idlemachine.gdb"), form, script));
     messages.clear();
 
     server->stop();

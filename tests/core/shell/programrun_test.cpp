@@ -174,6 +174,30 @@ void runSideBySide(int count, int parallel, Work work)
         thread->wait();
 }
 
+// A league night in its second round with the club's name, on a database of its own on `server` (file `name`).
+void makeLeagueNight(test::FirebirdServer& server, const QString& name, QString* location)
+{
+    const QString file = server.dataFolder() + u'/' + name;
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    *location = server.location(file);
+    test::TestDatabase db(*location, server.admin());
+    ASSERT_TRUE(test::buildLeagueNight(db));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET LEAGRND = 2")));
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, 'Pinvale', 'Golf Club')")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    db.dm().afterDisconnect = nullptr;
+}
+
+// The machine's pinvale.ini names the server database at `location` and the server's administrator.
+void useServerDatabase(const ProgramFolders& machine, const QString& location, const test::FirebirdServer& server)
+{
+    QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("database/location"), location);
+    ini.setValue(QStringLiteral("database/admin_password"), server.admin().password);
+}
+
 TEST(ProgramRun, ATerminationSignalAtAnyMomentOfTheStartEndsItCleanly)
 {
     test::templateDatabase(); // made once, before the runs that copy it
@@ -584,11 +608,8 @@ TEST(ProgramRun, TwoCopiesFinishingACreationBrokenOffMakeEveryObjectItLacked)
         made.close();
     }
     ProgramFolders machines[2];
-    for (const ProgramFolders& machine : machines) {
-        QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("database/location"), location);
-        ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
-    }
+    for (const ProgramFolders& machine : machines)
+        useServerDatabase(machine, location, *server);
     {
         ProgramProcess first(machines[0]);
         ProgramProcess second(machines[1]);
@@ -707,27 +728,12 @@ TEST(ProgramRun, ACloseAfterTheServerCameBackStoresItsWorkAndOneThatCannotEndsWi
 {
     std::unique_ptr<test::FirebirdServer> server;
     ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
-    test::templateDatabase();
     const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
-    const QString file = server->dataFolder() + QStringLiteral("/serverback.gdb");
-    QFile::remove(file);
-    ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString location = server->location(file);
-    {
-        test::TestDatabase db(location, server->admin());
-        ASSERT_TRUE(test::buildLeagueNight(db));
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET LEAGRND = 2")));
-        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, 'Pinvale', 'Golf Club')")));
-        ASSERT_TRUE(db.dm().commitRetaining());
-        db.dm().afterDisconnect = nullptr;
-    }
+    QString location;
+    ASSERT_NO_FATAL_FAILURE(makeLeagueNight(*server, QStringLiteral("serverback.gdb"), &location));
     ProgramFolders machines[2];
-    for (const ProgramFolders& machine : machines) {
-        QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("database/location"), location);
-        ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
-    }
+    for (const ProgramFolders& machine : machines)
+        useServerDatabase(machine, location, *server);
     const QStringList arguments{QStringLiteral("Tuesday")};
     {
         // The tournament's first save, made alone (two machines saving it at once ask a question of their own).
@@ -770,26 +776,10 @@ TEST(ProgramRun, ExitEndsTheProgramWithABoardWindowOpenedFromResults)
 {
     std::unique_ptr<test::FirebirdServer> server;
     ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
-    test::templateDatabase();
-    const QString file = server->dataFolder() + QStringLiteral("/boardexit.gdb");
-    QFile::remove(file);
-    ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString location = server->location(file);
-    {
-        test::TestDatabase db(location, server->admin());
-        ASSERT_TRUE(test::buildLeagueNight(db));
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE EVENT SET LEAGRND = 2")));
-        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO FACILITY (FACILID, NAME1, NAME2) VALUES (1, 'Pinvale', 'Golf Club')")));
-        ASSERT_TRUE(db.dm().commitRetaining());
-        db.dm().afterDisconnect = nullptr;
-    }
+    QString location;
+    ASSERT_NO_FATAL_FAILURE(makeLeagueNight(*server, QStringLiteral("boardexit.gdb"), &location));
     ProgramFolders machine;
-    {
-        QSettings ini(machine.home + QStringLiteral("/pinvale.ini"), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("database/location"), location);
-        ini.setValue(QStringLiteral("database/admin_password"), server->admin().password);
-    }
+    useServerDatabase(machine, location, *server);
     ProgramProcess run(machine, QStringLiteral(PINVALE_RESULTS_BOARD_VORL), {QStringLiteral("Tuesday")});
     ASSERT_TRUE(run.waitForLine(QStringLiteral("pinvale: exit clicked"), kShowWaitMs)) << run.standardError().toStdString();
     EXPECT_TRUE(run.waitForEnd()) << "the program still runs after Exit\n" << run.standardError().toStdString();

@@ -10,6 +10,7 @@
 #include "scoring/results/TResultFrm.h"
 #include "setup/tournament/EditorWidgets.h"
 #include "setup/tournament/TEventFrm.h"
+#include "tests/core/shell/DriverSteps.h"
 #include "tests/support/UserActions.h"
 
 #include <QApplication>
@@ -19,29 +20,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstdio>
 
 using namespace pinvale;
 
+using test::openScreen;
+using test::tell;
+
 namespace {
-
-void tell(const QString& line)
-{
-    std::fprintf(stderr, "pinvale: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
-template <class Screen>
-Screen* openScreen(QWidget* mainWindow)
-{
-    for (int look = 0; look < 100; ++look) {
-        for (Screen* screen : mainWindow->findChildren<Screen*>())
-            if (screen->isVisible())
-                return screen;
-        test::settle();
-    }
-    return nullptr;
-}
 
 QWidget* boardWindow()
 {

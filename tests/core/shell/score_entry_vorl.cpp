@@ -8,35 +8,20 @@
 #include "scoring/entry/TScorefrm.h"
 #include "setup/tournament/EditorWidgets.h"
 #include "setup/tournament/TEventFrm.h"
+#include "tests/core/shell/DriverSteps.h"
 #include "tests/support/UserActions.h"
 
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
-#include <cstdio>
 
 using namespace pinvale;
 
+using test::openScreen;
+using test::tell;
+
 namespace {
-
-void tell(const QString& line)
-{
-    std::fprintf(stderr, "pinvale: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
-
-template <class Screen>
-Screen* openScreen(QWidget* mainWindow)
-{
-    for (int look = 0; look < 100; ++look) {
-        for (Screen* screen : mainWindow->findChildren<Screen*>())
-            if (screen->isVisible())
-                return screen;
-        test::settle();
-    }
-    return nullptr;
-}
 
 // The user's steps; the first that cannot be taken is named.
 QString goToScoreEntry(QWidget* mainWindow, const QString& tournament)
