@@ -359,8 +359,10 @@ QByteArray boardJson(const WebBoardContent& content)
                           {QStringLiteral("title"), page.title},
                           {QStringLiteral("groupRows"), page.groupRows},
                           {QStringLiteral("rows"), rows}};
-        if (figures)
+        if (figures) {
             shown.insert(QStringLiteral("name"), figures->name);
+            shown.insert(QStringLiteral("inPlay"), figures->roundInPlay);
+        }
         if (const QJsonArray columns = columnNames(page.kind); !columns.isEmpty())
             shown.insert(QStringLiteral("columns"), columns);
         pages.append(shown);

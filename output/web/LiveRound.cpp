@@ -156,23 +156,20 @@ std::optional<std::map<int, EntryFigures>> gameFigures(TDM& dm, const Tournament
     request.round = game.thernd;
     request.frontNineRound =
         main.nineHole && isRound(game.thernd) && !main.backNine[static_cast<std::size_t>(game.thernd - 1)];
-    const results::ScoreRowSource source(dm);
-    const auto strokes = source.read(request, error);
-    if (!strokes)
-        return std::nullopt;
-    request.parRelative = true;
-    const auto againstPar = source.read(request, error);
-    if (!againstPar)
+    request.bothKinds = true;
+    const auto input = results::ScoreRowSource(dm).read(request, error);
+    if (!input)
         return std::nullopt;
     const auto query = results::scoreRowQuery(request);
 
     // The rounds before the one ranked that a game over rounds adds up.
     const bool overRounds = code.isTeamGame() ? !code.singleRound : code.throughRound;
     const int firstRound = code.isTeamGame() ? std::max(1, game.stRnd) : 1;
-    const auto before = [&](const results::RankingInput& input, int entry) -> std::optional<int> {
+    // Strokes first, against par second.
+    const auto before = [&](bool againstPar, int entry) -> std::optional<int> {
         if (!overRounds)
             return 0;
-        for (const auto& [id, totals] : input.roundTotals) {
+        for (const auto& [id, totals] : againstPar ? input->otherRoundTotals : input->roundTotals) {
             if (id != entry)
                 continue;
             int sum = 0;
@@ -188,19 +185,14 @@ std::optional<std::map<int, EntryFigures>> gameFigures(TDM& dm, const Tournament
     };
 
     std::map<int, EntryFigures> figures;
-    std::map<int, int> parTotals;
-    for (const results::RankingRow& row : againstPar->rows)
-        if (row.total)
-            parTotals[row.team] = *row.total;
-    const std::set<int> removed(strokes->removed.begin(), strokes->removed.end());
-    for (const results::RankingRow& row : strokes->rows) {
+    const std::set<int> removed(input->removed.begin(), input->removed.end());
+    for (const results::RankingRow& row : input->rows) {
         if (figures.count(row.team))
             continue;
         EntryFigures& entry = figures[row.team];
         if (row.total && *row.total != results::CUT_MARK) {
             entry.strokes = row.total;
-            if (const auto found = parTotals.find(row.team); found != parTotals.end())
-                entry.toPar = found->second;
+            entry.toPar = row.otherTotal;
             continue;
         }
         if (row.total || game.thernd != live.round || !query)
@@ -220,8 +212,8 @@ std::optional<std::map<int, EntryFigures>> gameFigures(TDM& dm, const Tournament
             over += *row.cardOff[k] - card->second.par[static_cast<std::size_t>(hole - 1)];
             ++played;
         }
-        const auto strokesBefore = before(*strokes, row.team);
-        const auto parBefore = before(*againstPar, row.team);
+        const auto strokesBefore = before(false, row.team);
+        const auto parBefore = before(true, row.team);
         if (played == 0 || !strokesBefore || !parBefore)
             continue;
         entry.onCourse = true;
@@ -231,11 +223,10 @@ std::optional<std::map<int, EntryFigures>> gameFigures(TDM& dm, const Tournament
 
     // The place after the round before: the same entries ranked on their totals through it, equal totals sharing.
     if (overRounds && game.thernd > firstRound) {
-        const results::RankingInput& ranked = parRelative ? *againstPar : *strokes;
         std::map<int, int> previous;
         for (const auto& [team, entry] : figures)
             if (!removed.count(team))
-                if (const auto total = before(ranked, team))
+                if (const auto total = before(parRelative, team))
                     previous[team] = *total;
         for (const auto& [team, total] : previous) {
             int place = 1;

@@ -33,6 +33,7 @@ struct RankingRow
     int chTot = 0;                       // 1: missed the cut of the main event
     std::optional<int> total;            // the ranked total; empty: did not finish
     std::vector<std::optional<int>> cardOff; // tie-break keys in order, most significant first
+    std::optional<int> otherTotal{};         // the total of the other kind, when the read asked for both
 };
 
 struct RankingOptions
@@ -82,6 +83,7 @@ struct RankingInput
     std::vector<RankingRow> rows;
     std::vector<int> removed;                          // team numbers / player ids removed from the game
     std::vector<std::pair<int, RoundTotals>> roundTotals;
+    std::vector<std::pair<int, RoundTotals>> otherRoundTotals{}; // of the other kind, when the read asked for both
 };
 
 std::vector<TTObj> rank(const RankingInput& input, const RankingOptions& options);

@@ -57,30 +57,36 @@ std::optional<ScoreRowQuery> scoreRowQuery(const ScoreRowRequest& request)
     const bool rp = request.parRelative;
     const int w = team ? game.game : kMainEvent;
 
-    if (game.nine == Nine::Front) {
-        query.total = team ? row + (rp ? parFrontStandingColumn(w) : frontStandingColumn(w))
-                           : row + (rp ? QStringLiteral("RP_OUT") : QStringLiteral("H_OUT"));
-        query.cardOff = nineKeys(row, false, rp, query.holeKeys);
-    } else if (game.nine == Nine::Back) {
-        query.total = team ? row + (rp ? parBackStandingColumn(w) : backStandingColumn(w))
-                           : row + (rp ? QStringLiteral("RP_IN") : QStringLiteral("H_IN"));
-        query.cardOff = nineKeys(row, true, rp, query.holeKeys);
-    } else {
+    // The ranked total, in strokes or against par.
+    const auto totalColumn = [&](bool againstPar) {
+        if (game.nine == Nine::Front)
+            return team ? row + (againstPar ? parFrontStandingColumn(w) : frontStandingColumn(w))
+                        : row + (againstPar ? QStringLiteral("RP_OUT") : QStringLiteral("H_OUT"));
+        if (game.nine == Nine::Back)
+            return team ? row + (againstPar ? parBackStandingColumn(w) : backStandingColumn(w))
+                        : row + (againstPar ? QStringLiteral("RP_IN") : QStringLiteral("H_IN"));
         if (team && !game.singleRound)
-            query.total = row + (rp ? parStandingColumn(w) : standingColumn(w));
-        else if (!team && game.throughRound)
-            query.total = row + (rp ? parCumulativeColumn(kMainEvent) : cumulativeColumn(kMainEvent));
-        else
-            query.total = row + (rp ? QStringLiteral("RP_TOT") : QStringLiteral("H_TOT"));
+            return row + (againstPar ? parStandingColumn(w) : standingColumn(w));
+        if (!team && game.throughRound)
+            return row + (againstPar ? parCumulativeColumn(kMainEvent) : cumulativeColumn(kMainEvent));
+        return row + (againstPar ? QStringLiteral("RP_TOT") : QStringLiteral("H_TOT"));
+    };
+    query.total = totalColumn(rp);
+    if (request.bothKinds)
+        query.otherTotal = totalColumn(!rp);
+    if (game.nine != Nine::Whole)
+        query.cardOff = nineKeys(row, game.nine == Nine::Back, rp, query.holeKeys);
+    else
         query.cardOff = request.frontNineRound ? nineKeys(row, false, rp, query.holeKeys)
                                                : roundKeys(row, rp, query.holeKeys);
-    }
 
     const QString teamCol = teamColumn(w);
     QStringList select{QStringLiteral("A.PLYERID"), QStringLiteral("A.ZNAME"), QStringLiteral("A.HDCP"),
                        QStringLiteral("A.CH_TOT"), QStringLiteral("A.") + teamCol,
                        QStringLiteral("A.") + positionColumn(w), query.total};
     select << query.cardOff;
+    if (!query.otherTotal.isEmpty())
+        select << query.otherTotal;
 
     // Player ids are positive: asking for ids above the team row's lets the key index find the round's rows.
     QString sql = QStringLiteral("SELECT %1 FROM SCORES A JOIN SCORES B ON B.PLYFLD = A.PLYFLD AND B.PLYFLDNO = "
@@ -133,6 +139,11 @@ std::optional<RankingInput> ScoreRowSource::read(const ScoreRowRequest& request,
                 key.reset();
             row.cardOff.push_back(key);
         }
+        if (!query->otherTotal.isEmpty()) {
+            row.otherTotal = intOrEmpty(r.value(7 + keyCount));
+            if (row.otherTotal == CUT_MARK && row.chTot != 1)
+                row.otherTotal.reset();
+        }
         input.rows.push_back(std::move(row));
         return true;
     }, error);
@@ -157,15 +168,19 @@ bool ScoreRowSource::readRoundTotals(const ScoreRowRequest& request, RankingInpu
                   .arg(TEAM_PLYERID);
         values << (game.net ? 1 : 0);
     }
-    std::map<int, RoundTotals> totals;
+    std::map<int, RoundTotals> totals, others;
     const bool ok = m_dm.forEachRow(sql, values, [&](const QSqlRecord& r) {
         const int round = r.value(1).toInt();
-        if (isRound(round))
-            totals[r.value(0).toInt()][static_cast<std::size_t>(round - 1)] =
-                intOrEmpty(r.value(request.parRelative ? 3 : 2));
+        if (!isRound(round))
+            return true;
+        const std::size_t at = static_cast<std::size_t>(round - 1);
+        totals[r.value(0).toInt()][at] = intOrEmpty(r.value(request.parRelative ? 3 : 2));
+        if (request.bothKinds)
+            others[r.value(0).toInt()][at] = intOrEmpty(r.value(request.parRelative ? 2 : 3));
         return true;
     }, error);
     input.roundTotals.assign(totals.begin(), totals.end());
+    input.otherRoundTotals.assign(others.begin(), others.end());
     return ok;
 }
 

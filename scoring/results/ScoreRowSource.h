@@ -26,6 +26,9 @@ struct ScoreRowRequest
     bool parRelative = false; // nines and totals against par
     // The round is a nine-hole round played on the front nine: its card-off runs over the front nine.
     bool frontNineRound = false;
+    // The total of the other kind read as well (against par beside strokes, or strokes beside against par), into
+    // each row's `otherTotal` and the input's `otherRoundTotals`: one read for a board that shows both.
+    bool bothKinds = false;
 };
 
 // The select of the joined rows: its text and bound values, and which of its columns carry what.
@@ -34,6 +37,7 @@ struct ScoreRowQuery
     QString sql;
     QVariantList values;
     QString total;          // the ranked total
+    QString otherTotal;     // with `bothKinds`: the total of the other kind, selected after the card-off keys
     QStringList cardOff;    // the card-off keys, most significant first
     QStringList holeKeys;   // those of cardOff that are holes (0 counts as no score)
 };

@@ -183,14 +183,16 @@
     list.replaceChildren.apply(list, items);
   }
 
-  // The pinned player at the top: his row of the first game that lists him.
+  // The pinned player at the top: his row of the first game that lists him, a game of the round in play first.
   function drawPinned() {
     const bar = document.getElementById("pinned");
     const id = pinned();
     const card = id && board && board.cards ? board.cards[id] : null;
     let shown = null, where = "";
-    for (const page of board.pages || []) {
-      if (page.kind !== "game") continue;
+    const games = (board.pages || []).filter(function (page) { return page.kind === "game"; });
+    const inPlayFirst = games.filter(function (page) { return page.inPlay; })
+      .concat(games.filter(function (page) { return !page.inPlay; }));
+    for (const page of inPlayFirst) {
       let entry = null;
       for (const row of page.rows || []) {
         if (row.kind === "entry") entry = row;

@@ -170,8 +170,11 @@ TEST_F(GolfersBoard, APhoneAndATabletShowTheLiveFiguresATapOpensACardAndAFoundNa
         browser.type(QStringLiteral("member 6"));
         ASSERT_TRUE(browser.waitFor(QStringLiteral("document.querySelector('#found button') !== null"), kShownMs));
         ASSERT_TRUE(tap(browser, QStringLiteral("#found button")));
+        // He is yet to tee off: his line tells when, from a game of the round in play.
         const QString pinnedShown = QStringLiteral("!document.getElementById('pinned').hidden && "
-                                                   "document.getElementById('pinned').textContent.includes('Member 6')");
+                                                   "document.getElementById('pinned').textContent.includes('Member 6') && "
+                                                   "document.getElementById('pinned').textContent.includes('%1')")
+                                        .arg(start);
         ASSERT_TRUE(browser.waitFor(pinnedShown, kShownMs));
         keepPicture(browser, QStringLiteral("golfer-%1-pinned").arg(name), false);
         browser.reload();

@@ -55,6 +55,24 @@ TEST(ScoreRowQuery, TotalsAndCardOffOfEveryKindOfGame)
     }
 }
 
+TEST(ScoreRowQuery, BothKindsSelectTheOtherKindsTotalAfterTheCardOff)
+{
+    for (const QueryCase& c : kQueries) {
+        SCOPED_TRACE(c.code);
+        ScoreRowRequest request{{QDate(2024, 6, 1), 1}, c.code, 2, c.parRelative, c.frontNineRound};
+        EXPECT_TRUE(scoreRowQuery(request)->otherTotal.isEmpty()) << "one kind unless asked";
+        ScoreRowRequest other = request;
+        other.parRelative = !c.parRelative;
+        request.bothKinds = true;
+        const auto q = scoreRowQuery(request);
+        ASSERT_TRUE(q);
+        EXPECT_EQ(q->total, QLatin1String(c.total));
+        EXPECT_EQ(q->otherTotal, scoreRowQuery(other)->total);
+        EXPECT_TRUE(q->sql.contains(q->cardOff.back() + QStringLiteral(", ") + q->otherTotal + QStringLiteral(" FROM")))
+            << q->sql.toStdString();
+    }
+}
+
 TEST(ScoreRowQuery, EveryValueIsBoundTheFlightLetterToo)
 {
     const auto q = scoreRowQuery({{QDate(2024, 6, 1), 3}, 160931, 4, false, false});
