@@ -1,5 +1,6 @@
 #include "app/ProgramScreens.h"
 #include "core/shell/ProgramRun.h"
+#include "core/shell/ScreenContext.h"
 #include "output/web/BoardWebService.h"
 
 using namespace pinvale;
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
 
     const ProgramForms forms(run.mainWindow());
     const auto boardOnNetwork = web::boardWebForProgram(run.context());
+    run.context().addService(boardOnNetwork.get());
     return run.exec();
 }

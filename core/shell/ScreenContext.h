@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -97,6 +98,18 @@ public:
     // A screen changed the club's name or logo.
     void clubChanged() const;
 
+    // The services the program runs for its whole run beside its screens (the board on the club's network), each
+    // found by its class; a run without one (a test of a single screen) finds none.
+    void addService(QObject* service) { m_services.emplace_back(service); }
+    template <class Service>
+    Service* service() const
+    {
+        for (const QPointer<QObject>& each : m_services)
+            if (auto* found = qobject_cast<Service*>(each.data()))
+                return found;
+        return nullptr;
+    }
+
     // Set by the main window: how it shows a changed switch or club.
     std::function<void()> onSwitchesChanged;
     std::function<void()> onClubChanged;
@@ -116,6 +129,7 @@ private:
     RunSwitches& m_switches;
     QWidget* m_window = nullptr;
     QPointer<CurrentTournament> m_tournament;
+    std::vector<QPointer<QObject>> m_services;
     mutable bool m_lossTold = false;
 };
 

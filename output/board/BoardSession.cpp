@@ -308,7 +308,7 @@ std::optional<BoardPage> BoardSession::buildTeamSkins(int index, const PageChoic
     if (!rounds)
         return std::nullopt;
     const auto [firstRound, roundsFinished, ppt] = *rounds;
-    page.title = m_eventName + QStringLiteral(" - ") + game.name
+    page.title = eventAndGame(m_eventName, game.name)
                  + (ppt == 1 ? QStringLiteral(" - Format Skins") : QStringLiteral(" - Team Skins"));
     const results::SkinsRepository repository(m_dm, m_key);
     const auto settings = repository.readSettings(code);

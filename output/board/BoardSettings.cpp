@@ -107,4 +107,14 @@ bool writeBoardSettings(TDM& dm, const BoardSettings& settings, BoardSettings& a
     return true;
 }
 
+QString writeBoardSettingsAtClose(TDM& dm, const BoardSettings& settings, BoardSettings& asRead)
+{
+    if (!dm.isOpen())
+        return {};
+    QString error;
+    if (writeBoardSettings(dm, settings, asRead, &error))
+        return {};
+    return QStringLiteral("The leader board's settings could not be saved: ") + error;
+}
+
 } // namespace pinvale::board

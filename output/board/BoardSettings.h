@@ -52,4 +52,9 @@ std::optional<BoardSettings> readBoardSettings(TDM& dm, QString* error = nullptr
 // takes `settings` as read. False with the reason.
 bool writeBoardSettings(TDM& dm, const BoardSettings& settings, BoardSettings& asRead, QString* error = nullptr);
 
+// The board window closes: the settings this machine changed are written while the database is open (a program
+// ending on a lost connection has nowhere to write them). The message to tell when they could not be written, else
+// empty.
+QString writeBoardSettingsAtClose(TDM& dm, const BoardSettings& settings, BoardSettings& asRead);
+
 } // namespace pinvale::board

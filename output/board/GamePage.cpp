@@ -7,9 +7,16 @@
 
 namespace pinvale::board {
 
+QString eventAndGame(const QString& eventName, const QString& gameName)
+{
+    if (gameName.trimmed().compare(eventName.trimmed(), Qt::CaseInsensitive) == 0)
+        return eventName;
+    return eventName + QStringLiteral(" - ") + gameName;
+}
+
 QString gameTitle(const QString& eventName, const results::GameRow& game, bool roundsInTitle)
 {
-    QString title = eventName + QStringLiteral(" - ") + game.name;
+    QString title = eventAndGame(eventName, game.name);
     if (roundsInTitle && game.code < 10 && game.noOfRnds > 1 && game.rndsFin < game.noOfRnds)
         title += QStringLiteral(" - %1 of %2 Rnds").arg(game.rndsFin).arg(game.noOfRnds);
     return title;

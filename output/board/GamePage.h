@@ -21,8 +21,12 @@ struct GamePageInput
 
 BoardPage gamePage(const GamePageInput& input);
 
-// The game's title: the event's name, " - " and the game's name, and " - r of n Rnds" for a whole event of more
-// rounds than are finished.
+// The event's name, " - " and a game's name; the name once where the game carries the event's own name (the main
+// event of a tournament is named as the tournament is).
+QString eventAndGame(const QString& eventName, const QString& gameName);
+
+// The game's title: the event's and the game's names, and " - r of n Rnds" for a whole event of more rounds than
+// are finished.
 QString gameTitle(const QString& eventName, const results::GameRow& game, bool roundsInTitle);
 
 } // namespace pinvale::board

@@ -11,8 +11,12 @@
 #include "core/util/ProportionalResizer.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/WindowsColour.h"
-#include "output/board/BoardWindowSize.h"
+#include "core/util/IniSettings.h"
+#include "output/board/BoardCodePlace.h"
+#include "output/board/BoardComingForward.h"
 #include "output/board/BoardGrid.h"
+#include "output/board/BoardNetworkSetting.h"
+#include "output/board/BoardWindowSize.h"
 #include "output/web/BoardWebService.h"
 #include "output/web/QrCodeImage.h"
 
@@ -26,6 +30,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -110,14 +115,12 @@ TLBMFrm::TLBMFrm(ScreenContext& context, int predeterminedTournamentIndex, QWidg
     m_blank.setInterval(kPageBlankMs);
     connect(&m_blank, &QTimer::timeout, this, [this] { m_grid->show(); });
 
-    m_web = web::BoardWebService::current();
-    if (!m_web) {
-        m_ownWeb = std::make_unique<web::BoardWebService>(context.dm(), context.settings());
-        m_web = m_ownWeb.get();
+    // The program's service; a run without one (a single screen's) offers no serving.
+    m_web = context.service<web::BoardWebService>();
+    if (m_web) {
+        WebPort->setValue(m_web->running() ? m_web->port() : portOffered(*openIniSettings()));
+        connect(m_web, &web::BoardWebService::servingChanged, this, &TLBMFrm::showWebState);
     }
-    if (m_web->running())
-        WebPort->setValue(m_web->port());
-    connect(m_web, &web::BoardWebService::servingChanged, this, &TLBMFrm::showWebState);
     showWebState();
 
     m_resizer = new ProportionalResizer(this, ProportionalResizer::Fonts::Scale, kDesign);
@@ -126,7 +129,7 @@ TLBMFrm::TLBMFrm(ScreenContext& context, int predeterminedTournamentIndex, QWidg
 
 TLBMFrm::~TLBMFrm()
 {
-    // The program's service outlives the window; this window's own goes with it and tells nobody.
+    // The program's service outlives the window.
     if (m_web)
         m_web->disconnect(this);
     m_timer.stop();
@@ -309,7 +312,7 @@ void TLBMFrm::buildBoardPage(QWidget* page)
     m_grid->setObjectName(QStringLiteral("SG1"));
     m_grid->setGeometry(0, 58, kDesign.width(), kDesign.height() - 58);
     connect(m_grid, &BoardGrid::doubleClicked, this, [this] { m_cycle.togglePause(); });
-    WebCode = makeLabel(page, QStringLiteral("WebCode"), {}, {0, 0, 10, 10});
+    WebCode = makeLabel(this, QStringLiteral("WebCode"), {}, {0, 0, 10, 10});
     WebCode->setScaledContents(false);
     // Placed and sized by placeWebCode in whole pixels per module, never stretched with the window.
     SetControlTag(WebCode, kKeepSizeTag);
@@ -410,8 +413,10 @@ void TLBMFrm::showEvent(QShowEvent* event)
 void TLBMFrm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (WebCode && m_web)
+    if (WebCode) {
         placeWebCode();
+        fitBoardBesideCode();
+    }
 }
 
 void TLBMFrm::refitToScreen()
@@ -551,17 +556,21 @@ void TLBMFrm::setSplashTexts()
             texts[3] = row->blip2;
         }
     }
+    // Centred texts keep out of the code's column on both sides.
+    const int room = m_splashPage->width() - 2 * codePlace().column;
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* label = m_sponsorTexts[i];
         const QString text = texts[i].trimmed();
         label->setText(text.isEmpty() ? QString() : QStringLiteral(" %1 ").arg(text));
         label->setVisible(!text.isEmpty());
         if (!text.isEmpty())
-            FitControlFont(label, 10, 46, m_splashPage->width() - (i < 2 && sponsor ? 20 : 40));
+            FitControlFont(label, 10, 46, room - (i < 2 && sponsor ? 20 : 40));
     }
-    FitControlFont(EvLab, 10, 40, m_splashPage->width() - 40);
+    FitControlFont(EvLab, 10, 40, room - 40);
+    VYXLabel->resize(std::min(VYXLabel->sizeHint().width(), room), VYXLabel->height());
     // Fitting sizes each text to its width; the texts stand centred on the page.
-    for (QLabel* label : {EvLab, m_sponsorTexts[0], m_sponsorTexts[1], m_sponsorTexts[2], m_sponsorTexts[3]})
+    for (QLabel* label :
+         {EvLab, m_sponsorTexts[0], m_sponsorTexts[1], m_sponsorTexts[2], m_sponsorTexts[3], VYXLabel})
         label->move((m_splashPage->width() - label->width()) / 2, label->y());
 }
 
@@ -620,50 +629,66 @@ web::WebBoardChoices TLBMFrm::webChoices() const
 void TLBMFrm::followOnWeb()
 {
     // The web page shows what this board shows, once a tournament is chosen.
-    if (m_chosen >= 0 && m_chosen < static_cast<int>(m_tournaments.size()))
+    if (m_web && m_chosen >= 0 && m_chosen < static_cast<int>(m_tournaments.size()))
         m_web->follow(webChoices(), m_settings.look);
 }
 
 void TLBMFrm::WebOnClick(bool on)
 {
-    if (!on) {
-        m_web->stop();
+    if (!m_web)
         return;
-    }
-    followOnWeb();
-    web::WebServing serving;
-    serving.port = static_cast<quint16>(WebPort->value());
-    if (QString error; !m_web->start(serving, &error)) {
-        showWebState();
+    if (on)
+        followOnWeb();
+    const std::unique_ptr<QSettings> ini = openIniSettings();
+    QString error;
+    const bool switched = switchServing(*m_web, *ini, on, static_cast<quint16>(WebPort->value()), &error);
+    showWebState();
+    if (!switched)
         reportError(error);
-    }
 }
 
 void TLBMFrm::showWebState()
 {
-    const bool on = m_web->running();
+    const bool on = m_web && m_web->running();
+    WebOn->setEnabled(m_web != nullptr);
     WebOn->setChecked(on);
-    WebPort->setEnabled(!on);
+    WebPort->setEnabled(m_web && !on);
     WebAddress->setText(on ? QStringLiteral("Phones open %1 or scan the board's code").arg(m_web->address())
                            : QStringLiteral("Off: the board shows on this screen only."));
+    m_codeImage = on ? web::qrCodeImage(m_web->address()) : QImage();
     placeWebCode();
+    fitBoardBesideCode();
+    setSplashTexts();
+}
+
+CodePlace TLBMFrm::codePlace() const
+{
+    return m_codeImage.isNull() ? CodePlace{} : boardCodePlace(m_pages->contentsRect().size(), m_codeImage.width());
 }
 
 void TLBMFrm::placeWebCode()
 {
-    // Bottom right of the board, over the grid; whole pixels per module keep it sharp for a camera.
-    const QImage code = m_web->running() ? web::qrCodeImage(m_web->address()) : QImage();
-    WebCode->setVisible(!code.isNull());
-    if (code.isNull())
+    // On the board and splash pages, in a corner that their rows and texts keep out of.
+    QWidget* page = m_pages->currentWidget();
+    const CodePlace place = codePlace();
+    const bool shown = place.scale > 0 && (page == m_boardPage || page == m_splashPage);
+    WebCode->setVisible(shown);
+    if (!shown)
         return;
-    const int room = std::min(m_boardPage->height() / 4, 240);
-    const int scale = std::max(2, room / code.width());
-    const QPixmap shown = QPixmap::fromImage(code).scaled(code.width() * scale, code.height() * scale,
-                                                          Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    WebCode->setPixmap(shown);
-    WebCode->setGeometry(m_boardPage->width() - shown.width() - 12, m_boardPage->height() - shown.height() - 12,
-                         shown.width(), shown.height());
+    const int side = m_codeImage.width() * place.scale;
+    WebCode->setPixmap(QPixmap::fromImage(m_codeImage).scaled(side, side, Qt::IgnoreAspectRatio,
+                                                              Qt::FastTransformation));
+    WebCode->setGeometry(QRect(page->mapTo(this, place.code.topLeft()), place.code.size()));
     WebCode->raise();
+}
+
+void TLBMFrm::fitBoardBesideCode()
+{
+    if (!m_grid || !m_boardPage)
+        return;
+    const int width = m_boardPage->width() - codePlace().column;
+    if (m_grid->width() != width)
+        m_grid->resize(width, m_grid->height());
 }
 
 void TLBMFrm::readSettingsFromControls()
@@ -679,11 +704,9 @@ void TLBMFrm::closeEvent(QCloseEvent* event)
     m_blank.stop();
     m_cycle.stop();
     readSettingsFromControls();
-    if (m_context.dm().isOpen()) {
-        QString error;
-        if (!writeBoardSettings(m_context.dm(), m_settings, m_settingsAsRead, &error))
-            m_context.showError(QStringLiteral("The leader board's settings could not be saved: ") + error);
-    }
+    if (const QString failed = writeBoardSettingsAtClose(m_context.dm(), m_settings, m_settingsAsRead);
+        !failed.isEmpty())
+        m_context.showError(failed);
     RunSwitches& switches = m_context.switches();
     switches.LBthreadStarted = false;
     if (m_context.onSwitchesChanged)
@@ -713,7 +736,7 @@ void TLBMFrm::fitTitlePanel()
     const int panel = m_grid->rowHeight() + 20;
     PC2Panel->setGeometry(0, 0, m_boardPage->width(), panel);
     NM1_lab->setGeometry(NM1_lab->x(), 4, NM1_lab->width(), panel - 14);
-    m_grid->setGeometry(0, panel + 2, m_boardPage->width(), m_boardPage->height() - panel - 2);
+    m_grid->setGeometry(0, panel + 2, m_boardPage->width() - codePlace().column, m_boardPage->height() - panel - 2);
     placeWebCode();
 }
 
@@ -885,6 +908,7 @@ void TLBMFrm::showPage(BoardPageShown page)
         m_pages->setCurrentWidget(m_boardPage);
         break;
     }
+    placeWebCode();
 }
 
 void TLBMFrm::scrollToTop()
@@ -916,8 +940,13 @@ void TLBMFrm::setPaused(bool paused)
 
 void TLBMFrm::raiseWindow()
 {
-    raise();
-    activateWindow();
+    const QWidget* active = QApplication::activeWindow();
+    const bool otherActive = active && active != this;
+    const ComingForward forward = boardComingForward(otherActive, otherActive && active->screen() == screen());
+    if (forward.raise)
+        raise();
+    if (forward.activate)
+        activateWindow();
 }
 
 void TLBMFrm::message(const QString& text)

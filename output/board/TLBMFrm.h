@@ -1,10 +1,12 @@
 #pragma once
 
+#include "output/board/BoardCodePlace.h"
 #include "output/board/BoardSession.h"
 #include "output/board/BoardSettings.h"
 #include "output/board/LeaderBoardCycle.h"
 #include "output/web/BoardWebPages.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -85,7 +87,9 @@ private:
     // "Show on the club network": the board served on the port chosen, or no longer.
     void WebOnClick(bool on);
     void showWebState();
+    CodePlace codePlace() const;
     void placeWebCode();
+    void fitBoardBesideCode();
     void followOnWeb();
     web::WebBoardChoices webChoices() const;
 
@@ -152,13 +156,13 @@ private:
     QLabel *Image2 = nullptr, *EvLab = nullptr, *VYXLabel = nullptr;
     std::array<QLabel*, 4> m_sponsorTexts{};
 
-    // The board on the club's network: the program's service, or this window's own where the program runs none.
-    std::unique_ptr<web::BoardWebService> m_ownWeb;
+    // The board on the club's network: the program's service (none in a run without it).
     web::BoardWebService* m_web = nullptr;
+    QImage m_codeImage; // the address as a QR code, while served
     QCheckBox* WebOn = nullptr;
     QSpinBox* WebPort = nullptr;
     QLabel* WebAddress = nullptr;
-    QLabel* WebCode = nullptr; // the address as a QR code in the board page's corner
+    QLabel* WebCode = nullptr; // the code in a corner of the board and splash pages
 
     ProportionalResizer* m_resizer = nullptr;
 };

@@ -13,17 +13,9 @@
 
 namespace pinvale::web {
 
-namespace {
-
-BoardWebService* g_current = nullptr;
-
-} // namespace
-
 BoardWebService::BoardWebService(TDM& dm, const SettingsFields& settings)
     : m_dm(dm), m_settings(settings), m_session(dm)
 {
-    if (!g_current)
-        g_current = this;
     m_poll.setInterval(kChangeMarkerMs);
     connect(&m_poll, &QTimer::timeout, this, [this] { refresh(); });
 }
@@ -31,13 +23,6 @@ BoardWebService::BoardWebService(TDM& dm, const SettingsFields& settings)
 BoardWebService::~BoardWebService()
 {
     stop();
-    if (g_current == this)
-        g_current = nullptr;
-}
-
-BoardWebService* BoardWebService::current()
-{
-    return g_current;
 }
 
 bool BoardWebService::start(const WebServing& serving, QString* error)

@@ -35,9 +35,6 @@ public:
     BoardWebService(TDM& dm, const SettingsFields& settings);
     ~BoardWebService() override;
 
-    // The service the program runs; the board window uses it rather than one of its own.
-    static BoardWebService* current();
-
     bool start(const WebServing& serving, QString* error = nullptr);
     void stop();
     bool running() const { return m_server.running(); }

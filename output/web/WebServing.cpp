@@ -17,15 +17,25 @@ std::optional<WebServing> webServingFromIni(const QSettings& ini, QString* probl
             *problem = QStringLiteral("web/port in pinvale.ini is no port (1 to 65535): %1").arg(portText);
         return std::nullopt;
     }
+    const std::optional<QHostAddress> bind = webBindFromIni(ini, problem);
+    if (!bind)
+        return std::nullopt;
     WebServing serving;
     serving.port = static_cast<quint16>(port);
+    serving.bind = *bind;
+    return serving;
+}
+
+std::optional<QHostAddress> webBindFromIni(const QSettings& ini, QString* problem)
+{
+    QHostAddress bind = QHostAddress::Any;
     const QString bindText = ini.value(QStringLiteral("web/bind")).toString().trimmed();
-    if (!bindText.isEmpty() && !serving.bind.setAddress(bindText)) {
+    if (!bindText.isEmpty() && !bind.setAddress(bindText)) {
         if (problem)
             *problem = QStringLiteral("web/bind in pinvale.ini is no address of this machine: %1").arg(bindText);
         return std::nullopt;
     }
-    return serving;
+    return bind;
 }
 
 QString webAddress(const QHostAddress& bind, quint16 port)

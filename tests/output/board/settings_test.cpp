@@ -113,5 +113,27 @@ TEST(BoardSettings, EachCloseWritesOnlyWhatThisMachineChanged)
     EXPECT_TRUE(desk.scalar(QStringLiteral("SELECT LBP1COLOR FROM REGISTRY")).isNull());
 }
 
+// At the window's close: a write the database refuses is told, naming the settings; a database already closed
+// (the program ending on a lost connection) is not written to and nothing is told.
+TEST(BoardSettings, TheCloseTellsAFailedWriteAndLeavesAClosedDatabaseAlone)
+{
+    TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE REGISTRY ADD CONSTRAINT LB_PAUSE_CHECK CHECK (LBIPAUSE < 5)")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    BoardSettings asRead = *readBoardSettings(db.dm());
+    BoardSettings changed = asRead;
+    changed.pause = 9;
+    const QString told = writeBoardSettingsAtClose(db.dm(), changed, asRead);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The leader board's settings could not be saved: "))) << told.toStdString();
+    EXPECT_NE(asRead, changed) << "what was read stays what was read";
+
+    changed.pause = 4;
+    EXPECT_EQ(writeBoardSettingsAtClose(db.dm(), changed, asRead), QString());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT LBIPAUSE FROM REGISTRY")).toInt(), 4);
+    db.dm().close();
+    changed.pause = 3;
+    EXPECT_EQ(writeBoardSettingsAtClose(db.dm(), changed, asRead), QString());
+}
+
 } // namespace
 } // namespace pinvale::board

@@ -163,10 +163,11 @@ TEST_F(BoardStandings, ATeamGameCreditsEachPlayerHisShare)
     EXPECT_EQ(session.money().centsOf(90002), 5050);
 }
 
+// The main event is named as the tournament is: the title says the name once.
 TEST_F(BoardStandings, TheMainEventShowsItsRoundsInTheTitle)
 {
     pay(0, 0, 0, {});
-    EXPECT_EQ(build(0).title, QStringLiteral("Club Open - Club Open - 2 of 3 Rnds"));
+    EXPECT_EQ(build(0).title, QStringLiteral("Club Open - 2 of 3 Rnds"));
 }
 
 TEST_F(BoardStandings, ACommaDecimalLocaleRanksAndSumsAlike)

@@ -9,6 +9,8 @@
 #include "tests/scoring/results/ResultsField.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -151,6 +153,39 @@ TEST_F(BoardWindow, StartRunsTheGamesThenTheMoneyWinnersAndWraps)
     nextTitle(window);
     EXPECT_EQ(window.grid().page().kind, PageKind::Game);
     EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join(" | ").toStdString();
+}
+
+// The main event carries the tournament's name: its page says the name once. And while the board cycles, the
+// user types scores in another window of the program: when the board starts over it leaves the keys there.
+TEST_F(BoardWindow, ItNamesTheMainEventOnceAndNeverTakesTheKeysAtTheCyclesEnd)
+{
+    ASSERT_TRUE(harness.database().exec(
+        QStringLiteral("UPDATE RESULTS SET NAME = 'Club Open' WHERE NAME = 'Ind GRS thru R2'")));
+    ASSERT_TRUE(harness.dm().commitRetaining());
+    TLBMFrm& window = open(0);
+    ASSERT_TRUE(clickOn(control<QCheckBox>(QStringLiteral("DispFacSpon"))));
+    ASSERT_TRUE(clickOn(control<QPushButton>(QStringLiteral("Button4"))));
+    auto* title = control<QLabel>(QStringLiteral("NM1_lab"));
+    ASSERT_EQ(title->text(), QStringLiteral("Club Open - Pairs"));
+
+    QWidget entry;
+    entry.setWindowTitle(QStringLiteral("Score Entry/Review"));
+    entry.setGeometry(window.geometry().translated(40, 40));
+    auto* hole = new QLineEdit(&entry);
+    hole->setGeometry(20, 20, 80, 30);
+    entry.show();
+    ASSERT_TRUE(bringToFront(&entry));
+    ASSERT_TRUE(clickOn(hole));
+    ASSERT_TRUE(typeKeys(hole, QStringLiteral("4")));
+
+    EXPECT_EQ(nextTitle(window), QStringLiteral("Club Open")) << "the main event's page";
+    QString shown = title->text();
+    for (int page = 0; page < 10 && shown != QStringLiteral("Club Open - Pairs"); ++page)
+        shown = nextTitle(window);
+    ASSERT_EQ(shown, QStringLiteral("Club Open - Pairs")) << "the cycle started over";
+    EXPECT_TRUE(typeKeys(hole, QStringLiteral("5")));
+    EXPECT_EQ(hole->text(), QStringLiteral("45"));
+    EXPECT_EQ(QApplication::activeWindow(), &entry);
 }
 
 TEST_F(BoardWindow, ACurrencyBoxChangesThePageOnTheBoardAtOnceWhereItStands)

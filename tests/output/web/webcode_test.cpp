@@ -1,6 +1,8 @@
 // "Show on the club network" on the leader board's settings page: ticked, the board is served on the port typed,
-// the settings name the address, and the board page carries a QR code of it that a reader decodes; unticked, the
-// serving stops and the code goes.
+// the settings name the address, and the board's pages carry a QR code of it that a reader decodes, hiding none of
+// their rows and texts; unticked, the serving stops and the code goes. The choice, its port and the address
+// pinvale.ini names are kept across a restart of the program.
+#include "core/util/IniSettings.h"
 #include "output/board/TLBMFrm.h"
 #include "output/web/BoardWebService.h"
 #include "tests/output/web/HttpExchange.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -46,6 +49,33 @@ QString decoded(const QImage& picture)
     return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
 }
 
+// The code on the page the board shows stands clear of every row, title and text of it (the backdrop picture
+// aside), and a reader decodes the address off the window.
+void expectCodeHidesNothing(TLBMFrm& board, const QString& url)
+{
+    auto* code = board.findChild<QLabel*>(QStringLiteral("WebCode"));
+    ASSERT_TRUE(code);
+    const QWidget* page = board.findChild<QStackedWidget*>(QStringLiteral("PCtrl"))->currentWidget();
+    SCOPED_TRACE(page->objectName().toStdString());
+    ASSERT_TRUE(code->isVisible());
+    int checked = 0;
+    for (const QWidget* part : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isVisible() || part->objectName() == QStringLiteral("Image2"))
+            continue;
+        const QRect at(part->mapTo(&board, QPoint(0, 0)), part->size());
+        EXPECT_FALSE(at.intersects(code->geometry()))
+            << part->objectName().toStdString() << " lies under the code";
+        ++checked;
+    }
+    EXPECT_GT(checked, 1);
+    EXPECT_EQ(decoded(board.grab().toImage()), url);
+}
+
+QString iniValue(const char* key)
+{
+    return openIniSettings()->value(QString::fromLatin1(key)).toString();
+}
+
 class BoardOnNetwork : public ::testing::Test
 {
 protected:
@@ -53,9 +83,32 @@ protected:
     {
         QString error;
         ASSERT_TRUE(buildWebBoardField(harness.database(), &error, 16)) << error.toStdString();
+        startProgramService();
+        openBoard();
+    }
+
+    // As the program's start makes its service: serving from the start when pinvale.ini says so.
+    void startProgramService()
+    {
+        service = web::boardWebForProgram(harness.context());
+        harness.context().addService(service.get());
+    }
+
+    void openBoard()
+    {
         board = std::make_unique<TLBMFrm>(harness.context(), 0);
         board->show();
         settle();
+    }
+
+    // The program closed and started again on this machine.
+    void restart()
+    {
+        board.reset();
+        service.reset();
+        startProgramService();
+        settle();
+        openBoard();
     }
 
     template <class Control>
@@ -67,6 +120,7 @@ protected:
     }
 
     ScreenHarness harness;
+    std::unique_ptr<web::BoardWebService> service;
     std::unique_ptr<TLBMFrm> board;
 };
 
@@ -91,26 +145,88 @@ TEST_F(BoardOnNetwork, TickedTheBoardIsServedAndItsPageCarriesACodeOfTheAddress)
     EXPECT_EQ(json.status, 200);
     EXPECT_TRUE(json.body.contains("Bench Open")) << "the tournament the board chose";
 
-    ASSERT_TRUE(clickOn(control<QCheckBox>(QStringLiteral("DispFacSpon"))));
+    // The club's page first, then each page of the cycle until it starts over.
     ASSERT_TRUE(clickOn(control<QPushButton>(QStringLiteral("Button4"))));
-    ASSERT_EQ(board->cycle().page(), BoardPageShown::Board);
+    ASSERT_EQ(board->cycle().page(), BoardPageShown::Splash);
+    expectCodeHidesNothing(*board, url);
     auto* code = control<QLabel>(QStringLiteral("WebCode"));
-    ASSERT_TRUE(code->isVisible());
     const QRect corner = code->geometry();
-    const QWidget* page = code->parentWidget();
-    EXPECT_GE(corner.left(), page->width() / 2);
-    EXPECT_GE(corner.top(), page->height() / 2) << "bottom right, away from the leaders";
-    const QImage shown = board->grab().toImage();
-    if (const QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !folder.isEmpty())
-        shown.save(folder + QStringLiteral("/board-web-code.png"), "PNG");
-    EXPECT_EQ(decoded(shown), url);
+    EXPECT_GE(corner.left(), board->width() / 2);
+    EXPECT_GE(corner.top(), board->height() / 2) << "bottom right, away from the leaders";
+    auto* title = control<QLabel>(QStringLiteral("NM1_lab"));
+    QStringList titles;
+    QString last;
+    for (int tick = 0; tick < 200000 && board->cycle().timerOn(); ++tick) {
+        board->cycle().tick();
+        if (board->cycle().page() != BoardPageShown::Board || title->text() == last)
+            continue;
+        last = title->text();
+        if (titles.contains(last))
+            break; // started over
+        titles << last;
+        expectCodeHidesNothing(*board, url);
+        if (titles.size() == 1)
+            if (const QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !folder.isEmpty())
+                board->grab().save(folder + QStringLiteral("/board-web-code.png"), "PNG");
+    }
+    EXPECT_GE(titles.size(), 2) << titles.join(u'|').toStdString();
 
     ASSERT_TRUE(clickOn(control<QPushButton>(QStringLiteral("Button2")))); // back to the settings
     ASSERT_TRUE(clickOn(on));
     EXPECT_FALSE(on->isChecked());
     EXPECT_TRUE(port->isEnabled());
     EXPECT_EQ(get(chosen, "/").status, 0) << "no longer served";
-    EXPECT_FALSE(code->isVisibleTo(page));
+    EXPECT_FALSE(code->isVisible());
+}
+
+// Ticked, the board is served again after the program starts again, on the same port; unticked, it is not.
+TEST_F(BoardOnNetwork, TheChoiceAndItsPortAreKeptAcrossARestart)
+{
+    const quint16 chosen = freePort();
+    ASSERT_NE(chosen, 0);
+    ASSERT_TRUE(typeValue(control<QSpinBox>(QStringLiteral("WebPort")), QString::number(chosen)));
+    ASSERT_TRUE(clickOn(control<QCheckBox>(QStringLiteral("WebOn"))));
+    ASSERT_TRUE(clickOn(control<QPushButton>(QStringLiteral("Button5")))); // Exit
+    restart();
+    auto* on = control<QCheckBox>(QStringLiteral("WebOn"));
+    EXPECT_TRUE(on->isChecked()) << "still shown on the club network";
+    EXPECT_EQ(control<QSpinBox>(QStringLiteral("WebPort"))->value(), chosen);
+    EXPECT_EQ(get(chosen, "/").status, 200);
+
+    ASSERT_TRUE(clickOn(on));
+    restart();
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("WebOn"))->isChecked());
+    EXPECT_EQ(get(chosen, "/").status, 0);
+    EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join(u'|').toStdString();
+}
+
+// The machine set up to serve on one address: unticking and ticking the box serves there again, and pinvale.ini
+// keeps naming it.
+TEST_F(BoardOnNetwork, TheAddressNamedInTheSettingsFileIsKeptWhenTheBoxIsUntickedAndTicked)
+{
+    const quint16 chosen = freePort();
+    ASSERT_NE(chosen, 0);
+    {
+        const auto ini = openIniSettings();
+        ini->setValue(QStringLiteral("web/port"), QString::number(chosen));
+        ini->setValue(QStringLiteral("web/bind"), QStringLiteral("127.0.0.2"));
+        ASSERT_TRUE(writeIniSettings(*ini));
+    }
+    restart();
+    auto* on = control<QCheckBox>(QStringLiteral("WebOn"));
+    auto* address = control<QLabel>(QStringLiteral("WebAddress"));
+    ASSERT_TRUE(on->isChecked());
+    const QString url = QStringLiteral("http://127.0.0.2:%1/").arg(chosen);
+    EXPECT_TRUE(address->text().contains(url)) << address->text().toStdString();
+
+    ASSERT_TRUE(clickOn(on));
+    ASSERT_FALSE(on->isChecked());
+    ASSERT_TRUE(clickOn(on));
+    ASSERT_TRUE(on->isChecked());
+    EXPECT_TRUE(address->text().contains(url)) << address->text().toStdString();
+    EXPECT_EQ(iniValue("web/bind"), QStringLiteral("127.0.0.2"));
+    EXPECT_EQ(iniValue("web/port"), QString::number(chosen));
+    EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join(u'|').toStdString();
 }
 
 TEST_F(BoardOnNetwork, APortInUseIsToldAndTheBoxStaysUnticked)
