@@ -1,6 +1,7 @@
 #include "core/report/ItemLayout.h"
 
 #include "core/util/FontFitting.h"
+#include "core/report/RichTextFit.h"
 #include "core/report/TextMeasure.h"
 
 #include <QTextDocument>
@@ -130,12 +131,12 @@ PageItem layoutItem(const ReportItem& item, const QPointF& origin, int designDpi
         const auto& rich = static_cast<const RichTextItem&>(item);
         result.html = rich.html;
         result.font = rich.defaultFont;
-        QTextDocument document;
-        if (Qt::mightBeRichText(rich.html))
-            document.setHtml(rich.html);
-        else
-            document.setPlainText(rich.html);
-        result.text = document.toPlainText();
+        // The text as printed: the lines that fit the box whole.
+        const std::unique_ptr<QTextDocument> document =
+            layoutRichText(rich.html, rich.defaultFont, item.rect.width(), designDpi);
+        const RichTextFit fit = fitRichText(*document, item.rect.height(), designDpi, true);
+        result.text = document->toPlainText();
+        result.firstLineCut = fit.firstLineCut;
         break;
     }
     }

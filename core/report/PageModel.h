@@ -32,7 +32,7 @@ struct PageItem
     QString band;           // the name of the band that placed it
     QRectF rect;
 
-    // Text and rich text: the text as printed (rich text: its plain text).
+    // Text and rich text: the text as printed (rich text: its plain text, down to the last line that fits whole).
     QString text;
     ReportFont font;        // after fitting
     QColor color = Qt::black;
@@ -57,6 +57,7 @@ struct PageItem
     ImageFit imageFit = ImageFit::Stretch;
 
     QString html;
+    QString firstLineCut; // rich text: the first line that did not fit the box, left out; empty when all fit
 };
 
 struct PlacedBand

@@ -1,5 +1,7 @@
 #include "core/report/PageRenderer.h"
 
+#include "core/report/RichTextFit.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPaintDevice>
@@ -10,8 +12,6 @@
 namespace pinvale::report {
 
 namespace {
-
-constexpr int kRichTextDpi = 1200;
 
 QPen penFor(const PageItem& item)
 {
@@ -93,32 +93,13 @@ void paintImage(QPainter& painter, const PageItem& item)
     painter.restore();
 }
 
-const QImage& richTextDevice()
-{
-    static const QImage device = [] {
-        QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
-        const int dotsPerMeter = qRound(kRichTextDpi / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
-
 void paintRichText(QPainter& painter, const PageItem& item, int designDpi)
 {
-    // Laid out at a fixed fine resolution so line breaks do not depend on the device, then scaled to the box.
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(const_cast<QImage*>(&richTextDevice()));
-    QFont font = item.font.toQFont();
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
-    if (Qt::mightBeRichText(item.html))
-        document.setHtml(item.html);
-    else
-        document.setPlainText(item.html);
+    // Laid out as the page model measured it, and cut after the last line that fits the box whole.
+    const std::unique_ptr<QTextDocument> document =
+        layoutRichText(item.html, item.font, item.rect.width(), designDpi);
+    fitRichText(*document, item.rect.height(), designDpi, true);
     const double toDesign = double(designDpi) / kRichTextDpi;
-    document.setTextWidth(item.rect.width() / toDesign);
 
     painter.save();
     painter.setClipRect(item.rect, Qt::IntersectClip);
@@ -127,7 +108,7 @@ void paintRichText(QPainter& painter, const PageItem& item, int designDpi)
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = QRectF(0, 0, item.rect.width() / toDesign, item.rect.height() / toDesign);
     context.palette.setColor(QPalette::Text, Qt::black);
-    document.documentLayout()->draw(&painter, context);
+    document->documentLayout()->draw(&painter, context);
     painter.restore();
 }
 

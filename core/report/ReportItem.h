@@ -121,7 +121,8 @@ public:
     ImageFit fit = ImageFit::Stretch;
 };
 
-// A block of rich text (HTML, or plain text); it wraps at the box's width and is cut at its height.
+// A block of rich text (HTML, or plain text); it wraps at the box's width and prints the lines that fit its height
+// whole, never part of a line.
 class RichTextItem : public ReportItem
 {
 public:

@@ -22,7 +22,7 @@ CardBack::CardBack(const PrintRun& run, const Geometry& g)
 
     m_report.title = s.title;
     m_report.page.paper = report::Paper::Letter;
-    m_report.page.designDpi = 120;
+    m_report.page.designDpi = kDesignDpi;
     if (g.landscape) {
         m_report.page.orientation = report::Orientation::Landscape;
         m_report.page.margins = {28.58, 6.1, 25.4, 0};
@@ -35,7 +35,7 @@ CardBack::CardBack(const PrintRun& run, const Geometry& g)
     back.height = g.height;
     back.frame = report::BandFrame::box();
     back.addRichText(QStringLiteral("BackText"), {20, (g.height - kTextHeight) / 2, kTextWidth, kTextHeight},
-                     cardBackHtml(s.cardBackText), ReportFont::arial(10));
+                     cardBackHtml(s.cardBackText), textFont());
     back.addLine(QStringLiteral("Divider"), {kRightLeft - 18, 10, kRightLeft - 18, g.height - 10}, 2);
 
     const double width = g.width - kRightLeft - 10;

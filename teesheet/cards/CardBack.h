@@ -24,8 +24,11 @@ public:
     virtual ~CardBack() = default;
     report::PageModel prepare() { return m_report.prepare(); }
 
+    // The box of the free text, the same on both backs, and the font where the text names none.
     static constexpr double kTextWidth = 411;
     static constexpr double kTextHeight = 388;
+    static constexpr int kDesignDpi = 120;
+    static report::ReportFont textFont() { return report::ReportFont::arial(10); }
 
 private:
     std::vector<BackSpan> m_backs;

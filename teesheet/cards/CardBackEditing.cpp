@@ -1,5 +1,7 @@
 #include "teesheet/cards/CardBackEditing.h"
 
+#include "core/report/RichTextFit.h"
+#include "teesheet/cards/CardBack.h"
 #include "teesheet/cards/CardBackText.h"
 
 #include <QFileInfo>
@@ -41,6 +43,17 @@ RulerMarkers rulerMarkers(int firstIndent, int leftIndent, int rightIndent, doub
 QString rulerCaption()
 {
     return QStringLiteral("\t|").repeated(100);
+}
+
+QString cardBackFitWarning(const QString& html)
+{
+    const auto document = report::layoutRichText(html, CardBack::textFont(), CardBack::kTextWidth, CardBack::kDesignDpi);
+    const report::RichTextFit fit = report::fitRichText(*document, CardBack::kTextHeight, CardBack::kDesignDpi, false);
+    if (fit.firstLineCut.isEmpty())
+        return {};
+    return QStringLiteral("The printed back holds the first %1 lines: from \"%2\" on, the text will not print.")
+        .arg(fit.linesShown)
+        .arg(fit.firstLineCut);
 }
 
 QString caretText(int line, int column)

@@ -40,6 +40,10 @@ RulerMarkers rulerMarkers(int firstIndent, int leftIndent, int rightIndent, doub
 // The ruler's caption: 100 pairs of a tab and "|".
 QString rulerCaption();
 
+// How much of the text the printed back holds (its box is of fixed size): empty when every line prints, else a
+// warning naming the first line that will not print.
+QString cardBackFitWarning(const QString& html);
+
 // The status bar's caret panel.
 QString caretText(int line, int column);
 

@@ -143,6 +143,12 @@ TSCBackFrm::TSCBackFrm(ScreenContext& context, const CardBackStart& start, QWidg
     m_text->document()->setDefaultFont(typing);
     m_ruler = new CardBackRuler(this);
     m_ruler->setGeometry(4, 54, panel.width(), std::max(9, panel.top() - 55));
+    // How much of the text the printed back holds, under the text as the user types.
+    m_fit = makeLabel(this, QStringLiteral("FitWarning"), {}, {4, panel.bottom() + 6, panel.width(), 56}, arial(11, true));
+    m_fit->setWordWrap(true);
+    QPalette warning = m_fit->palette();
+    warning.setColor(QPalette::WindowText, Qt::darkRed);
+    m_fit->setPalette(warning);
     buildButtonBar();
     buildToolbar();
     buildPicture();
@@ -162,6 +168,7 @@ TSCBackFrm::TSCBackFrm(ScreenContext& context, const CardBackStart& start, QWidg
         refreshCaret();
     });
     connect(m_text, &QTextEdit::currentCharFormatChanged, this, [this] { refreshToolbar(); });
+    connect(m_text->document(), &QTextDocument::contentsChanged, this, &TSCBackFrm::refreshFit);
     connect(m_text->document(), &QTextDocument::modificationChanged, this,
             [this](bool changed) { m_modified->setText(changed ? QStringLiteral("Modified") : QString()); });
     m_ruler->released = [this](int first, int left, int right) { applyIndents(first, left, right); };
@@ -169,6 +176,7 @@ TSCBackFrm::TSCBackFrm(ScreenContext& context, const CardBackStart& start, QWidg
     new QShortcut(QKeySequence(QStringLiteral("Alt+X")), this, [this] { close(); });
 
     loadStartFile(start.startFile);
+    refreshFit();
     refreshToolbar();
     refreshCaret();
     attachResizer();
@@ -316,6 +324,13 @@ bool TSCBackFrm::eventFilter(QObject* watched, QEvent* event)
             m_status->clearMessage();
     }
     return AreaScreen::eventFilter(watched, event);
+}
+
+void TSCBackFrm::refreshFit()
+{
+    const QString warning = cardBackFitWarning(m_text->toHtml());
+    m_fit->setText(warning);
+    m_fit->setVisible(!warning.isEmpty());
 }
 
 void TSCBackFrm::refreshCaret()

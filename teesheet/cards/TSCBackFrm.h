@@ -48,6 +48,7 @@ private:
     void buildStatusBar();
     void refreshToolbar();
     void refreshCaret();
+    void refreshFit();
     void applyFormat(const std::function<void(QTextCharFormat&)>& change);
     void setAlignment(Qt::Alignment alignment);
     void toggleBullets(bool on);
@@ -67,6 +68,7 @@ private:
     QStatusBar* m_status = nullptr;
     QLabel* m_caret = nullptr;
     QLabel* m_modified = nullptr;
+    QLabel* m_fit = nullptr; // the first line the printed back will not hold
 };
 
 // Opens the editor from the screen that holds the tee sheet or the maintenance screen.

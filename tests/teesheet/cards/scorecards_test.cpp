@@ -377,6 +377,36 @@ TEST(CardBacks, SponsorLinesOnlyWithUseSponsor)
     EXPECT_TRUE(text->text.trimmed().isEmpty());
 }
 
+// A back longer than its box, in bold and italic: the lines that fit print whole, and nothing of the first line that
+// does not fit is printed, on either back.
+TEST(CardBacks, ALongBackPrintsWholeLinesOnly)
+{
+    PrintSnapshot s = cardSnapshot(individuals(1), 1, 1);
+    for (int n = 1; n <= 32; ++n)
+        s.cardBackText += QStringLiteral("<p><b>%1. Rule text number %1:</b> <i>see</i> the board.</p>").arg(n);
+    const std::pair<const char*, report::PageModel> backs[] = {{"portrait", print<TQRS_C2Back>(s)},
+                                                                {"PGA", print<TQRS_CPGABACK>(s)}};
+    for (const auto& [what, model] : backs) {
+        SCOPED_TRACE(what);
+        const report::PageItem* back = model.pages.front().findItem("BackText");
+        ASSERT_TRUE(back);
+        const QString cut = back->firstLineCut;
+        ASSERT_TRUE(cut.startsWith(QStringLiteral("1")) || cut.contains(QStringLiteral(". Rule text number")))
+            << "the text is longer than the box: " << cut.toStdString();
+        const int firstLost = cut.section(u'.', 0, 0).toInt();
+        ASSERT_GT(firstLost, 5);
+        const QString lastShown = QStringLiteral("Rule text number %1:").arg(firstLost - 1);
+        EXPECT_TRUE(back->text.trimmed().endsWith(lastShown + QStringLiteral(" see the board.")))
+            << back->text.toStdString();
+        const QString pdf = pdfText(model);
+        EXPECT_TRUE(pdf.contains(lastShown)) << pdf.toStdString();
+        if (const QString folder = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !folder.isEmpty())
+            report::exportPdf(model, folder + QStringLiteral("/card-back-long-%1.pdf").arg(QString::fromLatin1(what)));
+        EXPECT_FALSE(pdf.contains(QStringLiteral("Rule text number %1:").arg(firstLost)))
+            << "no part of the line that does not fit is printed\n" << pdf.toStdString();
+    }
+}
+
 TEST(CardForms, EveryTypeRendersToAReadablePdf)
 {
     PrintSnapshot s = cardSnapshot(teamsOf(2, 2), 2, 2);

@@ -13,6 +13,9 @@
 #include "tests/support/ScreenHarness.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 #include "tests/teesheet/cards/CardBackTournament.h"
+#include "tests/teesheet/cards/CardSnapshot.h"
+#include "tests/support/UserActions.h"
+#include "teesheet/cards/CardBack.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -151,6 +154,55 @@ TEST(CardBackEditor, ClosedWithNoOneToAnswerItKeepsTheOtherMachinesBack)
     QApplication::processEvents();
     EXPECT_EQ(harness.prompts().questions.size(), 1);
     EXPECT_EQ(store.stored({kTournament, 2}), QStringLiteral("<p>Desk</p>"));
+}
+
+// Rules typed one after another, some words bold and italic: while they fit the printed back nothing is said; once
+// they do not, the editor names the first line that will not print, and the printed back ends on the line before
+// it, whole.
+TEST(CardBackEditor, ALongBackNamesTheFirstLineThatWillNotPrint)
+{
+    pinvale::test::ScreenHarness harness;
+    auto& editor = harness.open<TSCBackFrm>(fromTeeSheet(2));
+    QTextEdit* text = editor.editor();
+    auto* fit = child<QLabel>(&editor, "FitWarning");
+    auto* bold = child<QToolButton>(&editor, "BoldBtn");
+    auto* italic = child<QToolButton>(&editor, "ItalicBtn");
+    ASSERT_TRUE(pinvale::test::clickOn(text->viewport()));
+    int typed = 0;
+    for (int n = 1; n <= 30 && !fit->isVisible(); ++n) {
+        ASSERT_TRUE(pinvale::test::clickOn(bold));
+        ASSERT_TRUE(pinvale::test::typeKeys(text, QStringLiteral("%1. Rule text number %1:").arg(n)));
+        ASSERT_TRUE(pinvale::test::clickOn(bold));
+        ASSERT_TRUE(pinvale::test::typeKeys(text, QStringLiteral(" carts keep to the ")));
+        ASSERT_TRUE(pinvale::test::clickOn(italic));
+        ASSERT_TRUE(pinvale::test::typeKeys(text, QStringLiteral("paths")));
+        ASSERT_TRUE(pinvale::test::clickOn(italic));
+        ASSERT_TRUE(pinvale::test::typeKeys(text, QStringLiteral(" from tee to green.")));
+        ASSERT_TRUE(pinvale::test::pressKey(text, Qt::Key_Return));
+        typed = n;
+    }
+    ASSERT_TRUE(fit->isVisible()) << "30 rules do not fit the back";
+    EXPECT_GT(typed, 4) << "four rules fit";
+    const QString warning = fit->text();
+    const QString firstLost = warning.section(u'"', 1, 1);
+    EXPECT_TRUE(firstLost.startsWith(QStringLiteral("%1. Rule text number %1:").arg(typed))
+                || firstLost.contains(QStringLiteral("green")))
+        << warning.toStdString();
+    harness.savePng(QStringLiteral("card-back-editor-too-long"));
+    const QString whole = text->toPlainText();
+
+    ASSERT_TRUE(pinvale::test::clickOn(child<QPushButton>(&editor, "BackBtn"))); // the editor goes
+    const auto stored = CardBackStore(harness.dm()).stored({kTournament, 2});
+    ASSERT_TRUE(stored);
+    PrintSnapshot s = test::cardSnapshot(test::individuals(1), 1, 1);
+    s.cardBackText = *stored;
+    const report::PageModel printed = TQRS_C2Back(PrintRun{s, {}, 1}).prepare();
+    const report::PageItem* back = printed.pages.front().findItem("BackText");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->firstLineCut, firstLost) << "the editor names the line the print leaves out";
+    ASSERT_TRUE(whole.startsWith(back->text)) << back->text.toStdString();
+    EXPECT_TRUE(whole.mid(back->text.size()).trimmed().startsWith(firstLost))
+        << "the back prints every line before it";
 }
 
 TEST(CardBackEditor, FromMaintenanceTheTitleAndRoundAreHidden)
