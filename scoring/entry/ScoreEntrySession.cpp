@@ -284,8 +284,9 @@ bool ScoreEntrySession::leaveCard()
     const std::optional<bool> answer = askToLeave ? askToLeave(question) : askYesNoAnswered(nullptr, question);
     if (answer)
         return *answer;
-    qWarning().noquote() << QStringLiteral("Unanswered question as the program ends, the card not posted dropped: "
-                                           "round %1, %2")
+    qWarning().noquote() << QStringLiteral("Unanswered question as the program ends, so the typed card was dropped: "
+                                           "%1, round %2. %3")
+                                .arg(playerCaption(m_current))
                                 .arg(round())
                                 .arg(question);
     return true;

@@ -997,7 +997,7 @@ TEST_F(ScoreScreenOnServer, BackFromACardNotPostedAsksForTheHolesTypedAndNoKeeps
     EXPECT_EQ(prompts.questions, QStringList{question}) << "unanswered";
     EXPECT_FALSE(shown->isVisible()) << "an unanswered question lets the screen go";
     EXPECT_TRUE(WarningsHeard::lines().filter(question).size() == 1
-                && WarningsHeard::lines().filter(QStringLiteral("dropped")).size() >= 1)
+                && WarningsHeard::lines().filter(QStringLiteral("the typed card was dropped: Baker, Bo, round ")).size() == 1)
         << WarningsHeard::lines().join(u'\n').toStdString();
     screen = nullptr; // closed
 }
