@@ -805,6 +805,10 @@ bool Tchoofrm::eventFilter(QObject* watched, QEvent* event)
     }
     // Drag a panel onto another of the same team.
     if (auto* panel = qobject_cast<RosterPanel*>(watched)) {
+        // A panel sees every kind of event (a font change, a resize); only mouse events are read as such.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             m_dragSource = m_top + panel->slot() < m_session.roster().rowCount() ? m_top + panel->slot() : -1;
