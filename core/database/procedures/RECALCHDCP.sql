@@ -1,6 +1,6 @@
 -- RECALCHDCP: "Recalc HDCPs" of one entry in one pass. The index of the entry's net row of round rnd gives each
 -- round's playing handicap (every round when rnd is 1, since round 1's index reaches every round; else round rnd
--- alone), worked out by MEMHDCP with the same values BS2CAPDEX gives it: the event's handicap type, round rule and
+-- alone), worked out by PLAYHDCP as BS2CAPDEX works it out: the event's handicap type, round rule and
 -- allowance (the women's for a woman), the entry's course group, the index as edited. A round whose net row holds
 -- another handicap gets it there, and BS2CAPDEX passes it on to the round's gross row (whose nets, handicap posting
 -- and teams are worked out again, with the net row already holding the new handicap; the teams after the whole batch
@@ -17,11 +17,6 @@ AS
 DECLARE VARIABLE cg INTEGER;
 DECLARE VARIABLE fem INTEGER;
 DECLARE VARIABLE dex NUMERIC(8,4);
-DECLARE VARIABLE pct INTEGER;
-DECLARE VARIABLE pct_w INTEGER;
-DECLARE VARIABLE typ INTEGER;
-DECLARE VARIABLE rounds INTEGER;
-DECLARE VARIABLE avg_hdcp INTEGER;
 DECLARE VARIABLE r INTEGER;
 DECLARE VARIABLE held INTEGER;
 DECLARE VARIABLE hdcp INTEGER;
@@ -54,10 +49,6 @@ BEGIN
                                                        AND g.PLYERID = :pid AND g.RNDNO = s.RNDNO AND g.NET = 0))))) THEN
         EXIT;
 
-    pct = NULL; pct_w = NULL; typ = NULL; rounds = NULL; avg_hdcp = NULL;
-    SELECT FIRST 1 HDCP_PCT, HDCP_PCT_W, HDCP_TYP, NO_ROUNDS, AVG_HDCP FROM EVENT
-    WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND TOURN_NO = 0
-    INTO :pct, :pct_w, :typ, :rounds, :avg_hdcp;
     outcome = 0;
     FOR SELECT RNDNO, HDCP FROM SCORES
         WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID = :pid AND NET = 1 AND (RNDNO = :rnd OR :rnd = 1)
@@ -65,8 +56,7 @@ BEGIN
         INTO :r, :held
     DO
     BEGIN
-        EXECUTE PROCEDURE MEMHDCP(:pf, :pfn, :pid, IIF(:rounds > 1 AND :avg_hdcp = 1, 0, :r), :cg, :typ, :dex, 1,
-                                  IIF(:fem = 1, :pct_w, :pct))
+        EXECUTE PROCEDURE PLAYHDCP(:pf, :pfn, :pid, :r, :cg, :dex, :fem)
             RETURNING_VALUES :hdcp, :d;
         IF (hdcp IS DISTINCT FROM held) THEN
         BEGIN

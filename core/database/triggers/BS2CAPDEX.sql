@@ -1,7 +1,7 @@
 -- BS2CAPDEX: the playing handicap of an entry follows its index, course group and sex. Fires on a net row whose
 -- course group, handicap, index or sex changed (empty against present included).
 --   1. A new or changed index, a changed course group with an index other than 0, or a changed sex with an index
---      present: the handicap is worked out again by MEMHDCP with the event's allowance (the women's for a woman)
+--      present: the handicap is worked out again by PLAYHDCP with the event's allowance (the women's for a woman)
 --      and its round rule (round 0 when one handicap serves every round). A fixed handicap (no index) stays.
 --   2. HDCP, COURSE_GRP and CAPDEX go to the person's gross and net rows with DUMMY 0, so the nets are recomputed:
 --      every round's when round 1's index changed, else this round's.
@@ -26,11 +26,7 @@ DECLARE VARIABLE sex_changed INTEGER;
 DECLARE VARIABLE recomputed INTEGER;
 DECLARE VARIABLE hdcp INTEGER;
 DECLARE VARIABLE dex NUMERIC(8,4);
-DECLARE VARIABLE pct INTEGER;
-DECLARE VARIABLE pct_w INTEGER;
-DECLARE VARIABLE typ INTEGER;
 DECLARE VARIABLE rounds INTEGER;
-DECLARE VARIABLE avg_hdcp INTEGER;
 DECLARE VARIABLE all_rounds INTEGER;
 DECLARE VARIABLE team_group INTEGER;
 DECLARE VARIABLE probe INTEGER;
@@ -49,16 +45,15 @@ BEGIN
     dex = NEW.CAPDEX;
     recomputed = 0;
     rounds = NULL;
-    SELECT FIRST 1 HDCP_PCT, HDCP_PCT_W, HDCP_TYP, NO_ROUNDS, AVG_HDCP FROM EVENT
+    SELECT FIRST 1 NO_ROUNDS FROM EVENT
     WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = 0
-    INTO :pct, :pct_w, :typ, :rounds, :avg_hdcp;
+    INTO :rounds;
     IF ((NEW.CAPDEX IS NOT NULL AND NEW.CAPDEX IS DISTINCT FROM OLD.CAPDEX)
         OR (cg_changed = 1 AND NEW.CAPDEX IS NOT NULL AND NEW.CAPDEX <> 0)
         OR (sex_changed = 1 AND NEW.CAPDEX IS NOT NULL)) THEN
     BEGIN
-        EXECUTE PROCEDURE MEMHDCP(NEW.PLYFLD, NEW.PLYFLDNO, NEW.PLYERID,
-                                  IIF(rounds > 1 AND avg_hdcp = 1, 0, NEW.RNDNO), NEW.COURSE_GRP, :typ,
-                                  NEW.CAPDEX, 1, IIF(NEW.FEMALE = 1, :pct_w, :pct))
+        EXECUTE PROCEDURE PLAYHDCP(NEW.PLYFLD, NEW.PLYFLDNO, NEW.PLYERID, NEW.RNDNO, NEW.COURSE_GRP, NEW.CAPDEX,
+                                   NEW.FEMALE)
             RETURNING_VALUES :hdcp, :dex;
         recomputed = 1;
     END

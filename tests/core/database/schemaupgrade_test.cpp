@@ -2,10 +2,12 @@
 #include "core/database/DatabaseStartup.h"
 #include "core/database/ObjectInstaller.h"
 #include "core/database/SchemaUpgrade.h"
+#include "core/database/SettingsRow.h"
 #include "core/database/TableCatalogue.h"
 #include "core/util/AppPaths.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -15,6 +17,15 @@
 using namespace pinvale;
 
 namespace {
+
+// The body an object's current text gives it, as the catalogue keeps it: from its first DECLARE or BEGIN on.
+QString objectBody(const QString& name)
+{
+    const QString text = databaseObject(name).text;
+    static const QRegularExpression start(QStringLiteral(R"(^(DECLARE VARIABLE|BEGIN)\b)"),
+                                          QRegularExpression::MultilineOption);
+    return text.mid(text.indexOf(start)).trimmed();
+}
 
 int columnLength(TDM& dm, const char* table, const char* column)
 {
@@ -110,7 +121,7 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
     ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
     ASSERT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
     EXPECT_EQ(result.stamp.progress, 6);
-    EXPECT_EQ(fields.d18, 826);
+    EXPECT_EQ(fields.d18, kStampCurrent);
     EXPECT_EQ(fields.scored1, QStringLiteral("Old club"));
 
     for (const auto& [table, column] : test::declaredColumns())
@@ -145,7 +156,7 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
     EXPECT_EQ(dm.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = 'SCORES' "
                                        "AND RDB$TRIGGER_INACTIVE = 1")).toInt(), 0);
 
-    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826) << "stored with the upgrade";
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent) << "stored with the upgrade";
     dm.afterDisconnect = nullptr;
 }
 
@@ -230,6 +241,39 @@ TEST(SchemaUpgrade, RerunOnACurrentDatabaseChangesNoData)
     EXPECT_EQ(snapshot(db.dm()), before);
 }
 
+// A database the version before left (its stamp, its own bodies of the procedures and triggers this version
+// changed) gets this version's bodies at its first start: the objects that exist already are installed again too.
+TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTriggers)
+{
+    test::TestDatabase db;
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE RECALCHDCP (PF DATE, PFN INTEGER, PID INTEGER, "
+                                       "RND INTEGER) RETURNS (OUTCOME INTEGER) AS BEGIN outcome = 9; END")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER BS2CAPDEX FOR SCORES ACTIVE AFTER UPDATE POSITION 5 "
+                                       "AS BEGIN END")));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE PLAYHDCP")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    SettingsFields fields;
+    fields.d18 = kStampCurrent - 1;
+    const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, [](TDM& dm, int& progress, QString* error) {
+        return updateDB(dm, progress, error);
+    });
+    ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
+    for (const char* name : {"RECALCHDCP", "PLAYHDCP"})
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
+                                           "WHERE RDB$PROCEDURE_NAME = ?"),
+                            {QString::fromLatin1(name)})
+                      .toString(),
+                  objectBody(QString::fromLatin1(name)))
+            << name;
+    // A trigger's source is kept from its AS on.
+    const QString trigger = db.scalar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_SOURCE) FROM RDB$TRIGGERS "
+                                                     "WHERE RDB$TRIGGER_NAME = 'BS2CAPDEX'"))
+                                .toString();
+    EXPECT_TRUE(trigger.endsWith(objectBody(QStringLiteral("BS2CAPDEX")))) << trigger.toStdString();
+}
+
 TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
 {
     test::TestHome home;
@@ -266,7 +310,7 @@ TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
     TDM dm(QStringLiteral("next"));
     const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, {});
     EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
-    EXPECT_EQ(fields.d18, 826);
+    EXPECT_EQ(fields.d18, kStampCurrent);
     dm.afterDisconnect = nullptr;
 }
 
@@ -293,7 +337,7 @@ TEST(SchemaUpgrade, AnOldColumnStillInUseIsReportedAndTheUpgradeCompletes)
     ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString();
     EXPECT_FALSE(result.stamp.failed) << result.stamp.error.toStdString();
     EXPECT_EQ(result.stamp.progress, 6);
-    EXPECT_EQ(fields.d18, 826);
+    EXPECT_EQ(fields.d18, kStampCurrent);
     EXPECT_TRUE(messages.filter(QStringLiteral("rolled back")).isEmpty()) << messages.join(u'|').toStdString();
     EXPECT_EQ(status.filter(QStringLiteral("PLAYERS.L0 not dropped")).size(), 1) << status.join(u'|').toStdString();
     EXPECT_TRUE(columnExists(dm, QStringLiteral("PLAYERS"), QStringLiteral("L0")));

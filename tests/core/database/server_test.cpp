@@ -118,8 +118,8 @@ TEST_F(ServerDatabase, StartupCreatesAndUpgradesItAndACardPostsAsOnAnEmbeddedFil
         ASSERT_TRUE(result.databaseIsGood) << result.error.toStdString() << result.stamp.error.toStdString();
         EXPECT_TRUE(result.createdDatabase);
         EXPECT_TRUE(result.stamp.upgraded);
-        EXPECT_EQ(fields.d18, 826);
-        EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826);
+        EXPECT_EQ(fields.d18, kStampCurrent);
+        EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
     }
     // The close backed the database up through the server; there is no file copy of it.
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
@@ -272,7 +272,7 @@ TEST_F(ServerDatabase, AStartWhileAnotherMachineIsAttachedLeavesTheUpgradeForASt
     EXPECT_TRUE(result.databaseIsGood) << result.error.toStdString();
     EXPECT_TRUE(result.stamp.upgraded);
     EXPECT_EQ(upgrades, 1);
-    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
     dm.afterDisconnect = nullptr;
 }
 

@@ -242,7 +242,7 @@ TEST(SchemaStamp, UpgradeRunsBelowTheCurrentStampAndMovesIt)
     });
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(outcome.upgraded);
-    EXPECT_EQ(fields.d18, 826);
+    EXPECT_EQ(fields.d18, kStampCurrent);
 
     runSchemaStampSteps(db.dm(), fields, [&](TDM&, int&, QString*) { return ++calls > 0; });
     EXPECT_EQ(calls, 1) << "a current database is not upgraded at start";
@@ -288,7 +288,7 @@ TEST(SchemaStamp, TheUpgradeWaitsWhileAnotherAttachmentIsOpenAndTheStoredStampOn
     alone.d18 = 799;
     EXPECT_TRUE(runSchemaStampSteps(db.dm(), alone, upgrade).upgraded);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826) << "stored with the upgrade's commit";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent) << "stored with the upgrade's commit";
 
     // A stamp above this version's (a newer program's) is never set back.
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = 900")));
@@ -307,7 +307,7 @@ TEST(SchemaStamp, OldDatabaseGetsLeagueParams)
     fields.d18 = 700;
     runSchemaStampSteps(db.dm(), fields, [](TDM&, int&, QString*) { return true; });
     EXPECT_TRUE(db.scalar(QStringLiteral("SELECT COUNT(*) FROM LEAGPARAMS")).isValid());
-    EXPECT_EQ(fields.d18, 826);
+    EXPECT_EQ(fields.d18, kStampCurrent);
 }
 
 TEST(OrphanRows, OnlyRowsWithoutRoundAndPlayerGo)

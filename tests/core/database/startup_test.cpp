@@ -35,7 +35,7 @@ TEST(DatabaseStartup, FirstStartCreatesTheDatabaseAndCloseWritesTheDaysCopy)
         EXPECT_TRUE(result.createdDatabase);
         EXPECT_TRUE(fields.this_is_new_install);
         EXPECT_TRUE(result.stamp.upgraded);
-        EXPECT_EQ(fields.d18, 826);
+        EXPECT_EQ(fields.d18, kStampCurrent);
         EXPECT_TRUE(statuses.contains(QStringLiteral("....... Loading .......")));
         for (const auto& object : databaseObjects())
             EXPECT_TRUE(objectExists(dm, object.kind, object.name)) << object.name.toStdString();
@@ -51,7 +51,7 @@ TEST(DatabaseStartup, FirstStartCreatesTheDatabaseAndCloseWritesTheDaysCopy)
     EXPECT_FALSE(second.createdDatabase);
     EXPECT_FALSE(again.this_is_new_install);
     EXPECT_FALSE(second.stamp.upgraded);
-    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), 826);
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
 }
 
 TEST(DatabaseStartup, StartThatFailsAfterConnectingWritesNoCopy)
@@ -104,7 +104,7 @@ TEST(DatabaseStartup, FailedUpgradeIsShownWithItsStepCount)
     const StartupResult result = runDatabaseStartup(dm, test::embeddedLogin(), fields, {});
     EXPECT_TRUE(result.databaseIsGood) << result.error.toStdString();
     EXPECT_TRUE(result.stamp.upgraded);
-    EXPECT_EQ(fields.d18, 826);
+    EXPECT_EQ(fields.d18, kStampCurrent);
     dm.afterDisconnect = nullptr;
 }
 

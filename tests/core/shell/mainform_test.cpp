@@ -1,3 +1,4 @@
+#include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
 #include "core/shell/SplashForm.h"
 #include "core/shell/TMainForm.h"
@@ -24,7 +25,7 @@ TEST(TMainForm, StartsOnANewDatabaseAndClosesWithTheDaysCopy)
         ASSERT_TRUE(form.runStartup(test::embeddedLogin()));
         EXPECT_TRUE(form.databaseIsGood);
         EXPECT_TRUE(form.settings.this_is_new_install);
-        EXPECT_EQ(form.settings.d18, 826);
+        EXPECT_EQ(form.settings.d18, kStampCurrent);
         EXPECT_TRUE(form.switches.EmailBCCList);
         EXPECT_FALSE(form.switches.EnableCourseAndFormat);
         EXPECT_FALSE(splash.isVisible());
