@@ -360,10 +360,8 @@ TEST_F(RoundRobinScreen, ASeasonWithoutDivisionsReadsOneLinePerMatch)
     leagueWithoutDivisions();
     const std::vector<int> teams = {0, 1, 2, 3, 4, 5, 6, 7};
     auto& screen = harness.open<TTTFrm>();
+    // A league night opens in groups of two teams: the matches the season's schedule pairs.
     auto* xsomes = harness.control<QComboBox>("XsomeBox");
-    ASSERT_EQ(xsomes->currentText(), "Two");
-    xsomes->setFocus();
-    QTest::keyClick(xsomes, Qt::Key_Down);
     ASSERT_EQ(xsomes->currentText(), "Four");
     auto* create = harness.control<QPushButton>("MRPS_But");
     ASSERT_TRUE(create->isVisible() && create->isEnabled());
@@ -431,14 +429,7 @@ TEST_F(RoundRobinScreen, TheSpreadItemFollowsTheButton)
                 return true;
         return false;
     };
-    ASSERT_EQ(xsomes->currentText(), "Two");
-    EXPECT_FALSE(button->isVisible());
-    clickOrderItem(item);
-    EXPECT_FALSE(asked()) << "a hidden spread is not run from the menu";
-    EXPECT_EQ(harness.database().scalar("SELECT COUNT(ORD2) FROM LGSCORE").toInt(), 0);
-
-    xsomes->setFocus();
-    QTest::keyClick(xsomes, Qt::Key_Down);
+    // The night opens in groups of two teams, where the spread is offered.
     ASSERT_EQ(xsomes->currentText(), "Four");
     EXPECT_TRUE(button->isVisible());
     harness.prompts().answers.push_back(false);
@@ -446,11 +437,13 @@ TEST_F(RoundRobinScreen, TheSpreadItemFollowsTheButton)
     EXPECT_TRUE(asked()) << harness.prompts().questions.join('|').toStdString();
 
     harness.prompts().questions.clear();
+    xsomes->setFocus();
     QTest::keyClick(xsomes, Qt::Key_Up);
     ASSERT_EQ(xsomes->currentText(), "Two");
     EXPECT_FALSE(button->isVisible());
     clickOrderItem(item);
-    EXPECT_FALSE(asked());
+    EXPECT_FALSE(asked()) << "a hidden spread is not run from the menu";
+    EXPECT_EQ(harness.database().scalar("SELECT COUNT(ORD2) FROM LGSCORE").toInt(), 0);
 }
 
 } // namespace

@@ -110,8 +110,9 @@ TEST_F(LeagueNightPrintouts, EmptySlotsGetNoSignRosterLineOrScoreboardLine)
         {"Cart Signs", "SignRange0", nullptr, "SignPrintBtn", "Name1", realNames(false), 8},
         {"Tee Roster", "RosterRange0", nullptr, "RosterPrintBtn", "Name0", realNames(false), 8},
         {"Tee Roster", "RosterRange5", nullptr, "RosterPrintBtn", "Name", byName, 16},
-        // A row per playing group of two (the night's twosomes).
-        {"Tee Roster", "RosterRange0", "XsomeRowCB", "RosterPrintBtn", "Name0", realNames(false), 8},
+        // A row per playing group: the night's groups of two teams, the first team of each with a team in it.
+        {"Tee Roster", "RosterRange0", "XsomeRowCB", "RosterPrintBtn", "Name0",
+         {"Cap0, Al", "Cap2, Al", "Cap3, Al", "Cap10, Al", "Cap12, Al"}, 5},
         {"Scoreboard", "BoardRange0", nullptr, "BoardPrintBtn", "Name", realNames(true), 0},
     };
     for (const auto& printout : printouts) {
