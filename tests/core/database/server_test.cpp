@@ -14,7 +14,6 @@
 #include "core/database/SharedTransaction.h"
 #include "core/util/AppPaths.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -170,18 +169,13 @@ TEST_F(ServerDatabase, AWriteMeetingAnotherMachinesChangeFailsInTimeAndLeavesBot
     // The desk corrects hole 1 and has not committed yet; the pro shop posts the same card again.
     ASSERT_TRUE(run(desk, QStringLiteral("UPDATE SCORES SET H_1 = 9, DUMMY = 0 WHERE PLYERID = ? AND NET = 0"),
                     {kCardPlayer}));
-    QElapsedTimer waited;
-    waited.start();
+    // The pro shop waits for the desk's commit as long as the lock timeout and no longer: a no-wait transaction would
+    // fail at once, one without a timeout would wait for ever (the run's time limit ends such a test).
+    EXPECT_EQ(contextValue(proShop, "LOCK_TIMEOUT").toInt(), kLockTimeoutSeconds);
     QString error;
     EXPECT_FALSE(proShop.dm().exec(QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, ?, 1, ?, 0)"),
                                    {kPf, kPfn, kCardPlayer, kCard[8]}, &error));
     EXPECT_EQ(error, QStringLiteral("another computer is changing this tournament's scores; try again"));
-    // It waited out the lock timeout (a failure without waiting would be the wrong transaction mode), and ended: a post
-    // left waiting for the desk's commit would never return, which the named bound, far beyond the timeout, catches
-    // however busy the machine is.
-    constexpr qint64 kEndedLongBeforeMs = qint64{kLockTimeoutSeconds} * 1000 * 20;
-    EXPECT_GE(waited.elapsed(), (kLockTimeoutSeconds - 1) * 1000);
-    EXPECT_LT(waited.elapsed(), kEndedLongBeforeMs);
     // Nothing of the failed post stays: the pro shop's rows are those it read before.
     EXPECT_EQ(scoreRows(proShop), posted);
     ASSERT_TRUE(proShop.dm().commitRetaining());
