@@ -20,8 +20,6 @@ namespace pinvale::players {
 
 namespace {
 
-constexpr int kProcessingStatus = 3;
-
 LeagueShape leagueShapeOf(const TournamentFields& f)
 {
     return {f.leaghasdivs, f.leagdivs, f.leagtpd, f.leagnumteams};
@@ -175,7 +173,6 @@ FieldCommands::Allowances FieldCommands::recalculate(RecalcTrigger trigger, Allo
     std::optional<int> written;
     {
         BusyScope busy;
-        ShowStatus(kProcessingStatus);
         e->setHandicapAllowances(boxes.men, boxes.women, boxes.offAvg);
         if (!e->SaveTheEvent()) {
             e->setHandicapAllowances(before.men, before.women, before.offAvg);
@@ -211,7 +208,6 @@ bool FieldCommands::refreshIndexes()
     std::optional<int> refreshed;
     {
         ProgressScope progress(QStringLiteral("Refreshing indexes"), 0);
-        ShowStatus(kProcessingStatus);
         refreshed = players::refreshIndexes(m_context.dm(), m_session.key(), kMainEvent, m_session.game().start_round,
                                             source, leagueOf(f), &error, &progress);
     }

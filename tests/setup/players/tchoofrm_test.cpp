@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QHeaderView>
@@ -36,6 +37,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 
 using namespace pinvale;
 using namespace pinvale::players;
@@ -716,9 +718,10 @@ TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
                       << " times";
 }
 
-// "Recalc HDCPs" shows how far it has got: the main window's line counts the entries up to the last and goes when
-// the command ends.
-TEST_F(TchoofrmTest, RecalcHdcpsCountsItsEntriesInTheProgressLine)
+// "Recalc HDCPs" and "Refresh Member Indexes." show how far they have got: the main window's line counts the entries
+// up to the last and goes when the command ends. The line is the only sign of the work: the "Processing" status
+// window, which would stand beside it over the screen, never shows meanwhile.
+TEST_F(TchoofrmTest, TheHandicapCommandsCountTheirEntriesInTheProgressLineAlone)
 {
     mainEvent(1);
     for (int id = 1; id <= 3; ++id)
@@ -727,17 +730,46 @@ TEST_F(TchoofrmTest, RecalcHdcpsCountsItsEntriesInTheProgressLine)
     harness.dm().commitRetaining();
     QObject mainWindow;
     QStringList lines;
+    QStringList statusShown;
     RegisterProgressLine(&mainWindow, [&](const QString& text, int, int) { lines << text; });
+    RegisterStatusWindow(&mainWindow, {{}, [&] { statusShown << (lines.isEmpty() ? "before the line" : lines.last()); }, {}});
+    const auto unregister = qScopeGuard([] {
+        RegisterProgressLine(nullptr, {});
+        RegisterStatusWindow(nullptr, {});
+    });
     open();
-    harness.prompts().answers.push_back(true);
-    EXPECT_TRUE(clickOn(harness.control<QPushButton>("RecalcBut")));
-    RegisterProgressLine(nullptr, {});
-    EXPECT_EQ(harness.prompts().questions, QStringList{"Recalculate HDCP from INDEX for all players?"});
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.first(), QString("Recalculating handicaps\u2026 0 of 3"));
-    EXPECT_EQ(lines[lines.size() - 2], QString("Recalculating handicaps\u2026 3 of 3"));
-    EXPECT_EQ(lines.last(), QString()) << "the line goes with the command";
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    struct Case
+    {
+        const char* command;
+        std::function<bool()> click;
+        QString question;
+        QString line;
+    };
+    const std::vector<Case> cases{
+        {"Recalc HDCPs", [&] { return clickOn(harness.control<QPushButton>("RecalcBut")); },
+         "Recalculate HDCP from INDEX for all players?", "Recalculating handicaps"},
+        {"Refresh Member Indexes.",
+         [&] {
+             return clickOn(harness.control<QPushButton>("OptBut"))
+                 && chooseFromMenu(harness.control<QMenu>("optpop"), "Refresh Member Indexes.");
+         },
+         "Refresh current INDEX for all member players?", "Refreshing indexes"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        lines.clear();
+        statusShown.clear();
+        harness.prompts().questions.clear();
+        harness.prompts().answers.push_back(true);
+        EXPECT_TRUE(c.click());
+        EXPECT_EQ(harness.prompts().questions, QStringList{c.question});
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines.first().startsWith(c.line + QString("\u2026 0 of "))) << lines.first().toStdString();
+        EXPECT_EQ(lines[lines.size() - 2], c.line + QString("\u2026 3 of 3"));
+        EXPECT_EQ(lines.last(), QString()) << "the line goes with the command";
+        EXPECT_EQ(statusShown, QStringList()) << "the status window showed beside the line";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 } // namespace
