@@ -3,8 +3,6 @@
 // then Back on Results and on the tournament screen, and "Exit" on the main window. Started by the shell tests to
 // see the program end by Exit with a board window that Results opened. "pinvale: exit clicked" goes to standard
 // error once Exit is clicked, "pinvale: exit not reached: " and the step that failed otherwise.
-#include "app/ProgramScreens.h"
-#include "core/shell/ProgramRun.h"
 #include "core/shell/TMainForm.h"
 #include "output/board/TLBMFrm.h"
 #include "scoring/results/TResultFrm.h"
@@ -15,11 +13,8 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-
 
 using namespace pinvale;
 
@@ -91,26 +86,9 @@ QString goToExit(QWidget* mainWindow, const QString& tournament)
 
 int main(int argc, char** argv)
 {
-    const QString tournament = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    ProgramRun run(argc, argv);
-    registerProgramScreens();
-    if (const std::optional<int> ended = run.start())
-        return *ended;
-    const ProgramForms forms(run.mainWindow());
-    // A box no step expects holds the walk up: it is told, so that the test names it.
-    QTimer boxes;
-    QPointer<QMessageBox> told;
-    QObject::connect(&boxes, &QTimer::timeout, [&told] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box != told) {
-            told = box;
-            tell(QStringLiteral("box: ") + box->text());
-        }
-    });
-    boxes.start(1000);
-    QTimer::singleShot(300, run.mainWindow(), [&run, tournament] {
-        const QString failed = goToExit(run.mainWindow(), tournament);
-        tell(failed.isEmpty() ? QStringLiteral("exit clicked") : QStringLiteral("exit not reached: ") + failed);
-    });
-    return run.exec();
+    return test::runDriver(argc, argv,
+                           {.done = QStringLiteral("exit clicked"),
+                            .notReached = QStringLiteral("exit not reached"),
+                            .steps = goToExit,
+                            .tellBoxes = true});
 }

@@ -2,8 +2,6 @@
 // tournament named on the command line picked from the editor's list, then "Score" (round 1 when it asks). Started
 // by the shell tests to send it a termination signal there; "pinvale: score entry shown" goes to standard error
 // once score entry is up, "pinvale: score entry not reached: " and the step that failed otherwise.
-#include "app/ProgramScreens.h"
-#include "core/shell/ProgramRun.h"
 #include "core/shell/TMainForm.h"
 #include "scoring/entry/TScorefrm.h"
 #include "setup/tournament/EditorWidgets.h"
@@ -13,8 +11,6 @@
 
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
-
 
 using namespace pinvale;
 
@@ -48,15 +44,8 @@ QString goToScoreEntry(QWidget* mainWindow, const QString& tournament)
 
 int main(int argc, char** argv)
 {
-    const QString tournament = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    ProgramRun run(argc, argv);
-    registerProgramScreens();
-    if (const std::optional<int> ended = run.start())
-        return *ended;
-    const ProgramForms forms(run.mainWindow());
-    QTimer::singleShot(300, run.mainWindow(), [&run, tournament] {
-        const QString failed = goToScoreEntry(run.mainWindow(), tournament);
-        tell(failed.isEmpty() ? QStringLiteral("score entry shown") : QStringLiteral("score entry not reached: ") + failed);
-    });
-    return run.exec();
+    return test::runDriver(argc, argv,
+                           {.done = QStringLiteral("score entry shown"),
+                            .notReached = QStringLiteral("score entry not reached"),
+                            .steps = goToScoreEntry});
 }
