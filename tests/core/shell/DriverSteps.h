@@ -6,11 +6,14 @@
 #include "app/ProgramScreens.h"
 #include "core/shell/ProgramRun.h"
 #include "core/shell/TMainForm.h"
+#include "setup/tournament/EditorWidgets.h"
+#include "setup/tournament/TEventFrm.h"
 #include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -38,6 +41,21 @@ Screen* openScreen(QWidget* mainWindow)
         settle();
     }
     return nullptr;
+}
+
+// "Tournaments" on the main window, then the tournament picked from the editor's list (a later run's editor opens on
+// the tournament the last one left). The step that could not be taken, or nothing with `editor` set.
+inline QString openTournament(QWidget* mainWindow, const QString& tournament, TEventFrm*& editor)
+{
+    if (!clickOn(mainWindow->findChild<QPushButton*>(QStringLiteral("But1"))))
+        return QStringLiteral("\"Tournaments\"");
+    editor = openScreen<TEventFrm>(mainWindow);
+    if (!editor)
+        return QStringLiteral("the tournament editor");
+    if (!editor->ED_event->currentText().contains(tournament) && !choose(editor->ED_event, tournament, true))
+        return QStringLiteral("the tournament ") + tournament;
+    settle();
+    return {};
 }
 
 // The program as the user starts it; once its window is up, `steps` are taken with the first command-line argument

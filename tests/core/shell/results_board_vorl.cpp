@@ -48,14 +48,9 @@ bool backFrom(QWidget* screen, const char* backButton)
 // The user's steps; the first that cannot be taken is named.
 QString goToExit(QWidget* mainWindow, const QString& tournament)
 {
-    if (!test::clickOn(mainWindow->findChild<QPushButton*>(QStringLiteral("But1"))))
-        return QStringLiteral("\"Tournaments\"");
-    TEventFrm* editor = openScreen<TEventFrm>(mainWindow);
-    if (!editor)
-        return QStringLiteral("the tournament editor");
-    if (!editor->ED_event->currentText().contains(tournament) && !test::choose(editor->ED_event, tournament, true))
-        return QStringLiteral("the tournament ") + tournament;
-    test::settle();
+    TEventFrm* editor = nullptr;
+    if (const QString failed = test::openTournament(mainWindow, tournament, editor); !failed.isEmpty())
+        return failed;
     if (!test::clickOn(editor->ResBut))
         return QStringLiteral("\"Results\"");
     auto* results = openScreen<results::TResultFrm>(mainWindow);

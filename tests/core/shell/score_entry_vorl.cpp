@@ -22,15 +22,9 @@ namespace {
 // The user's steps; the first that cannot be taken is named.
 QString goToScoreEntry(QWidget* mainWindow, const QString& tournament)
 {
-    if (!test::clickOn(mainWindow->findChild<QPushButton*>(QStringLiteral("But1"))))
-        return QStringLiteral("\"Tournaments\"");
-    TEventFrm* editor = openScreen<TEventFrm>(mainWindow);
-    if (!editor)
-        return QStringLiteral("the tournament editor");
-    // A later run's editor opens on the tournament the last one left.
-    if (!editor->ED_event->currentText().contains(tournament) && !test::choose(editor->ED_event, tournament, true))
-        return QStringLiteral("the tournament ") + tournament;
-    test::settle();
+    TEventFrm* editor = nullptr;
+    if (const QString failed = test::openTournament(mainWindow, tournament, editor); !failed.isEmpty())
+        return failed;
     if (!test::clickOn(editor->ScrBut))
         return QStringLiteral("\"Score\"");
     if (editor->Scrpop->isVisible() && !test::chooseFromMenu(editor->Scrpop, QStringLiteral("1"), true))
