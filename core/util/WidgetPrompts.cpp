@@ -14,34 +14,48 @@ QString boxTitle(const QString& title)
     return title.isEmpty() ? QStringLiteral("Pinvale") : title;
 }
 
-// The window a box belongs to: the one the user works in when it asks (a settings window of its own, a dialog),
-// else the caller's. Screens ask over the main window, whatever window they show in; a box owned by the main
-// window brings the main window up with it, and the window that asked stays buried behind it once answered. Once
-// the box is answered, the window that asked comes back to the front and takes the keys again.
-class BoxOwner
+// The window the user works in as a box or dialog comes up: once it is answered, that window comes back to the front
+// and takes the keys again. A window manager gives the keys back to no window of the program when the window that
+// was active closes (a dialog the answer ends), and a box owned by the main window brings the main window up over
+// the window that asked.
+class WindowThatAsked
 {
 public:
-    explicit BoxOwner(QWidget* parent)
+    WindowThatAsked()
     {
         QWidget* active = QApplication::activeWindow();
-        m_asked = active && active->windowType() != Qt::Popup;
-        m_window = m_asked ? active : parent;
+        if (active && active->windowType() != Qt::Popup)
+            m_window = active;
     }
-    ~BoxOwner()
+    ~WindowThatAsked()
     {
-        if (m_asked && m_window && m_window->isVisible()) {
+        if (m_window && m_window->isVisible()) {
             m_window->raise();
             m_window->activateWindow();
         }
     }
-    BoxOwner(const BoxOwner&) = delete;
-    BoxOwner& operator=(const BoxOwner&) = delete;
+    WindowThatAsked(const WindowThatAsked&) = delete;
+    WindowThatAsked& operator=(const WindowThatAsked&) = delete;
 
+    // Null when the user was in none of the program's windows (asked, say, from a timer).
     QWidget* window() const { return m_window; }
 
 private:
     QPointer<QWidget> m_window; // a window the answer closes is not brought back
-    bool m_asked = false;       // the user was in one of the program's windows (not, say, asked from a timer)
+};
+
+// The window a box belongs to: the one the user works in when it asks (a settings window of its own, a dialog),
+// else the caller's. Screens ask over the main window, whatever window they show in.
+class BoxOwner
+{
+public:
+    explicit BoxOwner(QWidget* parent) : m_parent(parent) {}
+
+    QWidget* window() const { return m_asked.window() ? m_asked.window() : m_parent.data(); }
+
+private:
+    WindowThatAsked m_asked;
+    QPointer<QWidget> m_parent;
 };
 
 class WidgetPrompts final : public PromptBackend
@@ -114,8 +128,10 @@ int execModal(QDialog& dialog)
 {
     if (PromptScript* script = PromptScript::active()) {
         ++script->modalCount;
-        if (script->dialogsOnScreen && !promptsUnattended())
+        if (script->dialogsOnScreen && !promptsUnattended()) {
+            const WindowThatAsked asked;
             return dialog.exec();
+        }
         dialog.setResult(QDialog::Rejected);
         if (script->onModal)
             script->onModal(dialog);
@@ -127,6 +143,7 @@ int execModal(QDialog& dialog)
         dialog.setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
+    const WindowThatAsked asked;
     return dialog.exec();
 }
 

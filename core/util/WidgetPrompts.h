@@ -21,7 +21,8 @@ QMessageBox::StandardButton showPlainBox(QMessageBox::Icon icon, QWidget* parent
                                          const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                          QMessageBox::StandardButton preset = QMessageBox::NoButton);
 
-// Runs a dialog modally and returns its result code; under a PromptScript the script's `onModal` answers it.
+// Runs a dialog modally and returns its result code; under a PromptScript the script's `onModal` answers it. Once
+// the dialog is done, the window that was active when it opened is in front and active again.
 int execModal(QDialog& dialog);
 
 } // namespace pinvale

@@ -3,6 +3,7 @@
 #include "CatalogueFake.h"
 
 #include "core/util/IniSettings.h"
+#include "core/util/WidgetPrompts.h"
 #include "output/pictures/LeaderBoardCommands.h"
 #include "output/pictures/LeaderBoardPictures.h"
 #include "output/pictures/PictureMail.h"
@@ -12,15 +13,21 @@
 
 #include "tests/core/database/ScoringFixture.h"
 #include "tests/support/LocalSmtpServer.h"
+#include "tests/support/BoxWatch.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QJsonArray>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -329,6 +336,48 @@ TEST_F(DialogPictureMail, CancelledSaveSendsNothing)
     EXPECT_TRUE(s_server->takeMessages().empty());
     EXPECT_EQ(harness.prompts().shown, QStringList{QStringLiteral("No pictures were made, so nothing was e-mailed.")});
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
+}
+
+// The same cancelled save as a user meets it, every window on the screen: the results screen's window asks for the
+// printing dialog, "Create LB" is clicked with the e-mail box ticked, and the message is answered with OK. The
+// dialog is gone then, and the window that asked for it is in front and takes the keys again, not left behind with
+// no window of the program active.
+TEST_F(DialogPictureMail, AfterNothingWasEMailedTheWindowThatAskedIsActiveAgain)
+{
+    QWidget& asker = harness.host();
+    auto* open = new QPushButton(QStringLiteral("Leader Board JPG"), &asker);
+    open->setGeometry(20, 20, 200, 32);
+    open->show();
+    const results::ReportHandOver handOver = gameHandOver(6);
+    QObject::connect(open, &QPushButton::clicked, &asker,
+                     [this, handOver] { results::printingDialog()(harness.context(), handOver); });
+    asker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asker));
+
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().messagesOnScreen = true;
+    harness.prompts().dialogsOnScreen = true;
+    BoxWatch boxes;
+    QPointer<QDialog> printing;
+    boxes.onDialog = [&](QDialog& d) {
+        printing = &d;
+        EXPECT_TRUE(clickOn(d.findChild<QCheckBox*>(QStringLiteral("EmailReport"))));
+        EXPECT_TRUE(clickOn(d.findChild<QPushButton*>(QStringLiteral("PrintBtn")))); // no file chosen: cancelled
+    };
+    QString told;
+    boxes.expectMessage(QStringLiteral("nothing was e-mailed"), QStringLiteral("OK"),
+                        [&](const QString& shown) { told = shown; });
+    ASSERT_TRUE(clickOn(open));
+    settle();
+
+    EXPECT_EQ(told, QStringLiteral("No pictures were made, so nothing was e-mailed."));
+    EXPECT_TRUE(boxes.takeUnmet().isEmpty());
+    EXPECT_TRUE(s_server->takeMessages().empty());
+    EXPECT_TRUE(!printing || !printing->isVisible()) << "the printing dialog closes";
+    EXPECT_EQ(QApplication::activeWindow(), &asker) << "the keys go back to the window that asked";
+    const QPoint centre = asker.mapToGlobal(asker.rect().center());
+    EXPECT_EQ(QApplication::topLevelAt(centre), &asker) << "the window that asked is in front";
 }
 
 } // namespace
