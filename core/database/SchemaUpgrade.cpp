@@ -177,6 +177,12 @@ bool widenCardText(TDM& dm, QString* error)
     return runSchemaChange(dm, QStringLiteral("ALTER TABLE CARD ALTER CARD_TEXT TO CARD"), error);
 }
 
+QStringList upgradeAddedTables()
+{
+    // The groups' scoring keys for the phones and the list of what the phones wrote.
+    return {QStringLiteral("PHONEKEYS"), QStringLiteral("PHONEAUDIT")};
+}
+
 QList<std::pair<QString, QString>> upgradeAddedColumns()
 {
     QList<std::pair<QString, QString>> columns;
@@ -251,6 +257,19 @@ void alter_tables(TDM& dm, const SkippedChangeFn& skipped)
         if (skipped)
             skipped(what + QStringLiteral(": ") + why);
     };
+    for (const QString& table : upgradeAddedTables()) {
+        if (tableExists(dm, table))
+            continue;
+        // The table first, then each index: a table made whole stays, an index the database refuses is reported
+        // and made by the next upgrade's index pass.
+        for (const QString& statement : tableStatements(table)) {
+            QString why;
+            if (!runSchemaChange(dm, statement, &why)) {
+                note(QStringLiteral("Table %1 not made").arg(table), why);
+                break;
+            }
+        }
+    }
     for (const QString& column : obsoletePlayerColumns()) {
         QString why;
         if (!drop_table_column(dm, QStringLiteral("PLAYERS"), column, &why))

@@ -26,13 +26,18 @@ bool updateDB(TDM& dm, int& progress, QString* error = nullptr, const UpgradeOpt
 // type its table source declares.
 QList<std::pair<QString, QString>> upgradeAddedColumns();
 
+// The tables older databases lack, in the order the upgrade makes them (each with its indexes, as its table
+// source declares them).
+QStringList upgradeAddedTables();
+
 // The objects each of the six steps installs, by name.
 QStringList upgradeStepObjects(int step);
 
 // Told about a column or index change the database refused (the status window shows it).
 using SkippedChangeFn = std::function<void(const QString&)>;
 
-// alter_tables: adds missing columns and indexes and drops obsolete columns. A change the database refuses (an old
+// alter_tables: makes the missing tables of upgradeAddedTables(), adds missing columns and indexes and drops obsolete
+// columns. A change the database refuses (an old
 // object still using a column to drop, say) is undone, reported to `skipped` and passed over: the upgrade goes on.
 void alter_tables(TDM& dm, const SkippedChangeFn& skipped = {});
 // massage_tables: the data repairs and the ROSTER table.

@@ -1,8 +1,8 @@
 #include "output/web/LiveRound.h"
 
 #include "core/database/TDM.h"
-#include "core/util/TimeOfDay.h"
 #include "scoring/entry/RoundData.h"
+#include "scoring/phones/TeeSheetGroups.h"
 #include "scoring/results/GameCode.h"
 #include "scoring/results/ScoreRowSource.h"
 #include "teesheet/TeeSheetSession.h"
@@ -22,17 +22,6 @@ std::optional<int> holeValue(const QVariant& value)
     if (value.isNull() || value.toInt() <= 0)
         return std::nullopt;
     return value.toInt();
-}
-
-QString startText(const teesheet::TTObj& team, bool shotgun)
-{
-    const QString time = timeOfDayText(team.time);
-    if (shotgun)
-        return time.isEmpty() ? QStringLiteral("Hole ") + team.hole
-                              : QStringLiteral("Hole ") + team.hole + QStringLiteral(" · ") + time;
-    if (team.holeno > 1)
-        return time + QStringLiteral(" · Tee %1").arg(team.holeno);
-    return time;
 }
 
 // The starts of the round's teams (T0_TM) as the round's tee sheet times them; none when the tournament has no
@@ -60,7 +49,7 @@ std::map<int, QString> teamStarts(TDM& dm, const TournamentKey& key, int round,
         return starts;
     const bool shotgun = sheet.setup().shotgun;
     for (const teesheet::PairingTeam& team : sheet.tree().teams())
-        starts[team.record.team_no] = startText(team.record, shotgun);
+        starts[team.record.team_no] = scoring::teamStartText(team.record, shotgun);
     return starts;
 }
 

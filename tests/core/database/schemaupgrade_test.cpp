@@ -44,7 +44,8 @@ bool ok(TDM& dm, const QString& sql, const QVariantList& values = {})
     return done;
 }
 
-// An old database as an earlier version left it: stamp 700, no LEAGPARAMS and ROSTER, no procedures, none of the
+// An old database as an earlier version left it: stamp 700, no LEAGPARAMS and ROSTER, none of the tables the upgrade
+// makes (the phones' scoring keys and their list of writes), no procedures, none of the
 // columns the upgrade adds (but COURSE.YARDAGE, which its repair reads), obsolete member columns, SCORED1 50 wide,
 // old team positions, gender letters only, empty flight letters, one index missing.
 void makeOldDatabase(const QString& file)
@@ -56,7 +57,7 @@ void makeOldDatabase(const QString& file)
     QList<std::pair<QString, QString>> later = upgradeAddedColumns();
     later.removeAll(std::pair{QStringLiteral("COURSE"), QStringLiteral("YARDAGE")});
     for (const QString& table : tableNames()) {
-        if (table == u"REGISTRY" || table == u"PLAYERS" || table == u"LEAGPARAMS")
+        if (table == u"REGISTRY" || table == u"PLAYERS" || table == u"LEAGPARAMS" || upgradeAddedTables().contains(table))
             continue;
         QStringList columns;
         for (const ColumnDeclaration& column : declaredColumns(table)) {
@@ -130,6 +131,8 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
         EXPECT_FALSE(columnExists(dm, QStringLiteral("PLAYERS"), QString::fromLatin1(gone))) << gone;
     EXPECT_TRUE(columnExists(dm, QStringLiteral("ROSTER"), QStringLiteral("NAME")));
     EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'SCORES_T3_IDX'")).isValid());
+    // A phone's key is looked up by every request it sends.
+    EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'PHONEKEYS_KEY_IDX'")).isValid());
     // The skins procedures name this index in their plans: it must be there before they are installed.
     EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'SCORES_GROUP_IDX'")).isValid());
     EXPECT_EQ(columnLength(dm, "REGISTRY", "SCORED1"), 90);
@@ -251,6 +254,11 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER BS2CAPDEX FOR SCORES ACTIVE AFTER UPDATE POSITION 5 "
                                        "AS BEGIN END")));
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE PLAYHDCP")));
+    // The version before had no tables for the phones' scoring.
+    for (const QString& table : upgradeAddedTables()) {
+        ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE %1").arg(table))) << db.lastError().toStdString();
+        ASSERT_TRUE(db.dm().commitRetaining());
+    }
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
     ASSERT_TRUE(db.dm().commitRetaining());
     SettingsFields fields;
@@ -260,6 +268,12 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     });
     ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
+    for (const QString& table : upgradeAddedTables())
+        for (const ColumnDeclaration& column : declaredColumns(table))
+            EXPECT_TRUE(columnExists(db.dm(), table, column.name)) << table.toStdString() << "." << column.name.toStdString();
+    EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY) "
+                                       "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
+        << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
