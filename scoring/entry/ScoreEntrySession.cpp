@@ -268,8 +268,12 @@ QString ScoreEntrySession::leavingQuestion() const
         return {};
     if (sameCard(m_card.card(), cardOfRow(m_current)))
         return {};
-    // The holes the user typed, a score equal to the stored one included: those are what leaving loses.
+    // The holes the user typed, a score equal to the stored one included: those are what leaving loses. A card the
+    // user typed nothing into differs from the stored one when the stored one changed under a post that failed (the
+    // connection back after another machine posted the card): then it is the card shown that leaving drops.
     const int holes = m_card.typedHoles();
+    if (holes == 0)
+        return QStringLiteral("%1: the card shown was not posted. Leave it?").arg(playerCaption(m_current));
     return QStringLiteral("%1: %2 %3 typed and not posted. Leave them?")
         .arg(playerCaption(m_current))
         .arg(holes)
@@ -604,7 +608,10 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
         if (!f.team && f.kind == 0 && intValue(r, QStringLiteral("GAME_TM")) == team)
             playerCards.push_back({f.playerId, cardOfRow(r), playerCaption(r)});
     }
+    // Named as the screen shows the row: a team row by its captain, as the big label over the boxes reads.
     QString name = playerCaption(row);
+    if (name.isEmpty())
+        name = captainName(m_dm, m_key, m_game, *team);
     if (name.isEmpty())
         name = QStringLiteral("team %1").arg(*team);
     QString why;

@@ -314,8 +314,11 @@ TEST_F(OneCardOnTwoMachines, ATotalsPostOrAClearOverACardPostedElsewhereAsksFirs
             ASSERT_TRUE(later.setTotalsOnly(true));
         }
         const int shownRow = later.currentRow();
-        const QString name = later.value(shownRow, "ZNAME").toString().trimmed();
         const int team = later.value(shownRow, "GAME_TM").toInt();
+        // A team's totals row is named by its captain, as the screen shows it.
+        const QString name = c.write == Write::Totals ? later.captain()
+                                                      : later.value(shownRow, "ZNAME").toString().trimmed();
+        ASSERT_FALSE(name.isEmpty());
         PromptScript prompts;
         prompts.noOneAnswers = !c.answer;
         if (c.answer)
@@ -333,7 +336,7 @@ TEST_F(OneCardOnTwoMachines, ATotalsPostOrAClearOverACardPostedElsewhereAsksFirs
             panel.total = QStringLiteral("80");
             EXPECT_TRUE(later.postTotals(panel, &error)) << error.toStdString();
             question = QStringLiteral("Another computer posted %1's card since you opened it: %2. Post 80 over it?")
-                           .arg(name.isEmpty() ? QStringLiteral("team %1").arg(team) : name)
+                           .arg(name)
                            .arg(teamTotal.toInt());
             break;
         }
@@ -617,8 +620,11 @@ TEST_F(OneCardOnTwoMachines, AClearOrATotalsPostOnTheScreenAsksInAMessageBoxAndT
             auto* total = host.findChild<QLineEdit*>(QStringLiteral("TotalEdit"));
             ASSERT_TRUE(replaceText(total, QStringLiteral("80")));
             ASSERT_TRUE(pressKey(total, Qt::Key_Return));
-            question = QStringLiteral("Another computer posted team %1's card since you opened it: %2. Post 80 over it?")
-                           .arg(team)
+            // The question names the player the screen shows for the team's row, not its number.
+            const QString shown = host.findChild<QLabel*>(QStringLiteral("BigLabel"))->text();
+            EXPECT_TRUE(shown.startsWith(QStringLiteral("Team: "))) << shown.toStdString();
+            question = QStringLiteral("Another computer posted %1's card since you opened it: %2. Post 80 over it?")
+                           .arg(shown.mid(6))
                            .arg(teamTotal);
         } else {
             ASSERT_TRUE(clickOn(host.findChild<QPushButton*>(QStringLiteral("ClearBtn"))));
@@ -1000,6 +1006,52 @@ TEST_F(ScoreScreenOnServer, BackFromACardNotPostedAsksForTheHolesTypedAndNoKeeps
                 && WarningsHeard::lines().filter(QStringLiteral("the typed card was dropped: Baker, Bo, round ")).size() == 1)
         << WarningsHeard::lines().join(u'\n').toStdString();
     screen = nullptr; // closed
+}
+
+// A card the user typed nothing into, whose post met the stopped server, while the pro shop posted that card once
+// the server was back: the next action here opens the connection again and shows the stored card in the grid, with
+// the card shown still in the entry row. Leaving it asks about that card, never about "0 holes typed".
+TEST_F(ScoreScreenOnServer, ACardNotPostedWithNoHoleTypedIsAskedAboutAsTheCardShown)
+{
+    auto* entry = harness->control<EntryGrid>("EntryGrid");
+    entry->setFocus();
+    ASSERT_TRUE(pressKey(entry, Qt::Key_Down));
+    ASSERT_EQ(shownPlayer(), 2);
+    PromptScript& prompts = harness->prompts();
+
+    server->stop();
+    bool down = true;
+    const auto serverBack = qScopeGuard([&down] {
+        if (down)
+            server->start();
+    });
+    ASSERT_TRUE(clickOn(harness->control<QPushButton>("PostBtn")));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    ASSERT_TRUE(prompts.errors[0].startsWith(QStringLiteral("The card of Baker, Bo, round 1, was not posted")))
+        << prompts.errors[0].toStdString();
+    ASSERT_TRUE(session().notPosted());
+    server->start();
+    down = false;
+
+    // The pro shop posts Baker's card.
+    TestDatabase proShop(location, server->admin());
+    ScoreEntrySession proShopEntry(proShop.dm(), entryFields());
+    QString error;
+    ASSERT_TRUE(proShopEntry.open(0, &error)) << error.toStdString();
+    proShopEntry.setCurrentRow(grossRowOf(proShopEntry, 2));
+    const std::array<int, 18> sixes{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6};
+    ASSERT_EQ(typeKeys(proShopEntry, cardKeys(sixes)), QString());
+    ASSERT_EQ(scoreRow(proShop, 2, 1).value("H_TOT").toInt(), 108);
+
+    // Round 2's tab: the connection is opened again, then leaving the round asks first; No keeps round 1.
+    prompts.questions.clear();
+    auto* tabs = harness->control<QTabBar>("RoundTabs");
+    ASSERT_TRUE(clickOn(tabs, tabs->tabRect(1).center()));
+    EXPECT_EQ(prompts.questions, QStringList{QStringLiteral("Baker, Bo: the card shown was not posted. Leave it?")});
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(shownPlayer(), 2);
+    EXPECT_EQ(session().value(session().currentRow(), "H_TOT").toInt(), 108)
+        << "the grid shows the card stored now";
 }
 
 } // namespace
