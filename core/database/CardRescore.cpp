@@ -2,6 +2,7 @@
 
 #include "core/database/TDM.h"
 
+#include <QMetaType>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -39,6 +40,16 @@ QString roundNine()
     return QStringLiteral("CASE S.RNDNO %1 END").arg(cases.join(u' '));
 }
 
+// The values of a read of the listed players' rows from a round on: the tournament, the round, the players.
+QVariantList playersFromRound(const TournamentKey& key, int fromRound, const std::vector<int>& players)
+{
+    QVariantList values = key.bindValues();
+    values << fromRound;
+    for (const int player : players)
+        values << player;
+    return values;
+}
+
 // The gross rows with hole scores of the listed players from `fromRound` on, with what POSTPROC takes besides.
 bool readPostedCards(TDM& dm, const TournamentKey& key, const std::vector<int>& players, int fromRound,
                      std::vector<PostedCard>& cards, QString* error)
@@ -50,11 +61,7 @@ bool readPostedCards(TDM& dm, const TournamentKey& key, const std::vector<int>& 
                        "WHERE S.PLYFLD = ? AND S.PLYFLDNO = ? AND S.NET = 0 AND S.RNDNO >= ? AND S.PLYERID IN (%2) "
                        "AND %3")
             .arg(roundNine(), marks, anyHoleScored());
-    QVariantList values = key.bindValues();
-    values << fromRound;
-    for (const int player : players)
-        values << player;
-    const auto found = dm.rows(sql, values, error);
+    const auto found = dm.rows(sql, playersFromRound(key, fromRound, players), error);
     if (!found)
         return false;
     for (const QSqlRecord& r : *found) {
@@ -69,7 +76,81 @@ bool readPostedCards(TDM& dm, const TournamentKey& key, const std::vector<int>& 
     return true;
 }
 
+// `read` over the listed players, each once, in slices an IN list takes.
+template <class Read> bool readInSlices(const std::vector<int>& players, Read&& read)
+{
+    std::vector<int> distinct = players;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (std::size_t at = 0; at < distinct.size(); at += kPlayersPerRead) {
+        const std::size_t end = std::min(distinct.size(), at + kPlayersPerRead);
+        if (!read(std::vector<int>(distinct.begin() + std::ptrdiff_t(at), distinct.begin() + std::ptrdiff_t(end))))
+            return false;
+    }
+    return true;
+}
+
+std::optional<int> optionalInt(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
+}
+
+// The team rows with a total but no hole score from `fromRound` on, of the teams the listed players play in, game
+// by game (a team row belongs to the game whose team column it carries).
+bool readTotalsCards(TDM& dm, const TournamentKey& key, const std::vector<int>& players, int fromRound,
+                     std::vector<TotalsOnlyTeam>& cards, QString* error)
+{
+    const QString marks = QStringList(qsizetype(players.size()), QStringLiteral("?")).join(u',');
+    QStringList noHole;
+    for (int h = 1; h <= kHoleCount; ++h)
+        noHole << QStringLiteral("T.%1 IS NULL").arg(holeColumn(h));
+    for (int game = 0; game < kGameCount; ++game) {
+        const QString team = teamColumn(game);
+        const QString sql =
+            QStringLiteral("SELECT T.RNDNO, T.%1, T.H_OUT, T.H_IN, T.H_TOT, T.ADJ_SCORE FROM SCORES T "
+                           "WHERE T.PLYFLD = ? AND T.PLYFLDNO = ? AND T.PLYERID = %2 AND T.RNDNO >= ? "
+                           "AND T.%1 IS NOT NULL AND T.H_TOT IS NOT NULL AND %3 AND EXISTS (SELECT 1 FROM SCORES P "
+                           "WHERE P.PLYFLD = T.PLYFLD AND P.PLYFLDNO = T.PLYFLDNO AND P.RNDNO = T.RNDNO AND P.NET = 0 "
+                           "AND P.%1 = T.%1 AND P.PLYERID IN (%4)) ORDER BY T.RNDNO, T.%1, T.NET")
+                .arg(team)
+                .arg(TEAM_PLYERID)
+                .arg(noHole.join(QStringLiteral(" AND ")), marks);
+        const auto found = dm.rows(sql, playersFromRound(key, fromRound, players), error);
+        if (!found)
+            return false;
+        for (const QSqlRecord& r : *found) {
+            const int round = r.value(0).toInt();
+            const int number = r.value(1).toInt();
+            // A team's rows of every kind carry the same totals: one post stores them on all.
+            if (std::ranges::any_of(cards, [&](const TotalsOnlyTeam& c) {
+                    return c.round == round && c.game == game && c.team == number;
+                }))
+                continue;
+            cards.push_back({round, game, number,
+                             {optionalInt(r.value(2)), optionalInt(r.value(3)), optionalInt(r.value(4)),
+                              optionalInt(r.value(5))}});
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool repostTeamTotals(TDM& dm, const TournamentKey& key, int round, int game, int team, const TeamTotals& totals,
+                      QString* error)
+{
+    const QString sql = QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1)");
+    const auto value = [](std::optional<int> v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); };
+    const auto store = [&](std::optional<int> total) {
+        return dm.exec(sql,
+                       {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, value(totals.out),
+                        value(totals.in), value(total), value(totals.adjusted)},
+                       error);
+    };
+    if (!store(totals.total ? std::optional<int>(*totals.total + 1) : std::nullopt))
+        return false;
+    return !totals.total || store(totals.total);
+}
 
 int ninerArgument(bool nineHoleRounds, int frontOrBack)
 {
@@ -85,27 +166,51 @@ bool runPostproc(TDM& dm, const TournamentKey& key, int playerId, int round, std
                    error);
 }
 
+std::optional<std::vector<TotalsOnlyTeam>> totalsOnlyTeams(TDM& dm, const TournamentKey& key,
+                                                           const std::vector<int>& players, int fromRound,
+                                                           QString* error)
+{
+    std::vector<TotalsOnlyTeam> teams;
+    if (!readInSlices(players, [&](const std::vector<int>& slice) {
+            return readTotalsCards(dm, key, slice, std::max(1, fromRound), teams, error);
+        }))
+        return std::nullopt;
+    std::sort(teams.begin(), teams.end(), [](const TotalsOnlyTeam& a, const TotalsOnlyTeam& b) {
+        return std::tie(a.round, a.game, a.team) < std::tie(b.round, b.game, b.team);
+    });
+    return teams;
+}
+
 std::optional<int> rescorePostedCards(TDM& dm, const TournamentKey& key, const std::vector<int>& players,
                                       int fromRound, QString* error)
 {
-    std::vector<int> distinct = players;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     std::vector<PostedCard> cards;
-    for (std::size_t at = 0; at < distinct.size(); at += kPlayersPerRead) {
-        const std::size_t end = std::min(distinct.size(), at + kPlayersPerRead);
-        if (!readPostedCards(dm, key, {distinct.begin() + std::ptrdiff_t(at), distinct.begin() + std::ptrdiff_t(end)},
-                             std::max(1, fromRound), cards, error))
-            return std::nullopt;
-    }
+    if (!readInSlices(players, [&](const std::vector<int>& slice) {
+            return readPostedCards(dm, key, slice, std::max(1, fromRound), cards, error);
+        }))
+        return std::nullopt;
     // Round by round: a round's cumulative totals build on the round before, scored first.
     std::sort(cards.begin(), cards.end(), [](const PostedCard& a, const PostedCard& b) {
         return std::tie(a.round, a.player) < std::tie(b.round, b.player);
     });
-    for (const PostedCard& card : cards)
-        if (!runPostproc(dm, key, card.player, card.round, card.hole9, card.niner, error))
-            return std::nullopt;
-    return int(cards.size());
+    const auto totalsCards = totalsOnlyTeams(dm, key, players, fromRound, error);
+    if (!totalsCards)
+        return std::nullopt;
+    auto card = cards.begin();
+    auto totals = totalsCards->begin();
+    while (card != cards.end() || totals != totalsCards->end()) {
+        // A round's hole cards, then its totals cards, before the next round.
+        if (card != cards.end() && (totals == totalsCards->end() || card->round <= totals->round)) {
+            if (!runPostproc(dm, key, card->player, card->round, card->hole9, card->niner, error))
+                return std::nullopt;
+            ++card;
+        } else {
+            if (!repostTeamTotals(dm, key, totals->round, totals->game, totals->team, totals->totals, error))
+                return std::nullopt;
+            ++totals;
+        }
+    }
+    return int(cards.size() + totalsCards->size());
 }
 
 } // namespace pinvale

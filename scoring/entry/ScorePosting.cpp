@@ -403,20 +403,8 @@ bool ScorePosting::repostTotals(const TournamentKey& key, int round, int game, i
 {
     return whole(
         [&] {
-            // The total is stored off by one first, so that storing it again is a change the triggers take up.
-            const QString sql = QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, -1)");
-            const QVariant offByOne = total ? QVariant(*total + 1) : intOrNull(std::nullopt);
-            if (!m_dm.exec(sql,
-                           {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, intOrNull(out), intOrNull(in),
-                            offByOne, intOrNull(adjusted)},
-                           error))
-                return false;
-            if (total && !m_dm.exec(sql,
-                                    {key.plyfld, key.plyfldno, TEAM_PLYERID, round, team, game, intOrNull(out),
-                                     intOrNull(in), intOrNull(total), intOrNull(adjusted)},
-                                    error))
-                return false;
-            return !course || postHandicap(key, round, game, team, total, adjusted, *course, error);
+            return repostTeamTotals(m_dm, key, round, game, team, {out, in, total, adjusted}, error)
+                   && (!course || postHandicap(key, round, game, team, total, adjusted, *course, error));
         },
         error);
 }

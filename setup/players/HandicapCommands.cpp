@@ -107,13 +107,21 @@ using RescoredCards = std::map<int, std::set<int>>;
 // Each team of the rescored cards scored once per round, in round order (a round's cumulative totals build on the
 // round before), as AFTER1 would have scored it after the last of its players' cards: by PROC1 with the player's
 // course group, the entries taken from the highest id down so that a team gets the course group of the last of its
-// players to post, as score entry's posting in id order leaves it.
+// players to post, as score entry's posting in id order leaves it. A team whose card of the round was posted as totals
+// only is not scored from its players' empty holes, which would lose its totals: its totals are posted again, after
+// the round's other teams.
 bool scoreTeamsOnce(TDM& dm, const TournamentKey& key, const RescoredCards& cards, QString* why)
 {
     QStringList teamColumns;
     for (int game = 0; game < kGameCount; ++game)
         teamColumns << teamColumn(game);
     const QVariant none{QMetaType(QMetaType::Int)};
+    std::vector<int> everyone;
+    for (const auto& [round, players] : cards)
+        everyone.insert(everyone.end(), players.begin(), players.end());
+    const auto totalsOnly = totalsOnlyTeams(dm, key, everyone, cards.empty() ? 1 : cards.begin()->first, why);
+    if (!totalsOnly)
+        return false;
     for (const auto& [round, players] : cards) {
         const auto found = dm.rows(QStringLiteral("SELECT PLYERID, COURSE_GRP, %1 FROM SCORES WHERE PLYFLD = ? "
                                                   "AND PLYFLDNO = ? AND RNDNO = ? AND NET = 0 AND PLYERID <> -99 "
@@ -123,6 +131,9 @@ bool scoreTeamsOnce(TDM& dm, const TournamentKey& key, const RescoredCards& card
         if (!found)
             return false;
         std::set<std::pair<int, int>> scored; // (game, team)
+        for (const TotalsOnlyTeam& t : *totalsOnly)
+            if (t.round == round)
+                scored.emplace(t.game, t.team);
         for (const QSqlRecord& r : *found) {
             if (!players.contains(r.value(0).toInt()))
                 continue;
@@ -138,6 +149,9 @@ bool scoreTeamsOnce(TDM& dm, const TournamentKey& key, const RescoredCards& card
                                 why))
                 return false;
         }
+        for (const TotalsOnlyTeam& t : *totalsOnly)
+            if (t.round == round && !repostTeamTotals(dm, key, t.round, t.game, t.team, t.totals, why))
+                return false;
     }
     return true;
 }

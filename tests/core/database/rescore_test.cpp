@@ -74,6 +74,42 @@ TEST(CardRescore, TeamsAndGamesOfAChangedEntryEndAsARepostOfEveryCardLeavesThem)
     }
 }
 
+// Score entry's totals-only post of a team's card: the team's clear carrying the totals, the total + 1 first so
+// that storing it is a change the triggers take up.
+bool postTeamTotals(TestDatabase& db, int team, int total)
+{
+    for (const int stored : {total + 1, total})
+        if (!run(db, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, ?, 1, ?, 0, NULL, NULL, ?, NULL, -1)"),
+                 {kPf, kPfn, TEAM_PLYERID, team, stored}))
+            return false;
+    return true;
+}
+
+// A team whose card was posted as a total only (no hole scores anywhere) has nothing POSTPROC could score, yet its
+// handicap and net stand on its players' handicaps: a change of one of them reaches it, its total kept, as a
+// re-post of the totals leaves it.
+TEST(CardRescore, ATeamPostedAsATotalOnlyTakesTheNewHandicapAndKeepsItsTotal)
+{
+    TestDatabase db;
+    ASSERT_TRUE(buildScrambleField(db));
+    ASSERT_TRUE(postTeamTotals(db, 1, 70));
+    ASSERT_EQ(teamHandicap(db).toInt(), 15) << "(12 + 14 + 16 + 18) / 4 on the middle tees";
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = ?, DUMMY = 0 WHERE PLYERID = ? AND RNDNO = 1 "
+                                       "AND NET = 1"),
+                    {kBackGroup, kSmith}));
+    QString error;
+    const auto reposted = rescorePostedCards(db.dm(), {kPf, kPfn}, {kSmith}, 1, &error);
+    ASSERT_TRUE(reposted) << error.toStdString();
+    EXPECT_EQ(*reposted, 1) << "the team's totals";
+    EXPECT_EQ(teamHandicap(db).toInt(), 16) << "Smith's 16 on the back tees: (16 + 48) / 4";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT H_TOT FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1 AND RNDNO = 1"))
+                  .toInt(),
+              70);
+    const QList<QVariantMap> rescored = scoredRows(db);
+    ASSERT_TRUE(postTeamTotals(db, 1, 70));
+    EXPECT_EQ(rescored, scoredRows(db)) << "as a re-post of the totals leaves them";
+}
+
 // Only the listed entries' cards are posted again, each round from the one asked for; a round without hole scores
 // has no card to score.
 TEST(CardRescore, PostsTheCardsOfTheListedEntriesFromTheRoundAsked)

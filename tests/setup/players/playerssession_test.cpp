@@ -8,6 +8,8 @@
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/SqlRows.h"
 
+#include <functional>
+
 using namespace pinvale;
 using namespace pinvale::players;
 using namespace pinvale::test;
@@ -380,6 +382,61 @@ TEST_F(PostedScramble, AnEditThatChangesTheHandicapScoresTheTeamAgain)
         const QList<QVariantMap> edited = teams();
         repostAll();
         EXPECT_EQ(edited, teams()) << "as a re-post of every card leaves them";
+        EXPECT_TRUE(harness->prompts().errors.isEmpty()) << harness->prompts().errors.join('\n').toStdString();
+    }
+}
+
+// Team 1 handed in its card as a total only, 70 (score entry's totals-only post: no hole scores anywhere): every
+// change of a player's handicap reaches the team's handicap, its total staying 70, as a re-post of the totals
+// leaves it.
+TEST_F(PostedScramble, ATeamPostedAsATotalOnlyFollowsEveryHandicapChange)
+{
+    const auto postTotals = [&] {
+        for (const int total : {71, 70})
+            ASSERT_TRUE(run(db(), "EXECUTE PROCEDURE CLRPROC(?, ?, -99, 1, 1, 0, NULL, NULL, ?, NULL, -1)",
+                            {kPf, kPfn, total}));
+    };
+    const auto team = [&](const char* column) {
+        return db().scalar(QString("SELECT %1 FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1 AND RNDNO = 1 AND NET = 0")
+                               .arg(column));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        int teamHandicap; // the team's four handicaps averaged
+    };
+    const auto edit = [&](RosterBox box, QVariant shown) {
+        return [=, this] { ASSERT_TRUE(session->boxEdited(0, box, shown)); };
+    };
+    const Case cases[] = {
+        {"index typed", edit(RosterBox::Index, "20.4"), (20 + 48) / 4},
+        {"handicap typed", edit(RosterBox::Handicap, "24"), (24 + 48) / 4},
+        {"Female ticked: the women's allowance", edit(RosterBox::Female, true), (9 + 48) / 4},
+        {"course group 1, the back tees", edit(RosterBox::CourseGroup, scramble::kBackGroup), (16 + 48) / 4},
+        {"the men's allowance to 85 %, then Recalc HDCPs",
+         [&] {
+             ASSERT_TRUE(run(db(), "UPDATE EVENT SET HDCP_PCT = 3"));
+             harness->dm().commitRetaining();
+             QString error;
+             const auto entries = indexedEntries(harness->dm(), {kPf, kPfn}, 1, &error);
+             ASSERT_TRUE(entries) << error.toStdString();
+             ASSERT_TRUE(recalculateFromIndex(harness->dm(), {kPf, kPfn}, 1, *entries, &error)) << error.toStdString();
+         },
+         (11 + 12 + 13 + 15) / 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        postTotals();
+        harness->dm().commitRetaining();
+        ASSERT_EQ(team("HDCP").toInt(), 15);
+        c.change();
+        EXPECT_EQ(team("HDCP").toInt(), c.teamHandicap);
+        EXPECT_EQ(team("H_TOT").toInt(), 70) << "the total handed in stays";
+        const QList<QVariantMap> changed = teams();
+        postTotals();
+        EXPECT_EQ(changed, teams()) << "as a re-post of the totals leaves them";
         EXPECT_TRUE(harness->prompts().errors.isEmpty()) << harness->prompts().errors.join('\n').toStdString();
     }
 }

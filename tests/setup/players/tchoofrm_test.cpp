@@ -4,6 +4,7 @@
 #include "core/util/ProgressLine.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
+#include "tests/core/database/ScrambleField.h"
 #include "tests/setup/players/HandicapClub.h"
 #include "tests/setup/players/PlayersFixture.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -770,6 +771,53 @@ TEST_F(TchoofrmTest, TheHandicapCommandsCountTheirEntriesInTheProgressLineAlone)
         EXPECT_EQ(statusShown, QStringList()) << "the status window showed beside the line";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+
+// A four-person scramble (ScrambleField.h) whose team 1 handed in its card as a total only, 70, posted in score
+// entry's totals-only mode (no hole scores). Smith, its captain, moves from the middle tees (group 2) to the back
+// tees (group 1) on the Players screen: his course box clicked and "1" picked. His handicap goes from 12 to 16, and the team's with it from 15 to 16, its total staying 70.
+TEST(PlayersOfATotalsOnlyTeam, ACourseGroupChangeGivesTheTeamItsNewHandicap)
+{
+    ScreenHarness harness;
+    FakeCurrentTournament tournament;
+    TestDatabase& db = harness.database();
+    ASSERT_TRUE(scramble::buildScrambleField(db));
+    for (const int total : {71, 70})
+        ASSERT_TRUE(run(db, "EXECUTE PROCEDURE CLRPROC(?, ?, -99, 1, 1, 0, NULL, NULL, ?, NULL, -1)",
+                        {kPf, kPfn, total}));
+    harness.dm().commitRetaining();
+    const auto team = [&](const char* column) {
+        return db.scalar(QString("SELECT %1 FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1 AND RNDNO = 1 AND NET = 0")
+                             .arg(column))
+            .toInt();
+    };
+    ASSERT_EQ(team("HDCP"), 15);
+    ASSERT_EQ(team("H_TOT"), 70);
+    ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM SCORES WHERE PLYERID > 0 AND H_1 IS NOT NULL AND T0_TM = 1").toInt(), 0);
+    tournament.state.plyfld = kPf;
+    tournament.state.plyfldno = kPfn;
+    tournament.state.tourn_no = 0;
+    tournament.state.main_rnds = 1;
+    tournament.state.main_ppt = 4;
+    harness.context().setCurrentTournament(&tournament);
+    harness.prompts().questionsOnScreen = true;
+
+    Tchoofrm& screen = harness.open<Tchoofrm>();
+    ASSERT_EQ(screen.session().value(0, "PLYERID").toInt(), 1) << "Smith heads the roster";
+    ASSERT_TRUE(bringToFront(&screen));
+    auto* smith = harness.control<RosterPanel>("Panel0");
+    ASSERT_TRUE(choose(smith->DBComboBox1, QString::number(scramble::kBackGroup)));
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+
+    EXPECT_EQ(db.scalar("SELECT HDCP FROM SCORES WHERE PLYERID = 1 AND RNDNO = 1 AND NET = 1").toInt(), 16);
+    EXPECT_EQ(team("HDCP"), 16) << "(16 + 14 + 16 + 18) / 4";
+    EXPECT_EQ(team("H_TOT"), 70) << "the total handed in stays";
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1 AND RNDNO = 1 AND "
+                        "(HDCP IS DISTINCT FROM 16 OR H_TOT IS DISTINCT FROM 70)")
+                  .toInt(),
+              0)
+        << "every row of the team";
 }
 
 } // namespace
