@@ -50,8 +50,15 @@ PageItem layoutText(const TextItem& item, PageItem result, int dpi)
             return widestLine(TextMeasure(item.font.withSize(points), dpi), item.text);
         }).size;
         result.font.pointSize = size;
+        const TextMeasure measure(result.font, dpi);
+        if (item.elideToFit) {
+            QStringList lines = TextMeasure::lines(item.text);
+            for (QString& line : lines)
+                line = measure.elided(line, fit.width);
+            result.text = lines.join(u'\n');
+        }
         // A fitted label's width follows its text but never passes the fitting width.
-        const double width = std::min(widestLine(TextMeasure(result.font, dpi), item.text), fit.width);
+        const double width = std::min(widestLine(measure, result.text), fit.width);
         reanchor(result.rect, width, item.alignment);
     } else if (item.autoSize && !item.wordWrap) {
         reanchor(result.rect, widestLine(TextMeasure(result.font, dpi), item.text), item.alignment);

@@ -61,6 +61,7 @@ public:
     bool wordWrap = false;
     bool autoSize = false;
     bool clip = false;                              // cut the text at its box
+    bool elideToFit = false;                        // fitted: what the smallest size cannot hold ends in "…"
     bool pageNumbers = false;                       // {page} and {pages} are replaced once the pages are known
     std::optional<FontFit> fit;
 
@@ -68,6 +69,13 @@ public:
     TextItem& fitFont(int minSize, int maxSize, double width)
     {
         fit = FontFit{minSize, maxSize, width};
+        return *this;
+    }
+    // With fitFont: a line still wider than the width at the smallest size is cut short with an ellipsis there, so
+    // that it never runs over what stands beside its box.
+    TextItem& elideWhereItCannotFit()
+    {
+        elideToFit = true;
         return *this;
     }
     TextItem& align(Qt::Alignment a)

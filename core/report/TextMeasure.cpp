@@ -48,6 +48,12 @@ QStringList TextMeasure::lines(const QString& text)
     return normalised.split(u'\n');
 }
 
+QString TextMeasure::elided(const QString& line, double width) const
+{
+    const QFontMetricsF metrics(m_font, &measuringDevice());
+    return metrics.elidedText(line, Qt::ElideRight, width / m_scale);
+}
+
 QStringList TextMeasure::wrap(const QString& text, double width) const
 {
     QStringList result;

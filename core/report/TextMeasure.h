@@ -23,6 +23,8 @@ public:
     // Breaks the text into lines no wider than `width` (at word boundaries where possible); explicit line
     // breaks in the text are kept.
     QStringList wrap(const QString& text, double width) const;
+    // One line cut short with an ellipsis at its end to be no wider than `width`; whole when it fits.
+    QString elided(const QString& line, double width) const;
     // The text's own lines (explicit line breaks only).
     static QStringList lines(const QString& text);
 

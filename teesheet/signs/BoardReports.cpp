@@ -64,7 +64,8 @@ TQRBoard::TQRBoard(const PrintSnapshot& s) : m_entries(boardEntries(s))
     report::TextItem* name = &row.addText(QStringLiteral("Name"), {10, double(g.nameTop), double(g.nameWidth - 10),
                                                                    double(g.rowHeight - g.nameTop)},
                                           {}, boardReportFont(settings.board, g.fontSize));
-    name->fitFont(16, std::max(16, g.fontSize), g.nameWidth - 10);
+    // A name too long for its box even at the smallest size ends short of the handicap and the score boxes.
+    name->fitFont(16, std::max(16, g.fontSize), g.nameWidth - 10).elideWhereItCannotFit();
     const double handicapWidth = 1.8 * g.handicapHeight;
     report::TextItem* handicap =
         &row.addText(QStringLiteral("Handicap"), {double(g.handicapLeft), double(g.handicapTop), handicapWidth,

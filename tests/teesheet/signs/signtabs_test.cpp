@@ -4,8 +4,10 @@
 
 #include "core/report/PreviewRunner.h"
 #include "core/report/ReportPreview.h"
+#include "core/report/TextMeasure.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 #include "tests/teesheet/TeeSheetFixture.h"
 
 #include <QAbstractButton>
@@ -101,6 +103,45 @@ TEST_F(SignTabs, EachPrintoutPreviewsFromItsTab)
         EXPECT_TRUE(previewed.back().contains(QString::fromLatin1(tab.expected))) << previewed.back().toStdString();
         harness.savePng(QStringLiteral("signs-tab-%1").arg(previewed.size()));
     }
+}
+
+// The scoreboard in the board font's smallest size with handicaps shown: a name longer than its box at that size
+// ends in an ellipsis short of the handicap and the score boxes, never running over them; the names that fit print
+// whole.
+TEST_F(SignTabs, TheScoreboardKeepsEveryNameInsideItsBox)
+{
+    const QString longName = QStringLiteral("Vandenberghe-Ashworth, Maximilia"); // as long as a name is kept
+    test::run(harness.database(), QStringLiteral("UPDATE SCORES SET ZNAME = ? WHERE T0_TM = 3 AND T0_CP = 1"),
+              {longName});
+    harness.settings.bsize2 = 16;
+    harness.open<TTTFrm>();
+    report::PageModel board;
+    onPreview = [&](report::ReportPreview& preview) { board = preview.pages(); };
+    ASSERT_TRUE(test::openTab(harness.control<QTabWidget>("PageControl1"), QStringLiteral("Scoreboard")));
+    auto* handicaps = harness.control<QCheckBox>("ShowHandicapsCB");
+    if (!handicaps->isChecked())
+        ASSERT_TRUE(test::clickOn(handicaps));
+    ASSERT_TRUE(test::clickOn(button("BoardRange0")));
+    ASSERT_TRUE(test::clickOn(button("BoardPrintBtn")));
+    ASSERT_FALSE(board.pages.empty());
+
+    const report::Page& page = board.pages.front();
+    const auto names = page.itemsNamed("Name");
+    const auto handicapLabels = page.itemsNamed("Handicap");
+    ASSERT_EQ(names.size(), 16u);
+    ASSERT_FALSE(handicapLabels.empty());
+    const double handicapLeft = handicapLabels.front()->rect.left();
+    QStringList printed;
+    for (const report::PageItem* name : names) {
+        ASSERT_EQ(name->lines.size(), 1u) << name->text.toStdString();
+        const report::TextLine& line = name->lines.front();
+        const double right = line.origin.x() + report::TextMeasure(name->font, page.designDpi).width(line.text);
+        EXPECT_LT(right, handicapLeft) << line.text.toStdString() << " runs over the handicap";
+        printed << line.text;
+    }
+    EXPECT_TRUE(printed.contains(QStringLiteral("Player 1A"))) << printed.join(u'|').toStdString();
+    const QString cut = printed.filter(QStringLiteral("Vandenberghe")).value(0);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)) && longName.startsWith(cut.chopped(1))) << cut.toStdString();
 }
 
 TEST_F(SignTabs, TheSavedRosterIsEmailedAndAFailureLeavesThePdf)
