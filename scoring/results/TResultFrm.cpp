@@ -6,6 +6,7 @@
 #include "core/shell/ScreenContext.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/OwnerTab.h"
+#include "core/util/PlainToolTips.h"
 #include "core/util/ProportionalResizer.h"
 #include "core/util/ScreenBuilder.h"
 #include "core/util/ScreenPalette.h"
@@ -167,6 +168,8 @@ void TResultFrm::buildGameList()
     headings->setSectionResizeMode(0, QHeaderView::Stretch);
     // The names refit whenever the list's room changes (a scroll bar coming or going included).
     m_gameView->viewport()->installEventFilter(this);
+    // A name cut short shows whole, as typed, in its tooltip.
+    showItemToolTipsAsPlainText(m_gameView);
     fitGameList();
     // One press both selects the game and opens the box pressed.
     m_gameView->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
@@ -472,6 +475,7 @@ void TResultFrm::LoadGameList()
     m_holdList = false;
     m_gameView->setEnabled(m_gameList->rowCount() > 0);
     m_selection = {};
+    fitGameList();
 }
 
 // The list read again with the cursor back on its row, selecting nothing.
@@ -487,6 +491,7 @@ void TResultFrm::reloadListKeepingRow()
     if (row >= 0)
         m_gameView->setCurrentIndex(m_listEdits->index(row, column));
     m_holdList = false;
+    fitGameList(); // an amount typed may need more room, or less
 }
 
 void TResultFrm::selectFirstRow()
@@ -1232,8 +1237,14 @@ void TResultFrm::fitGameList()
     const QFontMetrics metrics(m_gameView->font());
     const int margins = 2 * listTextMargin();
     const int tick = m_gameView->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_gameView) + margins;
-    const int widest[] = {0, metrics.horizontalAdvance(QStringLiteral("22")) + margins,
-                          metrics.horizontalAdvance(QStringLiteral("9000000")) + margins, tick};
+    // The numbers take what the amounts shown need, not room kept for amounts no game has: the rest is the names'.
+    const auto widestShown = [&](int column) {
+        int widest = 0;
+        for (int row = 0; row < m_listEdits->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(m_listEdits->index(row, column).data().toString()));
+        return widest + margins;
+    };
+    const int widest[] = {0, widestShown(GameListEdits::PayColumn), widestShown(GameListEdits::PurseColumn), tick};
     for (int column : {GameListEdits::PayColumn, GameListEdits::PurseColumn, GameListEdits::SelectColumn})
         m_gameView->setColumnWidth(column, std::max(widest[column], headings->sectionSizeHint(column)));
     fitGameNames();

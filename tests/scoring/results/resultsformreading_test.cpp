@@ -6,18 +6,23 @@
 #include "scoring/results/MoneyPages.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/TResultFrm.h"
+#include "tests/support/UserActions.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include <cmath>
 #include <map>
@@ -129,6 +134,78 @@ TEST_F(ThreeFlightList, EveryGameOfEveryFlightReadsApartAtEverySize)
     ASSERT_TRUE(frontBack->isChecked());
     expectRowsTellApart(list, QSize(1022, 680));
     harness.savePng("results_three_flights_front_back");
+}
+
+// The width a column's own texts need as the list shows them: its heading whole, and every value of the column.
+int columnNeeds(const QTableView* list, int column)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    int needs = list->horizontalHeader()->sectionSizeHint(column);
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        needs = std::max(needs, QFontMetrics(list->font()).horizontalAdvance(list->model()->index(r, column).data().toString())
+                                    + 2 * margin);
+    return needs;
+}
+
+// The text a tooltip shows as its label paints it (rich text read as the label reads it).
+QString shownToolTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("QTipLabel")) {
+            const auto* label = static_cast<const QLabel*>(window);
+            const bool rich = label->textFormat() == Qt::RichText
+                              || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (!rich)
+                return label->text();
+            QTextDocument document;
+            document.setHtml(label->text());
+            return document.toPlainText();
+        }
+    return {};
+}
+
+// A game's name is cut short only where the list has no room for it: the amounts take what the amounts shown need,
+// and a name as long as the rest of the list's width shows whole, at each size the form is used at. Pointed at,
+// a name shows whole in its tooltip, as typed, markup-like marks included.
+TEST_F(ThreeFlightList, AGameNameIsCutOnlyWhereTheListHasNoRoomAndItsTooltipShowsItAsTyped)
+{
+    auto& form = harness.open<TResultFrm>();
+    auto* list = harness.control<QTableView>("GameList");
+    auto* frontBack = harness.control<QCheckBox>("FrontBackCB");
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QString words = QStringLiteral("Winter Stableford Best Ball Group Championship of the Seniors and Ladies");
+    ASSERT_EQ(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(), "Club Championship Day")
+        << "the main event heads the list";
+    const QVariant code = harness.database().scalar("SELECT MIN(TOURN_NO) FROM RESULTS WHERE NAME = 'Club Championship Day'");
+
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000), QSize(1280, 720)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        resizeResultsForm(harness, form, size);
+        // The room the other columns leave: the main event renamed as long as fits there, the list read again.
+        int room = list->viewport()->width() - 2 * margin;
+        for (int column = 1; column < list->model()->columnCount(); ++column)
+            room -= columnNeeds(list, column);
+        QString name = words;
+        while (QFontMetrics(list->font()).horizontalAdvance(name) > room)
+            name.chop(1);
+        name = name.trimmed();
+        ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE RESULTS SET NAME = ? WHERE TOURN_NO = ?"), {name, code}));
+        ASSERT_TRUE(clickOn(frontBack));
+        ASSERT_TRUE(clickOn(frontBack));
+        ASSERT_EQ(list->model()->index(0, 0).data(Qt::ToolTipRole).toString(), name);
+        EXPECT_EQ(paintedText(list, 0), name) << "cut while the list has room for it";
+    }
+
+    // Pointed at, a name that looks like markup shows in its tooltip as typed.
+    const QString marked = QStringLiteral("Cup <b>Two</b> & <i>Co</i>");
+    ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE RESULTS SET NAME = ? WHERE TOURN_NO = ?"), {marked, code}));
+    ASSERT_TRUE(clickOn(frontBack));
+    ASSERT_TRUE(clickOn(frontBack));
+    const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !shownToolTip().isEmpty(); }, 5000)) << "no tooltip showed";
+    EXPECT_EQ(shownToolTip(), marked);
+    QTest::mouseMove(list->viewport(), at + QPoint(0, list->visualRect(list->model()->index(0, 0)).height() * 3));
 }
 
 // WCAG's contrast of two colours.

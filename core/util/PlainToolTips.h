@@ -1,0 +1,11 @@
+#pragma once
+
+class QAbstractItemView;
+
+namespace pinvale {
+
+// The view's item tooltips (their ToolTipRole text) show as they stand: a name such as "<b>Cup</b>" or
+// "Tom &amp; Jerry" is never read as markup, as a tooltip that looks like rich text otherwise is.
+void showItemToolTipsAsPlainText(QAbstractItemView* view);
+
+} // namespace pinvale
