@@ -8,7 +8,7 @@
 namespace pinvale {
 namespace {
 
-// Answers the viewport's tooltip requests itself: the item's text, escaped, in a paragraph that keeps its spaces.
+// Answers the viewport's tooltip requests itself with the item's text as it stands.
 class PlainItemToolTips : public QObject
 {
 public:
@@ -22,11 +22,15 @@ protected:
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = m_view->indexAt(help->pos());
         const QString tip = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
-        if (tip.isEmpty())
+        if (tip.isEmpty()) {
             QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap), m_view->viewport(),
-                               m_view->visualRect(index));
+            return true;
+        }
+        // A text that looks like markup goes escaped, kept on one line as plain text is.
+        const QString shown = Qt::mightBeRichText(tip)
+                                  ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped())
+                                  : tip;
+        QToolTip::showText(help->globalPos(), shown, m_view->viewport(), m_view->visualRect(index));
         return true;
     }
 
