@@ -110,6 +110,11 @@ public:
         return nullptr;
     }
 
+    // The program's address on the club network while it serves the board there ("http://192.168.1.20:8080/"),
+    // else empty; unset in a run without that service. Phones reach the round's scoring pages under it.
+    std::function<QString()> clubAddress;
+    QString clubNetworkAddress() const { return clubAddress ? clubAddress() : QString(); }
+
     // Set by the main window: how it shows a changed switch or club.
     std::function<void()> onSwitchesChanged;
     std::function<void()> onClubChanged;

@@ -18,7 +18,7 @@
 #include "output/board/BoardNetworkSetting.h"
 #include "output/board/BoardWindowSize.h"
 #include "output/web/BoardWebService.h"
-#include "output/web/QrCodeImage.h"
+#include "core/report/QrCodeImage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -655,7 +655,7 @@ void TLBMFrm::showWebState()
     WebPort->setEnabled(m_web && !on);
     WebAddress->setText(on ? QStringLiteral("Phones open %1 or scan the board's code").arg(m_web->address())
                            : QStringLiteral("Off: the board shows on this screen only."));
-    m_codeImage = on ? web::qrCodeImage(m_web->address()) : QImage();
+    m_codeImage = on ? report::qrCodeImage(m_web->address()) : QImage();
     placeWebCode();
     fitBoardBesideCode();
     setSplashTexts();

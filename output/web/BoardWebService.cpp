@@ -8,6 +8,7 @@
 #include "output/web/GolferTexts.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QTime>
 
@@ -171,6 +172,9 @@ std::unique_ptr<BoardWebService> boardWebForProgram(ScreenContext& context)
     const std::optional<WebServing> serving = webServingFromIni(*openIniSettings(), &problem);
     if (serving)
         service->start(*serving, &problem);
+    context.clubAddress = [running = QPointer<BoardWebService>(service.get())] {
+        return running ? running->address() : QString();
+    };
     // Told once the main window runs, over it.
     if (!problem.isEmpty())
         QTimer::singleShot(0, service.get(), [&context, problem] { context.showError(problem); });

@@ -247,6 +247,9 @@ std::vector<ScoreCard> composeCards(const PrintSnapshot& s, CardLayout layout)
         card.firstRow = chunk.first;
         card.rowCount = chunk.count;
         card.team = s.rows[chunk.first].t0_tm;
+        // A card's players start together, so they share a group: its first team with a code gives the card's.
+        for (auto row = first; row != first + chunk.count && card.scoringLink.isEmpty(); ++row)
+            card.scoringLink = s.scoringLink(row->t0_tm);
         card.roundLabel = roundText;
         const PairingTeam* node = nullptr;
         if (layout == CardLayout::Pga) {

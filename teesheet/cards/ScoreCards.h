@@ -52,6 +52,7 @@ struct ScoreCard
     QString teamLabel;
     QString teamValue;                  // empty when not printed
     QString teamNumber;                 // "Tm# " + team, empty when not printed
+    QString scoringLink;                // the address the group's phones open, with "Scoring code"
 
     // Two-per-page and PGA cards.
     QString clubLine;

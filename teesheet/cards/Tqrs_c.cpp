@@ -72,8 +72,12 @@ void Tqrs_c::buildHeader()
     auto& start = header.addText(QStringLiteral("TimeHole"), {520, 40, width - 520, 26}, QStringLiteral("Hole"),
                                  arialNarrow(14, true));
     start.fitFont(11, 14, width - 520);
+    // The header's left, beside the title, is free on the stock.
+    if (m_snapshot.options.scoringCode)
+        m_scoringCode = ScoringCodeItems(header, {0, 12, 104, 104}, {108, 30, 136, 64}, 9);
     header.beforePrint = [this, &round, &start](report::Band&) {
         const ScoreCard& c = m_cards[m_card];
+        m_scoringCode.show(c.scoringLink);
         round.text = c.roundLabel;
         round.visible = !c.roundLabel.isEmpty();
         start.text = c.startText;

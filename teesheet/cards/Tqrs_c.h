@@ -3,6 +3,7 @@
 #include "core/report/Report.h"
 #include "teesheet/cards/ScoreCards.h"
 #include "teesheet/print/PrintReports.h"
+#include "teesheet/print/ScoringCodes.h"
 
 #include <array>
 
@@ -31,6 +32,7 @@ private:
     int m_line = -1;
     double m_rowHeight = 48;
 
+    ScoringCodeItems m_scoringCode;
     report::TextItem* m_first = nullptr;
     report::TextItem* m_second = nullptr;
     report::TextItem* m_handicap = nullptr;

@@ -74,6 +74,11 @@ void Tqrs_cpga::buildTop()
         .fitFont(8, 14, 410);
     m_round = &m_card->addText(QStringLiteral("RoundLabel"), {442, 26, 300, 20}, {}, ReportFont::arial(11, true));
     m_startText = &m_card->addText(QStringLiteral("TimeHole"), {442, 50, 300, 30}, {}, ReportFont::arial(16, true));
+    if (m_snapshot.options.scoringCode) {
+        // Between the start and the logo, above the table; the start keeps the width left of it.
+        m_startText->rect.setWidth(240);
+        m_scoringCode = ScoringCodeItems(*m_card, {688, 48, 80, 80}, {562, 82, 122, 44}, 8);
+    }
     m_card->addImage(QStringLiteral("Logo"), {772, 28, 80, 96},
                      report::logoPicture(sponsor ? f.sponsorLogo : f.clubLogo), report::ImageFit::KeepAspect);
 }
@@ -136,6 +141,7 @@ void Tqrs_cpga::fill()
     m_crossover->visible = c.yardageCaption.found;
     m_upper->text = c.upperName;
     m_lower->text = c.lowerName;
+    m_scoringCode.show(c.scoringLink);
     m_round->text = c.roundLabel;
     m_startText->text = c.startText;
     for (int hole = 1; hole <= 18; ++hole) {

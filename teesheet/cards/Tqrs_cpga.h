@@ -3,6 +3,7 @@
 #include "core/report/Report.h"
 #include "teesheet/cards/ScoreCards.h"
 #include "teesheet/print/PrintReports.h"
+#include "teesheet/print/ScoringCodes.h"
 
 #include <array>
 
@@ -32,6 +33,7 @@ private:
 
     report::TextItem *m_course = nullptr, *m_crossover = nullptr, *m_upper = nullptr, *m_lower = nullptr,
                      *m_round = nullptr, *m_startText = nullptr;
+    ScoringCodeItems m_scoringCode;
     std::array<report::TextItem*, 21> m_yards{}, m_pars{};
 };
 

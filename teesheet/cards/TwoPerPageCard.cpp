@@ -227,6 +227,14 @@ void TwoPerPageCard::buildHoleRow(double y)
 
 void TwoPerPageCard::buildFoot(double y)
 {
+    // The scoring code takes the foot's right end, below the grid; the bottom lines keep the width left of it.
+    double lineWidth = m_g.width - 20;
+    if (m_snapshot.options.scoringCode) {
+        const double size = m_g.height - y - 4;
+        m_scoringCode = ScoringCodeItems(*m_card, {m_g.width - size - 4, y + 2, size, size},
+                                         {m_g.width - size - 134, y + 2, 126, size}, 8);
+        lineWidth -= size + 140;
+    }
     if (m_g.teamRow > 0) {
         m_teamLabel = &cell(QStringLiteral("TeamLabel"), {3, y, 60, m_g.teamRow}, {}, ReportFont::arial(10, true),
                             Qt::AlignLeft | Qt::AlignVCenter);
@@ -242,9 +250,9 @@ void TwoPerPageCard::buildFoot(double y)
     const std::array<QString, 2> lines{sponsor ? f.sponsorBlip1 : settings.customText1,
                                        sponsor ? f.sponsorBlip2 : settings.customText2};
     for (std::size_t k = 0; k < lines.size(); ++k)
-        cell(QStringLiteral("BottomLine%1").arg(k + 1), {10, y + double(k) * m_g.bottomLine, m_g.width - 20, m_g.bottomLine},
+        cell(QStringLiteral("BottomLine%1").arg(k + 1), {10, y + double(k) * m_g.bottomLine, lineWidth, m_g.bottomLine},
              lines[k], ReportFont::arial(10, k == 0), Qt::AlignHCenter | Qt::AlignVCenter)
-            .fitFont(6, 10, m_g.width - 20);
+            .fitFont(6, 10, lineWidth);
 }
 
 void TwoPerPageCard::buildGrid(double gridTop, double gridBottom)
@@ -308,6 +316,7 @@ void TwoPerPageCard::fill()
     const ScoreCard& c = m_cards[std::size_t(m_current)];
     const PrintOptions& o = m_snapshot.options;
     m_club->text = c.clubLine;
+    m_scoringCode.show(c.scoringLink);
     m_round->text = c.roundLabel;
     m_startText->text = c.startText;
     m_startText->visible = m_snapshot.dtimehole > 0;

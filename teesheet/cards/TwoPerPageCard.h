@@ -3,6 +3,7 @@
 #include "core/report/Report.h"
 #include "teesheet/cards/ScoreCards.h"
 #include "teesheet/print/PrintReports.h"
+#include "teesheet/print/ScoringCodes.h"
 
 #include <array>
 
@@ -80,6 +81,7 @@ private:
 
     report::ShapeItem* m_panel = nullptr;
     report::ImageItem* m_logo = nullptr;
+    ScoringCodeItems m_scoringCode;
     report::ImageItem* m_secondLogo = nullptr;
     report::TextItem *m_club = nullptr, *m_title = nullptr, *m_round = nullptr, *m_startText = nullptr;
     std::vector<CourseItems> m_teeRows;

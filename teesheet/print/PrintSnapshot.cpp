@@ -6,6 +6,7 @@
 #include "core/shell/CurrentTournament.h"
 #include "teesheet/cards/CardBackStore.h"
 #include "teesheet/print/CardOptions.h"
+#include "teesheet/print/ScoringCodes.h"
 #include "members/courses/CourseRepository.h"
 #include "setup/tournament/EventRepository.h"
 #include "teesheet/TeeSheetSession.h"
@@ -214,7 +215,19 @@ std::optional<PrintSnapshot> buildPrintSnapshot(TDM& dm, const TeeSheetSession& 
     s.roundNames = readRoundNames(dm);
     s.settings = request.settings;
     s.options = request.options;
+    if (request.options.scoringCode) {
+        auto links = scoringLinks(dm, s.key, s.round, request.clubAddress, error);
+        if (!links)
+            return std::nullopt;
+        s.scoringLinks = std::move(*links);
+    }
     return s;
+}
+
+QString PrintSnapshot::scoringLink(int team) const
+{
+    const auto found = scoringLinks.find(team);
+    return found == scoringLinks.end() ? QString() : found->second;
 }
 
 std::optional<PrintSnapshot> buildRoundSnapshot(TDM& dm, const TeeSheetSession& session, int round,

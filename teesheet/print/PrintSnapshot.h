@@ -12,6 +12,7 @@
 #include <QTime>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,7 @@ struct PrintOptions
     bool displayTimeHole = true; // cart signs: "Display with tee time and/or hole assignment"
     bool highBoxHeight = false;  // scoreboard: "High Box Height"
     int rosterFlight = 0;        // the roster's "Flight" choice: 0 all flights, k flight letter 64 + k
+    bool scoringCode = false;    // cards and cart signs: "Scoring code", each group's QR code for its phones
 
     bool operator==(const PrintOptions&) const = default;
 };
@@ -129,8 +131,13 @@ struct PrintSnapshot
     std::array<QString, 6> roundNames{};
     TeeSheetPrintSettings settings;
     PrintOptions options;
+    // With "Scoring code": the address each team's group opens on its phones, by team (T0_TM).
+    std::map<int, QString> scoringLinks;
 
     bool operator==(const PrintSnapshot&) const = default;
+
+    // The address a team's group opens on its phones; empty without one.
+    QString scoringLink(int team) const;
 
     // The tee box of a course group (the first one when the group has none).
     const SnapshotCourse* course(int group) const;
@@ -149,6 +156,7 @@ struct SnapshotRequest
     TeeSheetPrintSettings settings{};
     int ppcart = 2;
     int realsome = 4;
+    QString clubAddress; // the program's address on the club network, for "Scoring code"
 };
 
 // The percentage of the editor's team handicap choice ("Full" … "70 %").

@@ -152,6 +152,9 @@ void TeeSheetPrintPages::buildCardsPage(QWidget* page)
     for (QCheckBox* box : {m_duplex, m_backSide, m_adjustMargins})
         connect(box, &QCheckBox::toggled, this, [this] { refreshCardControls(); });
 
+    m_cardScoringCode = makeCheckBox(page, QStringLiteral("CardScoringCodeCB"), QStringLiteral("Scoring code"),
+                                     {310, 212, 200, 20});
+
     m_marginPanel = new QWidget(page);
     m_marginPanel->setObjectName(QStringLiteral("MarginPanel"));
     m_marginPanel->setGeometry(310, 132, 226, 80);
@@ -207,6 +210,8 @@ void TeeSheetPrintPages::buildSignsPage(QWidget* page)
     m_displayTimeHole = makeCheckBox(page, QStringLiteral("DisplayTimeHoleCB"),
                                      QStringLiteral("Display with tee time and/or hole assignment"), {8, 232, 400, 22});
     m_displayTimeHole->setChecked(true);
+    m_signScoringCode = makeCheckBox(page, QStringLiteral("SignScoringCodeCB"), QStringLiteral("Scoring code"),
+                                     {8, 256, 400, 22});
     m_signPrint = makeButton(page, QStringLiteral("SignPrintBtn"), QStringLiteral("Preview/Print"), {8, 430, 140, 32});
     connect(m_signPrint, &QPushButton::clicked, this, [this] { preview(SignsPage); });
 }
@@ -722,6 +727,8 @@ PrintOptions TeeSheetPrintPages::optionsFor(int page) const
     o.displayTimeHole = m_displayTimeHole->isChecked();
     o.highBoxHeight = m_highBox->isChecked();
     o.rosterFlight = m_flight->currentIndex();
+    o.scoringCode = (page == CardsPage && m_cardScoringCode->isChecked())
+                    || (page == SignsPage && m_signScoringCode->isChecked());
     return o;
 }
 
@@ -739,8 +746,10 @@ SnapshotRequest TeeSheetPrintPages::requestFor(int page) const
                       : page == SignsPage ? m_signCount->value()
                       : page == BoardPage ? m_boardCount->value()
                                           : 1;
-    return snapshotRequest(m_context.dm(), m_session, tab, optionsFor(page), m_settings,
-                           {.choice = choiceOf(ranges, page == RosterPage), .count = count});
+    SnapshotRequest request = snapshotRequest(m_context.dm(), m_session, tab, optionsFor(page), m_settings,
+                                              {.choice = choiceOf(ranges, page == RosterPage), .count = count});
+    request.clubAddress = m_context.clubNetworkAddress();
+    return request;
 }
 
 void TeeSheetPrintPages::preview(int page, bool banner)

@@ -128,6 +128,8 @@ private:
     QWidget* m_perSignPanel = nullptr;
     QButtonGroup* m_perSign = nullptr;
     QCheckBox* m_displayTimeHole = nullptr;
+    QCheckBox* m_cardScoringCode = nullptr; // "Scoring code" on the cards
+    QCheckBox* m_signScoringCode = nullptr; // ... and on the cart signs
     QPushButton* m_signPrint = nullptr;
 
     // Tee roster.

@@ -105,6 +105,7 @@ CartSign composeSign(const SignRun& run, int at, int signNumber, int& next)
     const bool secondGroup = run.s.startGroups[1].used;
     sign.showTime = run.s.options.displayTimeHole;
     sign.showTee = run.s.options.displayTimeHole && (run.s.shotgun || secondGroup);
+    sign.scoringLink = run.s.scoringLink(node.teamRecord().team_no);
 
     std::array<int, 5> groups{};
     next = run.playersPerTeam < 2 ? individualLines(run, at, sign, groups) : teamLines(run, at, sign, groups);

@@ -26,6 +26,7 @@ struct CartSign
     bool showTee = false;     // the tee box: shotgun starts or a second start group
     std::array<SignLine, 5> lines{}; // 0 the top line (five-player teams' team node, course texts), 1-4 the players
     bool crossover = false;   // the top line's course text is a crossover start, printed on yellow
+    QString scoringLink;      // the address the group's phones open, with "Scoring code"
     bool operator==(const CartSign&) const = default;
 };
 

@@ -51,6 +51,9 @@ Tqrcrtsgnfrm::Tqrcrtsgnfrm(const PrintSnapshot& snapshot) : m_snapshot(snapshot)
     report::TextItem* tee = &sign.addText(QStringLiteral("Tee"), {464, 146, 222, 84}, {}, ReportFont::arial(60, true),
                              Qt::AlignHCenter | Qt::AlignVCenter);
     tee->fitFont(20, 60, 222);
+    // Right of the start boxes, below the logo.
+    if (snapshot.options.scoringCode)
+        m_scoringCode = ScoringCodeItems(sign, {700, 144, 88, 88}, {792, 144, 108, 88}, 10);
 
     std::array<report::TextItem*, 5> names{};
     std::array<report::TextItem*, 5> courses{};
@@ -73,6 +76,7 @@ Tqrcrtsgnfrm::Tqrcrtsgnfrm(const PrintSnapshot& snapshot) : m_snapshot(snapshot)
         teeBox->visible = current.showTee;
         tee->visible = current.showTee;
         tee->text = current.tee;
+        m_scoringCode.show(current.scoringLink);
         for (std::size_t line = 0; line < 5; ++line) {
             names[line]->text = current.lines[line].name;
             courses[line]->text = current.lines[line].course;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/Report.h"
+#include "teesheet/print/ScoringCodes.h"
 #include "teesheet/signs/CartSigns.h"
 
 #include <vector>
@@ -29,6 +30,7 @@ private:
     const PrintSnapshot& m_snapshot;
     std::vector<CartSign> m_signs;
     report::Report m_report;
+    ScoringCodeItems m_scoringCode;
 };
 
 } // namespace pinvale::teesheet

@@ -1,10 +1,10 @@
-#include "output/web/QrCodeImage.h"
+#include "core/report/QrCodeImage.h"
 
 #include <qrencode.h>
 
 #include <memory>
 
-namespace pinvale::web {
+namespace pinvale::report {
 
 QImage qrCodeImage(const QString& text)
 {
@@ -24,4 +24,4 @@ QImage qrCodeImage(const QString& text)
     return image;
 }
 
-} // namespace pinvale::web
+} // namespace pinvale::report
