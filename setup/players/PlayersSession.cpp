@@ -10,6 +10,7 @@
 #include "setup/players/RosterRowEdit.h"
 
 #include <QLocale>
+#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -222,6 +223,24 @@ void PlayersSession::reopenRoster()
     QString error;
     if (!m_roster->refresh(&error))
         m_context.showError(error);
+    readWithdrawals();
+}
+
+void PlayersSession::readWithdrawals()
+{
+    m_withdrawnFrom.clear();
+    QString error;
+    const auto found = m_context.dm().rows(QStringLiteral("SELECT PLYERID, MIN(RNDNO) FROM SCORES WHERE PLYFLD = ? AND "
+                                                          "PLYFLDNO = ? AND NET = 0 AND PLYERID <> ? AND %1 "
+                                                          "GROUP BY PLYERID")
+                                               .arg(withdrawnCondition()),
+                                           m_key.bindValues() << TEAM_PLYERID, &error);
+    if (!found) {
+        m_context.showError(error);
+        return;
+    }
+    for (const QSqlRecord& r : *found)
+        m_withdrawnFrom[r.value(0).toInt()] = r.value(1).toInt();
 }
 
 void PlayersSession::reopenMembers()
@@ -304,6 +323,10 @@ RosterRowView PlayersSession::rowView(int row) const
     v.courseGroup = std::max(1, value("COURSE_GRP").toInt());
     v.positionShown = m_layout.position;
     v.position = texts.position;
+    if (const auto withdrawn = m_withdrawnFrom.find(entryAt(row).plyerid); main && withdrawn != m_withdrawnFrom.end()) {
+        v.positionShown = true;
+        v.position = QStringLiteral("WD R%1").arg(withdrawn->second);
+    }
     v.walkerShown = m_heading.walker && main;
     v.walker = ticked("WALKER");
     v.femaleShown = m_heading.female && main;
@@ -600,7 +623,7 @@ PlayersSession::WithdrawalChoices PlayersSession::withdrawalChoices() const
 {
     WithdrawalChoices choices;
     const RosterEntry e = entryAt(m_current);
-    if (!e.plyerid || !mainShown() || m_game.plyers_per_tm != 1)
+    if (!e.plyerid || !mainShown())
         return choices;
     choices.putBack = withdrawal().withdrawnFrom(e.plyerid);
     const int last = choices.putBack ? *choices.putBack - 1 : m_game.endRound();
@@ -618,6 +641,14 @@ bool PlayersSession::withdrawFromRound(int round)
 {
     const RosterEntry e = entryAt(m_current);
     if (!e.plyerid || !mainShown())
+        return false;
+    QString refused;
+    const std::optional<WithdrawalPlan> plan = withdrawal().plan(e.plyerid, e.team, round, &refused);
+    if (!plan) {
+        m_context.showError(refused);
+        return false;
+    }
+    if (plan->scope != WithdrawalScope::Alone && !m_context.askYesNo(plan->question(round)))
         return false;
     if (!run([&](QString* err) { return withdrawal().withdraw(e.plyerid, e.team, round, err); }))
         return false;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -162,8 +163,9 @@ public:
     bool orderByFlight();
     bool clickPosition(int row); // team skins toggle on a captain
     bool resetNames(bool lastFirst);
-    // "Withdraw from round N on" / "Put back into round N" for the current entry of the main event (a player who
-    // plays alone): her later rounds' places stay empty, the rounds before as they were (RoundWithdrawal).
+    // "Withdraw from round N on" / "Put back into round N" for the current entry of the main event: her later rounds'
+    // places stay empty, the rounds before as they were (RoundWithdrawal). A player of a team is asked about first,
+    // the question saying whether her team plays on short-handed or withdraws with her. Her row then shows "WD R<N>".
     struct WithdrawalChoices
     {
         std::vector<int> withdraw;     // the rounds she can be withdrawn from
@@ -225,6 +227,9 @@ private:
     // Writes the row's edit; `handicapFollows` when the edit may change the entry's playing handicap.
     bool saveRow(int row, const std::function<void(EditBuffer&)>& edit, bool handicapFollows = false);
     RoundWithdrawal withdrawal() const;
+    // The first round each withdrawn entry of the main event is withdrawn from, read with the roster.
+    void readWithdrawals();
+    std::map<int, int> m_withdrawnFrom;
 
     ScreenContext& m_context;
     TournamentKey m_key;

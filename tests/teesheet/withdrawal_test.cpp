@@ -102,7 +102,8 @@ TEST_F(RoundWithdrawalTest, HerPlaceOnTheRoundsTeeSheetStaysEmptyAndTheOthersKee
 
 TEST_F(RoundWithdrawalTest, AWithdrawalThatWouldHideOrLoseSomethingIsRefusedAndChangesNothing)
 {
-    // Member 1 has played round 2 already; member 9 shares team 8 with member 8.
+    // Member 1 has played round 2 already; member 9 shares team 8 with member 8, and has played round 2 too, whose
+    // format counts both their balls (Hayes cannot leave his team short-handed).
     std::array<int, 18> holes = CourseSpec().par;
     ASSERT_TRUE(setHoles(db, 1, 2, holes));
     ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, 1, 2, ?, 0)"), {kPf, kPfn, holes[8]}));
@@ -113,6 +114,9 @@ TEST_F(RoundWithdrawalTest, AWithdrawalThatWouldHideOrLoseSomethingIsRefusedAndC
     partner.position = 10;
     partner.name = QStringLiteral("Irwin, Kim");
     ASSERT_EQ(addEntry(db, partner), 10);
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET R2_FORMAT = 2004 WHERE TOURN_NO = 0")));
+    ASSERT_TRUE(setHoles(db, 9, 2, holes));
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, 9, 2, ?, 0)"), {kPf, kPfn, holes[8]}));
     ASSERT_TRUE(db.dm().commitRetaining());
     QString error;
     ASSERT_TRUE(withdrawal().withdraw(kWalker, kWalker, 2, &error)) << error.toStdString();
@@ -126,7 +130,7 @@ TEST_F(RoundWithdrawalTest, AWithdrawalThatWouldHideOrLoseSomethingIsRefusedAndC
         {3, 1, "withdrawn from round 2 or a later round on"},
         {3, 3, "no round 3"},
         {1, 2, "Adams, Ed has a score in round 2"},
-        {8, 2, "Hayes, Lee plays in a team"},
+        {8, 2, "whole team would withdraw, but Irwin, Kim has a score in round 2"},
         {kWalker, 2, "Walker, Ann is withdrawn from round 2 on already"},
     };
     const auto roundTwo = roundRows(2);
@@ -139,6 +143,51 @@ TEST_F(RoundWithdrawalTest, AWithdrawalThatWouldHideOrLoseSomethingIsRefusedAndC
     }
     EXPECT_FALSE(withdrawal().putBack(3, 3, 2, &error)) << "she plays round 2";
     EXPECT_EQ(roundRows(2), roundTwo);
+}
+
+// Withdrawn from round 2 on, she keeps her mark through what else happens to the round: every card of it cleared,
+// a cut after round 1 that she misses made and undone, her tee sheet place staying empty all along.
+TEST_F(RoundWithdrawalTest, TheMarkStaysThroughAClearOfTheRoundAndACutMadeAndUndone)
+{
+    QString error;
+    ASSERT_TRUE(withdrawal().withdraw(kWalker, kWalker, 2, &error)) << error.toStdString();
+    std::array<int, 18> holes = CourseSpec().par;
+    ASSERT_TRUE(setHoles(db, 1, 2, holes));
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE POSTPROC(?, ?, 1, 2, ?, 0)"), {kPf, kPfn, holes[8]}));
+    const auto marked = [&] {
+        return db
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE RNDNO = 2 AND T0_TM = ? AND CX0 = 9998 AND "
+                                   "CH_TOT IS NULL"),
+                    {kWalker})
+            .toInt();
+    };
+    const int rows = marked();
+    ASSERT_EQ(rows, 4) << "her gross, net and half-net rows and her team's";
+    const auto stillWithdrawn = [&](const char* after) {
+        EXPECT_EQ(withdrawal().withdrawnFrom(kWalker), std::optional<int>(2)) << after;
+        EXPECT_EQ(marked(), rows) << after;
+        for (const EntryRow& row : entries(2))
+            EXPECT_EQ(row.withdrawn, row.t0_tm == kWalker) << after << ", team " << row.t0_tm;
+    };
+
+    // "Clear all players Scores for this round".
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CLRPROC(?, ?, 0, 2, 9998, 0, 0, 0, 0, 0, 0)"), {kPf, kPfn}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT H_TOT FROM SCORES WHERE PLYERID = 1 AND RNDNO = 2 AND NET = 0")),
+              QVariant(QMetaType(QMetaType::Int)))
+        << "the round is cleared";
+    stillWithdrawn("the round cleared");
+
+    // A cut after round 1 at 75: Walker's 76 and the four after her miss it.
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CUT(?, ?, 1, 75, 1)"), {kPf, kPfn}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(DISTINCT T0_TM) FROM SCORES WHERE RNDNO = 2 AND CX0 = 9998 AND "
+                                       "CH_TOT = 1"))
+                  .toInt(),
+              4)
+        << "members 5 to 8 are cut";
+    stillWithdrawn("the cut made");
+    ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CUT(?, ?, 1, 75, 0)"), {kPf, kPfn}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE CH_TOT = 1")).toInt(), 0);
+    stillWithdrawn("the cut undone");
 }
 
 } // namespace

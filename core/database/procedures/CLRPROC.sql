@@ -3,6 +3,7 @@
 --   9997 / 9996  one person's / everybody's front nine   (holes 1-9 and their sums, the total; back nine stays)
 --   9995 / 9994  one person's / everybody's back nine    (holes 10-18 and their sums, the total; front stays)
 --   other        team tid of game tourn (0..8): its player rows (all kinds, DUMMY dmy) and its team rows (DUMMY 1)
+-- A row withdrawn from the round (CX0 9998 without the cut's CH_TOT: no card to clear) is left with its mark.
 -- The clear codes write gross rows (persons and team rows) with DUMMY 0, so the triggers rebuild or clear what
 -- depends on them. Each row is written by its own statement: the triggers of one row write other rows of the same
 -- set (team rows, standings), and a single multi-row statement would later overwrite those changes.
@@ -58,7 +59,8 @@ BEGIN
         FOR SELECT S.RDB$DB_KEY, IIF(:team = 1, IIF(S.PLYERID = -99, 1, :d), 0)
             FROM SCORES S
             WHERE S.PLYFLD = :pf AND S.PLYFLDNO = :pfn AND S.RNDNO = :rnd
-              AND ((:team = 0 AND S.NET = 0 AND (:everyone = 1 OR S.PLYERID = :pid))
+              AND ((:team = 0 AND S.NET = 0 AND (:everyone = 1 OR S.PLYERID = :pid)
+                    AND (S.CX0 IS DISTINCT FROM 9998 OR S.CH_TOT IS NOT NULL))
                 OR (:team = 1 AND ({{for g in 0..8 join " OR "}}(:tourn = {{g}} AND S.T{{g}}_TM = :tid){{end}})))
             ORDER BY IIF(S.PLYERID = -99, 1, 0), S.PLYERID, S.NET DESC
             INTO :k, :d DO

@@ -7,6 +7,8 @@
 --     replaced: a team row's own cumulative totals C0TOT and RP0TOT (what the totals trigger keeps in CX0 and
 --     RPX0), a player row its team row's restored standings.
 --   Any other dodo does nothing.
+-- A withdrawal's mark (CX0 9998 without CH_TOT) is no cut: a team withdrawn from round rd is not cut, and a row
+-- withdrawn from a later round keeps its mark, so that undoing the cut leaves every withdrawal as it was.
 -- Every write is bookkeeping (DUMMY 1) and one statement per row, round rd first and then the later rounds in
 -- ascending order: the totals triggers carry a written row's standing into the next round, so a round is
 -- written only after every earlier round, and a team row after its players, whose standing it copies down.
@@ -27,7 +29,7 @@ BEGIN
     BEGIN
         FOR SELECT DISTINCT T0_TM FROM SCORES
             WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rd AND PLYERID = -99 AND T0_TM IS NOT NULL
-              AND (CX0 IS NULL OR CX0 > :tot)
+              AND (CX0 IS NULL OR CX0 > :tot) AND (CX0 IS DISTINCT FROM 9998 OR CH_TOT IS NOT NULL)
             INTO :tm
         DO
         BEGIN
@@ -41,6 +43,7 @@ BEGIN
         -- Later rounds after the cut round has been written, round by round.
         FOR SELECT RDB$DB_KEY FROM SCORES s
             WHERE s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.RNDNO > :rd AND s.T0_TM IS NOT NULL
+              AND (s.CX0 IS DISTINCT FROM 9998 OR s.CH_TOT IS NOT NULL)
               AND EXISTS (SELECT 1 FROM SCORES t
                           WHERE t.PLYFLD = :pf AND t.PLYFLDNO = :pfn AND t.RNDNO = :rd AND t.PLYERID = -99
                             AND t.T0_TM = s.T0_TM AND t.CH_TOT = 1)

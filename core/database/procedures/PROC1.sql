@@ -8,7 +8,8 @@
 -- each game and round whose team row was written, in context variables of the transaction numbered by the nesting
 -- of PROC1). Once every game is scored, each noted round's player rows of these teams take the standings of every
 -- noted game in one write (DUMMY 1), instead of one write per game; a player row's standing is written by nothing
--- else and read by no trigger, so the rows end as the copies one by one leave them.
+-- else and read by no trigger, so the rows end as the copies one by one leave them. A player withdrawn from the
+-- round (CX0 9998 without the cut's CH_TOT) keeps that mark in the main event's standing, as AFTER3 keeps it.
 CREATE OR ALTER PROCEDURE PROC1 (
     PF DATE,
     PFN INTEGER,
@@ -30,6 +31,7 @@ DECLARE VARIABLE held VARCHAR(40);
 DECLARE VARIABLE r INTEGER;
 DECLARE VARIABLE any_held INTEGER;
 DECLARE VARIABLE changed INTEGER;
+DECLARE VARIABLE withdrawn INTEGER;
 DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
 {{for k in 0..8}}
 DECLARE VARIABLE h{{k}} INTEGER;
@@ -105,14 +107,14 @@ BEGIN
             END
 {{end}}
             IF (any_held = 1) THEN
-                FOR SELECT RDB$DB_KEY,
+                FOR SELECT RDB$DB_KEY, IIF(CX0 = 9998 AND CH_TOT IS NULL, 1, 0),
 {{for k in 0..8}}
                            T{{k}}_TM, CX{{k}}, FX{{k}}, BX{{k}}, RPX{{k}}, RP_FX{{k}}, RP_BX{{k}}{{if k<8}},{{end}}
 {{end}}
                     FROM SCORES
                     WHERE PLYERID <> -99
                       AND ({{for k in 0..8 join " OR "}}(PLYFLD = :pf AND PLYFLDNO = :pfn AND T{{k}}_TM = :ht{{k}} AND RNDNO = :r AND :h{{k}} = 1){{end}})
-                    INTO :k_key,
+                    INTO :k_key, :withdrawn,
 {{for k in 0..8}}
                          :pt{{k}}, :pcx{{k}}, :pfx{{k}}, :pbx{{k}}, :prpx{{k}}, :prpf{{k}}, :prpb{{k}}{{if k<8}},{{end}}
 {{end}}
@@ -120,7 +122,7 @@ BEGIN
                 BEGIN
                     changed = 0;
 {{for k in 0..8}}
-                    IF (h{{k}} = 1 AND pt{{k}} = t{{k}}
+                    IF (h{{k}} = 1 AND pt{{k}} = t{{k}}{{if k==0}} AND withdrawn = 0{{end}}
                         AND (pcx{{k}} IS DISTINCT FROM cx{{k}} OR pfx{{k}} IS DISTINCT FROM fx{{k}}
                              OR pbx{{k}} IS DISTINCT FROM bx{{k}} OR prpx{{k}} IS DISTINCT FROM rpx{{k}}
                              OR prpf{{k}} IS DISTINCT FROM rpf{{k}} OR prpb{{k}} IS DISTINCT FROM rpb{{k}})) THEN

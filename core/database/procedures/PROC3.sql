@@ -1,7 +1,8 @@
 -- PROC3: scores one team's round of game tourn_no (0 the main event, 1..8 the secondary events) and writes the
 -- team's summary row. The team's players are matched up by player id, so each slot holds one player's own gross and
 -- net holes (slot 1 is the captain, then by position and id); a net row adds its HDCP to the team's handicap
--- total and counts the player. Each hole's team value comes from PROC4, and relative to par it is that value less
+-- total and counts the player. A player withdrawn from the round (CX0 9998 without the cut's CH_TOT) takes no
+-- slot: the team plays on short-handed, its handicap that of the players it keeps. Each hole's team value comes from PROC4, and relative to par it is that value less
 -- par for each ball counted (points already relate to par); then the nines and the total are summed; a sum with
 -- an empty hole is empty. The
 -- row is written with DUMMY 0 so that its own triggers (quota, totals, standings) run. No team row, no write.
@@ -81,6 +82,7 @@ BEGIN
               WHERE :tourn_no = {{k}} AND s.PLYFLD = :pf AND s.PLYFLDNO = :pfn
                 AND s.T{{k}}_TM = IIF(:tourn_no = {{k}}, :tx_tm, -2147483648)
                 AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
+                AND (s.CX0 IS DISTINCT FROM 9998 OR s.CH_TOT IS NOT NULL)
               GROUP BY s.PLYERID
 {{end}}
              ) p

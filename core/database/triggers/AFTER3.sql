@@ -5,6 +5,8 @@
 -- While PROC1 scores a player's teams (PINVALE_HOLD set, its teams in PINVALE_HOLD_<depth>_T<game>), the copy of
 -- one of those teams is held back: the game and round are noted (PINVALE_HOLD_<depth>_<game>_<round>) and PROC1
 -- copies every noted standing once its games are scored, one write per player row.
+-- A player withdrawn from the round (CX0 9998 without the cut's CH_TOT) keeps that mark in the main event's
+-- standing while the team plays on short-handed.
 CREATE OR ALTER TRIGGER AFTER3 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 3
 AS
@@ -26,6 +28,9 @@ BEGIN
             FOR SELECT RDB$DB_KEY FROM SCORES
                 WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND T{{k}}_TM = NEW.T{{k}}_TM
                   AND RNDNO = NEW.RNDNO AND PLYERID <> -99
+{{if k==0}}
+                  AND (CX0 IS DISTINCT FROM 9998 OR CH_TOT IS NOT NULL)
+{{end}}
                   AND (CX{{k}} IS DISTINCT FROM NEW.CX{{k}} OR FX{{k}} IS DISTINCT FROM NEW.FX{{k}}
                        OR BX{{k}} IS DISTINCT FROM NEW.BX{{k}} OR RPX{{k}} IS DISTINCT FROM NEW.RPX{{k}}
                        OR RP_FX{{k}} IS DISTINCT FROM NEW.RP_FX{{k}} OR RP_BX{{k}} IS DISTINCT FROM NEW.RP_BX{{k}})

@@ -2,6 +2,7 @@
 #include "core/shell/TWarnFrm.h"
 #include "core/util/GridFitting.h"
 #include "core/util/ProgressLine.h"
+#include "core/util/WidgetPrompts.h"
 #include "setup/players/RosterPanel.h"
 #include "setup/players/Tchoofrm.h"
 #include "tests/core/database/ScrambleField.h"
@@ -32,6 +33,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QAbstractItemView>
@@ -818,6 +820,108 @@ TEST(PlayersOfATotalsOnlyTeam, ACourseGroupChangeGivesTheTeamItsNewHandicap)
                   .toInt(),
               0)
         << "every row of the team";
+}
+
+
+// A two-round best-ball event of two-player teams: team 1 Player01 (captain) and Player02, team 2 Player03 and
+// Player04. Player02's row clicked, Options, "Withdraw from round 2 on": the question says what becomes of his team,
+// Yes, and his row reads "WD R2" at once. Under "1 Net Ball" his partner plays round 2 alone (only his rows carry the
+// mark); under "2 Net Balls" a lone player cannot make the team's score, so the whole team withdraws. "Put back into
+// round 2" brings back whom the withdrawal took.
+TEST(PlayersWithdrawal, ATeamPlayerWithdrawsAsTheFormatAllowsAndHisRowSaysSo)
+{
+    struct Case
+    {
+        const char* what;
+        int format;
+        const char* question;
+        QList<int> withdrawn; // the rows of round 2 marked, by player (-99 the team row)
+    };
+    const Case cases[] = {
+        {"1 Net Ball: short-handed", 2001,
+         "Withdraw Player02, Sam from round 2 on? The team plays on short-handed: Player01, Sam.", {2}},
+        {"2 Net Balls: the whole team", 2005,
+         "Withdraw Player02, Sam from round 2 on? The format counts more balls than the team would keep, so the whole "
+         "team withdraws: Player02, Sam; Player01, Sam.",
+         {-99, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenHarness harness;
+        FakeCurrentTournament tournament;
+        TestDatabase& db = harness.database();
+        run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
+        QStringList pars;
+        for (int hole = 1; hole <= 18; ++hole)
+            pars << QString("PAR%1 = 4, CAP%1 = %1").arg(hole);
+        run(db, "UPDATE COURSE SET " + pars.join(", "));
+        run(db,
+            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
+            "VALUES (?, 1, 0, 'Fall Cup', 'Best Ball', 2, 1, 2, 1, 1, 0, 1, 1, 0, 0, ?, ?)",
+            {kFallCupDay, c.format, c.format});
+        for (int id = 1; id <= 4; ++id) {
+            const QString name = QString("Player%1, Sam").arg(id, 2, 10, QChar('0'));
+            run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, ?, 0)",
+                {id, name, 8.0 + id});
+            ASSERT_TRUE(run(db, "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, ?, ?, NULL, NULL, 0, 0)",
+                            {kFallCupDay, id, name, id % 2 == 1 ? 1 : 10, (id + 1) / 2}));
+        }
+        harness.dm().commitRetaining();
+        tournament.state.plyfld = kFallCupDay;
+        tournament.state.plyfldno = 1;
+        tournament.state.tourn_no = 0;
+        tournament.state.main_rnds = 2;
+        tournament.state.main_ppt = 2;
+        harness.context().setCurrentTournament(&tournament);
+        installWidgetPrompts();
+        const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+        harness.prompts().questionsOnScreen = true;
+        Tchoofrm& screen = harness.open<Tchoofrm>();
+        const auto panelOf = [&](const QString& name) -> RosterPanel* {
+            for (auto* panel : screen.findChildren<RosterPanel*>())
+                if (panel->isVisible() && panel->pnme->text().trimmed() == name)
+                    return panel;
+            ADD_FAILURE() << "no row of " << name.toStdString();
+            return nullptr;
+        };
+        RosterPanel* his = panelOf("Player02, Sam");
+        ASSERT_NE(his, nullptr);
+        ASSERT_TRUE(clickOn(his->pnme));
+        ASSERT_EQ(screen.session().value(screen.session().currentRow(), "PLYERID").toInt(), 2);
+        ASSERT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
+        const QString asked = answerQuestion(
+            [&] { chooseFromMenu(screen.optionsMenu(), "Withdraw from round 2 on"); }, "Yes");
+        EXPECT_EQ(asked, c.question);
+        ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+
+        const auto marked = [&] {
+            QList<int> players;
+            for (const QVariantMap& row : rows(db, "SELECT DISTINCT PLYERID FROM SCORES WHERE RNDNO = 2 AND CX0 = 9998 "
+                                                   "AND CH_TOT IS NULL ORDER BY PLYERID"))
+                players << row["PLYERID"].toInt();
+            return players;
+        };
+        EXPECT_EQ(marked(), c.withdrawn);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM SCORES WHERE RNDNO = 1 AND CX0 = 9998").toInt(), 0)
+            << "round 1 as it was";
+        for (const QString& name : {QString("Player01, Sam"), QString("Player02, Sam")}) {
+            RosterPanel* row = panelOf(name);
+            ASSERT_NE(row, nullptr);
+            const bool out = c.withdrawn.contains(name == "Player01, Sam" ? 1 : 2);
+            EXPECT_EQ(row->posi->isVisible() && row->posi->text() == "WD R2", out) << name.toStdString();
+        }
+        EXPECT_NE(panelOf("Player04, Sam")->posi->text(), "WD R2");
+        harness.savePng(QString("players-team-withdrawal-%1").arg(c.format));
+
+        his = panelOf("Player02, Sam");
+        ASSERT_TRUE(clickOn(his->pnme));
+        ASSERT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
+        ASSERT_TRUE(chooseFromMenu(screen.optionsMenu(), "Put back into round 2"));
+        EXPECT_EQ(marked(), QList<int>());
+        EXPECT_NE(panelOf("Player02, Sam")->posi->text(), "WD R2");
+        EXPECT_NE(panelOf("Player01, Sam")->posi->text(), "WD R2");
+    }
 }
 
 } // namespace
