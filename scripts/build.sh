@@ -6,13 +6,22 @@ cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 build_dir=${PINVALE_BUILD_DIR:-build}
+compiler=
+# clang compiles the tree in two thirds of GCC's time (the test sources in half of it); GCC builds it as well.
+command -v clang++ >/dev/null && compiler=clang++
 if [ "${PINVALE_SANITIZE:-OFF}" = ON ]; then
   build_dir=${PINVALE_BUILD_DIR:-build-asan}
   configure+=(-DPINVALE_SANITIZE=ON)
+  # The newest clang installed: clang 14's leak check dies stopping the database engine's threads, 16's does not.
+  for version in 19 18 17 16 15; do
+    if command -v "clang++-$version" >/dev/null; then
+      compiler=clang++-$version
+      break
+    fi
+  done
 fi
 command -v ninja >/dev/null && configure+=(-G Ninja)
-# clang compiles the tree in two thirds of GCC's time (the test sources in half of it); GCC builds it as well.
-command -v clang++ >/dev/null && configure+=(-DCMAKE_CXX_COMPILER=clang++)
+[ -n "$compiler" ] && configure+=(-DCMAKE_CXX_COMPILER="$compiler")
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" "${configure[@]}" >/dev/null
 fi

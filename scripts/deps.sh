@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ clang cmake ninja-build pkg-config lld
+  clang-16 libclang-rt-16-dev llvm-16  # the sanitizer build's compiler and symbolizer (scripts/build.sh says why)
   qt6-base-dev libqt6sql6-ibase qt6-image-formats-plugins libgl-dev
   firebird3.0-server-core firebird3.0-server libfbclient2 firebird-dev firebird3.0-utils
   libcurl4-openssl-dev libqrencode-dev libmicrohttpd-dev

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (the benchmarks too, built only), and runs every test headless through CTest.
-# With PINVALE_SANITIZER=1 it then builds the sanitizer build (build-asan/) and runs every test again there, with
+# With PINVALE_SANITIZER=1 it also builds the sanitizer build (build-asan/) and runs every test again there, with
 # memory handed out as on a user's machine. Arguments go to both CTest runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,18 +32,21 @@ run_tests() {
   )
 }
 
-./scripts/build.sh all "${benchmarks[@]}"
+./scripts/deps.sh
 if [ "${PINVALE_SANITIZER:-0}" != 1 ]; then
+  ./scripts/build.sh all "${benchmarks[@]}"
   run_tests build "$@"
   exit 0
 fi
 
-# The sanitizer build compiles beside the first run, at the lowest priority: it takes the processors the tests leave
-# while they wait on the database engine. Its output is shown when it fails.
-# A group of its own, so that a failed first run stops all of it.
+# The sanitizer build compiles beside the plain build and its tests, at the lowest priority: it takes the
+# processors they leave, above all while the tests wait on the database engine. Its output is shown when it fails.
+# A group of its own, so that a failed first half stops all of it.
+mkdir -p build
 sanitizer_log=build/sanitizer-build.log
 PINVALE_SANITIZE=ON setsid nice -n 19 ./scripts/build.sh all >"$sanitizer_log" 2>&1 &
 sanitizer_build=$!
+./scripts/build.sh all "${benchmarks[@]}"
 run_tests build "$@"
 built=0
 wait "$sanitizer_build" || built=$?
