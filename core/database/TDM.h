@@ -53,6 +53,13 @@ public:
 
     QSqlDatabase db() const;
     QString path() const { return m_path; }
+    // The location and login this connection was opened with, for a second connection of the program's own to the
+    // same database (a worker thread's, which must open its own).
+    struct Login
+    {
+        QString path, user, password;
+    };
+    Login login() const { return {m_path, m_user, m_password}; }
 
     bool commitRetaining(QString* error = nullptr);
     // Commits as commitRetaining() does, then ends the transaction and starts a new one, so that the engine can

@@ -15,8 +15,10 @@
 namespace pinvale::web {
 
 BoardWebService::BoardWebService(TDM& dm, const SettingsFields& settings)
-    : m_dm(dm), m_settings(settings), m_session(dm)
+    : m_dm(dm), m_settings(settings), m_session(dm), m_phones(std::make_unique<PhoneScoring>())
 {
+    // The phones' score entry answers on the same server; every key stays unknown until a round is opened.
+    m_phones->addRoutes(m_server.routes());
     m_poll.setInterval(kChangeMarkerMs);
     connect(&m_poll, &QTimer::timeout, this, [this] { refresh(); });
 }
@@ -30,7 +32,9 @@ bool BoardWebService::start(const WebServing& serving, QString* error)
 {
     stop();
     QString why;
+    m_phones->useDatabase(m_dm.login());
     if (!m_server.start(serving.bind, serving.port, &why)) {
+        m_phones->stopDatabase();
         if (error)
             *error = QStringLiteral("The leader board cannot be shown on the club network on port %1: %2")
                          .arg(serving.port)
@@ -51,6 +55,8 @@ void BoardWebService::stop()
         return;
     m_poll.stop();
     m_server.stop();
+    // After the server: no request waits for the phones' database any more.
+    m_phones->stopDatabase();
     emit servingChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "output/board/BoardSettings.h"
 #include "output/web/BoardHttpServer.h"
 #include "output/web/BoardWebPages.h"
+#include "output/web/PhoneScoring.h"
 #include "output/web/WebServing.h"
 
 #include <QObject>
@@ -75,6 +76,8 @@ private:
     quint64 m_version = 0;
     QHostAddress m_bind;
     QTimer m_poll;
+    // Before the server: its routes call the phones' service, which the server's end outlives.
+    std::unique_ptr<PhoneScoring> m_phones;
     BoardWebServer m_server;
 };
 

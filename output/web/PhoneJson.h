@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scoring/phones/PhoneKeys.h"
+#include "scoring/phones/PhoneWrite.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace pinvale {
+class TDM;
+}
+
+// What the phones' page sends and reads: a hole to save, and its group's card.
+namespace pinvale::web {
+
+// {"player": id, "hole": n, "strokes": n or null, "seen": n or null}, those four members and no other, each a whole
+// number (or null where allowed). Nothing, with what is wrong, for anything else; the ranges are checked by the
+// write.
+std::optional<scoring::HoleWrite> parseHoleWrite(const QByteArray& body, QString* why = nullptr);
+
+// The group's card as stored now: its round, start and lock, the holes it plays, and each player's name, pars,
+// strokes and net strokes (null where no score is stored). Nothing, with the reason, when it cannot be read.
+std::optional<QByteArray> groupCardJson(TDM& dm, const scoring::KeyedGroup& group, QString* error = nullptr);
+
+} // namespace pinvale::web

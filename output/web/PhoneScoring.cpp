@@ -1,0 +1,327 @@
+#include "output/web/PhoneScoring.h"
+
+#include "output/web/PhoneJson.h"
+#include "scoring/phones/PhoneKeys.h"
+#include "scoring/phones/PhoneWrite.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtDebug>
+
+#include <atomic>
+#include <chrono>
+
+namespace pinvale::web {
+
+namespace {
+
+// Requests waiting for the database at once; past it the server is overrun and says so (503) at once.
+constexpr std::size_t kMostQueued = 256;
+
+const QByteArray kJson = "application/json; charset=utf-8";
+
+QByteArray embeddedFile(const QString& name)
+{
+    QFile file(QStringLiteral(":/web/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray cardTag(const QByteArray& json)
+{
+    return '"' + QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex().left(32) + '"';
+}
+
+HttpResponse busy()
+{
+    return HttpResponse::text(503, "The program is busy; try again");
+}
+
+// The media type without its parameters, in small letters.
+QByteArray mediaType(const QByteArray& contentType)
+{
+    const qsizetype semicolon = contentType.indexOf(';');
+    return (semicolon < 0 ? contentType : contentType.left(semicolon)).trimmed().toLower();
+}
+
+} // namespace
+
+struct PhoneDatabaseThread::Job
+{
+    std::function<void(TDM&)> step;
+    std::condition_variable finished;
+    bool started = false;
+    bool done = false;
+    bool cancelled = false;
+    QString error;
+};
+
+PhoneDatabaseThread::PhoneDatabaseThread(TDM::Login login) : m_login(std::move(login))
+{
+    m_thread = std::thread([this] { loop(); });
+}
+
+PhoneDatabaseThread::~PhoneDatabaseThread()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        for (const std::shared_ptr<Job>& job : m_queue)
+            job->cancelled = true;
+        m_queue.clear();
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+bool PhoneDatabaseThread::run(const std::function<void(TDM&)>& step, QString* error, int waitMs)
+{
+    auto job = std::make_shared<Job>();
+    job->step = step;
+    std::unique_lock lock(m_mutex);
+    if (m_stopping || m_queue.size() >= kMostQueued)
+        return false;
+    m_queue.push_back(job);
+    m_wake.notify_one();
+    if (!job->finished.wait_for(lock, std::chrono::milliseconds(waitMs), [&job] { return job->done; })) {
+        // Not run yet: it never will be. Running: it finishes on its own; the step holds what it writes.
+        job->cancelled = true;
+        return false;
+    }
+    if (!job->error.isEmpty()) {
+        if (error)
+            *error = job->error;
+        return false;
+    }
+    return true;
+}
+
+void PhoneDatabaseThread::loop()
+{
+    static std::atomic<int> count{0};
+    // The connection belongs to this thread: made, used and closed here.
+    TDM dm(QStringLiteral("pinvale-phones-%1").arg(++count));
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                break;
+            job = m_queue.front();
+            m_queue.pop_front();
+            if (job->cancelled)
+                continue;
+            job->started = true;
+        }
+        QString error;
+        if (!dm.isOpen() || dm.connectionLost()) {
+            dm.close();
+            if (!dm.open(m_login.path, m_login.user, m_login.password, &error))
+                error = QStringLiteral("The phones' connection to the database could not be opened: ") + error;
+        }
+        // Each step in a transaction of its own: it sees what the desk and the other machines committed up to
+        // now, and its writes meet no snapshot older than theirs.
+        if (error.isEmpty() && !dm.commitRenewing(&error))
+            error = QStringLiteral("The phones' connection to the database could not start its work: ") + error;
+        if (error.isEmpty())
+            job->step(dm);
+        {
+            const std::lock_guard lock(m_mutex);
+            job->error = error;
+            job->done = true;
+        }
+        job->finished.notify_all();
+    }
+    dm.close();
+}
+
+PhoneScoring::PhoneScoring(PhoneGuardLimits limits)
+    : m_guard(limits), m_page(embeddedFile(QStringLiteral("phone.html"))),
+      m_script(embeddedFile(QStringLiteral("phone.js"))), m_style(embeddedFile(QStringLiteral("phone.css")))
+{
+}
+
+void PhoneScoring::addRoutes(HttpRoutes& routes)
+{
+    routes.get("/s/phone.js", [script = m_script](const HttpRequest&) {
+        return HttpResponse{200, "text/javascript; charset=utf-8", script, {}};
+    });
+    routes.get("/s/phone.css", [style = m_style](const HttpRequest&) {
+        return HttpResponse{200, "text/css; charset=utf-8", style, {}};
+    });
+    routes.add({"GET", "/s/", true, 0, [this](const HttpRequest& request) { return page(request); }});
+    routes.add({"POST", "/s/", true, kPhoneBodyLimit, [this](const HttpRequest& request) { return save(request); }});
+}
+
+void PhoneScoring::useDatabase(const TDM::Login& login)
+{
+    auto thread = std::make_shared<PhoneDatabaseThread>(login);
+    const std::lock_guard lock(m_databaseMutex);
+    m_database = std::move(thread);
+}
+
+void PhoneScoring::stopDatabase()
+{
+    std::shared_ptr<PhoneDatabaseThread> stopping;
+    {
+        const std::lock_guard lock(m_databaseMutex);
+        stopping = std::move(m_database);
+    }
+}
+
+std::optional<PhoneScoring::Target> PhoneScoring::targetOf(const QByteArray& path)
+{
+    if (!path.startsWith("/s/"))
+        return std::nullopt;
+    const QByteArray after = path.mid(3);
+    const qsizetype slash = after.indexOf('/');
+    Target target;
+    target.key = QString::fromLatin1(slash < 0 ? after : after.left(slash));
+    target.rest = slash < 0 ? QByteArray() : after.mid(slash);
+    return target;
+}
+
+HttpResponse PhoneScoring::unknownKey(const HttpRequest& request)
+{
+    if (m_guard.unknownKey(request.peer))
+        qWarning().noquote() << QStringLiteral("Scores from phones: %1 is shut out for 5 minutes after trying scoring "
+                                               "keys the program never gave out")
+                                    .arg(request.peer.toString());
+    return HttpResponse::text(404, "No such scoring link: ask the desk for your group's code");
+}
+
+HttpResponse PhoneScoring::page(const HttpRequest& request)
+{
+    if (m_guard.blocked(request.peer))
+        return HttpResponse::text(429, "Too many unknown scoring links from this address; try again later");
+    const std::optional<Target> target = targetOf(request.path);
+    if (!target || !scoring::isScoringKeyText(target->key) || (!target->rest.isEmpty() && target->rest != "/card"))
+        return unknownKey(request);
+    if (target->rest == "/card")
+        return card(request, target->key);
+
+    std::shared_ptr<PhoneDatabaseThread> database;
+    {
+        const std::lock_guard lock(m_databaseMutex);
+        database = m_database;
+    }
+    if (!database)
+        return busy();
+    auto known = std::make_shared<std::optional<bool>>();
+    const bool ran = database->run([known, key = target->key](TDM& dm) {
+        const auto found = scoring::PhoneKeys(dm).find(key);
+        if (found)
+            *known = found->has_value();
+    });
+    if (!ran || !known->has_value())
+        return busy();
+    if (!**known)
+        return unknownKey(request);
+    // The page carries no key and no data: its script reads the key from the address and the card from /card.
+    return {200, "text/html; charset=utf-8", m_page, {}};
+}
+
+HttpResponse PhoneScoring::card(const HttpRequest& request, const QString& key)
+{
+    std::shared_ptr<PhoneDatabaseThread> database;
+    {
+        const std::lock_guard lock(m_databaseMutex);
+        database = m_database;
+    }
+    if (!database)
+        return busy();
+    struct Read
+    {
+        bool known = false;
+        std::optional<QByteArray> json;
+    };
+    auto read = std::make_shared<Read>();
+    const bool ran = database->run([read, key](TDM& dm) {
+        const auto found = scoring::PhoneKeys(dm).find(key);
+        if (!found)
+            return;
+        read->known = found->has_value();
+        if (read->known)
+            read->json = groupCardJson(dm, **found);
+        else
+            read->json = QByteArray();
+    });
+    if (!ran || !read->json)
+        return busy();
+    if (!read->known)
+        return unknownKey(request);
+    const QByteArray tag = cardTag(*read->json);
+    if (request.header("if-none-match") == tag)
+        return {304, {}, {}, {{"ETag", tag}}};
+    return {200, kJson, *read->json, {{"ETag", tag}}};
+}
+
+HttpResponse PhoneScoring::save(const HttpRequest& request)
+{
+    if (m_guard.blocked(request.peer))
+        return HttpResponse::text(429, "Too many unknown scoring links from this address; try again later");
+    const std::optional<Target> target = targetOf(request.path);
+    if (!target || !scoring::isScoringKeyText(target->key) || target->rest != "/hole")
+        return unknownKey(request);
+    // JSON only: a form another site posts from a guest's browser arrives as a form or as text, never as JSON
+    // (which a browser sends across sites only after asking, and this server never says yes).
+    if (mediaType(request.header("content-type")) != "application/json")
+        return HttpResponse::text(415, "A save is sent as application/json");
+    QString why;
+    const std::optional<scoring::HoleWrite> write = parseHoleWrite(request.body, &why);
+    if (!write)
+        return HttpResponse::text(400, why.toUtf8());
+    if (!m_guard.allowWrite(request.peer, target->key))
+        return {429, "text/plain; charset=utf-8", "Too many saves at once; try again", {{"Retry-After", "1"}}};
+
+    std::shared_ptr<PhoneDatabaseThread> database;
+    {
+        const std::lock_guard lock(m_databaseMutex);
+        database = m_database;
+    }
+    if (!database)
+        return busy();
+    struct Saved
+    {
+        scoring::HoleWriteResult result;
+        std::optional<QByteArray> card;
+    };
+    auto saved = std::make_shared<Saved>();
+    const bool ran = database->run([saved, key = target->key, write = *write, address = request.peer.toString()](TDM& dm) {
+        saved->result = scoring::writeHoleFromPhone(dm, key, write, address);
+        if (saved->result.group) {
+            // The card as stored after the write, with the group's lock as it stands now.
+            const auto found = scoring::PhoneKeys(dm).find(key);
+            if (found && found->has_value())
+                saved->card = groupCardJson(dm, **found);
+        }
+    });
+    if (!ran)
+        return busy();
+    using scoring::HoleWriteOutcome;
+    const scoring::HoleWriteResult& result = saved->result;
+    switch (result.outcome) {
+    case HoleWriteOutcome::UnknownKey:
+        return unknownKey(request);
+    case HoleWriteOutcome::NotOfTheGroup:
+        return HttpResponse::text(400, "That player is not of this group");
+    case HoleWriteOutcome::OutOfRange:
+        return HttpResponse::text(400, "A hole is 1 to 18, strokes 1 to 20 or none");
+    case HoleWriteOutcome::Failed:
+        qWarning().noquote() << QStringLiteral("Scores from phones: a save was not stored: ") + result.error;
+        return HttpResponse::text(500, "The score was not stored; try again");
+    default:
+        break;
+    }
+    if (!saved->card)
+        return busy();
+    if (result.outcome == HoleWriteOutcome::Locked)
+        return {403, kJson, *saved->card, {}};
+    if (result.outcome == HoleWriteOutcome::ChangedMeanwhile) {
+        const QByteArray stored = result.stored ? QByteArray::number(*result.stored) : QByteArray("null");
+        return {409, kJson, "{\"stored\":" + stored + ",\"card\":" + *saved->card + '}', {}};
+    }
+    return {200, kJson, *saved->card, {{"ETag", cardTag(*saved->card)}}};
+}
+
+} // namespace pinvale::web

@@ -1,0 +1,241 @@
+// A group's card on a player's phone: one hole at a time, each tap saved at once. Everything the program sends is
+// put in as text only (textContent), never as markup.
+"use strict";
+
+const key = location.pathname.split("/")[2] || "";
+const base = "/s/" + key;
+const pollMs = 5000;
+const fetchLimitMs = 4000;
+
+let card = null;        // the card as the program last sent it
+let tag = "";           // its ETag
+let hole = 0;           // the hole shown
+const shown = {};       // player id -> hole -> the strokes this phone shows
+const wanted = {};      // "player:hole" -> strokes still to save
+const saving = {};      // "player:hole" -> a save is on its way
+const notes = {};       // "player:hole" -> what changed elsewhere
+let state = "loading";
+
+function el(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = String(text);
+  return node;
+}
+
+function setState(newState, message) {
+  state = newState;
+  document.body.dataset.state = newState;
+  document.getElementById("status").textContent = message;
+}
+
+function storedOf(player, h) {
+  const p = card && card.players.find(x => x.id === player);
+  const v = p && p.strokes ? p.strokes[h - 1] : null;
+  return v === undefined ? null : v;
+}
+
+function toPar(n) {
+  if (n === 0) return "E";
+  return n > 0 ? "+" + n : "\u2212" + (-n);
+}
+
+function firstOpenHole() {
+  for (let h = card.firstHole; h <= card.lastHole; h++)
+    if (card.players.some(p => p.strokes[h - 1] === null)) return h;
+  return card.firstHole;
+}
+
+async function timedFetch(url, options) {
+  const abort = new AbortController();
+  const timer = setTimeout(() => abort.abort(), fetchLimitMs);
+  try {
+    const answer = await fetch(url, Object.assign({signal: abort.signal, cache: "no-store", credentials: "omit"}, options || {}));
+    const body = await answer.text();
+    return {status: answer.status, body: body, etag: answer.headers.get("ETag") || ""};
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+// Takes a card from the program: every hole not being saved from this phone shows what is stored.
+function takeCard(next) {
+  card = next;
+  for (const p of card.players) {
+    shown[p.id] = shown[p.id] || {};
+    for (let h = 1; h <= 18; h++) {
+      const k = p.id + ":" + h;
+      if (!(k in wanted) && !saving[k]) shown[p.id][h] = p.strokes[h - 1];
+    }
+  }
+  if (!hole) hole = firstOpenHole();
+  if (card.locked) setState("locked", "The card is locked at the desk: it can be read, not changed.");
+  else if (state !== "lost" || Object.keys(saving).length === 0) setState("live", "Each tap is saved at once.");
+  render();
+}
+
+function render() {
+  if (!card) return;
+  document.body.dataset.hole = String(hole);
+  const first = card.players[0];
+  document.getElementById("title").textContent = "Round " + card.round + (card.start ? " \u00b7 " + card.start : "");
+  document.getElementById("holeno").textContent = "Hole " + hole;
+  document.getElementById("par").textContent = first ? "Par " + first.par[hole - 1] : "";
+  const players = document.getElementById("players");
+  players.replaceChildren();
+  for (const p of card.players) {
+    const k = p.id + ":" + hole;
+    const row = el("section", "player");
+    row.dataset.player = String(p.id);
+    row.dataset.saving = (k in wanted || saving[k]) ? "yes" : "no";
+    const line = el("div", "line");
+    const who = el("div", "who");
+    who.append(el("div", "name", p.name));
+    const played = sums(p);
+    who.append(el("div", "sofar", played.count ? toPar(played.gross - played.par) + " thru " + played.count : "not started"));
+    const minus = el("button", "minus", "\u2212");
+    minus.type = "button";
+    minus.setAttribute("aria-label", "One stroke less for " + p.name);
+    const value = el("span", "value", shown[p.id][hole] == null ? "\u2013" : shown[p.id][hole]);
+    const plus = el("button", "plus", "+");
+    plus.type = "button";
+    plus.setAttribute("aria-label", "One stroke more for " + p.name);
+    minus.disabled = plus.disabled = card.locked || state === "closed";
+    minus.addEventListener("click", () => step(p, -1));
+    plus.addEventListener("click", () => step(p, +1));
+    line.append(who, minus, value, plus);
+    row.append(line, el("div", "note", notes[k] || ""));
+    players.append(row);
+  }
+  renderTotals();
+}
+
+// What this phone shows of a player's card: strokes and par of the holes with a score.
+function sums(p) {
+  let gross = 0, par = 0, count = 0, out = 0, inn = 0, net = 0, netPar = 0, netCount = 0;
+  for (let h = 1; h <= 18; h++) {
+    const v = shown[p.id][h];
+    if (v == null) continue;
+    gross += v; par += p.par[h - 1]; count++;
+    if (h <= 9) out += v; else inn += v;
+    const n = p.net ? p.net[h - 1] : null;
+    if (n != null && p.strokes[h - 1] === v) { net += n; netPar += p.par[h - 1]; netCount++; }
+  }
+  return {gross, par, count, out, inn, net, netPar, netCount};
+}
+
+function renderTotals() {
+  const body = document.querySelector("#totals tbody");
+  body.replaceChildren();
+  for (const p of card.players) {
+    const s = sums(p);
+    const row = el("tr");
+    row.dataset.player = String(p.id);
+    row.append(el("td", "", p.name), el("td", "out", s.out || "\u2013"), el("td", "in", s.inn || "\u2013"),
+               el("td", "gross", s.count ? s.gross : "\u2013"),
+               el("td", "net", s.netCount ? toPar(s.net - s.netPar) : "\u2013"));
+    body.append(row);
+  }
+}
+
+function step(p, by) {
+  if (card.locked || state === "closed") return;
+  const now = shown[p.id][hole];
+  const par = p.par[hole - 1] || 4;
+  // The first tap on an empty hole starts from its par.
+  let next = now == null ? (by > 0 ? par : par - 1) : now + by;
+  next = Math.min(20, Math.max(1, next));
+  if (next === now) return;
+  const k = p.id + ":" + hole;
+  delete notes[k];
+  shown[p.id][hole] = next;
+  wanted[k] = next;
+  render();
+  save(p.id, hole);
+}
+
+async function save(player, h) {
+  const k = player + ":" + h;
+  if (saving[k] || !(k in wanted)) return;
+  saving[k] = true;
+  const strokes = wanted[k];
+  delete wanted[k];
+  document.body.dataset.pending = String(Object.keys(saving).length);
+  let retry = 0;
+  try {
+    const answer = await timedFetch(base + "/hole", {
+      method: "POST",
+      headers: {"Content-Type": "application/json"},
+      body: JSON.stringify({player: player, hole: h, strokes: strokes, seen: storedOf(player, h)})
+    });
+    if (answer.status === 200) {
+      tag = answer.etag || tag;
+      delete saving[k];
+      takeCard(JSON.parse(answer.body));
+    } else if (answer.status === 409) {
+      // Changed elsewhere: the stored value stands unless the player enters again.
+      const body = JSON.parse(answer.body);
+      delete saving[k];
+      delete wanted[k];
+      notes[k] = body.stored == null ? "cleared at the desk" : "changed to " + body.stored + " at the desk";
+      shown[player][h] = body.stored;
+      takeCard(body.card);
+    } else if (answer.status === 403) {
+      delete saving[k];
+      delete wanted[k];
+      takeCard(JSON.parse(answer.body));
+    } else if (answer.status === 404) {
+      delete saving[k];
+      setState("closed", "This scoring link is closed: ask the desk.");
+      render();
+    } else if (answer.status === 429 || answer.status === 503) {
+      if (!(k in wanted)) wanted[k] = strokes;
+      delete saving[k];
+      retry = 1000;
+    } else {
+      delete saving[k];
+      setState("live", "Not saved: " + answer.body);
+      shown[player][h] = storedOf(player, h);
+      render();
+    }
+  } catch (e) {
+    if (!(k in wanted)) wanted[k] = strokes;
+    delete saving[k];
+    setState("lost", "Not saved yet: no connection to the program. Trying again\u2026");
+    retry = 2000;
+  }
+  document.body.dataset.pending = String(Object.keys(saving).length + Object.keys(wanted).length);
+  if (retry) setTimeout(() => save(player, h), retry);
+  else if (k in wanted) save(player, h);
+}
+
+async function poll() {
+  try {
+    const answer = await timedFetch(base + "/card", {headers: tag ? {"If-None-Match": tag} : {}});
+    if (answer.status === 200) {
+      tag = answer.etag;
+      takeCard(JSON.parse(answer.body));
+    } else if (answer.status === 304) {
+      if (state === "lost") setState("live", "Each tap is saved at once.");
+    } else if (answer.status === 404) {
+      setState("closed", "This scoring link is closed: ask the desk.");
+      render();
+    }
+  } catch (e) {
+    setState("lost", "No connection to the program: the scores shown may be out of date.");
+  }
+}
+
+function go(by) {
+  if (!card) return;
+  const span = card.lastHole - card.firstHole + 1;
+  hole = card.firstHole + ((hole - card.firstHole + by) % span + span) % span;
+  render();
+  window.scrollTo(0, 0);
+}
+
+document.getElementById("prev").addEventListener("click", () => go(-1));
+document.getElementById("next").addEventListener("click", () => go(+1));
+document.getElementById("nexthole").addEventListener("click", () => go(+1));
+poll();
+setInterval(poll, pollMs);

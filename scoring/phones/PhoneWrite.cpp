@@ -1,0 +1,115 @@
+#include "scoring/phones/PhoneWrite.h"
+
+#include "core/database/CardRescore.h"
+#include "core/database/TDM.h"
+#include "scoring/entry/RoundData.h"
+#include "scoring/entry/ScorePosting.h"
+
+namespace pinvale::scoring {
+
+namespace {
+
+// POSTPROC's niner for the round, as score entry gives it.
+std::optional<int> ninerOf(TDM& dm, const TournamentKey& tournament, int round, QString* error)
+{
+    const std::vector<GameInfo> games = readGames(dm, tournament, error);
+    if (games.empty())
+        return std::nullopt;
+    const GameInfo& main = games.front();
+    const bool backNine = isRound(round) && main.frontOrBack[static_cast<std::size_t>(round - 1)] == 1;
+    return ninerArgument(main.niner == 1, backNine ? 1 : 0);
+}
+
+HoleWriteResult failed(QString error)
+{
+    HoleWriteResult result;
+    result.outcome = HoleWriteOutcome::Failed;
+    result.error = std::move(error);
+    return result;
+}
+
+} // namespace
+
+HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite& write, const QString& address)
+{
+    HoleWriteResult result;
+    QString error;
+    PhoneKeys keys(dm);
+    const auto found = keys.find(key, &error);
+    if (!found)
+        return failed(error);
+    if (!found->has_value()) {
+        result.outcome = HoleWriteOutcome::UnknownKey;
+        return result;
+    }
+    result.group = **found;
+    const KeyedGroup& group = *result.group;
+    if (group.group.locked) {
+        result.outcome = HoleWriteOutcome::Locked;
+        return result;
+    }
+    if (!group.group.hasPlayer(write.player)) {
+        result.outcome = HoleWriteOutcome::NotOfTheGroup;
+        return result;
+    }
+    const auto inRange = [](std::optional<int> strokes) { return !strokes || (*strokes >= 1 && *strokes <= kMostStrokes); };
+    if (!isHole(write.hole) || !inRange(write.strokes)) {
+        result.outcome = HoleWriteOutcome::OutOfRange;
+        return result;
+    }
+    const std::optional<int> niner = ninerOf(dm, group.tournament, group.round, &error);
+    if (!niner)
+        return failed(error.isEmpty() ? QStringLiteral("The tournament has no main event.") : error);
+
+    ScorePosting posting(dm);
+    const std::size_t at = static_cast<std::size_t>(write.hole - 1);
+    // A desk or another phone may post between the read and the write: the write is made only over the card as
+    // read, and a card changed meanwhile is read again (the hole itself changed: the phone is told).
+    constexpr int kTries = 3;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const std::optional<StoredCard> stored = readStoredCard(dm, group.tournament, write.player, group.round, &error);
+        if (!stored)
+            return failed(error);
+        if (!stored->found)
+            return failed(QStringLiteral("Player %1 has no card in round %2.").arg(write.player).arg(group.round));
+        // A hole of 0 is no score, as everywhere the program reads holes.
+        const std::optional<int> now = stored->holes[at] && *stored->holes[at] > 0 ? stored->holes[at] : std::nullopt;
+        result.stored = now;
+        if (now != write.seen) {
+            result.outcome = HoleWriteOutcome::ChangedMeanwhile;
+            return result;
+        }
+        if (now == write.strokes) {
+            result.outcome = HoleWriteOutcome::Unchanged;
+            return result;
+        }
+        Card holes = stored->holes;
+        holes[at] = write.strokes;
+        // The list's line is written first, in the transaction the post commits: both are stored or neither.
+        const PhoneWrite line{{}, address, group.group.group, write.player, write.hole, now, write.strokes};
+        if (!keys.record(group.tournament, group.round, line, &error)) {
+            dm.rollbackRetaining();
+            return failed(error);
+        }
+        std::optional<Card> postedElsewhere;
+        if (posting.postTypedCard(group.tournament, write.player, group.round, holes, stored->holes, holes[8], *niner,
+                                  &postedElsewhere, &error)) {
+            result.outcome = HoleWriteOutcome::Written;
+            result.stored = write.strokes;
+            return result;
+        }
+        dm.rollbackRetaining();
+        // Another machine's post held or changed the card or its team's rows meanwhile: tried again in a
+        // transaction that sees it (the last failure is told).
+        QString renewing;
+        if (dm.connectionLost() || !dm.commitRenewing(&renewing))
+            return failed(error);
+        if (attempt + 1 == kTries)
+            return failed(postedElsewhere ? QStringLiteral("The card of player %1 kept changing while it was written.")
+                                                .arg(write.player)
+                                          : error);
+    }
+    return failed(error);
+}
+
+} // namespace pinvale::scoring

@@ -1,0 +1,395 @@
+// The phones' score entry over real HTTP: a hole saved into the card as the desk posts it, the card read back, and
+// every refusal (unknown, revoked and malformed keys, a locked card, holes and figures out of range, another
+// group's player, a form or a body that is no JSON, a changed value) storing nothing; on one machine and with the
+// desk as a second machine on the fixture's Firebird server. The guard's limits and the body's form without a
+// server.
+#include "output/web/PhoneGuard.h"
+#include "output/web/PhoneJson.h"
+#include "tests/core/database/ServerTest.h"
+#include "tests/output/web/PhoneClient.h"
+
+#include <gtest/gtest.h>
+
+namespace pinvale::web {
+namespace {
+
+using namespace test;
+using posting_field::kPf;
+using posting_field::kPfn;
+
+const TournamentKey kTournament{kPf, kPfn};
+
+// Every hole stored in the round's gross rows, and the lines of the phones' list.
+struct Stored
+{
+    int holes = 0;
+    int listed = 0;
+    bool operator==(const Stored&) const = default;
+};
+
+Stored storedNow(TDM& dm, int round = 1)
+{
+    QStringList filled;
+    for (int h = 1; h <= 18; ++h)
+        filled << QStringLiteral("IIF(H_%1 IS NULL, 0, 1)").arg(h);
+    dm.commitRenewing(); // a fresh look at what the server's writer committed
+    Stored stored;
+    stored.holes = dm.scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                            "AND RNDNO = ? AND NET = 0")
+                                 .arg(filled.join(u'+')),
+                             {kPf, kPfn, round})
+                       .toInt();
+    stored.listed = dm.scalar(QStringLiteral("SELECT COUNT(*) FROM PHONEAUDIT")).toInt();
+    return stored;
+}
+
+// Every refusal a hostile or confused client meets, each answered with its status and nothing stored.
+void everyRefusalStoresNothing(TDM& dm, quint16 port)
+{
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(dm);
+    ASSERT_GE(groups.size(), 3u);
+    // A key of round 2, revoked by closing that round.
+    const std::vector<scoring::PhoneGroup> otherRound = openToPhones(dm, 2);
+    ASSERT_FALSE(otherRound.empty());
+    scoring::PhoneKeys keys(dm);
+    ASSERT_TRUE(keys.close(kTournament, 2));
+    ASSERT_TRUE(keys.setLocked(kTournament, 1, groups[2].group, true));
+    const Stored before = storedNow(dm);
+
+    const QByteArray mine = groups[0].path().toLatin1();
+    const int player = groups[0].players.front().id;
+    const int otherGroupsPlayer = groups[1].players.front().id;
+    const QByteArray good = holeBody(player, 1, 4, std::nullopt);
+    struct Case
+    {
+        const char* what;
+        QByteArray request;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {"a made-up key", postRequest("/s/" + scoring::newScoringKey()->toLatin1() + "/hole", good), 404},
+        {"a key of another form", postRequest("/s/' OR 1=1 --/hole", good), 404},
+        {"a revoked key", postRequest(otherRound.front().path().toLatin1() + "/hole", good), 404},
+        {"another path under the key", postRequest(mine + "/holes", good), 404},
+        {"hole 19", postRequest(mine + "/hole", holeBody(player, 19, 4, std::nullopt)), 400},
+        {"hole 0", postRequest(mine + "/hole", holeBody(player, 0, 4, std::nullopt)), 400},
+        {"99 strokes", postRequest(mine + "/hole", holeBody(player, 1, 99, std::nullopt)), 400},
+        {"21 strokes", postRequest(mine + "/hole", holeBody(player, 1, 21, std::nullopt)), 400},
+        {"0 strokes", postRequest(mine + "/hole", holeBody(player, 1, 0, std::nullopt)), 400},
+        {"another group's player", postRequest(mine + "/hole", holeBody(otherGroupsPlayer, 1, 4, std::nullopt)), 400},
+        {"a player of no group", postRequest(mine + "/hole", holeBody(4711, 1, 4, std::nullopt)), 400},
+        {"a form post", postRequest(mine + "/hole", "player=" + QByteArray::number(player) + "&hole=1&strokes=4&seen=",
+                                    "application/x-www-form-urlencoded"), 415},
+        {"a multipart form", postRequest(mine + "/hole", good, "multipart/form-data; boundary=x"), 415},
+        {"JSON sent as text", postRequest(mine + "/hole", good, "text/plain"), 415},
+        {"no type", postRequest(mine + "/hole", good, {}), 415},
+        {"a body over 1 KB", postRequest(mine + "/hole", good + QByteArray(1100, ' ')), 413},
+        {"no JSON", postRequest(mine + "/hole", "{player: 1"), 400},
+        {"a member too many", postRequest(mine + "/hole", good.chopped(1) + ",\"net\":3}"), 400},
+        {"strokes as text", postRequest(mine + "/hole", "{\"player\":" + QByteArray::number(player) +
+                                                            ",\"hole\":1,\"strokes\":\"4\",\"seen\":null}"), 400},
+        {"a fraction", postRequest(mine + "/hole", "{\"player\":" + QByteArray::number(player) +
+                                                       ",\"hole\":1.5,\"strokes\":4,\"seen\":null}"), 400},
+        {"a locked card", postRequest(groups[2].path().toLatin1() + "/hole",
+                                      holeBody(groups[2].players.front().id, 1, 4, std::nullopt)), 403},
+        {"a value the phone never saw", postRequest(mine + "/hole", holeBody(player, 1, 4, 6)), 409},
+        {"a GET of the hole", "GET " + mine + "/hole HTTP/1.1\r\nHost: board\r\nConnection: close\r\n\r\n", 404},
+        {"a cross-site preflight", "OPTIONS " + mine + "/hole HTTP/1.1\r\nHost: board\r\nOrigin: http://evil.example\r\n"
+                                   "Access-Control-Request-Method: POST\r\nConnection: close\r\n\r\n", 405},
+    };
+    for (const Case& c : cases) {
+        const HttpAnswer answer = phoneRequest(port, c.request);
+        EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body.toStdString();
+        EXPECT_TRUE(answer.header("Access-Control-Allow-Origin").isEmpty()) << c.what;
+        EXPECT_TRUE(answer.header("Set-Cookie").isEmpty()) << c.what;
+        EXPECT_EQ(storedNow(dm), before) << c.what << " stored something";
+    }
+    // The 409 names the value stored (none) and carries the card.
+    const HttpAnswer changed = phoneRequest(port, postRequest(mine + "/hole", holeBody(player, 1, 4, 6)));
+    EXPECT_EQ(changed.status, 409);
+    const QJsonObject body = QJsonDocument::fromJson(changed.body).object();
+    EXPECT_TRUE(body.value(QStringLiteral("stored")).isNull()) << changed.body.toStdString();
+    EXPECT_TRUE(body.value(QStringLiteral("card")).isObject()) << changed.body.toStdString();
+}
+
+
+TEST(PhoneScoring, EveryRefusalStoresNothing)
+{
+    TestDatabase db;
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
+    ServedBoard served(db.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    everyRefusalStoresNothing(db.dm(), served.service.port());
+}
+
+// A hole saved from a phone reaches the card through the desk's posting: the net row and a complete card's total
+// follow, the list keeps the write, and the card is read back with its tag.
+void savedHolesReachTheCard(TDM& dm, TDM& desk, quint16 port)
+{
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(dm);
+    ASSERT_FALSE(groups.empty());
+    const QString path = groups[0].path();
+    const int player = groups[0].players[0].id;
+    const int mate = groups[0].players[1].id;
+
+    const HttpAnswer first = saveHole(port, path, player, 1, 5, std::nullopt);
+    ASSERT_EQ(first.status, 200) << first.body.toStdString();
+    EXPECT_EQ(cardHole(first.body, player, 1), 5);
+    EXPECT_EQ(first.header("Content-Type"), "application/json; charset=utf-8");
+    desk.commitRenewing();
+    EXPECT_EQ(desk.scalar(QStringLiteral("SELECT H_1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                                         "AND RNDNO = 1 AND NET = 0"),
+                          {kPf, kPfn, player})
+                  .toInt(),
+              5);
+    EXPECT_TRUE(desk.scalar(QStringLiteral("SELECT H_1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                                           "AND RNDNO = 1 AND NET = 1"),
+                            {kPf, kPfn, player})
+                    .isValid())
+        << "the scoring cascade wrote the net row";
+
+    // A second phone of the group that still shows the hole empty meets the stored value.
+    const HttpAnswer second = saveHole(port, path, player, 1, 4, std::nullopt);
+    EXPECT_EQ(second.status, 409);
+    EXPECT_EQ(QJsonDocument::fromJson(second.body).object().value(QStringLiteral("stored")).toInt(), 5);
+    // Over what it now shows, it changes it; a save of what is stored writes nothing.
+    EXPECT_EQ(saveHole(port, path, player, 1, 4, 5).status, 200);
+    EXPECT_EQ(saveHole(port, path, player, 1, 4, 4).status, 200);
+
+    // The desk posts the mate's card: the phone's save over the empty hole it showed is refused with the desk's
+    // value, and over that value it is stored.
+    const std::array<int, 18> deskCard = posting_field::postingCard(mate, 1);
+    QString error;
+    desk.commitRenewing(); // the desk's view from now: the phones' posts touched the team's rows meanwhile
+    ASSERT_TRUE(posting_field::postPostingCard(desk, mate, 1, deskCard, &error)) << error.toStdString();
+    const HttpAnswer overDesk = saveHole(port, path, mate, 3, 7, std::nullopt);
+    EXPECT_EQ(overDesk.status, 409);
+    EXPECT_EQ(QJsonDocument::fromJson(overDesk.body).object().value(QStringLiteral("stored")).toInt(), deskCard[2]);
+    EXPECT_EQ(cardHole(QJsonDocument(QJsonDocument::fromJson(overDesk.body).object().value(QStringLiteral("card"))
+                                         .toObject()).toJson(), mate, 3),
+              deskCard[2]);
+    EXPECT_EQ(saveHole(port, path, mate, 3, 7, deskCard[2]).status, 200);
+
+    // The whole card from the phone: its total is posted as the desk's post does.
+    for (int hole = 2; hole <= 18; ++hole)
+        ASSERT_EQ(saveHole(port, path, player, hole, posting_field::kPar[hole - 1], std::nullopt).status, 200) << hole;
+    desk.commitRenewing();
+    int par = 0;
+    for (int hole = 2; hole <= 18; ++hole)
+        par += posting_field::kPar[hole - 1];
+    EXPECT_EQ(desk.scalar(QStringLiteral("SELECT H_TOT FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                                         "AND RNDNO = 1 AND NET = 0"),
+                          {kPf, kPfn, player})
+                  .toInt(),
+              4 + par);
+
+    // The list: the first save, the change over it, the mate's hole and the seventeen holes, from this machine.
+    scoring::PhoneKeys keys(desk);
+    const auto writes = keys.writes(kTournament, 1);
+    ASSERT_TRUE(writes);
+    ASSERT_EQ(writes->size(), 3u + 17u);
+    EXPECT_EQ((*writes)[0].playerId, player);
+    EXPECT_EQ((*writes)[0].hole, 1);
+    EXPECT_EQ((*writes)[0].before, std::nullopt);
+    EXPECT_EQ((*writes)[0].after, 5);
+    EXPECT_EQ((*writes)[1].before, 5);
+    EXPECT_EQ((*writes)[1].after, 4);
+    EXPECT_EQ((*writes)[2].playerId, mate);
+    EXPECT_EQ((*writes)[2].before, deskCard[2]);
+    EXPECT_EQ((*writes)[2].after, 7);
+    EXPECT_TRUE((*writes)[0].address.contains(QStringLiteral("127.0.0.1"))) << (*writes)[0].address.toStdString();
+    EXPECT_EQ((*writes)[0].group, groups[0].group);
+
+    // The card read back, tagged: unchanged, it costs a 304.
+    const HttpAnswer card = phoneRequest(port, "GET " + path.toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n");
+    ASSERT_EQ(card.status, 200);
+    EXPECT_EQ(cardHole(card.body, mate, 3), 7);
+    ASSERT_FALSE(card.header("ETag").isEmpty());
+    const HttpAnswer same = phoneRequest(port, "GET " + path.toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nIf-None-Match: " +
+                                                   card.header("ETag") + "\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(same.status, 304);
+    // The page of a key, and no page for an unknown one.
+    EXPECT_EQ(phoneRequest(port, "GET " + path.toLatin1() + " HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n").status, 200);
+    EXPECT_EQ(phoneRequest(port, "GET /s/" + scoring::newScoringKey()->toLatin1() +
+                                     " HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n").status,
+              404);
+}
+
+TEST(PhoneScoring, ASavedHoleReachesTheCardAsTheDesksPostDoes)
+{
+    TestDatabase db;
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
+    ServedBoard served(db.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    savedHolesReachTheCard(db.dm(), db.dm(), served.service.port());
+}
+
+TEST(PhoneScoring, AnAddressTryingUnknownKeysIsShutOut)
+{
+    TestDatabase db;
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(db, &error, 8, 2)) << error.toStdString();
+    ServedBoard served(db.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
+    ASSERT_FALSE(groups.empty());
+    const quint16 port = served.service.port();
+    const QHostAddress guesser(QStringLiteral("127.0.0.77"));
+    const auto cardOf = [port](const QString& path, const QHostAddress& from) {
+        return phoneRequest(port, "GET " + path.toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n",
+                            from)
+            .status;
+    };
+    ASSERT_EQ(cardOf(groups[0].path(), guesser), 200);
+    const PhoneGuardLimits limits;
+    for (int i = 0; i < limits.unknownKeys; ++i)
+        ASSERT_EQ(cardOf(QStringLiteral("/s/") + *scoring::newScoringKey(), guesser), 404) << i;
+    // Shut out, also with a key it holds and for its saves; another address is still answered.
+    EXPECT_EQ(cardOf(groups[0].path(), guesser), 429);
+    const Stored before = storedNow(db.dm());
+    EXPECT_EQ(phoneRequest(port, postRequest(groups[0].path().toLatin1() + "/hole",
+                                             holeBody(groups[0].players[0].id, 1, 4, std::nullopt)),
+                           guesser)
+                  .status,
+              429);
+    EXPECT_EQ(storedNow(db.dm()), before);
+    EXPECT_EQ(cardOf(groups[0].path(), QHostAddress(QStringLiteral("127.0.0.78"))), 200);
+}
+
+class PhoneScoringOnServer : public ServerTest
+{
+};
+
+TEST_F(PhoneScoringOnServer, TheDeskOnAnotherMachineAndThePhonesShareTheCards)
+{
+    const QString location = databaseOnServer(QStringLiteral("phones.gdb"));
+    TestDatabase serving(location, server->admin());
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(serving, &error, 16, 2)) << error.toStdString();
+    TestDatabase desk(location, server->admin());
+    ServedBoard served(serving.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    everyRefusalStoresNothing(desk.dm(), served.service.port());
+    scoring::PhoneKeys(desk.dm()).setLocked(kTournament, 1, 3, false);
+    savedHolesReachTheCard(serving.dm(), desk.dm(), served.service.port());
+}
+
+// The guard on a clock of the test's own.
+struct FakeClock
+{
+    qint64 now = 1000000;
+    PhoneGuard::Clock clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+TEST(PhoneGuard, WritesASecondPerKeyAndPerAddress)
+{
+    FakeClock time;
+    PhoneGuard guard({}, time.clock());
+    const QHostAddress phone(QStringLiteral("192.168.1.20"));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(guard.allowWrite(phone, QStringLiteral("k1"))) << i;
+    EXPECT_FALSE(guard.allowWrite(phone, QStringLiteral("k1"))) << "an eleventh write of one key within a second";
+    EXPECT_TRUE(guard.allowWrite(phone, QStringLiteral("k2"))) << "another key of the same address";
+    time.now += 999;
+    EXPECT_FALSE(guard.allowWrite(phone, QStringLiteral("k1")));
+    time.now += 1;
+    EXPECT_TRUE(guard.allowWrite(phone, QStringLiteral("k1"))) << "a second later";
+
+    // One address, many keys: 100 a second.
+    FakeClock later;
+    PhoneGuard shared({}, later.clock());
+    const QHostAddress nat(QStringLiteral("10.0.0.1"));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(shared.allowWrite(nat, QStringLiteral("key%1").arg(i % 20))) << i;
+    EXPECT_FALSE(shared.allowWrite(nat, QStringLiteral("fresh")));
+    EXPECT_TRUE(shared.allowWrite(QHostAddress(QStringLiteral("10.0.0.2")), QStringLiteral("fresh")));
+}
+
+TEST(PhoneGuard, TwentyUnknownKeysInAMinuteShutAnAddressOutForFiveMinutes)
+{
+    FakeClock time;
+    PhoneGuard guard({}, time.clock());
+    const QHostAddress guesser(QStringLiteral("192.168.1.66"));
+    const QHostAddress other(QStringLiteral("192.168.1.67"));
+    // Nineteen within a minute, the twentieth a minute after the first: the first no longer counts.
+    for (int i = 0; i < 19; ++i) {
+        EXPECT_FALSE(guard.unknownKey(guesser)) << i;
+        time.now += 1000;
+    }
+    time.now += 60000 - 19000;
+    EXPECT_FALSE(guard.unknownKey(guesser));
+    EXPECT_FALSE(guard.blocked(guesser));
+    // Twenty within a minute shut it out, not the others.
+    FakeClock fresh;
+    PhoneGuard counting({}, fresh.clock());
+    for (int i = 0; i < 19; ++i)
+        EXPECT_FALSE(counting.unknownKey(guesser)) << i;
+    EXPECT_TRUE(counting.unknownKey(guesser)) << "the twentieth";
+    EXPECT_TRUE(counting.blocked(guesser));
+    EXPECT_FALSE(counting.blocked(other));
+    fresh.now += 5 * 60 * 1000 - 1;
+    EXPECT_TRUE(counting.blocked(guesser));
+    fresh.now += 1;
+    EXPECT_FALSE(counting.blocked(guesser)) << "five minutes later";
+}
+
+TEST(PhoneGuard, EndlessNewKeysAndAddressesDoNotGrowItWithoutBound)
+{
+    FakeClock time;
+    PhoneGuard guard({}, time.clock());
+    // A guest sending a new key from a new address every millisecond for a long while: the tables keep only what
+    // the last second and minute hold, so this ends and the guard still counts.
+    for (int i = 0; i < 70000; ++i) {
+        const QHostAddress from(quint32(0x0A000000u + quint32(i)));
+        guard.allowWrite(from, QStringLiteral("k%1").arg(i));
+        guard.unknownKey(from);
+        ++time.now;
+    }
+    const QHostAddress phone(QStringLiteral("192.168.1.20"));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(guard.allowWrite(phone, QStringLiteral("mine"))) << i;
+    EXPECT_FALSE(guard.allowWrite(phone, QStringLiteral("mine")));
+}
+
+TEST(PhoneJson, ASaveHoldsFourWholeNumbersOrNulls)
+{
+    struct Case
+    {
+        const char* body;
+        bool taken;
+        int player = 0, hole = 0;
+        std::optional<int> strokes{}, seen{};
+    };
+    for (const Case& c : {Case{R"({"player":12,"hole":7,"strokes":5,"seen":null})", true, 12, 7, 5, std::nullopt},
+                          Case{R"({"seen":4,"strokes":null,"hole":18,"player":3})", true, 3, 18, std::nullopt, 4},
+                          Case{R"({"player":12,"hole":7,"strokes":5})", false},
+                          Case{R"({"player":12,"hole":7,"strokes":5,"seen":null,"x":1})", false},
+                          Case{R"({"player":"12","hole":7,"strokes":5,"seen":null})", false},
+                          Case{R"({"player":12,"hole":7.5,"strokes":5,"seen":null})", false},
+                          Case{R"({"player":12,"hole":7,"strokes":1e300,"seen":null})", false},
+                          Case{R"({"player":12,"hole":7,"strokes":[5],"seen":null})", false},
+                          Case{R"({"player":null,"hole":7,"strokes":5,"seen":null})", false},
+                          Case{R"([12,7,5,null])", false},
+                          Case{"player=12&hole=7&strokes=5&seen=", false},
+                          Case{"", false}}) {
+        QString why;
+        const std::optional<scoring::HoleWrite> write = parseHoleWrite(QByteArray(c.body), &why);
+        EXPECT_EQ(write.has_value(), c.taken) << c.body;
+        if (!write) {
+            EXPECT_FALSE(why.isEmpty()) << c.body;
+            continue;
+        }
+        EXPECT_EQ(write->player, c.player) << c.body;
+        EXPECT_EQ(write->hole, c.hole) << c.body;
+        EXPECT_EQ(write->strokes, c.strokes) << c.body;
+        EXPECT_EQ(write->seen, c.seen) << c.body;
+    }
+}
+
+} // namespace
+} // namespace pinvale::web
