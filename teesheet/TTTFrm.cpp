@@ -6,6 +6,7 @@
 #include "core/util/DesignFonts.h"
 #include "core/util/OwnerTab.h"
 #include "core/util/ScreenBuilder.h"
+#include "core/util/TypedCaption.h"
 #include "teesheet/PairingDelegate.h"
 #include "teesheet/StartSlots.h"
 #include "teesheet/cards/CardReports.h"
@@ -478,7 +479,7 @@ void TTTFrm::showRound()
     QMenu* secondary = m_orderMenu->addMenu(QStringLiteral("Secondary Events "));
     secondary->setEnabled(!menu.secondaryEvents.empty());
     for (const auto& [game, name] : menu.secondaryEvents)
-        secondary->addAction(name, [=, game = game] { choose(EntryOrder::SecondaryEvent, false, game); });
+        secondary->addAction(typedCaption(name), [=, game = game] { choose(EntryOrder::SecondaryEvent, false, game); });
     m_orderMenu->addAction(QStringLiteral("Prior Round Tee Times"), [=] { choose(EntryOrder::PriorTeeTimes); })
         ->setEnabled(menu.priorTeeTimes);
     m_orderMenu->addAction(QStringLiteral("Reverse Prior Round Tee Times"),

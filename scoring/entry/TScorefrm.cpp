@@ -12,6 +12,7 @@
 #include "core/util/ScreenBuilder.h"
 #include "core/util/Prompt.h"
 #include "core/util/ScreenPalette.h"
+#include "core/util/TypedCaption.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/KeysTypedAhead.h"
 #include "scoring/entry/ScoreGridDelegate.h"
@@ -414,7 +415,7 @@ void TScorefrm::setupGame()
     const GameInfo& game = m_session->game();
     const TournamentFields& t = m_session->tournament();
     TitleLabel->setText(t.LB_Event + QStringLiteral(": ") + game.name);
-    GameBtn->setText(game.name);
+    GameBtn->setText(typedCaption(game.name));
     fillGameMenu();
 
     FlightBox->clear();
@@ -452,7 +453,7 @@ void TScorefrm::fillGameMenu()
 {
     GameMenu->clear();
     for (const GameInfo& g : m_session->games()) {
-        QAction* action = GameMenu->addAction(g.name, this, [this, game = g.game] {
+        QAction* action = GameMenu->addAction(typedCaption(g.name), this, [this, game = g.game] {
             if (!startAction())
                 return;
             QString error;

@@ -7,6 +7,7 @@
 #include "core/util/GridFitting.h"
 #include "core/util/HoverStyle.h"
 #include "core/util/ScreenBuilder.h"
+#include "core/util/TypedCaption.h"
 #include "core/util/WindowsColour.h"
 #include "setup/flights/TFlgtFrm.h"
 #include "setup/players/FieldOfPlayersCommands.h"
@@ -487,7 +488,7 @@ void Tchoofrm::applyGame()
     const Layout& l = m_session.layout();
     const Heading& h = m_session.heading();
     const bool main = m_session.mainShown();
-    EventBut->setText(game.name);
+    EventBut->setText(typedCaption(game.name));
     Label5->setText(QString::number(game.plyers_per_tm));
 
     // Heading.
@@ -577,14 +578,14 @@ void Tchoofrm::applyGame()
     const GameMenus& m = m_session.menus();
     evntpop->clear();
     for (std::size_t g = 0; g < m.games.size(); ++g)
-        evntpop->addAction(m.games[g], this, [this, g] { m_session.loadGame(int(g)); });
+        evntpop->addAction(typedCaption(m.games[g]), this, [this, g] { m_session.loadGame(int(g)); });
     EventBut->setEnabled(m.gameButtonEnabled);
     for (QAction* a : m_removeEvents)
         m_removeMenu->removeAction(a);
     qDeleteAll(m_removeEvents);
     m_removeEvents.clear();
     for (std::size_t g = 0; g < m.removalEnabled.size(); ++g) {
-        QAction* a = m_removeMenu->addAction(m.games[g + 1], this,
+        QAction* a = m_removeMenu->addAction(typedCaption(m.games[g + 1]), this,
                                              [this, g] { m_session.removeSecondaryEvents(int(g) + 1); });
         a->setEnabled(m.removalEnabled[g]);
         m_removeEvents.push_back(a);

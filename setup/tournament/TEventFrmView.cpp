@@ -3,6 +3,7 @@
 #include "setup/tournament/TEventFrm.h"
 
 #include "core/util/ScreenPalette.h"
+#include "core/util/TypedCaption.h"
 #include "setup/tournament/CourseGrid.h"
 #include "setup/tournament/EditorWidgets.h"
 #include "setup/tournament/FormatRows.h"
@@ -252,7 +253,7 @@ void TEventFrm::showCommands(const EditorState& state)
     deleteSecondaryMenu->setEnabled(state.deleteSecondary.enabled);
     for (int item = 0; item < int(deleteSecondary.size()); ++item) {
         if (!state.deleteSecondaryCaption[item].isEmpty())
-            deleteSecondary[item]->setText(state.deleteSecondaryCaption[item]);
+            deleteSecondary[item]->setText(typedCaption(state.deleteSecondaryCaption[item]));
         deleteSecondary[item]->setVisible(state.deleteSecondaryItem[item].visible);
         deleteSecondary[item]->setEnabled(state.deleteSecondaryItem[item].enabled);
     }

@@ -47,11 +47,6 @@ bool refuse(const SourceLocation& at, const std::string& why)
     return false;
 }
 
-QString withoutMarks(QString text)
-{
-    return text.remove(u'&');
-}
-
 std::string describedOrNothing(const QWidget* widget)
 {
     if (!widget)
@@ -248,6 +243,19 @@ bool hasFocus(const QWidget* control, const SourceLocation& at)
 }
 
 } // namespace
+
+QString shownCaption(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&')
+            shown += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == u'&')
+            shown += text[++i];
+    }
+    return shown;
+}
 
 bool handActing()
 {
@@ -452,8 +460,8 @@ QString answerQuestion(const std::function<void()>& step, const QString& answer,
             QAbstractButton* chosen = nullptr;
             QStringList offered;
             for (QAbstractButton* button : box->buttons()) {
-                offered << withoutMarks(button->text());
-                if (withoutMarks(button->text()) == answer)
+                offered << shownCaption(button->text());
+                if (shownCaption(button->text()) == answer)
                     chosen = button;
             }
             if (chosen) {
@@ -597,7 +605,7 @@ bool chooseFromMenu(QMenu* menu, const QString& text, bool contains, const Sourc
         for (QAction* action : menu->actions()) {
             if (action->isSeparator())
                 continue;
-            const QString shown = withoutMarks(action->text());
+            const QString shown = shownCaption(action->text());
             items << shown;
             if (!chosen && (contains ? shown.contains(text) : shown == text))
                 chosen = action;
@@ -623,7 +631,7 @@ bool openTab(QTabWidget* tabs, const QString& text, const SourceLocation& at)
             return false;
         int index = -1;
         for (int t = 0; t < tabs->count(); ++t)
-            if (withoutMarks(tabs->tabText(t)) == withoutMarks(text))
+            if (shownCaption(tabs->tabText(t)) == shownCaption(text))
                 index = t;
         const std::string tab = "the tab \"" + text.toStdString() + "\" of " + described(tabs);
         if (index < 0)

@@ -100,7 +100,11 @@ bool typeDateTime(QDateTimeEdit* box, const QStringList& sections,
 bool choose(QComboBox* combo, const QString& text, bool contains = false,
             const SourceLocation& at = SourceLocation::current());
 
-// The item `text` (its text without the '&' marks; `contains`: the first holding it) of a menu the user opened,
+// What a button, a menu item or a tab shows of its text `text`: a single '&' marks the shortcut letter and is not
+// shown, "&&" shows one '&'.
+QString shownCaption(const QString& text);
+
+// The item `text` (its text as shown, see shownCaption; `contains`: the first holding it) of a menu the user opened,
 // clicked with the mouse. Refused when the menu is not open or the item is missing, hidden or disabled.
 bool chooseFromMenu(QMenu* menu, const QString& text, bool contains = false,
                     const SourceLocation& at = SourceLocation::current());

@@ -9,6 +9,7 @@
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +83,35 @@ TEST_F(ScoreScreen, PanelFollowsTheCourseGroupOfTheRow)
     EXPECT_EQ(harness.control<QLabel>("Par1")->text(), "3");
     EXPECT_EQ(harness.control<QWidget>("CoursePanel")->palette().window().color(), QColor(Qt::white));
     harness.savePng("score-entry-group2");
+}
+
+// Game names as they were typed, an '&' in them, on the game button and in its list: on a button or a menu item a
+// lone '&' would be taken for the mark of a shortcut letter and not be shown.
+TEST_F(ScoreScreen, GameNamesHoldingAnAmpersandShowAsTypedOnTheGameButtonAndInItsList)
+{
+    const QString mainName = "Smith &amp; Jones";
+    const QString secondName = "Bo & Co <b>Singles</b>";
+    ASSERT_TRUE(makeEntryTournament(harness.database()));
+    ASSERT_TRUE(run(harness.database(), "UPDATE EVENT SET GM_NAME = ? WHERE TOURN_NO = 0", {mainName}));
+    ASSERT_TRUE(run(harness.database(), "UPDATE EVENT SET GM_NAME = ? WHERE TOURN_NO = 1", {secondName}));
+    harness.dm().commitRetaining();
+    tournament.state = entryFields();
+    harness.context().setCurrentTournament(&tournament);
+    screen = &harness.open<TScorefrm>(0);
+    auto* gameButton = harness.control<QPushButton>("GameBtn");
+    EXPECT_EQ(shownCaption(gameButton->text()), mainName);
+
+    ASSERT_TRUE(clickOn(gameButton));
+    auto* games = harness.control<QMenu>("GameMenu");
+    ASSERT_TRUE(games->isVisible());
+    QStringList listed;
+    for (const QAction* game : games->actions())
+        listed << shownCaption(game->text());
+    EXPECT_EQ(listed, (QStringList{mainName, secondName}));
+    ASSERT_TRUE(chooseFromMenu(games, secondName));
+    settle();
+    EXPECT_EQ(session().game().game, 1);
+    EXPECT_EQ(shownCaption(gameButton->text()), secondName);
 }
 
 TEST_F(ScoreScreen, SecondaryGameSearchOrdersAndMenu)

@@ -625,6 +625,61 @@ TEST_F(TchoofrmTest, FlightingIsOfferedAgainWhenPlayersReopensAfterATeamDraw)
     menu->close();
 }
 
+// Game names as they were typed, an '&' and markup in them, on the game button, in its list of games and in the
+// list of secondary events to remove, and in the question the removal asks: on a button or a menu item a lone '&'
+// would be taken for the mark of a shortcut letter and not be shown.
+TEST_F(TchoofrmTest, GameNamesHoldingAnAmpersandShowAsTypedOnTheGameButtonAndInItsMenus)
+{
+    const QString mainName = "Smith &amp; Jones <b>Cup</b>";
+    const QString secondName = "Bo & Co";
+    mainEvent(1);
+    secondaryEvent(1, 1);
+    run(harness.database(), "UPDATE EVENT SET GM_NAME = ? WHERE TOURN_NO = 0", {mainName});
+    run(harness.database(), "UPDATE EVENT SET GM_NAME = ? WHERE TOURN_NO = 1", {secondName});
+    harness.dm().commitRetaining();
+    Tchoofrm& screen = open();
+    auto* gameButton = harness.control<QPushButton>("EventBut");
+    EXPECT_EQ(shownCaption(gameButton->text()), mainName);
+
+    ASSERT_TRUE(clickOn(gameButton));
+    auto* games = harness.control<QMenu>("evntpop");
+    ASSERT_TRUE(games->isVisible());
+    QStringList listed;
+    for (const QAction* game : games->actions())
+        listed << shownCaption(game->text());
+    EXPECT_EQ(listed, (QStringList{mainName, secondName}));
+    ASSERT_TRUE(chooseFromMenu(games, secondName));
+    settle();
+    EXPECT_EQ(screen.session().tourn_no(), 1);
+    EXPECT_EQ(shownCaption(gameButton->text()), secondName);
+    ASSERT_TRUE(clickOn(gameButton));
+    ASSERT_TRUE(chooseFromMenu(games, mainName));
+    settle();
+    ASSERT_EQ(screen.session().tourn_no(), 0);
+
+    QStringList asked;
+    harness.prompts().onModal = [&](QDialog& dialog) {
+        auto& warn = static_cast<TWarnFrm&>(dialog);
+        asked << warn.Label1->text() << warn.Label2->text();
+        warn.CancelBtn->click();
+    };
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
+    auto* options = harness.control<QMenu>("optpop");
+    ASSERT_TRUE(chooseFromMenu(options, "Remove Secondary Events"));
+    QMenu* removal = nullptr;
+    for (QAction* action : options->actions())
+        if (action->menu() && action->text() == "Remove Secondary Events")
+            removal = action->menu();
+    // The submenu opens as the pointer rests on its item.
+    constexpr int kSubmenuShown = 5000;
+    ASSERT_TRUE(removal && QTest::qWaitFor([removal] { return removal->isVisible(); }, kSubmenuShown));
+    ASSERT_TRUE(chooseFromMenu(removal, secondName));
+    settle();
+    EXPECT_EQ(asked, (QStringList{"You have chosen to remove", "the secondary event   \"Bo & Co\""}));
+    EXPECT_EQ(harness.database().scalar("SELECT GM_NAME FROM EVENT WHERE TOURN_NO = 1").toString(), secondName)
+        << "the removal was not confirmed";
+}
+
 // Three members chosen together in the member list (a click on the first, Shift+Down twice) and one click on "<< Add
 // Captain": all three are entered in the list's order, the first captaining a team of two that the second fills,
 // the third captaining the next. The tee box beside the list names whose it is, and a click on another of its lines

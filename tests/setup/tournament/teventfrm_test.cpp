@@ -2,6 +2,7 @@
 // refused save.
 #include "core/shell/TournamentScreens.h"
 #include "setup/formats/PerHoleScreens.h"
+#include "core/shell/TWarnFrm.h"
 #include "setup/formats/THFrmFrm.h"
 #include "setup/tournament/CourseGrid.h"
 #include "setup/tournament/FormatRows.h"
@@ -14,8 +15,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,36 @@ TEST_F(TEventFrmTest, BackSavesAndClosesAndTheContextLosesTheTournament)
     EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
     EXPECT_EQ(harness.context().currentTournament(), nullptr);
     EXPECT_EQ(storedMainEvent().value("SKINS").toInt(), 1);
+}
+
+// A secondary event whose name holds an '&' is offered under Utilities → "Delete Secondary Events" by its name as
+// typed (a lone '&' in a menu item would mark a shortcut letter and not be shown), and the question names it so.
+TEST_F(TEventFrmTest, ASecondaryEventNamedWithAnAmpersandIsOfferedForDeletionByItsNameAsTyped)
+{
+    const QString name = QStringLiteral("Bo & Co <i>Skins</i>");
+    test::run(harness.database(),
+              QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, PLYERS_PER_TM, "
+                             "NO_ROUNDS, START_ROUND) VALUES (?, 0, 1, 'Spring Open', ?, 1, 1, 1)"),
+              {test::kSpringDate, name});
+    auto& screen = openOnSpringOpen();
+    QStringList asked;
+    harness.prompts().onModal = [&](QDialog& dialog) {
+        auto& warn = static_cast<TWarnFrm&>(dialog);
+        asked << warn.Label1->text() << warn.Label2->text();
+        warn.CancelBtn->click();
+    };
+    ASSERT_TRUE(test::clickOn(screen.UtilBut));
+    ASSERT_TRUE(test::chooseFromMenu(screen.utilpop, QStringLiteral("Delete Secondary Events")));
+    QMenu* removal = screen.deleteSecondaryMenu;
+    // The submenu opens as the pointer rests on its item.
+    constexpr int kSubmenuShown = 5000;
+    ASSERT_TRUE(QTest::qWaitFor([removal] { return removal->isVisible(); }, kSubmenuShown));
+    ASSERT_TRUE(test::chooseFromMenu(removal, name));
+    test::settle();
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("You have chosen to remove"),
+                                  QStringLiteral("the secondary event   \"Bo & Co <i>Skins</i>\"")}));
+    EXPECT_EQ(harness.database().scalar(QStringLiteral("SELECT COUNT(*) FROM EVENT WHERE TOURN_NO = 1")).toInt(), 1)
+        << "the removal was not confirmed";
 }
 
 // A Custom round: its hole formats chosen and stored on the per-hole screen, Back: the tournament screen shows the

@@ -1,0 +1,10 @@
+#include "core/util/TypedCaption.h"
+
+namespace pinvale {
+
+QString typedCaption(QString typed)
+{
+    return typed.replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace pinvale
