@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/ScoresChangeMarker.h"
 #include "output/board/BoardPage.h"
 #include "output/board/BoardRepository.h"
 #include "output/board/BoardSession.h"
@@ -45,10 +46,6 @@ std::optional<std::vector<board::BoardPage>> cyclePages(board::BoardSession& ses
 
 // Holes played in the tournament's current round (the highest round with a hole scored), per player id.
 std::optional<std::map<int, int>> holesPlayed(TDM& dm, const TournamentKey& key, QString* error = nullptr);
-
-// A value that changes whenever anything the board shows may have changed: any stored hole, a handicap, a game's
-// ticks or purse, a removal. One query; nothing when it could not be read.
-std::optional<QString> changeMarker(TDM& dm, const TournamentKey& key, QString* error = nullptr);
 
 // What a game's page shows besides the board's texts: its plain name, whether it ranks the round in play, and its
 // entries' figures.

@@ -517,7 +517,8 @@ bool ScoreEntrySession::post(QString* error)
             const bool written = m_posting.postTypedCard(m_key, player, round(), typed, shown, typed[8], niner,
                                                          &postedElsewhere, &why);
             if (!written && postedElsewhere) {
-                *question = postedElsewhereQuestion(playerName, *postedElsewhere, typed);
+                const QString who = changedBy ? changedBy(player, shown, *postedElsewhere) : QString();
+                *question = postedByQuestion(who, playerName, *postedElsewhere, typed);
                 shown = *postedElsewhere;
             }
             return written;
@@ -874,6 +875,31 @@ QString ScoreEntrySession::captain() const
 void ScoreEntrySession::reread()
 {
     requery(keyOf(m_current), true);
+}
+
+void ScoreEntrySession::rereadKeepingTyped()
+{
+    const CardEntry::HoleMarks typedMarks = m_card.typed();
+    const bool typing = m_notPosted || std::any_of(typedMarks.begin(), typedMarks.end(), [](bool t) { return t; });
+    if (!typing) {
+        reread();
+        return;
+    }
+    const std::optional<RowKey> keep = keyOf(m_current);
+    const Card typed = m_card.card();
+    const Card shown = m_shownCard;
+    const bool notPosted = m_notPosted;
+    const int cursor = m_card.cursor();
+    requery(keep, false);
+    if (m_current < 0 || !keep || keyOf(m_current).value_or(RowKey{}).player != keep->player) {
+        loadCardOfCurrentRow(); // the player's row went: nothing typed has a row to wait in
+        return;
+    }
+    m_card.load(typed, typedMarks);
+    m_card.click(cursor);
+    m_shownCard = shown;
+    m_notPosted = notPosted;
+    emit cardLoaded();
 }
 
 bool ScoreEntrySession::resumeConnection(QString* error)

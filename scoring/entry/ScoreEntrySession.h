@@ -151,6 +151,9 @@ public:
     // post over it comes first (over `setQuestionParent`'s window); "No", or no answer, shows the stored card.
     bool post(QString* error);
     void setQuestionParent(QWidget* parent) { m_questionParent = parent; }
+    // Names who changed a player's card from `shown` to `stored` when it was not another computer (a phone of the
+    // player's group); empty for another computer. Unset: always another computer.
+    std::function<QString(int playerId, const Card& shown, const Card& stored)> changedBy;
     bool postTotals(const TotalsPanel& panel, QString* error);
     // Re-posts every card the grid shows; `between` runs between cards (the screen keeps painting).
     bool postAll(QString* error);
@@ -183,6 +186,10 @@ public:
     TDM& dm() const { return m_dm; }
     // Reads the rows again after a write made elsewhere, keeping the current row.
     void reread();
+    // The same while others write (phones saving holes): the entry row keeps a card being typed, with the card as
+    // shown when it was loaded, so that its post asks over what changed since; a card not being typed shows what is
+    // stored now.
+    void rereadKeepingTyped();
 
     // What every action that reads or writes the database does first (the posts do it themselves): a connection
     // found lost is opened again, `reconnected` tells it, and the rows are read again (what was posted since the

@@ -1,8 +1,12 @@
 #include "scoring/entry/ScoreGridDelegate.h"
 
 #include "scoring/entry/ScoreEntrySession.h"
+#include "scoring/phones/PhoneDesk.h"
 
 #include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
 
 namespace pinvale::scoring {
 
@@ -30,8 +34,11 @@ void ScoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const RowFacts& f = facts[static_cast<std::size_t>(row)];
     const bool selected = option.state & QStyle::State_Selected;
     const bool hiLite = m_session.options().hiLite;
-    if ((selected && (!hiLite || column == 0)) || column == 11 || column == 21)
-        return QStyledItemDelegate::paint(painter, option, index);
+    if ((selected && (!hiLite || column == 0)) || column == 11 || column == 21) {
+        QStyledItemDelegate::paint(painter, option, index);
+        paintPhoneMark(painter, option.rect, f, column);
+        return;
+    }
 
     QColor back = Qt::white;
     QColor text = Qt::black;
@@ -58,6 +65,22 @@ void ScoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int alignment = index.data(Qt::TextAlignmentRole).toInt();
     painter->drawText(option.rect.adjusted(2, 0, -2, 0), alignment ? alignment : int(Qt::AlignLeft | Qt::AlignVCenter),
                       index.data(Qt::DisplayRole).toString());
+    paintPhoneMark(painter, option.rect, f, column);
+}
+
+void ScoreGridDelegate::paintPhoneMark(QPainter* painter, const QRect& r, const RowFacts& f, int column) const
+{
+    const int hole = holeOfColumn(column);
+    if (!phones || !hole || f.team || f.kind != 0 || !phones->fromPhone(f.playerId, hole))
+        return;
+    // A blue corner, as a phone's hole: the colours of the cell keep telling the score against par.
+    const int side = std::max(6, r.height() / 3);
+    const QPolygon corner({QPoint(r.right() - side, r.top()), QPoint(r.right(), r.top()), QPoint(r.right(), r.top() + side)});
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0, 102, 204));
+    painter->drawPolygon(corner);
+    painter->restore();
 }
 
 } // namespace pinvale::scoring

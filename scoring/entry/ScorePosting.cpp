@@ -109,10 +109,21 @@ QString questionTotalText(std::optional<int> total)
 
 } // namespace
 
+QString postedByQuestion(const QString& who, const QString& player, std::optional<int> stored, const QString& write)
+{
+    return QStringLiteral("%1 posted %2's card since you opened it: %3. %4")
+        .arg(who.isEmpty() ? QStringLiteral("Another computer") : who, player, questionTotalText(stored), write);
+}
+
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, const QString& write)
 {
-    return QStringLiteral("Another computer posted %1's card since you opened it: %2. %3")
-        .arg(player, questionTotalText(stored), write);
+    return postedByQuestion({}, player, stored, write);
+}
+
+QString postedByQuestion(const QString& who, const QString& player, const Card& stored, const Card& typed)
+{
+    return postedByQuestion(who, player, cardTotal(stored),
+                            QStringLiteral("Post %1 over it?").arg(questionTotalText(cardTotal(typed))));
 }
 
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, std::optional<int> typed)

@@ -35,6 +35,9 @@ QString postedElsewhereQuestion(const QString& player, const Card& stored, const
 // The same for a write given by its own words: "…: 108. Clear it?", "…: 108. Post 80 over it?". `stored` is the
 // total stored now (0 or none: "no scores").
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, const QString& write);
+// The card question with the writer named: "The phone of group 3 (8:10, 10.0.0.7) posted Cole, Cy's card since you
+// opened it: 36. Post 72 over it?"; another computer when `who` is empty.
+QString postedByQuestion(const QString& who, const QString& player, const Card& stored, const Card& typed);
 // "…: 108. Post 80 over it?" for a card typed as a total.
 QString postedElsewhereQuestion(const QString& player, std::optional<int> stored, std::optional<int> typed);
 // A card another machine posted since this machine read it: whose, and its total stored now.

@@ -15,6 +15,7 @@
 #include "core/util/TypedCaption.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/KeysTypedAhead.h"
+#include "scoring/entry/PhonePanel.h"
 #include "scoring/entry/ScoreGridDelegate.h"
 
 #include <QApplication>
@@ -313,6 +314,10 @@ void TScorefrm::buildSidePanel()
                                       arial(14, true)));
     ResultsBtn->setEnabled(hasTournamentScreen(TournamentScreen::Results));
     connect(ResultsBtn, &QPushButton::clicked, this, &TScorefrm::resultsClicked);
+
+    Phones = new PhonePanel(context(), *m_session, side);
+    Phones->setGeometry(6, 552, 210, 92);
+    m_delegate->phones = &Phones->desk();
 }
 
 void TScorefrm::buildEntryArea()
@@ -387,8 +392,18 @@ void TScorefrm::connectSession()
                 showTotals();
                 tellInfo(message);
             });
-    connect(m_session.get(), &ScoreEntrySession::rowsReset, this, [this] { ScoreGrid->viewport()->update(); });
-    connect(m_session.get(), &ScoreEntrySession::currentRowChanged, this, [this] { showCurrentRow(); });
+    connect(m_session.get(), &ScoreEntrySession::rowsReset, this, [this] {
+        Phones->rowsRead();
+        ScoreGrid->viewport()->update();
+    });
+    connect(m_session.get(), &ScoreEntrySession::currentRowChanged, this, [this] {
+        showCurrentRow();
+        Phones->rowShown();
+    });
+    connect(Phones, &PhonePanel::marksChanged, this, [this] { ScoreGrid->viewport()->update(); });
+    m_session->changedBy = [this](int player, const Card& shown, const Card& stored) {
+        return Phones->desk().changedBy(m_session->state().key, m_session->round(), player, shown, stored);
+    };
     connect(m_session.get(), &ScoreEntrySession::cardLoaded, this, [this] {
         Entry->update();
         showTotals();

@@ -24,6 +24,7 @@ namespace pinvale::scoring {
 
 class EntryGrid;
 class KeysTypedAhead;
+class PhonePanel;
 class ScoreGridDelegate;
 
 // "Score Entry/Review": the cards of one round of one game of the current tournament, typed hole by hole or as
@@ -145,6 +146,7 @@ private:
     QPushButton* ReportBtn = nullptr;
     QPushButton* FlightVsFlightBtn = nullptr;
     QPushButton* ResultsBtn = nullptr;
+    PhonePanel* Phones = nullptr;
     QMenu* HandicapMenu = nullptr;
     QAction* UseItem = nullptr;
     QAction* CallowayOtherItem = nullptr;

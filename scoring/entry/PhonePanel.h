@@ -1,0 +1,66 @@
+#pragma once
+
+#include "scoring/phones/PhoneDesk.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QDialog;
+class QLabel;
+class QPushButton;
+
+namespace pinvale {
+class ScreenContext;
+}
+
+namespace pinvale::scoring {
+
+class ScoreEntrySession;
+
+// Score entry's "Scores from phones" for the round shown: the box that opens the round to the groups' phones and
+// closes it, the count of groups reporting, the lock of the current player's group's card and the window of the
+// phones' writes. While the round is open it reads the scores' change marker as the board does and, when it moved,
+// has the session read the rows again. The decisions are the desk's (PhoneDesk) and the session's.
+class PhonePanel : public QWidget
+{
+    Q_OBJECT
+public:
+    PhonePanel(ScreenContext& context, ScoreEntrySession& session, QWidget* parent);
+
+    const PhoneDesk& desk() const { return m_desk; }
+
+    // The session read its rows again (another round, a post, a phone's write): the desk follows.
+    void rowsRead();
+    // The current row changed: the lock follows its player's group.
+    void rowShown();
+
+signals:
+    // The holes marked as a phone's may have changed: the grid paints again.
+    void marksChanged();
+
+private:
+    void boxClicked(bool on);
+    void lockClicked();
+    void showWrites();
+    void poll();
+    void showState();
+    int currentPlayer() const;
+
+    ScreenContext& m_context;
+    ScoreEntrySession& m_session;
+    PhoneDesk m_desk;
+    std::optional<int> m_roundRead; // the round the desk last read
+    std::optional<QString> m_marker;
+    QTimer m_poll;
+    QCheckBox* m_box = nullptr;
+    QLabel* m_note = nullptr;
+    QPushButton* m_lock = nullptr;
+    QPushButton* m_writes = nullptr;
+    QPointer<QDialog> m_writesWindow;
+};
+
+} // namespace pinvale::scoring

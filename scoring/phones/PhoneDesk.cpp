@@ -1,0 +1,156 @@
+#include "scoring/phones/PhoneDesk.h"
+
+#include "scoring/entry/ScorePosting.h"
+
+namespace pinvale::scoring {
+
+namespace {
+
+QString strokesText(std::optional<int> strokes)
+{
+    return strokes ? QString::number(*strokes) : QStringLiteral("–");
+}
+
+} // namespace
+
+PhoneOffer phoneOffer(const QString& clubAddress)
+{
+    if (!clubAddress.trimmed().isEmpty())
+        return {true, {}};
+    return {false, QStringLiteral("Needs the leader board on the club network (its port in pinvale.ini).")};
+}
+
+std::map<std::pair<int, int>, PhoneWrite> lastPhoneWrites(const std::vector<PhoneWrite>& writes)
+{
+    std::map<std::pair<int, int>, PhoneWrite> last;
+    for (const PhoneWrite& write : writes) // oldest first: a later write replaces an earlier one
+        last[{write.playerId, write.hole}] = write;
+    return last;
+}
+
+bool PhoneDesk::setOpen(const TournamentKey& tournament, int round, bool open, QString* error)
+{
+    const bool done = open ? m_keys.open(tournament, round, error) : m_keys.close(tournament, round, error);
+    return done && refresh(tournament, round, error);
+}
+
+bool PhoneDesk::refresh(const TournamentKey& tournament, int round, QString* error)
+{
+    auto groups = m_keys.groups(tournament, round, error);
+    if (!groups)
+        return false;
+    auto writes = m_keys.writes(tournament, round, error);
+    if (!writes)
+        return false;
+    ScorePosting posting(m_dm);
+    const auto cards = posting.readRoundCards(tournament, round, error);
+    if (!cards)
+        return false;
+    m_groups = std::move(*groups);
+    m_writes = std::move(*writes);
+    m_reporting.clear();
+    m_phoneHoles.clear();
+    if (m_groups.empty())
+        return true; // closed: its list stays in the database, but nothing is marked or counted
+    std::map<int, const Card*> stored;
+    for (const ScorePosting::ShownCard& card : *cards)
+        stored[card.playerId] = &card.holes;
+    for (const PhoneWrite& write : m_writes)
+        m_reporting.insert(write.group);
+    for (const auto& [place, write] : lastPhoneWrites(m_writes)) {
+        const auto card = stored.find(place.first);
+        if (!write.after || card == stored.end() || place.second < 1 || place.second > 18)
+            continue;
+        if ((*card->second)[std::size_t(place.second - 1)] == write.after)
+            m_phoneHoles.insert(place);
+    }
+    return true;
+}
+
+QString PhoneDesk::countText() const
+{
+    if (m_groups.empty())
+        return {};
+    return QStringLiteral("%1 of %2 groups reporting").arg(reporting()).arg(m_groups.size());
+}
+
+const PhoneGroup* PhoneDesk::groupOf(int playerId) const
+{
+    for (const PhoneGroup& group : m_groups)
+        if (group.hasPlayer(playerId))
+            return &group;
+    return nullptr;
+}
+
+bool PhoneDesk::setLocked(const TournamentKey& tournament, int round, int playerId, bool locked, QString* error)
+{
+    const PhoneGroup* group = groupOf(playerId);
+    if (!group) {
+        if (error)
+            *error = QStringLiteral("%1 plays in no group open to phones.").arg(playerName(playerId));
+        return false;
+    }
+    return m_keys.setLocked(tournament, round, group->group, locked, error) && refresh(tournament, round, error);
+}
+
+QString PhoneDesk::lockCaption(int playerId) const
+{
+    const PhoneGroup* group = groupOf(playerId);
+    if (!group)
+        return {};
+    return group->locked ? QStringLiteral("Unlock card") : QStringLiteral("Lock card");
+}
+
+QString PhoneDesk::playerName(int playerId) const
+{
+    for (const PhoneGroup& group : m_groups)
+        for (const GroupPlayer& player : group.players)
+            if (player.id == playerId)
+                return player.name;
+    return QStringLiteral("#%1").arg(playerId);
+}
+
+std::vector<PhoneWriteLine> PhoneDesk::writeLines() const
+{
+    std::vector<PhoneWriteLine> lines;
+    lines.reserve(m_writes.size());
+    for (const PhoneWrite& write : m_writes)
+        lines.push_back({write.at.time().toString(QStringLiteral("HH:mm:ss")), write.address,
+                         playerName(write.playerId), write.hole,
+                         strokesText(write.before) + QStringLiteral(" → ") + strokesText(write.after)});
+    return lines;
+}
+
+QString PhoneDesk::changedBy(const TournamentKey& tournament, int round, int playerId, const Card& shown,
+                             const Card& stored) const
+{
+    const auto writes = m_keys.writes(tournament, round);
+    if (!writes)
+        return {};
+    const auto last = lastPhoneWrites(*writes);
+    // The latest phone write among the holes that changed, when it is what is stored now.
+    const PhoneWrite* latest = nullptr;
+    for (std::size_t h = 0; h < stored.size(); ++h) {
+        if (shown[h] == stored[h])
+            continue;
+        const auto found = last.find({playerId, int(h) + 1});
+        if (found == last.end() || found->second.after != stored[h])
+            continue;
+        if (!latest || latest->at < found->second.at)
+            latest = &found->second;
+    }
+    if (!latest)
+        return {};
+    const auto groups = m_keys.groups(tournament, round);
+    QString start;
+    if (groups)
+        for (const PhoneGroup& group : *groups)
+            if (group.group == latest->group)
+                start = group.start;
+    return start.isEmpty() ? QStringLiteral("The phone of group %1 (%2)").arg(latest->group).arg(latest->address)
+                           : QStringLiteral("The phone of group %1 (%2, %3)")
+                                 .arg(latest->group)
+                                 .arg(start, latest->address);
+}
+
+} // namespace pinvale::scoring

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/database/Domain.h"
+#include "scoring/entry/CardEntry.h"
+#include "scoring/phones/PhoneKeys.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace pinvale {
+class TDM;
+}
+
+// The desk's side of the scores from the players' phones, for the round score entry shows: whether it may open the
+// round to phones, the round opened and closed, which stored holes came from a phone, how many groups report, a
+// group's card locked, the phones' writes as the desk reads them and the phone that changed a card the desk is
+// about to post over. No window: score entry shows what it holds.
+namespace pinvale::scoring {
+
+// "Scores from phones" is offered only while the program serves the board on the club network (a phone could reach
+// nothing else); the note says why it is not.
+struct PhoneOffer
+{
+    bool offered = false;
+    QString note; // empty when offered
+};
+PhoneOffer phoneOffer(const QString& clubAddress);
+
+// One line of the phones' writes as the desk reads it.
+struct PhoneWriteLine
+{
+    QString time;    // "14:05:33"
+    QString address; // the phone's network address
+    QString player;  // the player's name as the tee sheet shows it, else "#id"
+    int hole = 0;
+    QString change;  // "4 → 5", "– → 5", "5 → –"
+    bool operator==(const PhoneWriteLine&) const = default;
+};
+
+class PhoneDesk
+{
+public:
+    explicit PhoneDesk(TDM& dm) : m_keys(dm), m_dm(dm) {}
+
+    // Opens the round to phones (each group a key) or closes it (every key revoked); the view is read again.
+    bool setOpen(const TournamentKey& tournament, int round, bool open, QString* error = nullptr);
+    // Reads the round's groups, the phones' writes and the stored cards again. False with the reason; the view
+    // read before stays.
+    bool refresh(const TournamentKey& tournament, int round, QString* error = nullptr);
+
+    bool isOpen() const { return !m_groups.empty(); }
+    const std::vector<PhoneGroup>& groups() const { return m_groups; }
+    // Groups that have saved at least one hole from a phone.
+    int reporting() const { return int(m_reporting.size()); }
+    // "12 of 15 groups reporting"; empty while the round is closed to phones.
+    QString countText() const;
+    // The stored hole came from a phone: a phone's last write of it stands (the desk has not changed it since).
+    bool fromPhone(int playerId, int hole) const { return m_phoneHoles.contains({playerId, hole}); }
+
+    // The group a player plays in; none when the round is closed or the player is in no keyed group.
+    const PhoneGroup* groupOf(int playerId) const;
+    // Locks or unlocks the card of the player's group: a locked group's phones may read but not write.
+    bool setLocked(const TournamentKey& tournament, int round, int playerId, bool locked, QString* error = nullptr);
+    // "Lock card" or "Unlock card" for the player's group; empty when the player is in no keyed group.
+    QString lockCaption(int playerId) const;
+
+    // The writes as the desk reads them, oldest first.
+    std::vector<PhoneWriteLine> writeLines() const;
+
+    // Who changed a player's card since the desk showed it (`shown`) to what is stored now (`stored`): a phone whose
+    // last write of a changed hole stands, named with its group and address ("The phone of group 3 (8:10,
+    // 10.0.0.7)"); empty when no phone did (another computer). Reads the writes as they are now.
+    QString changedBy(const TournamentKey& tournament, int round, int playerId, const Card& shown,
+                      const Card& stored) const;
+
+private:
+    QString playerName(int playerId) const;
+
+    PhoneKeys m_keys;
+    TDM& m_dm;
+    std::vector<PhoneGroup> m_groups;
+    std::vector<PhoneWrite> m_writes;
+    std::set<int> m_reporting;
+    std::set<std::pair<int, int>> m_phoneHoles;
+};
+
+// The phone writes' last word on each hole: (player, hole) → the write that stands unless the desk changed it.
+std::map<std::pair<int, int>, PhoneWrite> lastPhoneWrites(const std::vector<PhoneWrite>& writes);
+
+} // namespace pinvale::scoring

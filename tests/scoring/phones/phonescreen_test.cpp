@@ -1,0 +1,200 @@
+// Score entry's "Scores from phones" by a user's hands: off by default and offered only with the board on the club
+// network; ticked it opens the round to the groups' phones, the holes they save come into the grid marked as a
+// phone's with the count of groups reporting, the chair locks a group's card, reads the phones' writes, and a post
+// over a card a phone changed since it was shown asks first naming the phone; unticked it revokes every key.
+#include "core/database/RowModel.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/PhonePanel.h"
+#include "core/util/WidgetPrompts.h"
+#include "scoring/entry/TScorefrm.h"
+#include "tests/scoring/phones/PhoneSaves.h"
+#include "tests/support/FakeCurrentTournament.h"
+#include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pinvale::test {
+namespace {
+
+using namespace scoring;
+using phone_field::phoneSaves;
+using phone_field::tournament;
+
+// Far beyond the half second the screen takes to see a phone's save.
+constexpr int kSeenTimeoutMs = 20000;
+const QColor kPhoneMark(0, 102, 204);
+
+class PhonesAtTheDesk : public testing::Test
+{
+protected:
+    void open(bool onClubNetwork = true)
+    {
+        QString error;
+        ASSERT_TRUE(phone_field::buildTeamField(harness.database(), &error)) << error.toStdString();
+        current.state.plyfld = phone_field::kPf;
+        current.state.plyfldno = phone_field::kPfn;
+        current.state.tourn_no = 0;
+        current.state.LB_Event = QStringLiteral("Phones Open");
+        harness.context().setCurrentTournament(&current);
+        if (onClubNetwork)
+            harness.context().clubAddress = [] { return QStringLiteral("http://10.0.0.5:8080/"); };
+        harness.prompts().questionsOnScreen = true;
+        screen = &harness.open<TScorefrm>(0);
+        ASSERT_NE(screen->session(), nullptr);
+    }
+
+    ScoreEntrySession& session() { return *screen->session(); }
+    QTableView* grid() { return harness.control<QTableView>("ScoreGrid"); }
+    QString note() { return harness.control<QLabel>("PhonesNote")->text(); }
+    int rowOf(int player)
+    {
+        for (int r = 0; r < session().rows().rowCount(); ++r)
+            if (session().value(r, "PLYERID").toInt() == player && session().value(r, "NET").toInt() == 0)
+                return r;
+        return -1;
+    }
+    // The player's row clicked in the grid.
+    bool clickRow(int player)
+    {
+        const int row = rowOf(player);
+        EXPECT_GE(row, 0) << player;
+        return row >= 0 && clickOn(grid()->viewport(), grid()->visualRect(grid()->model()->index(row, 0)).center());
+    }
+    // The hole's cell as painted carries the phone's corner mark.
+    bool markedAsPhones(int player, int hole)
+    {
+        const QRect cell = grid()->visualRect(grid()->model()->index(rowOf(player), hole <= 9 ? hole + 1 : hole + 2));
+        const QImage painted = grid()->viewport()->grab().toImage();
+        return painted.pixelColor(cell.right() - 2, cell.top() + 2) == kPhoneMark;
+    }
+    std::optional<KeyedGroup> groupOfKey(const QString& key)
+    {
+        const auto found = PhoneKeys(harness.dm()).find(key);
+        return found ? *found : std::nullopt;
+    }
+
+    ScreenHarness harness;
+    FakeCurrentTournament current;
+    TScorefrm* screen = nullptr;
+};
+
+TEST_F(PhonesAtTheDesk, OffByDefaultAndNotOfferedWithoutTheClubNetwork)
+{
+    open(false);
+    auto* box = harness.control<QCheckBox>("PhonesBox");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(note().contains(QStringLiteral("club network"))) << note().toStdString();
+    EXPECT_FALSE(harness.control<QPushButton>("PhoneLockBtn")->isEnabled());
+    EXPECT_FALSE(harness.control<QPushButton>("PhoneWritesBtn")->isEnabled());
+    EXPECT_EQ(PhoneKeys(harness.dm()).isOpen(tournament(), 1), std::optional<bool>(false));
+}
+
+TEST_F(PhonesAtTheDesk, TheRoundOpenedToPhonesShowsTheirHolesTheCountTheLockAndTheirWrites)
+{
+    open();
+    auto* box = harness.control<QCheckBox>("PhonesBox");
+    EXPECT_FALSE(box->isChecked()) << "off by default";
+    ASSERT_TRUE(clickOn(box));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(PhoneKeys(harness.dm()).isOpen(tournament(), 1), std::optional<bool>(true));
+    EXPECT_EQ(note(), QStringLiteral("0 of 4 groups reporting"));
+    const auto groups = PhoneKeys(harness.dm()).groups(tournament(), 1).value_or(std::vector<PhoneGroup>{});
+    ASSERT_EQ(groups.size(), 4u);
+
+    // Group 1's phone saves member 1's first hole: it comes into the grid, marked, and the group counts.
+    ASSERT_TRUE(phoneSaves(harness.dm(), 1, 1, 1, 5, QStringLiteral("10.1.1.5")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return note() == QStringLiteral("1 of 4 groups reporting"); }, kSeenTimeoutMs))
+        << note().toStdString();
+    EXPECT_EQ(session().value(rowOf(1), "H_1").toInt(), 5);
+    EXPECT_TRUE(markedAsPhones(1, 1));
+    EXPECT_FALSE(markedAsPhones(1, 2));
+    EXPECT_FALSE(markedAsPhones(2, 1));
+    harness.savePng(QStringLiteral("phones-marked"));
+
+    // The chair locks group 2's card from one of its players' rows: its key turns read-only, and unlocks it again.
+    ASSERT_TRUE(clickRow(6));
+    auto* lock = harness.control<QPushButton>("PhoneLockBtn");
+    EXPECT_EQ(lock->text(), QStringLiteral("Lock card"));
+    ASSERT_TRUE(clickOn(lock));
+    EXPECT_EQ(lock->text(), QStringLiteral("Unlock card"));
+    EXPECT_TRUE(groupOfKey(groups[1].key)->group.locked);
+    EXPECT_FALSE(groupOfKey(groups[0].key)->group.locked);
+    harness.savePng(QStringLiteral("phones-locked"));
+    ASSERT_TRUE(clickRow(2));
+    EXPECT_EQ(lock->text(), QStringLiteral("Lock card")) << "group 1's card is not locked";
+    ASSERT_TRUE(clickRow(5));
+    ASSERT_TRUE(clickOn(lock));
+    EXPECT_FALSE(groupOfKey(groups[1].key)->group.locked);
+
+    // The phones' writes in their window.
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("PhoneWritesBtn")));
+    auto* window = screen->window()->findChild<QDialog*>(QStringLiteral("PhoneWritesWindow"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("PhoneWritesTable"));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("10.1.1.5"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("Member 1"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("1"));
+    EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("– → 5"));
+    if (!qEnvironmentVariableIsEmpty("PINVALE_SCREENSHOTS"))
+        window->grab().save(qEnvironmentVariable("PINVALE_SCREENSHOTS") + QStringLiteral("/phones-writes.png"));
+    ASSERT_TRUE(clickOn(window->findChild<QPushButton*>(QStringLiteral("PhoneWritesClose"))));
+    EXPECT_FALSE(window->isVisible());
+
+    // Unticked: every key revoked, nothing marked.
+    ASSERT_TRUE(clickOn(box));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(PhoneKeys(harness.dm()).isOpen(tournament(), 1), std::optional<bool>(false));
+    EXPECT_FALSE(groupOfKey(groups[0].key)) << "the key opens nothing any more";
+    EXPECT_FALSE(markedAsPhones(1, 1));
+    EXPECT_TRUE(note().isEmpty()) << note().toStdString();
+}
+
+// The desk types member 2's card while his group's phone saves his first hole: the card typed stays in the entry
+// row, and its post asks first, naming the phone; "No" keeps the phone's card, "Yes" posts the desk's over it.
+TEST_F(PhonesAtTheDesk, APostOverACardAPhoneChangedSinceItWasShownAsksNamingThePhone)
+{
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    open();
+    ASSERT_TRUE(clickOn(harness.control<QCheckBox>("PhonesBox")));
+    const QString start = PhoneKeys(harness.dm()).groups(tournament(), 1)->front().start;
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    for (const bool postOver : {false, true}) {
+        SCOPED_TRACE(postOver ? "Yes" : "No");
+        const int player = postOver ? 3 : 2;
+        ASSERT_TRUE(clickRow(player));
+        entry->setFocus();
+        ASSERT_TRUE(typeKeys(entry, QStringLiteral("4444")));
+        ASSERT_TRUE(phoneSaves(harness.dm(), 1, player, 1, 6, QStringLiteral("10.1.1.7")));
+        // Seen: the grid shows the phone's hole while the entry row keeps the card typed.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session().value(rowOf(player), "H_1").toInt() == 6; }, kSeenTimeoutMs));
+        EXPECT_EQ(session().card().card()[0], 4) << "the card typed stays";
+        const QString asked =
+            answerQuestion([&] { ASSERT_TRUE(typeKeys(entry, QStringLiteral("44444"))); }, // hole 9 posts
+                           postOver ? QStringLiteral("Yes") : QStringLiteral("No"));
+        EXPECT_EQ(asked, QStringLiteral("The phone of group 1 (%1, 10.1.1.7) posted Member %2's card since you "
+                                        "opened it: 6. Post 36 over it?")
+                             .arg(start)
+                             .arg(player));
+        const auto stored = readStoredCard(harness.dm(), tournament(), player, 1);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->holes[0], postOver ? 4 : 6);
+        EXPECT_EQ(markedAsPhones(player, 1), !postOver) << "the desk's hole is no phone's";
+    }
+}
+
+} // namespace
+} // namespace pinvale::test
