@@ -74,6 +74,41 @@ function takeCard(next) {
   render();
 }
 
+// The players' rows are made once and then only updated: a tap never meets a button replaced under the finger
+// (a press on one button and the release on its successor would be no click at all).
+let rows = {};
+let rowsFor = "";
+
+function makeRows() {
+  const players = document.getElementById("players");
+  players.replaceChildren();
+  rows = {};
+  for (const p of card.players) {
+    const row = el("section", "player");
+    row.dataset.player = String(p.id);
+    const line = el("div", "line");
+    const who = el("div", "who");
+    const name = el("div", "name", p.name);
+    const sofar = el("div", "sofar");
+    who.append(name, sofar);
+    const minus = el("button", "minus", "\u2212");
+    minus.type = "button";
+    minus.setAttribute("aria-label", "One stroke less for " + p.name);
+    const value = el("span", "value");
+    const plus = el("button", "plus", "+");
+    plus.type = "button";
+    plus.setAttribute("aria-label", "One stroke more for " + p.name);
+    minus.addEventListener("click", () => step(p.id, -1));
+    plus.addEventListener("click", () => step(p.id, +1));
+    line.append(who, minus, value, plus);
+    const note = el("div", "note");
+    row.append(line, note);
+    players.append(row);
+    rows[p.id] = {row, name, sofar, value, minus, plus, note};
+  }
+  rowsFor = card.players.map(p => p.id + ":" + p.name).join(",");
+}
+
 function render() {
   if (!card) return;
   document.body.dataset.hole = String(hole);
@@ -81,31 +116,16 @@ function render() {
   document.getElementById("title").textContent = "Round " + card.round + (card.start ? " \u00b7 " + card.start : "");
   document.getElementById("holeno").textContent = "Hole " + hole;
   document.getElementById("par").textContent = first ? "Par " + first.par[hole - 1] : "";
-  const players = document.getElementById("players");
-  players.replaceChildren();
+  if (rowsFor !== card.players.map(p => p.id + ":" + p.name).join(",")) makeRows();
   for (const p of card.players) {
     const k = p.id + ":" + hole;
-    const row = el("section", "player");
-    row.dataset.player = String(p.id);
-    row.dataset.saving = (k in wanted || saving[k]) ? "yes" : "no";
-    const line = el("div", "line");
-    const who = el("div", "who");
-    who.append(el("div", "name", p.name));
+    const r = rows[p.id];
+    r.row.dataset.saving = (k in wanted || saving[k]) ? "yes" : "no";
     const played = sums(p);
-    who.append(el("div", "sofar", played.count ? toPar(played.gross - played.par) + " thru " + played.count : "not started"));
-    const minus = el("button", "minus", "\u2212");
-    minus.type = "button";
-    minus.setAttribute("aria-label", "One stroke less for " + p.name);
-    const value = el("span", "value", shown[p.id][hole] == null ? "\u2013" : shown[p.id][hole]);
-    const plus = el("button", "plus", "+");
-    plus.type = "button";
-    plus.setAttribute("aria-label", "One stroke more for " + p.name);
-    minus.disabled = plus.disabled = card.locked || state === "closed";
-    minus.addEventListener("click", () => step(p, -1));
-    plus.addEventListener("click", () => step(p, +1));
-    line.append(who, minus, value, plus);
-    row.append(line, el("div", "note", notes[k] || ""));
-    players.append(row);
+    r.sofar.textContent = played.count ? toPar(played.gross - played.par) + " thru " + played.count : "not started";
+    r.value.textContent = shown[p.id][hole] == null ? "\u2013" : String(shown[p.id][hole]);
+    r.minus.disabled = r.plus.disabled = card.locked || state === "closed";
+    r.note.textContent = notes[k] || "";
   }
   renderTotals();
 }
@@ -138,8 +158,10 @@ function renderTotals() {
   }
 }
 
-function step(p, by) {
+function step(id, by) {
   if (card.locked || state === "closed") return;
+  const p = card.players.find(x => x.id === id);
+  if (!p) return;
   const now = shown[p.id][hole];
   const par = p.par[hole - 1] || 4;
   // The first tap on an empty hole starts from its par.

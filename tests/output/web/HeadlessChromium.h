@@ -159,6 +159,25 @@ public:
         return std::nullopt;
     }
 
+    // Taps the element `selector` finds after scrolling it to the middle of the screen; false when there is none.
+    bool tap(const QString& selector)
+    {
+        const QString where =
+            evaluate(QStringLiteral("(() => { const node = document.querySelector(\"%1\");"
+                                    "  if (!node) return '';"
+                                    "  node.scrollIntoView({block: 'center'});"
+                                    "  const box = node.getBoundingClientRect();"
+                                    "  return (box.left + box.width / 2) + ',' + (box.top + box.height / 2); })()")
+                         .arg(selector))
+                .value_or(QJsonValue())
+                .toString();
+        const QStringList xy = where.split(u',');
+        if (xy.size() != 2)
+            return false;
+        click(xy[0].toDouble(), xy[1].toDouble());
+        return true;
+    }
+
     // A tap on the page at (x, y) in its own pixels, as a pointer presses and lets go there: whatever is on top at
     // that point gets it.
     void click(double x, double y)

@@ -50,17 +50,7 @@ QString text(HeadlessChromium& browser, const QString& expression)
 // Taps the element `selector` finds after scrolling it to the middle of the screen.
 bool tap(HeadlessChromium& browser, const QString& selector)
 {
-    const QString where = text(browser, QStringLiteral("(() => { const node = document.querySelector(\"%1\");"
-                                                       "  if (!node) return '';"
-                                                       "  node.scrollIntoView({block: 'center'});"
-                                                       "  const box = node.getBoundingClientRect();"
-                                                       "  return (box.left + box.width / 2) + ',' + (box.top + box.height / 2); })()")
-                                            .arg(selector));
-    const QStringList xy = where.split(u',');
-    if (xy.size() != 2)
-        return false;
-    browser.click(xy[0].toDouble(), xy[1].toDouble());
-    return true;
+    return browser.tap(selector);
 }
 
 void keepPicture(HeadlessChromium& browser, const QString& name, bool fullPage)
