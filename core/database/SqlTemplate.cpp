@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pinvale {
@@ -53,35 +54,67 @@ struct BadExpression
     throw SqlTemplateError(QStringLiteral("line %1: %2").arg(source.lineAt(pos)).arg(why).toStdString());
 }
 
+// Reads one operand: a whole number or a variable, optionally negated.
+int operand(const QStringList& tokens, qsizetype& at, const QString& expr, const TemplateVars& vars)
+{
+    const bool negated = at < tokens.size() && tokens[at] == u"-";
+    if (negated)
+        ++at;
+    if (at >= tokens.size())
+        fail(QStringLiteral("cannot evaluate \"%1\"").arg(expr));
+    const QString& token = tokens[at++];
+    bool isNumber = false;
+    int value = token.toInt(&isNumber);
+    if (!isNumber) {
+        if (!token.front().isLetter() && token.front() != u'_')
+            fail(QStringLiteral("cannot evaluate \"%1\"").arg(expr));
+        if (!vars.contains(token))
+            fail(QStringLiteral("unknown template variable \"%1\"").arg(token));
+        value = vars.value(token);
+    }
+    return negated ? -value : value;
+}
+
+// Whole-number arithmetic of operands joined by +, - and *, the product binding first ("b*9+1").
 int evaluate(const QString& expr, const TemplateVars& vars)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^\s*(-?\d+|[A-Za-z_]\w*)\s*(?:([-+*])\s*(\d+))?\s*$)"));
-    const auto m = form.match(expr);
-    if (!m.hasMatch())
+    static const QRegularExpression token(QStringLiteral(R"(\G\s*(\d+|[A-Za-z_]\w*|[-+*])\s*)"));
+    QStringList tokens;
+    qsizetype read = 0;
+    for (auto it = token.globalMatch(expr); it.hasNext();) {
+        const auto m = it.next();
+        tokens << m.captured(1);
+        read = m.capturedEnd();
+    }
+    if (tokens.isEmpty() || read != expr.size())
         fail(QStringLiteral("cannot evaluate \"%1\"").arg(expr));
-    int value = 0;
-    const QString operand = m.captured(1);
-    bool isNumber = false;
-    value = operand.toInt(&isNumber);
-    if (!isNumber) {
-        if (!vars.contains(operand))
-            fail(QStringLiteral("unknown template variable \"%1\"").arg(operand));
-        value = vars.value(operand);
+    qsizetype at = 0;
+    const auto product = [&] {
+        int value = operand(tokens, at, expr, vars);
+        while (at < tokens.size() && tokens[at] == u"*") {
+            ++at;
+            value *= operand(tokens, at, expr, vars);
+        }
+        return value;
+    };
+    int value = product();
+    while (at < tokens.size() && (tokens[at] == u"+" || tokens[at] == u"-")) {
+        const bool add = tokens[at++] == u"+";
+        const int next = product();
+        value = add ? value + next : value - next;
     }
-    if (m.capturedLength(2)) {
-        const int n = m.captured(3).toInt();
-        const QChar op = m.captured(2).at(0);
-        value = op == u'+' ? value + n : op == u'-' ? value - n : value * n;
-    }
+    if (at != tokens.size())
+        fail(QStringLiteral("cannot evaluate \"%1\"").arg(expr));
     return value;
 }
 
+// A comparison of two expressions, or an expression alone, which holds when it is not 0.
 bool holds(const QString& condition, const TemplateVars& vars)
 {
     static const QRegularExpression form(QStringLiteral(R"(^\s*(.+?)\s*(==|!=|<=|>=|<|>)\s*(.+?)\s*$)"));
     const auto m = form.match(condition);
     if (!m.hasMatch())
-        fail(QStringLiteral("cannot read condition \"%1\"").arg(condition));
+        return evaluate(condition, vars) != 0;
     const int a = evaluate(m.captured(1), vars);
     const int b = evaluate(m.captured(3), vars);
     const QString op = m.captured(2);
@@ -91,6 +124,20 @@ bool holds(const QString& condition, const TemplateVars& vars)
     if (op == u">=") return a >= b;
     if (op == u"<") return a < b;
     return a > b;
+}
+
+// The text a choice "condition ? yes : no" gives, or nothing when the tag is no choice. Each side is a word run
+// without ':' and '"' (trimmed), or a quoted text that may hold them or be empty.
+std::optional<QString> chosenText(const QString& tag, const TemplateVars& vars)
+{
+    static const QRegularExpression form(QStringLiteral(
+        R"re(^([^?"]+)\?\s*(?:"([^"]*)"|([^:"\s](?:[^:"]*[^:"\s])?))\s*:\s*(?:"([^"]*)"|([^:"\s](?:[^:"]*[^:"\s])?))\s*$)re"));
+    if (!tag.contains(u'?'))
+        return std::nullopt;
+    const auto m = form.match(tag);
+    if (!m.hasMatch())
+        fail(QStringLiteral("cannot read the choice \"%1\"").arg(tag));
+    return holds(m.captured(1), vars) ? m.captured(2) + m.captured(3) : m.captured(4) + m.captured(5);
 }
 
 // Drops the line break (and a leading "--") of lines that carry only a control tag.
@@ -205,7 +252,10 @@ void render(const Nodes& nodes, TemplateVars& vars, QString& out, const Prepared
                 out += node->text;
                 break;
             case Node::Kind::Value:
-                out += QString::number(evaluate(node->text, vars));
+                if (const auto chosen = chosenText(node->text, vars))
+                    out += *chosen;
+                else
+                    out += QString::number(evaluate(node->text, vars));
                 break;
             case Node::Kind::If:
                 render(holds(node->text, vars) ? node->body : node->otherwise, vars, out, source);
