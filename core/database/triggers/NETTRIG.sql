@@ -163,12 +163,12 @@ BEGIN
         INTO :cname, :crating, :cslope,
              {{for h in 1..18 join ", "}}:p{{h}}{{end}},
              {{for h in 1..18 join ", "}}:s{{h}}{{end}};
-        po = {{for h in 1..9 join " + "}}p{{h}}{{end}};
-        po3 = p7 + p8 + p9;
-        po6 = {{for h in 4..9 join " + "}}p{{h}}{{end}};
-        pi = {{for h in 10..18 join " + "}}p{{h}}{{end}};
-        pi3 = p16 + p17 + p18;
-        pi6 = {{for h in 13..18 join " + "}}p{{h}}{{end}};
+        -- Par of each nine (po, pi), of its last three (po3, pi3) and last six holes (po6, pi6).
+{{for back in 0..1}}
+        p{{back ? i : o}} = {{for h in back*9+1..back*9+9 join " + "}}p{{h}}{{end}};
+        p{{back ? i : o}}3 = {{for h in back*9+7..back*9+9 join " + "}}p{{h}}{{end}};
+        p{{back ? i : o}}6 = {{for h in back*9+4..back*9+9 join " + "}}p{{h}}{{end}};
+{{end}}
 {{for h in 1..18}}
         k{{h}} = HOLE_STROKES(hc, s{{h}});
 {{end}}
@@ -180,53 +180,32 @@ BEGIN
         n{{h}} = NEW.H_{{h}} - k{{h}};
         f{{h}} = NEW.H_{{h}} - HOLE_STROKES(half, s{{h}});
 {{end}}
-        -- Nines: only a complete nine has sums.
-        NEW.H_OUT = {{for h in 1..9 join " + "}}NEW.H_{{h}}{{end}};
-        IF (NEW.H_OUT IS NOT NULL) THEN
+        -- Nines: only a complete nine has sums. The front nine (holes 1 to 9) is OUT, the back nine IN.
+{{for back in 0..1}}
+        NEW.H_{{back ? IN : OUT}} = {{for h in back*9+1..back*9+9 join " + "}}NEW.H_{{h}}{{end}};
+        IF (NEW.H_{{back ? IN : OUT}} IS NOT NULL) THEN
         BEGIN
-            NEW.H_OUT_3 = NEW.H_7 + NEW.H_8 + NEW.H_9;
-            NEW.H_OUT_6 = {{for h in 4..9 join " + "}}NEW.H_{{h}}{{end}};
-            NEW.RP_OUT = NEW.H_OUT - po;
-            NEW.RP_OUT_3 = NEW.H_OUT_3 - po3;
-            NEW.RP_OUT_6 = NEW.H_OUT_6 - po6;
-            n_out = {{for h in 1..9 join " + "}}n{{h}}{{end}};
-            n_out3 = n7 + n8 + n9;
-            n_out6 = {{for h in 4..9 join " + "}}n{{h}}{{end}};
-            nr_out = n_out - po;
-            nr_out3 = n_out3 - po3;
-            nr_out6 = n_out6 - po6;
+            NEW.H_{{back ? IN : OUT}}_3 = {{for h in back*9+7..back*9+9 join " + "}}NEW.H_{{h}}{{end}};
+            NEW.H_{{back ? IN : OUT}}_6 = {{for h in back*9+4..back*9+9 join " + "}}NEW.H_{{h}}{{end}};
+            NEW.RP_{{back ? IN : OUT}} = NEW.H_{{back ? IN : OUT}} - p{{back ? i : o}};
+            NEW.RP_{{back ? IN : OUT}}_3 = NEW.H_{{back ? IN : OUT}}_3 - p{{back ? i : o}}3;
+            NEW.RP_{{back ? IN : OUT}}_6 = NEW.H_{{back ? IN : OUT}}_6 - p{{back ? i : o}}6;
+            n_{{back ? in : out}} = {{for h in back*9+1..back*9+9 join " + "}}n{{h}}{{end}};
+            n_{{back ? in : out}}3 = {{for h in back*9+7..back*9+9 join " + "}}n{{h}}{{end}};
+            n_{{back ? in : out}}6 = {{for h in back*9+4..back*9+9 join " + "}}n{{h}}{{end}};
+            nr_{{back ? in : out}} = n_{{back ? in : out}} - p{{back ? i : o}};
+            nr_{{back ? in : out}}3 = n_{{back ? in : out}}3 - p{{back ? i : o}}3;
+            nr_{{back ? in : out}}6 = n_{{back ? in : out}}6 - p{{back ? i : o}}6;
         END
         ELSE
         BEGIN
-            NEW.H_OUT_3 = NULL;
-            NEW.H_OUT_6 = NULL;
-            NEW.RP_OUT = NULL;
-            NEW.RP_OUT_3 = NULL;
-            NEW.RP_OUT_6 = NULL;
+            NEW.H_{{back ? IN : OUT}}_3 = NULL;
+            NEW.H_{{back ? IN : OUT}}_6 = NULL;
+            NEW.RP_{{back ? IN : OUT}} = NULL;
+            NEW.RP_{{back ? IN : OUT}}_3 = NULL;
+            NEW.RP_{{back ? IN : OUT}}_6 = NULL;
         END
-        NEW.H_IN = {{for h in 10..18 join " + "}}NEW.H_{{h}}{{end}};
-        IF (NEW.H_IN IS NOT NULL) THEN
-        BEGIN
-            NEW.H_IN_3 = NEW.H_16 + NEW.H_17 + NEW.H_18;
-            NEW.H_IN_6 = {{for h in 13..18 join " + "}}NEW.H_{{h}}{{end}};
-            NEW.RP_IN = NEW.H_IN - pi;
-            NEW.RP_IN_3 = NEW.H_IN_3 - pi3;
-            NEW.RP_IN_6 = NEW.H_IN_6 - pi6;
-            n_in = {{for h in 10..18 join " + "}}n{{h}}{{end}};
-            n_in3 = n16 + n17 + n18;
-            n_in6 = {{for h in 13..18 join " + "}}n{{h}}{{end}};
-            nr_in = n_in - pi;
-            nr_in3 = n_in3 - pi3;
-            nr_in6 = n_in6 - pi6;
-        END
-        ELSE
-        BEGIN
-            NEW.H_IN_3 = NULL;
-            NEW.H_IN_6 = NULL;
-            NEW.RP_IN = NULL;
-            NEW.RP_IN_3 = NULL;
-            NEW.RP_IN_6 = NULL;
-        END
+{{end}}
 
         -- Total: both nines, or in a nine-hole event the nine that was played.
         nine = 0;

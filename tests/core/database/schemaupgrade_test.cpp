@@ -253,8 +253,14 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "RND INTEGER) RETURNS (OUTCOME INTEGER) AS BEGIN outcome = 9; END")));
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER BS2CAPDEX FOR SCORES ACTIVE AFTER UPDATE POSITION 5 "
                                        "AS BEGIN END")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER NETTRIG FOR SCORES ACTIVE BEFORE UPDATE POSITION 3 "
+                                       "AS BEGIN END")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE SKT3 (PLYFLD DATE, PLYFLDNO INTEGER, RNDNO INTEGER, "
+                                       "CG INTEGER, C2 INTEGER, HOLE INTEGER, F1 CHAR(1), F2 CHAR(1)) RETURNS (YORN "
+                                       "INTEGER, SCORE INTEGER, NAME VARCHAR(32), ID INTEGER, THECOUNT INTEGER) AS "
+                                       "BEGIN yorn = 9; END")));
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE PLAYHDCP")));
-    // The version before had no tables for the phones' scoring.
+    // An older version had no tables for the phones' scoring.
     for (const QString& table : upgradeAddedTables()) {
         ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE %1").arg(table))) << db.lastError().toStdString();
         ASSERT_TRUE(db.dm().commitRetaining());
@@ -274,7 +280,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY) "
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
-    for (const char* name : {"RECALCHDCP", "PLAYHDCP"})
+    for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
@@ -282,10 +288,13 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                   objectBody(QString::fromLatin1(name)))
             << name;
     // A trigger's source is kept from its AS on.
-    const QString trigger = db.scalar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_SOURCE) FROM RDB$TRIGGERS "
-                                                     "WHERE RDB$TRIGGER_NAME = 'BS2CAPDEX'"))
-                                .toString();
-    EXPECT_TRUE(trigger.endsWith(objectBody(QStringLiteral("BS2CAPDEX")))) << trigger.toStdString();
+    for (const char* name : {"BS2CAPDEX", "NETTRIG"}) {
+        const QString trigger = db.scalar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_SOURCE) FROM RDB$TRIGGERS "
+                                                         "WHERE RDB$TRIGGER_NAME = ?"),
+                                          {QString::fromLatin1(name)})
+                                    .toString();
+        EXPECT_TRUE(trigger.endsWith(objectBody(QString::fromLatin1(name)))) << name << ": " << trigger.toStdString();
+    }
 }
 
 TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)
