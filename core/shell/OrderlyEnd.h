@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/BuildSlowdown.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -34,7 +36,7 @@ public:
     std::function<void()> writeWhatItCan;
     // From the request to the deadline.
     int deadlineMs = kDeadlineMs;
-    static constexpr int kDeadlineMs = 8000;
+    static constexpr int kDeadlineMs = 8000 * kBuildSlowdown;
 
 private:
     void step();

@@ -3,6 +3,7 @@
 #include "core/shell/OrderlyEnd.h"
 #include "core/shell/PinvaleApplication.h"
 #include "core/shell/SingleInstance.h"
+#include "core/util/BuildSlowdown.h"
 #include "core/util/TerminationSignals.h"
 
 #include <chrono>
@@ -49,7 +50,7 @@ public:
     OrderlyEnd& ending() { return m_ending; }
 
     // The process ends with exit code 1 this long after a termination signal, whatever it is doing then.
-    static constexpr std::chrono::milliseconds kWatchdog{10000};
+    static constexpr std::chrono::milliseconds kWatchdog{10000 * kBuildSlowdown};
     // When this environment variable is set, the run tells on standard error where it is, for tests and timings:
     // "pinvale: signals taken" once a termination signal no longer ends it on the spot, "pinvale: login dialog
     // shown" as the "Database Login" dialog opens, "pinvale: message: " and the text of each message of the

@@ -65,12 +65,14 @@ TEST(OrderlyEnd, TerminationSignalEndsTheRunningProgramAsExitDoes)
     EXPECT_FALSE(QFileInfo::exists(copy));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(vorl.processId()), SIGTERM), 0);
-    const bool ended = vorl.waitForFinished(10000);
+    // The watchdog ends it with exit code 1 by then at the latest; the margin is for a loaded machine.
+    const int endWaitMs = static_cast<int>(ProgramRun::kWatchdog.count()) * 3 / 2;
+    const bool ended = vorl.waitForFinished(endWaitMs);
     if (!ended) {
         vorl.kill();
         vorl.waitForFinished();
     }
-    ASSERT_TRUE(ended) << "still running 10 s after SIGTERM";
+    ASSERT_TRUE(ended) << "still running " << endWaitMs << " ms after SIGTERM";
     EXPECT_EQ(vorl.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(vorl.exitCode(), 0) << vorl.readAllStandardError().toStdString();
 

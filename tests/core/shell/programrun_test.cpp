@@ -39,9 +39,9 @@ using namespace pinvale;
 namespace {
 
 // How long the program may take to end after the signal before the test gives up on it. Exit code 0 shows the end
-// was the orderly one (the watchdog ends with 1, 10 s after the signal at the latest); the margin over those
-// 10 s is for a loaded machine scheduling the test itself late.
-constexpr int kEndWaitMs = 15000;
+// was the orderly one (the watchdog ends with 1, ProgramRun::kWatchdog after the signal at the latest); the margin
+// over it is for a loaded machine scheduling the test itself late.
+constexpr int kEndWaitMs = static_cast<int>(ProgramRun::kWatchdog.count()) * 3 / 2;
 // How long a start may take to show its main window on a loaded machine.
 constexpr int kShowWaitMs = 90000;
 const QString kShownLine = QStringLiteral("pinvale: main window shown");
