@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace pinvale::teesheet {
 
@@ -101,6 +102,32 @@ QVariantList EntryQuery::values() const
     }
     values << round;
     return values;
+}
+
+std::vector<int> setAsideWithdrawnTeams(std::vector<EntryRow>& rows, bool redraw)
+{
+    std::set<int> playing;
+    for (const EntryRow& row : rows)
+        if (!row.withdrawn)
+            playing.insert(row.t0_tm);
+    // Without a redraw only the withdrawn teams after the last playing row are set aside.
+    std::size_t from = 0;
+    if (!redraw)
+        for (std::size_t k = 0; k < rows.size(); ++k)
+            if (playing.contains(rows[k].t0_tm))
+                from = k + 1;
+    std::vector<int> setAside;
+    std::vector<EntryRow> kept(rows.begin(), rows.begin() + std::ptrdiff_t(from));
+    for (std::size_t k = from; k < rows.size(); ++k) {
+        if (playing.contains(rows[k].t0_tm)) {
+            kept.push_back(rows[k]);
+            continue;
+        }
+        if (std::ranges::find(setAside, rows[k].t0_tm) == setAside.end())
+            setAside.push_back(rows[k].t0_tm);
+    }
+    rows = std::move(kept);
+    return setAside;
 }
 
 std::optional<std::vector<EntryRow>> readEntries(TDM& dm, const EntryQuery& query, QString* error)

@@ -90,6 +90,12 @@ struct EntryRow
 // Reads the entries; empty with `error` set when the select fails.
 std::optional<std::vector<EntryRow>> readEntries(TDM& dm, const EntryQuery& query, QString* error = nullptr);
 
+// Takes out of `rows` the teams withdrawn from the round (every row of theirs withdrawn) whose empty places keep
+// no one's time: on a redraw (`redraw`) all of them, since the players are placed anew and a place left empty
+// among them would split a group; otherwise those that no playing team follows. Returns their team numbers in
+// their order, so that a save can give them the places after everyone's.
+std::vector<int> setAsideWithdrawnTeams(std::vector<EntryRow>& rows, bool redraw);
+
 // Arranges the teams of `shown` (the round shown's entries) in the order their teams first appear in `prior`
 // (the round before's rows in the chosen order); teams without a row there follow in their order in `shown`.
 // Teams that are not in `shown` (cut) stay out.

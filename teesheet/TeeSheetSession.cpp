@@ -205,9 +205,11 @@ bool TeeSheetSession::rebuild(const OrderChoice& choice, QString* error)
     }
     if (!rows) {
         m_tree = {};
+        m_setAside.clear();
         m_selected = -1;
         return false;
     }
+    m_setAside = setAsideWithdrawnTeams(*rows, choice.order != EntryOrder::TeeOrder);
     BuildOptions options;
     options.matchPlayNodes = choice.order == EntryOrder::MatchPlay;
     options.realsome = timingRules().realsome;
@@ -442,6 +444,7 @@ bool TeeSheetSession::saveOrders(OrderSave how, QString* error)
         std::vector<int> teams;
         for (const PairingTeam& team : m_tree.teams())
             teams.push_back(team.record.team_no);
+        teams.insert(teams.end(), m_setAside.begin(), m_setAside.end());
         const bool written = how == OrderSave::ResetToOriginal ? store.resetToOriginalOrders(error)
                                                                : store.saveOrders(m_round, teams, how, error);
         if (!written)

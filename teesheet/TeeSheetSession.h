@@ -249,6 +249,8 @@ private:
     int m_round = 1;
     TeeTimeSetup m_setup;
     PairingTree m_tree;
+    // The withdrawn teams left out of the tree (setAsideWithdrawnTeams): a save gives them the last places.
+    std::vector<int> m_setAside;
     int m_selected = -1;
     bool m_newRound = true;
     bool m_captainsOnly = false, m_showHdcps = false;

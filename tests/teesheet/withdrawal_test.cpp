@@ -4,6 +4,7 @@
 #include "teesheet/EntryQuery.h"
 #include "teesheet/PairingTree.h"
 #include "teesheet/StartSlots.h"
+#include "teesheet/TeeSheetSession.h"
 #include "tests/setup/players/ChampionshipField.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +189,45 @@ TEST_F(RoundWithdrawalTest, TheMarkStaysThroughAClearOfTheRoundAndACutMadeAndUnd
     ASSERT_TRUE(run(db, QStringLiteral("EXECUTE PROCEDURE CUT(?, ?, 1, 75, 0)"), {kPf, kPfn}));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SCORES WHERE CH_TOT = 1")).toInt(), 0);
     stillWithdrawn("the cut undone");
+}
+
+// Round 2 drawn again by handicap after she withdrew: the seven who play are placed in threes with no empty place
+// among them (hers, fourth by handicap, would have split the second group), her place goes after everyone's and her
+// mark stays. Opened again in tee
+// order, the round shows the seven alone.
+TEST_F(RoundWithdrawalTest, ARedrawPlacesThePlayersWithoutHerEmptyPlace)
+{
+    QString error;
+    ASSERT_TRUE(withdrawal().withdraw(kWalker, kWalker, 2, &error)) << error.toStdString();
+    TeeSheetShape shape;
+    shape.key = kChampionshipKey;
+    shape.rounds = 2;
+    shape.courses.fill(1);
+    const auto shown = [&](const TeeSheetSession& session) {
+        QStringList names;
+        for (const PairingTeam& team : session.tree().teams())
+            names << team.record.name;
+        return names;
+    };
+    {
+        TeeSheetSession session(db.dm(), shape);
+        ASSERT_TRUE(session.openRound(2, &error)) << error.toStdString();
+        session.changeSetup([](TeeTimeSetup& s) { s.xsome = 3; });
+        EXPECT_EQ(shown(session).size(), kChampionshipPlayers) << "her place keeps the others' times";
+        ASSERT_TRUE(session.applyOrder({EntryOrder::Handicap}, &error)) << error.toStdString();
+        EXPECT_EQ(shown(session), (QStringList{"Adams, Ed", "Baker, Tom", "Clark, Joe", "Evans, Bob", "Frost, Sam",
+                                               "Grant, Max", "Hayes, Lee"}));
+        ASSERT_TRUE(session.save(OrderSave::TeeOrder, &error)) << error.toStdString();
+    }
+    EXPECT_EQ(withdrawal().withdrawnFrom(kWalker), std::optional<int>(2));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT MAX(TEEORDER) FROM SCORES WHERE RNDNO = 2 AND T0_TM = ?"), {kWalker})
+                  .toInt(),
+              kChampionshipPlayers)
+        << "the last place";
+    TeeSheetSession again(db.dm(), shape);
+    ASSERT_TRUE(again.openRound(2, &error)) << error.toStdString();
+    EXPECT_EQ(shown(again), (QStringList{"Adams, Ed", "Baker, Tom", "Clark, Joe", "Evans, Bob", "Frost, Sam",
+                                         "Grant, Max", "Hayes, Lee"}));
 }
 
 } // namespace
