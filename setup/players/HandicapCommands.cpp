@@ -60,15 +60,18 @@ bool settledByIndexWrites(TDM& dm, const TournamentKey& key, int round, const In
     return true;
 }
 
-// While a batch re-scores the cards of many entries, AFTER1 leaves their teams alone (the flag lives as long as the
-// transaction, so it is taken down on every way out: a savepoint rolled back would keep it).
-class TeamsScoredLater
+// A flag of the transaction that a batch sets while the triggers leave part of its work to it: PINVALE_TEAMS_LATER
+// while it re-scores the cards of many entries (AFTER1 leaves their teams alone), PINVALE_ROUNDS_LATER until its
+// rounds are ended (AFTER2 leaves the carries into the next round, AFTER3 the standings of the teams). The batch does
+// each once, round by round, at its end. The flag lives as long as the transaction, so it is taken down on every way
+// out: a savepoint rolled back would keep it.
+class BatchFlag
 {
 public:
-    explicit TeamsScoredLater(TDM& dm) : m_dm(dm) {}
-    TeamsScoredLater(const TeamsScoredLater&) = delete;
-    TeamsScoredLater& operator=(const TeamsScoredLater&) = delete;
-    ~TeamsScoredLater()
+    BatchFlag(TDM& dm, const char* name) : m_dm(dm), m_name(QString::fromLatin1(name)) {}
+    BatchFlag(const BatchFlag&) = delete;
+    BatchFlag& operator=(const BatchFlag&) = delete;
+    ~BatchFlag()
     {
         if (m_on)
             set(QVariant(QMetaType(QMetaType::Int)), nullptr);
@@ -89,69 +92,89 @@ private:
     bool set(const QVariant& value, QString* why)
     {
         QString failed;
-        m_dm.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'PINVALE_TEAMS_LATER', ?) "
-                                   "FROM RDB$DATABASE"),
-                    {value}, &failed);
+        m_dm.scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', ?, ?) FROM RDB$DATABASE"),
+                    {m_name, value}, &failed);
         if (!failed.isEmpty() && why)
             *why = failed;
         return failed.isEmpty();
     }
 
     TDM& m_dm;
+    const QString m_name;
     bool m_on = false;
 };
 
 // The rounds (from 1) whose cards were scored again, per round the entries.
 using RescoredCards = std::map<int, std::set<int>>;
 
-// Each team of the rescored cards scored once per round, in round order (a round's cumulative totals build on the
-// round before), as AFTER1 would have scored it after the last of its players' cards: by PROC1 with the player's
-// course group, the entries taken from the highest id down so that a team gets the course group of the last of its
-// players to post, as score entry's posting in id order leaves it. A team whose card of the round was posted as totals
-// only is not scored from its players' empty holes, which would lose its totals: its totals are posted again, after
-// the round's other teams.
-bool scoreTeamsOnce(TDM& dm, const TournamentKey& key, const RescoredCards& cards, QString* why)
+// Each team of the rescored cards of `round` scored once, as AFTER1 would have scored it after the last of its
+// players' cards: by PROC1 with the player's course group, the entries taken from the highest id down so that a team
+// gets the course group of the last of its players to post, as score entry's posting in id order leaves it. A team
+// whose card of the round was posted as totals only is not scored from its players' empty holes, which would lose its
+// totals: its totals are posted again, after the round's other teams.
+bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int round, const std::set<int>& players,
+                    const std::vector<TotalsOnlyTeam>& totalsOnly, QString* why)
 {
     QStringList teamColumns;
     for (int game = 0; game < kGameCount; ++game)
         teamColumns << teamColumn(game);
     const QVariant none{QMetaType(QMetaType::Int)};
+    const auto found = dm.rows(QStringLiteral("SELECT PLYERID, COURSE_GRP, %1 FROM SCORES WHERE PLYFLD = ? "
+                                              "AND PLYFLDNO = ? AND RNDNO = ? AND NET = 0 AND PLYERID <> -99 "
+                                              "ORDER BY PLYERID DESC")
+                                   .arg(teamColumns.join(QStringLiteral(", "))),
+                               key.bindValues() << round, why);
+    if (!found)
+        return false;
+    std::set<std::pair<int, int>> scored; // (game, team)
+    for (const TotalsOnlyTeam& t : totalsOnly)
+        if (t.round == round)
+            scored.emplace(t.game, t.team);
+    for (const QSqlRecord& r : *found) {
+        if (!players.contains(r.value(0).toInt()))
+            continue;
+        QVariantList values = key.bindValues() << round << r.value(1);
+        bool any = false;
+        for (int game = 0; game < kGameCount; ++game) {
+            const QVariant team = r.value(2 + game);
+            const bool first = !team.isNull() && scored.emplace(game, team.toInt()).second;
+            values << (first ? team : none);
+            any = any || first;
+        }
+        if (!any)
+            continue;
+        for (int i = 0; i < values.size(); ++i)
+            proc1.bindValue(i, values[i]);
+        if (!dm.execPrepared(proc1, why))
+            return false;
+    }
+    for (const TotalsOnlyTeam& t : totalsOnly)
+        if (t.round == round && !repostTeamTotals(dm, key, t.round, t.game, t.team, t.totals, why))
+            return false;
+    return true;
+}
+
+// The batch's rounds ended in round order (a round's cumulative totals build on the round before): each round's
+// teams of the rescored cards scored once, then the round's carries from the round before and its standings
+// (BATCHROUND), which the batch held back.
+bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, QString* why)
+{
     std::vector<int> everyone;
     for (const auto& [round, players] : cards)
         everyone.insert(everyone.end(), players.begin(), players.end());
     const auto totalsOnly = totalsOnlyTeams(dm, key, everyone, cards.empty() ? 1 : cards.begin()->first, why);
     if (!totalsOnly)
         return false;
-    for (const auto& [round, players] : cards) {
-        const auto found = dm.rows(QStringLiteral("SELECT PLYERID, COURSE_GRP, %1 FROM SCORES WHERE PLYFLD = ? "
-                                                  "AND PLYFLDNO = ? AND RNDNO = ? AND NET = 0 AND PLYERID <> -99 "
-                                                  "ORDER BY PLYERID DESC")
-                                       .arg(teamColumns.join(QStringLiteral(", "))),
-                                   key.bindValues() << round, why);
-        if (!found)
+    // One statement serves every team of the batch: prepared for each, it would be compiled as often.
+    QSqlQuery proc1(dm.db());
+    if (!dm.prepare(proc1, QStringLiteral("EXECUTE PROCEDURE PROC1(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), why))
+        return false;
+    for (int round = 1; round <= kRoundCount; ++round) {
+        const auto rescored = cards.find(round);
+        if (rescored != cards.end() && !scoreTeamsOnce(dm, proc1, key, round, rescored->second, *totalsOnly, why))
             return false;
-        std::set<std::pair<int, int>> scored; // (game, team)
-        for (const TotalsOnlyTeam& t : *totalsOnly)
-            if (t.round == round)
-                scored.emplace(t.game, t.team);
-        for (const QSqlRecord& r : *found) {
-            if (!players.contains(r.value(0).toInt()))
-                continue;
-            QVariantList values = key.bindValues() << round << r.value(1);
-            bool any = false;
-            for (int game = 0; game < kGameCount; ++game) {
-                const QVariant team = r.value(2 + game);
-                const bool first = !team.isNull() && scored.emplace(game, team.toInt()).second;
-                values << (first ? team : none);
-                any = any || first;
-            }
-            if (any && !dm.exec(QStringLiteral("EXECUTE PROCEDURE PROC1(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), values,
-                                why))
-                return false;
-        }
-        for (const TotalsOnlyTeam& t : *totalsOnly)
-            if (t.round == round && !repostTeamTotals(dm, key, t.round, t.game, t.team, t.totals, why))
-                return false;
+        if (!dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHROUND(?, ?, ?)"), key.bindValues() << round, why))
+            return false;
     }
     return true;
 }
@@ -201,9 +224,11 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
     const bool ok = runWriteUnit(
         dm,
         [&](QString* why) {
-            // Each changed card is scored again once, by the write of its handicap; its teams once at the end.
-            TeamsScoredLater later(dm);
-            if (!later.begin(why))
+            // Each changed card is scored again once, by the write of its handicap; its teams, carries and standings
+            // once at the end.
+            BatchFlag teamsLater(dm, "PINVALE_TEAMS_LATER");
+            BatchFlag roundsLater(dm, "PINVALE_ROUNDS_LATER");
+            if (!teamsLater.begin(why) || !roundsLater.begin(why))
                 return false;
             QSqlQuery onePass(dm.db());
             if (!dm.prepare(onePass, QStringLiteral("EXECUTE PROCEDURE RECALCHDCP(?, ?, ?, ?)"), why))
@@ -237,9 +262,10 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
             }
             // An entry the index writes settled has its posted cards scored again once the whole batch is written,
             // with the other entries' final handicaps.
-            if (!rescorePostedCards(dm, key, leftToIndexWrites, round, why) || !later.end(why))
-                return false;
-            return scoreTeamsOnce(dm, key, rescored, why);
+            // The teams are scored with AFTER1 back (a team posted as totals only is scored again by the clear of
+            // its players' rows when its totals are posted again).
+            return rescorePostedCards(dm, key, leftToIndexWrites, round, why) && teamsLater.end(why)
+                   && endRounds(dm, key, rescored, why) && roundsLater.end(why);
         },
         error);
     return ok ? std::optional<int>(int(changed.size())) : std::nullopt;

@@ -86,8 +86,9 @@ BEGIN
         -- of those teams is written once with all of them, when any differs. The rows are found through each
         -- noted game's team index: ht is the team of a noted game, else the least integer, which no team number
         -- takes (an empty value would find every row without a team in that game). With the tournament and round
-        -- outside the alternatives the engine would read the whole round instead.
-        r = 1;
+        -- outside the alternatives the engine would read the whole round instead. A batch that copies the standings
+        -- itself once its rounds are scored (PINVALE_ROUNDS_LATER, see BATCHROUND) has had nothing held.
+        r = IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PINVALE_ROUNDS_LATER') IS NULL, 1, 7);
         WHILE (r <= 6) DO
         BEGIN
             any_held = 0;

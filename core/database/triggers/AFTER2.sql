@@ -1,64 +1,15 @@
--- AFTER2: carries the cumulative totals of the written row into the next round of each game it takes part in that
--- has a later round: the next round's row of the same person and kind (for a team row: the same team of that
--- game) gets this cumulative plus its own total, empty when either is empty, with DUMMY 1. Its own write carries
--- on to the round after. A team row's standing follows its cumulative; a player row's standing is its team's and
--- is left to the team row (AFTER3). The next row is written only when its values differ, which ends the carry; a
--- team row cut from the main event (CX0 9998) gets no carry. A player row carries game 0 only: the cumulative totals
--- of games 1..8 live on team rows, and a player row's stay empty (NETTRIG starts them nowhere), so their carry
--- would only look up rows to leave them as they are.
--- The next row is found through both the person's key and the team's index: the key alone holds every team row of
--- the round and kind under PLYERID -99, which the engine would otherwise read one by one.
+-- AFTER2: a written row's cumulative totals go on into the next round of its games (CARRYNEXT), whose write carries
+-- them on to the round after.
+-- A batch that re-scores many rows (PINVALE_ROUNDS_LATER set in the transaction) carries them itself once its
+-- rounds are scored, a round at a time (BATCHROUND): carried here, a round's rows would be written again for every
+-- earlier round of theirs the batch scores.
 CREATE OR ALTER TRIGGER AFTER2 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 2
 AS
-DECLARE VARIABLE rounds INTEGER;
-DECLARE VARIABLE first_rnd INTEGER;
-DECLARE VARIABLE k_key CHAR(8) CHARACTER SET OCTETS;
-DECLARE VARIABLE next_tot INTEGER;
-DECLARE VARIABLE next_rp INTEGER;
-DECLARE VARIABLE next_c INTEGER;
-DECLARE VARIABLE next_rpc INTEGER;
-DECLARE VARIABLE next_cx INTEGER;
-DECLARE VARIABLE next_rpx INTEGER;
-DECLARE VARIABLE next_cx0 INTEGER;
-DECLARE VARIABLE want_c INTEGER;
-DECLARE VARIABLE want_rp INTEGER;
 BEGIN
-{{for k in 0..8}}
-    rounds = NULL;
-    first_rnd = NULL;
-{{if k==0}}
-    IF (NEW.T0_TM IS NOT NULL) THEN
-{{else}}
-    IF (NEW.T{{k}}_TM IS NOT NULL AND NEW.PLYERID = -99) THEN
-{{end}}
-        SELECT FIRST 1 NO_ROUNDS, COALESCE(START_ROUND, 1) FROM EVENT
-        WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND TOURN_NO = {{k}}
-        INTO :rounds, :first_rnd;
-    IF (rounds > 1 AND NEW.RNDNO - first_rnd + 1 < rounds) THEN
-        FOR SELECT RDB$DB_KEY, H_TOT, RP_TOT, C{{k}}TOT, RP{{k}}TOT, CX{{k}}, RPX{{k}}, CX0 FROM SCORES
-            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
-              AND RNDNO = NEW.RNDNO + 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM
-            PLAN (SCORES INDEX (SCORES_KEY_IDX, SCORES_T{{k}}_IDX))
-            INTO :k_key, :next_tot, :next_rp, :next_c, :next_rpc, :next_cx, :next_rpx, :next_cx0
-        DO
-        BEGIN
-            want_c = NEW.C{{k}}TOT + next_tot;
-            want_rp = NEW.RP{{k}}TOT + next_rp;
-            IF (want_c IS NULL) THEN
-                want_rp = NULL;
-            IF (NEW.PLYERID <> -99) THEN
-            BEGIN
-                IF (want_c IS DISTINCT FROM next_c OR want_rp IS DISTINCT FROM next_rpc) THEN
-                    UPDATE SCORES SET C{{k}}TOT = :want_c, RP{{k}}TOT = :want_rp, DUMMY = 1
-                    WHERE RDB$DB_KEY = :k_key;
-            END
-            ELSE IF (next_cx0 IS DISTINCT FROM 9998 AND (want_c IS DISTINCT FROM next_c
-                     OR want_rp IS DISTINCT FROM next_rpc OR want_c IS DISTINCT FROM next_cx
-                     OR want_rp IS DISTINCT FROM next_rpx)) THEN
-                UPDATE SCORES SET C{{k}}TOT = :want_c, RP{{k}}TOT = :want_rp, CX{{k}} = :want_c,
-                                  RPX{{k}} = :want_rp, DUMMY = 1
-                WHERE RDB$DB_KEY = :k_key;
-        END
-{{end}}
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PINVALE_ROUNDS_LATER') IS NULL) THEN
+        EXECUTE PROCEDURE CARRYNEXT(NEW.PLYFLD, NEW.PLYFLDNO, NEW.PLYERID, NEW.RNDNO, NEW.NET,
+            {{for k in 0..8 join ", "}}NEW.T{{k}}_TM{{end}},
+            {{for k in 0..8 join ", "}}NEW.C{{k}}TOT{{end}},
+            {{for k in 0..8 join ", "}}NEW.RP{{k}}TOT{{end}});
 END

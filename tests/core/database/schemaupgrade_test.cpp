@@ -265,6 +265,11 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
         ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE %1").arg(table))) << db.lastError().toStdString();
         ASSERT_TRUE(db.dm().commitRetaining());
     }
+    // The carry into the next round as the trigger held it before the procedures that now serve it and a batch.
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER AFTER2 FOR SCORES ACTIVE AFTER UPDATE POSITION 2 "
+                                       "AS BEGIN END")));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE BATCHROUND")));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE CARRYNEXT")));
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
     ASSERT_TRUE(db.dm().commitRetaining());
     SettingsFields fields;
@@ -280,7 +285,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY) "
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
-    for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3"})
+    for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
@@ -288,7 +293,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                   objectBody(QString::fromLatin1(name)))
             << name;
     // A trigger's source is kept from its AS on.
-    for (const char* name : {"BS2CAPDEX", "NETTRIG"}) {
+    for (const char* name : {"BS2CAPDEX", "NETTRIG", "AFTER2"}) {
         const QString trigger = db.scalar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_SOURCE) FROM RDB$TRIGGERS "
                                                          "WHERE RDB$TRIGGER_NAME = ?"),
                                           {QString::fromLatin1(name)})

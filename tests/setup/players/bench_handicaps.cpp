@@ -81,7 +81,13 @@ struct Bench
         counter = std::make_unique<test::RowCounter>(dm(), harness.database().file(),
                                                      QStringLiteral("bench-handicaps-monitor"));
         // BENCH_HANDICAPS_DB names a file that receives the club as built, to open in the program by hand.
-        if (const QString copy = qEnvironmentVariable("BENCH_HANDICAPS_DB"); !copy.isEmpty()) {
+        copyTo("BENCH_HANDICAPS_DB");
+    }
+
+    // A copy of the database as it stands, into the file the environment variable `variable` names, if any.
+    void copyTo(const char* variable)
+    {
+        if (const QString copy = qEnvironmentVariable(variable); !copy.isEmpty()) {
             check(dm().hardCommit(), QStringLiteral("commit"));
             QFile::remove(copy);
             check(QFile::copy(harness.database().file(), copy), QStringLiteral("copy to ") + copy);
@@ -156,6 +162,9 @@ void BM_RecalcNewAllowance240(benchmark::State& state)
               QStringLiteral("allowance"), error);
         return bench->recalculate();
     });
+    // BENCH_HANDICAPS_AFTER names a file that receives the club after these runs, whose rows two builds' runs
+    // leave identical (scripts/dump-scores.sh dumps them to compare).
+    bench->copyTo("BENCH_HANDICAPS_AFTER");
 }
 
 void BM_Recalc24(benchmark::State& state)

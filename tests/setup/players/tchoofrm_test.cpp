@@ -726,7 +726,9 @@ TEST_F(TchoofrmTest, SeveralChosenMembersAreAddedInOrderByOneClick)
 
 // The men's allowance of a four-round field of four-player teams with pairs and singles side games, cards posted,
 // changed from 95 % to full, then "Recalc HDCPs" clicked and answered Yes: every man's cards are scored again with
-// his new handicap, and each team of each game is scored once per round, not once for each of its players.
+// his new handicap, and each team of each game is scored once per round, not once for each of its players. A team
+// row is written once (the carry of an earlier round's totals into it is not written apart from its scoring) and a
+// player's row takes its teams' standings once, not again for every earlier round of theirs the command scores.
 TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
 {
     ScreenHarness harness;
@@ -751,6 +753,21 @@ TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
                             "IF (NEW.PLYERID = -99 AND NEW.DUMMY = 0 AND NEW.COURSE_GRP IS NOT DISTINCT FROM "
                             "OLD.COURSE_GRP) THEN "
                             "INSERT INTO TEAM_SCORED VALUES (NEW.RNDNO, NEW.T0_TM, NEW.T1_TM, NEW.T2_TM); END");
+    // Every write of a team row (its scoring, a carry of the round before's cumulative totals; the course group aside,
+    // as above), and every write of a player row that changes its standing (only the copy of its team's does).
+    run(harness.database(), "CREATE TABLE ROW_KEPT (PLYERID INTEGER, RNDNO INTEGER, NET INTEGER, T0 INTEGER, "
+                            "T1 INTEGER, T2 INTEGER)");
+    harness.dm().commitRetaining();
+    QStringList standing;
+    for (const char* column : {"CX", "FX", "BX", "RPX", "RP_FX", "RP_BX"})
+        for (int game = 0; game <= 2; ++game)
+            standing << QString("NEW.%1%2 IS DISTINCT FROM OLD.%1%2").arg(column).arg(game);
+    run(harness.database(), QString("CREATE TRIGGER ROW_KEPT_NOTE FOR SCORES AFTER UPDATE AS BEGIN "
+                                    "IF ((NEW.PLYERID = -99 AND NEW.COURSE_GRP IS NOT DISTINCT FROM "
+                                    "OLD.COURSE_GRP) OR (NEW.PLYERID <> -99 AND (%1))) THEN "
+                                    "INSERT INTO ROW_KEPT VALUES (NEW.PLYERID, NEW.RNDNO, NEW.NET, NEW.T0_TM, "
+                                    "NEW.T1_TM, NEW.T2_TM); END")
+                                .arg(standing.join(" OR ")));
     run(harness.database(), "UPDATE EVENT SET HDCP_PCT = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = 0",
         key.bindValues());
     harness.dm().commitRetaining();
@@ -774,6 +791,15 @@ TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
         ADD_FAILURE() << "round " << team["RNDNO"].toInt() << ", team (games 0/1/2) " << number(team["T0"]) << "/"
                       << number(team["T1"]) << "/" << number(team["T2"]) << " scored " << team["TIMES"].toInt()
                       << " times";
+
+    EXPECT_GT(harness.database().scalar("SELECT COUNT(*) FROM ROW_KEPT").toInt(), 0);
+    const auto kept = rows(harness.database(), "SELECT PLYERID, RNDNO, NET, T0, T1, T2, COUNT(*) AS TIMES "
+                                               "FROM ROW_KEPT GROUP BY PLYERID, RNDNO, NET, T0, T1, T2 "
+                                               "HAVING COUNT(*) > 1");
+    for (const QVariantMap& row : kept)
+        ADD_FAILURE() << "round " << row["RNDNO"].toInt() << ", row of " << row["PLYERID"].toInt() << " (kind "
+                      << row["NET"].toInt() << ", teams " << number(row["T0"]) << "/" << number(row["T1"]) << "/"
+                      << number(row["T2"]) << ") written " << row["TIMES"].toInt() << " times";
 }
 
 // "Recalc HDCPs" and "Refresh Member Indexes." show how far they have got: the main window's line counts the entries
