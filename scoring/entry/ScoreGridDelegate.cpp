@@ -73,12 +73,13 @@ void ScoreGridDelegate::paintPhoneMark(QPainter* painter, const QRect& r, const 
     const int hole = holeOfColumn(column);
     if (!phones || !hole || f.team || f.kind != 0 || !phones->fromPhone(f.playerId, hole))
         return;
-    // A blue corner, as a phone's hole: the colours of the cell keep telling the score against par.
+    // An orange corner, as a phone's hole, seen on a white cell and on the selected row's blue alike: the colours
+    // of the cell keep telling the score against par.
     const int side = std::max(6, r.height() / 3);
     const QPolygon corner({QPoint(r.right() - side, r.top()), QPoint(r.right(), r.top()), QPoint(r.right(), r.top() + side)});
     painter->save();
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0, 102, 204));
+    painter->setBrush(QColor(230, 110, 0));
     painter->drawPolygon(corner);
     painter->restore();
 }

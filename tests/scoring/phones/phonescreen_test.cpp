@@ -32,7 +32,7 @@ using phone_field::tournament;
 
 // Far beyond the half second the screen takes to see a phone's save.
 constexpr int kSeenTimeoutMs = 20000;
-const QColor kPhoneMark(0, 102, 204);
+const QColor kPhoneMark(230, 110, 0);
 
 class PhonesAtTheDesk : public testing::Test
 {
