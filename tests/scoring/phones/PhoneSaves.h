@@ -11,6 +11,9 @@
 
 namespace pinvale::test::phone_field {
 
+// How long a test waits for score entry to show a phone's save: far beyond the half second it takes.
+inline constexpr int kSeenTimeoutMs = 20000;
+
 inline bool phoneSaves(TDM& dm, int group, int player, int hole, std::optional<int> strokes,
                        const QString& address, QString* error = nullptr, int round = 1)
 {

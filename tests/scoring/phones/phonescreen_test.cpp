@@ -27,11 +27,10 @@ namespace pinvale::test {
 namespace {
 
 using namespace scoring;
+using phone_field::kSeenTimeoutMs;
 using phone_field::phoneSaves;
 using phone_field::tournament;
 
-// Far beyond the half second the screen takes to see a phone's save.
-constexpr int kSeenTimeoutMs = 20000;
 const QColor kPhoneMark(230, 110, 0);
 
 class PhonesAtTheDesk : public testing::Test
