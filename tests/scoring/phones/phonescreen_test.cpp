@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace pinvale::test {
@@ -138,7 +140,8 @@ TEST_F(PhonesAtTheDesk, TheRoundOpenedToPhonesShowsTheirHolesTheCountTheLockAndT
 
     // The phones' writes in their window.
     ASSERT_TRUE(clickOn(harness.control<QPushButton>("PhoneWritesBtn")));
-    auto* window = screen->window()->findChild<QDialog*>(QStringLiteral("PhoneWritesWindow"));
+    // Held weakly: closed, the window deletes itself.
+    const QPointer<QDialog> window = screen->window()->findChild<QDialog*>(QStringLiteral("PhoneWritesWindow"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->isVisible());
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("PhoneWritesTable"));
@@ -150,7 +153,7 @@ TEST_F(PhonesAtTheDesk, TheRoundOpenedToPhonesShowsTheirHolesTheCountTheLockAndT
     if (!qEnvironmentVariableIsEmpty("PINVALE_SCREENSHOTS"))
         window->grab().save(qEnvironmentVariable("PINVALE_SCREENSHOTS") + QStringLiteral("/phones-writes.png"));
     ASSERT_TRUE(clickOn(window->findChild<QPushButton*>(QStringLiteral("PhoneWritesClose"))));
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(!window || !window->isVisible());
 
     // Unticked: every key revoked, nothing marked.
     ASSERT_TRUE(clickOn(box));
