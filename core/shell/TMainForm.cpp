@@ -106,10 +106,11 @@ TMainForm::~TMainForm()
 void TMainForm::showProgress(const QString& text, int done, int total)
 {
     const bool counting = !text.isEmpty() && total > 0;
-    m_progressBar->setRange(0, counting ? total : 0);
+    const bool note = !text.isEmpty() && total < 0; // what a command did, no count
+    m_progressBar->setRange(0, counting ? total : note ? 1 : 0);
     m_progressBar->setValue(counting ? done : 0);
     m_progressBar->setFormat(text);
-    m_progressBar->setTextVisible(counting);
+    m_progressBar->setTextVisible(counting || note);
     m_progressBar->raise();
 }
 

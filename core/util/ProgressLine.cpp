@@ -37,6 +37,11 @@ void RegisterProgressLine(QObject* owner, std::function<void(const QString& text
     l.show = owner ? std::move(show) : nullptr;
 }
 
+void showNoteLine(const QString& text)
+{
+    showLine(text, 0, -1);
+}
+
 QString progressText(const QString& what, int done, int total)
 {
     return QStringLiteral("%1\u2026 %2 of %3").arg(what).arg(done).arg(total);

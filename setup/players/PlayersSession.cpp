@@ -7,6 +7,7 @@
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
+#include "core/util/ProgressLine.h"
 #include "setup/players/RosterRowEdit.h"
 
 #include <QLocale>
@@ -653,6 +654,7 @@ bool PlayersSession::withdrawFromRound(int round)
     if (!run([&](QString* err) { return withdrawal().withdraw(e.plyerid, e.team, round, err); }))
         return false;
     repaint(1, e.plyerid);
+    showNoteLine(plan->doneNote(round));
     return true;
 }
 

@@ -42,6 +42,14 @@ QString WithdrawalPlan::question(int round) const
     return withdraw;
 }
 
+QString WithdrawalPlan::doneNote(int round) const
+{
+    const QString who = scope == WithdrawalScope::WholeTeam
+                            ? QStringLiteral("%1; %2").arg(name, teammates.join(QStringLiteral("; ")))
+                            : name;
+    return QStringLiteral("Withdrawn from round %1 on: %2").arg(round).arg(who);
+}
+
 RoundWithdrawal::RoundWithdrawal(TDM& dm, TournamentKey key, int rounds)
     : m_dm(dm), m_key(std::move(key)), m_rounds(std::clamp(rounds, 1, kRoundCount))
 {

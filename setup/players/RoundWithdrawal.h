@@ -29,6 +29,8 @@ struct WithdrawalPlan
     QStringList teammates; // the others of her team still playing those rounds
     // What the question before the withdrawal says: who leaves, and for a team whether it plays on or leaves too.
     QString question(int round) const;
+    // What the status line says once it is done: who withdrew from which round on.
+    QString doneNote(int round) const;
 };
 
 // A player who stops after some rounds of a tournament: "Withdraw from round N on" keeps the rounds before N as they

@@ -916,15 +916,17 @@ TEST(PlayersWithdrawal, ATeamPlayerWithdrawsAsTheFormatAllowsAndHisRowSaysSo)
         const char* what;
         int format;
         const char* question;
+        const char* note; // the status line's once done
         QList<int> withdrawn; // the rows of round 2 marked, by player (-99 the team row)
     };
     const Case cases[] = {
         {"1 Net Ball: short-handed", 2001,
-         "Withdraw Player02, Sam from round 2 on? The team plays on short-handed: Player01, Sam.", {2}},
+         "Withdraw Player02, Sam from round 2 on? The team plays on short-handed: Player01, Sam.",
+         "Withdrawn from round 2 on: Player02, Sam", {2}},
         {"2 Net Balls: the whole team", 2005,
          "Withdraw Player02, Sam from round 2 on? The format counts more balls than the team would keep, so the whole "
          "team withdraws: Player02, Sam; Player01, Sam.",
-         {-99, 1, 2}},
+         "Withdrawn from round 2 on: Player02, Sam; Player01, Sam", {-99, 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -970,11 +972,16 @@ TEST(PlayersWithdrawal, ATeamPlayerWithdrawsAsTheFormatAllowsAndHisRowSaysSo)
         ASSERT_NE(his, nullptr);
         ASSERT_TRUE(clickOn(his->pnme));
         ASSERT_EQ(screen.session().value(screen.session().currentRow(), "PLYERID").toInt(), 2);
+        QStringList lines;
+        RegisterProgressLine(&screen, [&lines](const QString& text, int, int) { lines << text; });
+        const auto noLine = qScopeGuard([] { RegisterProgressLine(nullptr, {}); });
         ASSERT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
         const QString asked = answerQuestion(
             [&] { chooseFromMenu(screen.optionsMenu(), "Withdraw from round 2 on"); }, "Yes");
         EXPECT_EQ(asked, c.question);
         ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), c.note) << "the status line says who withdrew";
 
         const auto marked = [&] {
             QList<int> players;
