@@ -69,6 +69,27 @@ void PhonePanel::rowsRead()
     emit marksChanged();
 }
 
+void PhonePanel::cardPosted()
+{
+    if (!m_desk.isOpen())
+        return;
+    const int round = m_session.round();
+    QString error;
+    const std::optional<bool> closed = m_desk.closeWhenComplete(m_session.state().key, round, &error);
+    if (!closed) {
+        m_context.showError(
+            QStringLiteral("Whether every card of round %1 is in could not be read: %2").arg(round).arg(error));
+        return;
+    }
+    if (!*closed)
+        return;
+    showState();
+    emit marksChanged();
+    m_context.inform(QStringLiteral("Every card of round %1 is posted: the round is closed to phones, and their "
+                                    "links no longer open the cards.")
+                         .arg(round));
+}
+
 void PhonePanel::rowShown()
 {
     showState();

@@ -35,6 +35,8 @@ public:
 
     // The session read its rows again (another round, a post, a phone's write): the desk follows.
     void rowsRead();
+    // The desk posted a card: the round's last card closes the round to phones.
+    void cardPosted();
     // The current row changed: the lock follows its player's group.
     void rowShown();
 

@@ -461,8 +461,12 @@ bool ScoreEntrySession::handle(const CardInput& input, QString* error)
         downOne();
     else if (outcome.player == PlayerMove::Previous)
         upOne();
-    if (outcome.post)
-        return post(error);
+    if (outcome.post) {
+        const bool posted = post(error);
+        if (posted && postedByKeys)
+            postedByKeys();
+        return posted;
+    }
     return true;
 }
 

@@ -117,6 +117,8 @@ public:
     bool leaveCard();
     // Shows the question; nothing when no one answered it.
     std::function<std::optional<bool>(const QString& question)> askToLeave;
+    // Heard after a post the entry row's keys made (the card's last hole typed) went through.
+    std::function<void()> postedByKeys;
     // Shows a question about the card (`show` puts it up and returns once answered); the screen wraps it so that keys
     // typed during a wait go to the card, not to the question. Unset: `show` runs as it is.
     std::function<void(const std::function<void()>& show)> aroundQuestion;

@@ -410,6 +410,7 @@ void TScorefrm::connectSession()
         focusEntry();
     });
     m_session->between = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    m_session->postedByKeys = [this] { Phones->cardPosted(); };
     m_session->askToLeave = [this](const QString& question) {
         showTypedCard();
         std::optional<bool> answer;
@@ -690,7 +691,10 @@ void TScorefrm::postClicked()
     if (m_session->totalsOnly())
         return postTotals();
     QString error;
-    showResult(m_session->post(&error), error);
+    const bool posted = m_session->post(&error);
+    showResult(posted, error);
+    if (posted)
+        Phones->cardPosted();
     Entry->setFocus();
 }
 
@@ -708,6 +712,8 @@ void TScorefrm::allClicked()
         setEnabled(true);
     }
     showResult(ok, error);
+    if (ok)
+        Phones->cardPosted();
 }
 
 void TScorefrm::clearChosen(ClearCode code)
@@ -733,7 +739,10 @@ void TScorefrm::postTotals()
     panel.adjusted = AdjEdit->text();
     panel.byNines = ByNinesBox->isChecked();
     QString error;
-    showResult(m_session->postTotals(panel, &error), error);
+    const bool posted = m_session->postTotals(panel, &error);
+    showResult(posted, error);
+    if (posted)
+        Phones->cardPosted();
 }
 
 // Enter and leaving in the totals panel.

@@ -34,6 +34,16 @@ bool PhoneDesk::setOpen(const TournamentKey& tournament, int round, bool open, Q
     return done && refresh(tournament, round, error);
 }
 
+std::optional<bool> PhoneDesk::closeWhenComplete(const TournamentKey& tournament, int round, QString* error)
+{
+    if (!isOpen())
+        return false;
+    const std::optional<bool> closed = m_keys.closeWhenComplete(tournament, round, error);
+    if (closed && *closed && !refresh(tournament, round, error))
+        return std::nullopt;
+    return closed;
+}
+
 bool PhoneDesk::refresh(const TournamentKey& tournament, int round, QString* error)
 {
     auto groups = m_keys.groups(tournament, round, error);

@@ -54,6 +54,10 @@ public:
     // read before stays.
     bool refresh(const TournamentKey& tournament, int round, QString* error = nullptr);
 
+    // After the desk posted a card: once every card of the round is in, the round closes to phones (every key
+    // revoked) and the view is read again. True when it closed now; nothing when the read or the close failed.
+    std::optional<bool> closeWhenComplete(const TournamentKey& tournament, int round, QString* error = nullptr);
+
     bool isOpen() const { return !m_groups.empty(); }
     const std::vector<PhoneGroup>& groups() const { return m_groups; }
     // Groups that have saved at least one hole from a phone.

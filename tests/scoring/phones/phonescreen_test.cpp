@@ -6,6 +6,7 @@
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/PhonePanel.h"
 #include "core/util/WidgetPrompts.h"
+#include "tests/core/database/PostingField.h"
 #include "scoring/entry/TScorefrm.h"
 #include "tests/scoring/phones/PhoneSaves.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -38,10 +39,10 @@ const QColor kPhoneMark(230, 110, 0);
 class PhonesAtTheDesk : public testing::Test
 {
 protected:
-    void open(bool onClubNetwork = true)
+    void open(bool onClubNetwork = true, int players = 16)
     {
         QString error;
-        ASSERT_TRUE(phone_field::buildTeamField(harness.database(), &error)) << error.toStdString();
+        ASSERT_TRUE(phone_field::buildTeamField(harness.database(), &error, players)) << error.toStdString();
         current.state.plyfld = phone_field::kPf;
         current.state.plyfldno = phone_field::kPfn;
         current.state.tourn_no = 0;
@@ -196,6 +197,33 @@ TEST_F(PhonesAtTheDesk, APostOverACardAPhoneChangedSinceItWasShownAsksNamingTheP
         EXPECT_EQ(stored->holes[0], postOver ? 4 : 6);
         EXPECT_EQ(markedAsPhones(player, 1), !postOver) << "the desk's hole is no phone's";
     }
+}
+
+// The desk types the round's last card: every card is in, so the round closes to phones (their links revoked), the
+// box is unticked and the desk is told.
+TEST_F(PhonesAtTheDesk, TheDesksPostOfTheRoundsLastCardClosesTheRoundToPhones)
+{
+    open(true, 8);
+    ASSERT_TRUE(clickOn(harness.control<QCheckBox>("PhonesBox")));
+    QString error;
+    for (int id = 1; id <= 7; ++id)
+        ASSERT_TRUE(posting_field::postPostingCard(harness.dm(), id, 1, posting_field::postingCard(id, 1), &error))
+            << error.toStdString();
+    const QString key = PhoneKeys(harness.dm()).groups(tournament(), 1)->front().key;
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    ASSERT_TRUE(clickRow(8));
+    entry->setFocus();
+    ASSERT_TRUE(typeKeys(entry, QStringLiteral("4444")));
+    EXPECT_EQ(PhoneKeys(harness.dm()).isOpen(tournament(), 1), std::optional<bool>(true)) << "a card still out";
+    ASSERT_TRUE(typeKeys(entry, QStringLiteral("44444444444444")));
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    EXPECT_EQ(PhoneKeys(harness.dm()).isOpen(tournament(), 1), std::optional<bool>(false));
+    EXPECT_EQ(groupOfKey(key), std::nullopt) << "the group's link opens nothing";
+    EXPECT_FALSE(harness.control<QCheckBox>("PhonesBox")->isChecked());
+    EXPECT_TRUE(harness.prompts().shown.contains(
+        QStringLiteral("Every card of round 1 is posted: the round is closed to phones, and their links no longer "
+                       "open the cards.")))
+        << harness.prompts().shown.join('\n').toStdString();
 }
 
 } // namespace
