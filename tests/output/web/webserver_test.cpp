@@ -326,7 +326,8 @@ TEST_F(BadRequests, AreRefusedOrDroppedWhileTheBoardIsStillAnsweredAndNothingIsW
     EXPECT_EQ(longUrl.status, 414);
     EXPECT_TRUE(longUrl.closed);
     for (const QByteArray& path : {QByteArray("/../../../../etc/passwd"), QByteArray("/board.json/../../pinvale.ini"),
-                                   QByteArray("/..%2f..%2fdb%2fVORL.gdb")}) {
+                                   QByteArray("/..%2f..%2fdb%2fVORL.gdb"),
+                                   QByteArray("/%2e%2e/%2e%2e/pinvale.ini"), QByteArray("/s/%2e%2e/hole")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(get(port, path).status, 404);
     }
