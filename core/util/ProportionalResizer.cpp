@@ -182,6 +182,37 @@ void ProportionalResizer::apply()
     applyFrom(0);
 }
 
+void ProportionalResizer::splitAcross(int designX, int leftWidth)
+{
+    if (designX <= 0 || designX >= m_design.width())
+        leftWidth = -1;
+    if (m_splitLeftWidth == leftWidth && (leftWidth < 0 || m_splitDesignX == designX))
+        return;
+    m_splitDesignX = designX;
+    m_splitLeftWidth = leftWidth;
+    apply();
+}
+
+ProportionalResizer::Across ProportionalResizer::acrossOf(const QWidget* control,
+                                                          const QHash<const QWidget*, QRect>& designOfWindowControls,
+                                                          double windowFactor) const
+{
+    if (m_splitLeftWidth < 0)
+        return {windowFactor, 0, 0};
+    const QWidget* windowControl = control;
+    while (windowControl->parentWidget() && windowControl->parentWidget() != m_window)
+        windowControl = windowControl->parentWidget();
+    const auto design = designOfWindowControls.constFind(windowControl);
+    if (design == designOfWindowControls.constEnd())
+        return {windowFactor, 0, 0};
+    const bool own = control == windowControl;
+    if (design->x() < m_splitDesignX)
+        return {double(m_splitLeftWidth) / m_splitDesignX, 0, 0};
+    const double factor =
+        double(std::max(0, m_window->width() - m_splitLeftWidth)) / (m_design.width() - m_splitDesignX);
+    return {factor, own ? m_splitLeftWidth : 0, own ? m_splitDesignX : 0};
+}
+
 void ProportionalResizer::applyFrom(std::size_t first)
 {
     if (!m_window || m_design.isEmpty())
@@ -194,6 +225,12 @@ void ProportionalResizer::applyFrom(std::size_t first)
     // a pixel past the scaled panel, which then cuts that edge off: the design and scaled sizes of the panels keep
     // such a control inside. A page fills its page stack.
     QHash<const QWidget*, std::pair<QSize, QSize>> panels;
+    // With the width split, each control stretches across as the side its control of the window stands on does.
+    QHash<const QWidget*, QRect> designOfWindowControls;
+    if (m_splitLeftWidth >= 0)
+        for (const Control& control : m_controls)
+            if (control.widget && control.placed && control.widget->parentWidget() == m_window)
+                designOfWindowControls.insert(control.widget, control.geometry);
     const auto controls = std::span(m_controls).subspan(std::min(first, m_controls.size()));
     for (const Control& control : controls) {
         if (!control.widget)
@@ -201,9 +238,13 @@ void ProportionalResizer::applyFrom(std::size_t first)
         const auto panel = panels.constFind(control.widget->parentWidget());
         if (control.placed) {
             const QRect& g = control.geometry;
-            const int left = qRound(g.x() * sx);
+            const Across across = acrossOf(control.widget, designOfWindowControls, sx);
+            const auto scaledX = [&](int x) {
+                return across.origin + qRound((x - across.designOrigin) * across.factor);
+            };
+            const int left = scaledX(g.x());
             const int top = qRound(g.y() * sy);
-            int right = qRound((g.x() + g.width()) * sx);
+            int right = scaledX(g.x() + g.width());
             int bottom = qRound((g.y() + g.height()) * sy);
             if (panel != panels.constEnd() && QRect(QPoint(), panel->first).contains(g)) {
                 right = std::max(left, std::min(right, panel->second.width()));

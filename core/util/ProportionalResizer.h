@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -51,6 +52,12 @@ public:
     // line and a few pixels.
     void fitRowsToFonts();
 
+    // The window's width shared out across at `designX` (a place between two columns of controls at the design
+    // size): the controls of the window standing left of it, with all they hold, take `leftWidth` pixels and those
+    // right of it the rest, each side stretched across by its own factor; heights and fonts keep following the
+    // window. A negative width gives each side its share of the window again. Applied at once.
+    void splitAcross(int designX, int leftWidth);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -70,6 +77,15 @@ private:
     void recordHeaders(QWidget* control);
     bool hasDesignFont(const QWidget* control) const;
     void applyFrom(std::size_t first);
+    // The factor across of the side of the window `control` stands on, and the pixel where that side begins.
+    struct Across
+    {
+        double factor;
+        int origin;
+        int designOrigin;
+    };
+    Across acrossOf(const QWidget* control, const QHash<const QWidget*, QRect>& designOfWindowControls,
+                    double windowFactor) const;
 
     QPointer<QWidget> m_window;
     QSize m_design;
@@ -77,6 +93,8 @@ private:
     std::vector<Control> m_controls;
     bool m_adopting = false;
     bool m_rowsFollowFonts = false;
+    int m_splitDesignX = 0;
+    int m_splitLeftWidth = -1; // negative: no split, every control scales by the window's factor
 };
 
 } // namespace pinvale

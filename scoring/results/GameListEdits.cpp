@@ -3,6 +3,8 @@
 #include "core/database/RowModel.h"
 #include "scoring/results/GameListNames.h"
 
+#include <algorithm>
+
 namespace pinvale::results {
 
 void GameListEdits::setRows(RowModel* rows)
@@ -19,6 +21,17 @@ void GameListEdits::fitNames(const QFontMetrics& metrics, int width)
     m_nameWidth = width;
     if (rowCount() > 0)
         emit dataChanged(index(0, NameColumn), index(rowCount() - 1, NameColumn), {Qt::DisplayRole});
+}
+
+int GameListEdits::widestName(const QFontMetrics& metrics) const
+{
+    int widest = 0;
+    for (int row = 0; m_rows && row < rowCount(); ++row) {
+        const int code = m_rows->value(row, QStringLiteral("TOURN_NO")).toInt();
+        const QString name = QIdentityProxyModel::data(index(row, NameColumn), Qt::DisplayRole).toString();
+        widest = std::max(widest, metrics.horizontalAdvance(gameNameParts(code, name, m_flightNames).whole()));
+    }
+    return widest;
 }
 
 Qt::ItemFlags GameListEdits::flags(const QModelIndex& index) const

@@ -38,6 +38,8 @@ public:
     void setFlightNames(const std::array<QString, 16>& flightNames) { m_flightNames = flightNames; }
     // The names fit `width` pixels of text in `metrics`; 0 shows them whole.
     void fitNames(const QFontMetrics& metrics, int width);
+    // The pixels, in `metrics`, of the widest name shown whole (0 without rows).
+    int widestName(const QFontMetrics& metrics) const;
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

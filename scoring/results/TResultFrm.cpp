@@ -12,6 +12,7 @@
 #include "core/util/ScreenPalette.h"
 #include "core/util/WidgetPrompts.h"
 #include "scoring/results/GameCode.h"
+#include "scoring/results/GameColumnWidth.h"
 #include "scoring/results/GameListEdits.h"
 #include "scoring/results/ResultGridModel.h"
 #include "core/util/BusyIndicator.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -144,9 +146,10 @@ TResultFrm::~TResultFrm()
 
 void TResultFrm::buildGameList()
 {
+    constexpr GameColumnDesign column;
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("GameListPanel"));
-    panel->setGeometry(0, 0, 308, 660);
+    panel->setGeometry(0, 0, column.column, 660);
     fillBackground(panel, palette().color(QPalette::Window));
 
     m_gameList = new RowModel(context().dm(),
@@ -161,7 +164,7 @@ void TResultFrm::buildGameList()
     m_listEdits = new GameListEdits(this);
     m_listEdits->setRows(m_gameList);
     // The list's own header names the columns, so each heading stays over its column whatever the widths.
-    m_gameView = makeGridView(this, QStringLiteral("GameList"), m_listEdits, {4, 4, 300, 350});
+    m_gameView = makeGridView(this, QStringLiteral("GameList"), m_listEdits, {4, 4, column.listWidth, 350});
     QHeaderView* headings = m_gameView->horizontalHeader();
     headings->setSectionsClickable(false);
     headings->setSectionResizeMode(QHeaderView::Fixed);
@@ -1227,6 +1230,35 @@ void TResultFrm::Exit_butClick()
 
 void TResultFrm::fitGameList()
 {
+    fitNumberColumns();
+    fitGameColumn();
+    fitGameNames();
+}
+
+// The list's column as wide as its names need, where the pages beside it can spare the room.
+void TResultFrm::fitGameColumn()
+{
+    if (!m_resizer) // built before the resizer: the column is fitted once the form has its size
+        return;
+    // Beside the names: the frame, the room of a scroll bar whether or not the rows need one yet (so a row added
+    // never cuts the names), and the number columns.
+    int beside = 2 * m_gameView->frameWidth() + m_gameView->verticalScrollBar()->sizeHint().width();
+    for (int column : {GameListEdits::PayColumn, GameListEdits::PurseColumn, GameListEdits::SelectColumn})
+        beside += m_gameView->columnWidth(column);
+    const int wanted = m_listEdits->widestName(QFontMetrics(m_gameView->font())) + 2 * listTextMargin() + beside;
+    const int width = gameColumnWidth(this->width(), wanted);
+    if (width == m_gameColumnWidth)
+        return;
+    m_gameColumnWidth = width;
+    m_resizer->splitAcross(GameColumnDesign{}.column, width);
+    // The resizer stretched the number columns with the list and gave the leader board button its font again.
+    fitNumberColumns();
+    m_leaderBoardFont = m_leaderBoard->font();
+    fitLeaderBoardCaption();
+}
+
+void TResultFrm::fitNumberColumns()
+{
     // The headings take the list's own (scaled) font in bold, and each number column is as wide as its heading or
     // its largest value, whichever is wider; the event names take all the rest.
     QHeaderView* headings = m_gameView->horizontalHeader();
@@ -1247,7 +1279,6 @@ void TResultFrm::fitGameList()
     const int widest[] = {0, widestShown(GameListEdits::PayColumn), widestShown(GameListEdits::PurseColumn), tick};
     for (int column : {GameListEdits::PayColumn, GameListEdits::PurseColumn, GameListEdits::SelectColumn})
         m_gameView->setColumnWidth(column, std::max(widest[column], headings->sectionSizeHint(column)));
-    fitGameNames();
 }
 
 int TResultFrm::listTextMargin() const
@@ -1275,13 +1306,13 @@ bool TResultFrm::eventFilter(QObject* watched, QEvent* event)
 void TResultFrm::resizeEvent(QResizeEvent* event)
 {
     AreaScreen::resizeEvent(event);
-    if (m_gameView)
-        fitGameList();
     // The resizer has just given the button its font for this size.
     if (m_leaderBoard) {
         m_leaderBoardFont = m_leaderBoard->font();
         fitLeaderBoardCaption();
     }
+    if (m_gameView)
+        fitGameList();
 }
 
 void TResultFrm::closeEvent(QCloseEvent* event)

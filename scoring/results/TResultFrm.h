@@ -106,6 +106,8 @@ private:
     bool FormClose();
     void buildGameList();
     void fitGameList();
+    void fitNumberColumns();
+    void fitGameColumn();
     void fitGameNames();
     int listTextMargin() const;
     void buildOptions();
@@ -211,6 +213,7 @@ private:
     PayBreakSheet* m_payBreak = nullptr;
     QPushButton *m_cut = nullptr, *m_refresh = nullptr, *m_oneWay = nullptr, *m_leaderBoard = nullptr;
     ProportionalResizer* m_resizer = nullptr;
+    int m_gameColumnWidth = -1; // the game list's column as last fitted, in pixels
     QWidget* m_skinsHost = nullptr;
     SkinsJunkTab* m_skinsTab = nullptr;
     QMenu *m_leaderBoardMenu = nullptr, *m_reportMenu = nullptr;

@@ -234,3 +234,49 @@ TEST(ProportionalResizer, ControlsFlushWithTheirPanelsEdgeStayInside)
         ASSERT_TRUE(QRect(QPoint(), stack->size()).contains(onPage->geometry())) << "a page's box at " << width;
     }
 }
+
+// A window in two columns, its width split unevenly between them: each column's controls, and the controls inside
+// them, stretch across as their column does, while heights and fonts keep following the window; a window resized
+// keeps the split, and without one every control takes its share of the window again.
+TEST(ProportionalResizer, AWidthSplitAcrossStretchesEachColumnByItsOwnFactor)
+{
+    QWidget window;
+    window.resize(400, 300);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(10);
+    window.setFont(font);
+    auto* list = new QTableWidget(3, 2, &window);
+    list->setGeometry(4, 4, 92, 200); // the left column: 0 to 100
+    auto* below = new QPushButton(QStringLiteral("Back"), &window);
+    below->setGeometry(8, 250, 80, 30);
+    auto* tabs = new QTabWidget(&window); // the right column: 104 to 400
+    tabs->setGeometry(104, 4, 296, 292);
+    auto* page = new QWidget;
+    auto* onPage = new QPushButton(QStringLiteral("Refresh"), page);
+    onPage->setGeometry(100, 50, 80, 30);
+    tabs->addTab(page, QStringLiteral("Events"));
+    ProportionalResizer resizer(&window);
+    window.show();
+    resizeShown(window, 800, 600);
+
+    resizer.splitAcross(100, 400); // the left column twice its share
+    EXPECT_EQ(list->geometry(), QRect(16, 8, 368, 400));
+    EXPECT_EQ(below->geometry(), QRect(32, 500, 320, 60));
+    EXPECT_EQ(tabs->geometry(), QRect(405, 8, 395, 584)) << "the right column: its 4 pixels' gap at 4/3";
+    EXPECT_EQ(onPage->geometry(), QRect(133, 100, 240 - 133, 60)) << "inside a column, its factor across (4/3)";
+    EXPECT_DOUBLE_EQ(onPage->font().pointSizeF(), 20.0) << "fonts follow the window";
+    EXPECT_DOUBLE_EQ(below->font().pointSizeF(), 20.0);
+    EXPECT_GE(tabs->geometry().left(), list->geometry().right()) << "the columns never overlap";
+
+    resizeShown(window, 1000, 600);
+    EXPECT_EQ(list->geometry(), QRect(16, 8, 368, 400)) << "the split holds at another size";
+    EXPECT_EQ(tabs->geometry(), QRect(408, 8, 592, 584)) << "the right column takes the rest";
+    EXPECT_EQ(onPage->geometry(), QRect(200, 100, 160, 60));
+    EXPECT_DOUBLE_EQ(below->font().pointSizeF(), 20.0);
+
+    resizeShown(window, 400, 300);
+    resizer.splitAcross(100, -1);
+    EXPECT_EQ(list->geometry(), QRect(4, 4, 92, 200));
+    EXPECT_EQ(tabs->geometry(), QRect(104, 4, 296, 292));
+    EXPECT_EQ(onPage->geometry(), QRect(100, 50, 80, 30));
+}

@@ -16,10 +16,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -206,6 +208,116 @@ TEST_F(ThreeFlightList, AGameNameIsCutOnlyWhereTheListHasNoRoomAndItsTooltipShow
     EXPECT_TRUE(QTest::qWaitFor([] { return !shownToolTip().isEmpty(); }, 5000)) << "no tooltip showed";
     EXPECT_EQ(shownToolTip(), marked);
     QTest::mouseMove(list->viewport(), at + QPoint(0, list->visualRect(list->model()->index(0, 0)).height() * 3));
+}
+
+// The captions of the form's labels, buttons and tick boxes in sight that their controls cut short, and the tabs
+// of its tab bars that do not show whole in their bar, each as "name: caption".
+QStringList cutCaptions(const QWidget& form)
+{
+    QStringList cut;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&form) || control->width() <= 0)
+            continue;
+        const QStyle* style = control->style();
+        QString text;
+        int room = control->width();
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            if (label->wordWrap() || Qt::mightBeRichText(label->text()))
+                continue;
+            text = label->text();
+            room = label->contentsRect().width() - 2 * label->margin();
+        } else if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+            text = box->text();
+            room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+                    + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+        } else if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {
+            text = radio->text();
+            room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+                    + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            text = button->text();
+            room -= style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                    + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabVisible(i) && !bar->rect().contains(bar->tabRect(i)))
+                    cut << QStringLiteral("%1: tab %2").arg(bar->parentWidget()->objectName(), bar->tabText(i));
+            continue;
+        }
+        int widest = 0;
+        for (const QString& line : shownCaption(text).split(u'\n'))
+            widest = std::max(widest, QFontMetrics(control->font()).horizontalAdvance(line));
+        if (widest > room)
+            cut << QStringLiteral("%1: \"%2\" (%3 of %4 px)").arg(control->objectName(), text).arg(room).arg(widest);
+    }
+    return cut;
+}
+
+// The left edge of the form's pages and the right edge of its game list, in the form's pixels.
+std::pair<int, int> pagesLeftListRight(const QWidget& form, const QWidget* pages, const QWidget* list)
+{
+    return {pages->mapTo(&form, QPoint(0, 0)).x(), list->mapTo(&form, QPoint(list->width() - 1, 0)).x()};
+}
+
+// At the smallest window the form is used at, the game list takes the room its names need from the pages beside
+// it: every game of "Winter Cup Day" in its flights, named as a club names them, reads whole in its row. A name
+// longer than the most the pages can spare ends in "…" with its whole name in the tooltip; the pages then still
+// lie beside the list, and every caption on each of them shows whole.
+TEST_F(ThreeFlightList, AtTheSmallestWindowEveryFlightGameReadsWholeAndThePagesKeepTheirCaptions)
+{
+    ASSERT_TRUE(run(harness.database(),
+                    QStringLiteral("UPDATE EVENT SET GM_NAME = 'Winter Cup Day', EV_NAME = 'Winter Cup Day'")));
+    fake.state.LB_Event = QStringLiteral("Winter Cup Day");
+    fake.state.flgt_arry[0] = QStringLiteral("Seniors & Ladies");
+    fake.state.flgt_arry[1] = QStringLiteral("Juniors");
+    fake.state.flgt_arry[2] = QStringLiteral("Club Men");
+    auto& form = harness.open<TResultFrm>();
+    resizeResultsForm(harness, form, QSize(1024, 768));
+    auto* list = harness.control<QTableView>("GameList");
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    int seniors = -1;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QString whole = list->model()->index(r, 0).data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(paintedText(list, r), whole) << "cut while the pages can spare the room";
+        if (whole == QStringLiteral("Winter Cup Day (Seniors & Ladies)"))
+            seniors = r;
+    }
+    ASSERT_GE(seniors, 0) << "the main event of the first flight is listed";
+    const auto [pagesLeft, listRight] = pagesLeftListRight(form, pages, list);
+    EXPECT_LT(listRight, pagesLeft);
+    EXPECT_EQ(cutCaptions(form), QStringList());
+    harness.savePng("results_flight_names_whole_1024");
+
+    // A name past what the pages can spare: cut, whole in its tooltip, and the pages keep their place.
+    const QString longest =
+        QStringLiteral("Winter Cup Day of the Seniors and Ladies Stableford Best Ball Championship");
+    ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE RESULTS SET NAME = ? WHERE NAME = ?"),
+                    {longest + QStringLiteral(" (Seniors & Ladies)"),
+                     QStringLiteral("Winter Cup Day (Seniors & Ladies)")}));
+    auto* frontBack = harness.control<QCheckBox>("FrontBackCB");
+    ASSERT_TRUE(clickOn(frontBack));
+    ASSERT_TRUE(clickOn(frontBack));
+    bool found = false;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        if (list->model()->index(r, 0).data(Qt::ToolTipRole).toString().startsWith(longest)) {
+            found = true;
+            const QString painted = paintedText(list, r);
+            EXPECT_TRUE(painted.contains(QChar(0x2026)) && painted.endsWith(QStringLiteral(" (Seniors & Ladies)")))
+                << painted.toStdString();
+        }
+    EXPECT_TRUE(found);
+    const auto [leftAtMost, rightAtMost] = pagesLeftListRight(form, pages, list);
+    EXPECT_LT(rightAtMost, leftAtMost);
+    EXPECT_GT(leftAtMost, pagesLeft) << "the list took more room for the longer name";
+    harness.savePng("results_longest_name_1024");
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        const QString caption = pages->tabText(i);
+        SCOPED_TRACE(caption.toStdString());
+        ASSERT_TRUE(openTab(pages, caption));
+        EXPECT_EQ(cutCaptions(form), QStringList());
+    }
 }
 
 // WCAG's contrast of two colours.
