@@ -21,6 +21,13 @@ bool isLockConflict(const QSqlError& error)
            text.contains(QLatin1String("update conflicts with concurrent update"), Qt::CaseInsensitive);
 }
 
+bool isDuplicateKey(const QSqlError& error)
+{
+    const QString text = error.databaseText();
+    return text.contains(QLatin1String("attempt to store duplicate value"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("violation of PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive);
+}
+
 static QString whatIsWritten(const QString& sql)
 {
     static const QRegularExpression target(

@@ -14,6 +14,10 @@ class TDM;
 // within the lock timeout, or a change committed under it).
 bool isLockConflict(const QSqlError& error);
 
+// True when an insert or update failed because a unique key already holds its value: the row another machine stored
+// first, committed or not (the engine waits for that machine's end before it refuses).
+bool isDuplicateKey(const QSqlError& error);
+
 // The message for a write that met another machine's change: it names what the statement writes, taken from its
 // target table or procedure through a fixed table of descriptions.
 QString busyMessage(const QString& sql);

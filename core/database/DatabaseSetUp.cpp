@@ -2,6 +2,7 @@
 
 #include "core/database/BusyRows.h"
 #include "core/database/DatabaseStartup.h"
+#include "core/database/SettingsKey.h"
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
 
@@ -58,7 +59,7 @@ std::optional<bool> oldestAttached(TDM& dm)
 // start holds the settings row's lock, under which an index of that table could not be made. Only a database whose
 // tables are all this program's and that is missing some of them, or whose settings table is empty, counts as such;
 // any other (a table dropped from a database in use, another program's database) is left as it is. False when
-// nothing was made.
+// nothing was made and no settings row came meanwhile.
 bool makeRestOfCreation(TDM& dm)
 {
     const auto found = dm.rows(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
@@ -84,7 +85,11 @@ bool makeRestOfCreation(TDM& dm)
     for (const QString& statement : *statements)
         if (!dm.exec(statement) || !dm.commitRetaining())
             return false;
-    return insertNewSettingsRow(dm, kStampBeingMade) && dm.commitRetaining();
+    // The creating machine may have stored its row and gone after this start found none: the unique key refuses
+    // this second row, and the next look finds that machine's.
+    if (!insertNewSettingsRow(dm, kStampBeingMade))
+        return dm.lastFailureWasDuplicate();
+    return dm.commitRetaining();
 }
 
 // Installs what the database lacks with `dm` and stores the current stamp through `claim`, which holds the settings
@@ -129,6 +134,8 @@ SetUpOutcome awaitDatabaseSetUp(TDM& dm, const Credentials& login, const SetUpHo
             // Made this moment by another machine's start, which is still attached: its settings row is waited for.
             // With nobody attached before this start, whoever made it is gone: this start makes the rest, or goes
             // on as on any other database when it is no creation broken off.
+            if (hooks.betweenLooks)
+                hooks.betweenLooks();
             const std::optional<bool> oldest = oldestAttached(dm);
             if (!oldest)
                 return outcome;
@@ -147,6 +154,10 @@ SetUpOutcome awaitDatabaseSetUp(TDM& dm, const Credentials& login, const SetUpHo
         // Whoever holds the settings row's lock sets the database up. The lock waits for a machine holding it now
         // (at most the lock timeout, then the loop looks again); a commit under it ends the wait with a conflict,
         // and the next look finds the database whole.
+        // A creation the version before began may have left the settings key not unique. Its change waits for any
+        // lock on the row, so it is made before this start takes the lock: the set-up under the lock then finds
+        // it made. On a database this version made, the key is only read.
+        keepOneSettingsRow(dm);
         if (!claim) {
             claim = std::make_unique<TDM>(dm.db().connectionName() + QStringLiteral("-set-up"));
             if (!claim->open(dm.path(), login.user, login.password))

@@ -19,6 +19,9 @@ struct SetUpHooks
     std::function<void(const QString&)> showStatus; // status window text
     std::function<bool()> stopRequested;            // true once the start is to stop (a termination signal)
     SchemaUpgradeFn upgrade;                         // installs the procedures and triggers of a new database
+    // Called between the look that found no settings row and the look at who is attached: where another machine's
+    // creation may commit its row and go. A test puts that machine's commit there.
+    std::function<void()> betweenLooks;
 };
 
 struct SetUpOutcome

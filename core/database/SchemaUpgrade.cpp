@@ -3,6 +3,7 @@
 #include "core/database/Domain.h"
 #include "core/database/ObjectInstaller.h"
 #include "core/database/ScoreTriggersOff.h"
+#include "core/database/SettingsKey.h"
 #include "core/database/SkinProcedure.h"
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
@@ -371,6 +372,8 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
             options.showStatus(QString::fromLatin1(text));
     };
     progress = 0;
+    if (!keepOneSettingsRow(dm, error))
+        return false;
     alter_tables(dm, options.showStatus);
     if (!massage_tables(dm, options.newInstall, error))
         return false;

@@ -209,14 +209,23 @@ bool insertNewSettingsRow(TDM& dm, int stamp, QString* error)
 
 bool createOrRepairSettingsRow(TDM& dm, SettingsFields& fields, QString* error)
 {
-    QString why;
-    const QVariant rows = dm.scalar(QStringLiteral("SELECT COUNT(*) FROM REGISTRY"), {}, &why);
-    if (!rows.isValid())
-        return fail(error, why);
-    if (rows.toInt() == 0) {
-        fields.this_is_new_install = true;
-        if (!insertNewSettingsRow(dm, kStampNewInstall, error))
+    // Another machine starting this moment may store the row first, also after this one found none: the unique
+    // key on FACILID refuses the second row once the first is committed (the engine waits for that commit), and
+    // the row stored first then serves this machine as a row it found.
+    bool inserted = false;
+    const auto insertWhenMissing = [&dm, &inserted](QString* why) {
+        const QVariant rows = dm.scalar(QStringLiteral("SELECT COUNT(*) FROM REGISTRY"), {}, why);
+        if (!rows.isValid())
             return false;
+        if (rows.toInt() > 0)
+            return true;
+        inserted = insertNewSettingsRow(dm, kStampNewInstall, why);
+        return inserted || dm.lastFailureWasDuplicate();
+    };
+    if (!retryWhileBusy(dm, insertWhenMissing, error))
+        return false;
+    if (inserted) {
+        fields.this_is_new_install = true;
     } else {
         // Only a row that needs a repair is written: other machines may be saving theirs meanwhile.
         QStringList assignments{QStringLiteral("FACILID = 1")};

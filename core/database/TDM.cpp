@@ -61,6 +61,7 @@ bool TDM::failed(const QSqlError& why, const QString& sql, QString* error)
             m_lostReason = sqlErrorText(why);
     }
     m_lastFailureBusy = !connectionLost() && isLockConflict(why);
+    m_lastFailureDuplicate = !connectionLost() && isDuplicateKey(why);
     if (error)
         *error = connectionLost()       ? lostMessage()
                  : isLockConflict(why) ? busyMessage(sql)

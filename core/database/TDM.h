@@ -50,6 +50,8 @@ public:
     // The last failure met a row (or catalogue entry) another machine was changing: the same step tried again
     // after that machine's commit sees its work.
     bool lastFailureWasBusy() const { return m_lastFailureBusy; }
+    // The last failure was a write refused by a unique key: the row is there, stored by another machine.
+    bool lastFailureWasDuplicate() const { return m_lastFailureDuplicate; }
 
     QSqlDatabase db() const;
     QString path() const { return m_path; }
@@ -119,6 +121,7 @@ private:
     bool m_openedReadOnly = false;
     QString m_lostReason;
     bool m_lastFailureBusy = false;
+    bool m_lastFailureDuplicate = false;
 };
 
 // True when a statement or commit failed because the connection to the database server is gone.

@@ -11,16 +11,17 @@ namespace pinvale::test {
 // counts as the template does.
 struct DatabaseMakeUp
 {
-    int tables = -1, columns = -1, indexes = -1, generators = -1, procedures = -1, functions = -1, triggers = -1,
-        stamp = -1, settingsRows = -1;
+    int tables = -1, columns = -1, indexes = -1, uniqueIndexes = -1, generators = -1, procedures = -1, functions = -1,
+        triggers = -1, stamp = -1, settingsRows = -1;
     bool operator==(const DatabaseMakeUp&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const DatabaseMakeUp& m)
 {
-    return out << m.tables << " tables, " << m.columns << " columns, " << m.indexes << " indexes, " << m.generators
-               << " generators, " << m.procedures << " procedures, " << m.functions << " functions, " << m.triggers
-               << " triggers, stamp " << m.stamp << ", " << m.settingsRows << " settings rows";
+    return out << m.tables << " tables, " << m.columns << " columns, " << m.indexes << " indexes (" << m.uniqueIndexes
+               << " unique), " << m.generators << " generators, " << m.procedures << " procedures, " << m.functions
+               << " functions, " << m.triggers << " triggers, stamp " << m.stamp << ", " << m.settingsRows
+               << " settings rows";
 }
 
 // The make-up of the database at `location`; every count -1 when it cannot be opened.
@@ -37,6 +38,8 @@ inline DatabaseMakeUp makeUpOf(const QString& location, const Credentials& login
                           "AND RDB$VIEW_BLR IS NULL");
     makeUp.columns = count("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     makeUp.indexes = count("SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    makeUp.uniqueIndexes = count("SELECT COUNT(*) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                 "AND RDB$UNIQUE_FLAG = 1");
     makeUp.generators = count("SELECT COUNT(*) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     makeUp.functions = count("SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     makeUp.procedures = count("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");

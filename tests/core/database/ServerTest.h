@@ -2,6 +2,7 @@
 
 #include "FirebirdServer.h"
 
+#include "core/database/DatabaseLogin.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
@@ -36,6 +37,16 @@ protected:
         EXPECT_TRUE(QFile::copy(templateDatabase(), file));
         QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return server->location(file);
+    }
+
+    // The login a machine's pinvale.ini gives for the database at `location` on the server.
+    LoginConfig serverLogin(const QString& location) const
+    {
+        LoginConfig config;
+        config.database = location;
+        config.admin = server->admin();
+        config.program = server->plainUser();
+        return config;
     }
 
     static inline std::unique_ptr<FirebirdServer> server;

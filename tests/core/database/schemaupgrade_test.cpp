@@ -135,6 +135,10 @@ TEST(SchemaUpgrade, OldDatabaseIsBroughtToTheCurrentSchemaWithItsDataRepaired)
     EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'PHONEKEYS_KEY_IDX'")).isValid());
     // The skins procedures name this index in their plans: it must be there before they are installed.
     EXPECT_TRUE(dm.scalar(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'SCORES_GROUP_IDX'")).isValid());
+    // The settings table's key, which the old database lacked, keeps it to one row.
+    EXPECT_EQ(dm.scalar(QStringLiteral("SELECT RDB$UNIQUE_FLAG FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'REGISTRY_IDX'"))
+                  .toInt(),
+              1);
     EXPECT_EQ(columnLength(dm, "REGISTRY", "SCORED1"), 90);
     EXPECT_EQ(columnLength(dm, "RESULTS", "NAME"), 99);
     for (const auto& object : databaseObjects())
@@ -300,6 +304,39 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                     .toString();
         EXPECT_TRUE(trigger.endsWith(objectBody(QString::fromLatin1(name)))) << name << ": " << trigger.toStdString();
     }
+}
+
+// Two machines' first starts together could leave a database of the version before with two settings rows, both
+// written by every save since. The one the program has been reading stays, and the key on FACILID becomes unique.
+TEST(SchemaUpgrade, TheVersionBeforesSecondSettingsRowGoesAndTheKeyBecomesUnique)
+{
+    test::TestDatabase db;
+    for (const char* sql : {"DROP INDEX REGISTRY_IDX", "CREATE INDEX REGISTRY_IDX ON REGISTRY (FACILID)"})
+        ASSERT_TRUE(ok(db.dm(), QString::fromLatin1(sql)));
+    ASSERT_TRUE(ok(db.dm(), QStringLiteral("UPDATE REGISTRY SET SCORED1 = 'Read by the program', D18 = ?"),
+                   {kStampCurrent - 1}));
+    ASSERT_TRUE(insertNewSettingsRow(db.dm(), kStampCurrent - 1));
+    ASSERT_TRUE(ok(db.dm(), QStringLiteral("UPDATE REGISTRY SET GAPTIME = 95")));
+    SettingsFields asRead;
+    ASSERT_TRUE(loadSettings(db.dm(), asRead));
+    ASSERT_EQ(asRead.scored1, QStringLiteral("Read by the program"));
+
+    SettingsFields fields;
+    fields.d18 = kStampCurrent - 1;
+    const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, [](TDM& dm, int& progress, QString* error) {
+        return updateDB(dm, progress, error);
+    });
+    ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM REGISTRY")).toInt(), 1);
+    SettingsFields after;
+    ASSERT_TRUE(loadSettings(db.dm(), after));
+    EXPECT_EQ(after.scored1, QStringLiteral("Read by the program"));
+    EXPECT_EQ(after.gaptime, 95);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT RDB$UNIQUE_FLAG FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'REGISTRY_IDX'"))
+                  .toInt(),
+              1);
+    EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO REGISTRY (FACILID) VALUES (1)")));
+    EXPECT_TRUE(db.dm().lastFailureWasDuplicate()) << db.lastError().toStdString();
 }
 
 TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)

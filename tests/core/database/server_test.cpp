@@ -92,15 +92,6 @@ private:
 
 class ServerDatabase : public ServerTest
 {
-protected:
-    LoginConfig serverLogin(const QString& location) const
-    {
-        LoginConfig config;
-        config.database = location;
-        config.admin = server->admin();
-        config.program = server->plainUser();
-        return config;
-    }
 };
 
 TEST_F(ServerDatabase, StartupCreatesAndUpgradesItAndACardPostsAsOnAnEmbeddedFile)
