@@ -26,11 +26,7 @@ protected:
             QToolTip::hideText();
             return true;
         }
-        // A text that looks like markup goes escaped, kept on one line as plain text is.
-        const QString shown = Qt::mightBeRichText(tip)
-                                  ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(tip.toHtmlEscaped())
-                                  : tip;
-        QToolTip::showText(help->globalPos(), shown, m_view->viewport(), m_view->visualRect(index));
+        QToolTip::showText(help->globalPos(), plainToolTip(tip), m_view->viewport(), m_view->visualRect(index));
         return true;
     }
 
@@ -39,6 +35,13 @@ private:
 };
 
 } // namespace
+
+QString plainToolTip(const QString& text)
+{
+    // A text that looks like markup goes escaped, kept on one line as plain text is.
+    return Qt::mightBeRichText(text) ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped())
+                                     : text;
+}
 
 void showItemToolTipsAsPlainText(QAbstractItemView* view)
 {

@@ -36,6 +36,7 @@ public:
     void setRows(RowModel* rows);
     // The tournament's names of flights A..P, which the names of flight games end with.
     void setFlightNames(const std::array<QString, 16>& flightNames) { m_flightNames = flightNames; }
+    const std::array<QString, 16>& flightNames() const { return m_flightNames; }
     // The names fit `width` pixels of text in `metrics`; 0 shows them whole.
     void fitNames(const QFontMetrics& metrics, int width);
     // The pixels, in `metrics`, of the widest name shown whole (0 without rows).

@@ -14,6 +14,7 @@
 #include "scoring/results/GameCode.h"
 #include "scoring/results/GameColumnWidth.h"
 #include "scoring/results/GameListEdits.h"
+#include "scoring/results/GameListNames.h"
 #include "scoring/results/ResultGridModel.h"
 #include "core/util/BusyIndicator.h"
 #include "scoring/results/CutSession.h"
@@ -65,6 +66,9 @@ QWidget* subPages(const QStringList& captions)
     UseOwnerDrawnTabs(tabs);
     return page;
 }
+
+// The width of the grids' amount column at the design size.
+constexpr int kAmountColumn = 76;
 
 QTableView* makeGridView(QWidget* parent, const QString& name, QAbstractItemModel* model, const QRect& at)
 {
@@ -364,13 +368,15 @@ void TResultFrm::buildGridColumn(QWidget* page, int left, const QString& suffix,
     const bool leftSide = suffix == QLatin1String("1");
     grid.name = makeLabel(page, QStringLiteral("GameName") + suffix, {}, {left, 4, 300, 24}, arial(15, true),
                           Qt::AlignCenter);
+    // The title refits whenever the window gives it another width or font.
+    grid.name->installEventFilter(this);
     grid.rounds = makeLabel(page, QStringLiteral("Rounds") + suffix, {}, {left, 28, 300, 20}, arial(12),
                             Qt::AlignCenter);
     grid.model = new ResultGridModel(this);
     grid.model->setEntryTone(third_tone);
     grid.view = makeGridView(page, QStringLiteral("SG") + suffix, grid.model, {left, 50, 300, 480});
     grid.view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    grid.view->setColumnWidth(1, 76);
+    grid.view->setColumnWidth(1, kAmountColumn);
     grid.view->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
     connect(grid.view, &QTableView::clicked, this, [this, leftSide] { StringGridClick(leftSide); });
 
@@ -551,7 +557,7 @@ void TResultFrm::Grid1Click()
     if (action == SelectionAction::MoveLeftRightAndRank)
         moveLeftToRight();
     m_left = *game;
-    m_leftSide.name->setText(m_left.name);
+    setGameTitle(m_leftSide, m_left.name);
     m_leftSide.rounds->setText(QStringLiteral("Rounds %1 of %2").arg(m_left.rndsFin).arg(m_left.noOfRnds));
     if (!m_payBreak->writingDefaults())
         m_payBreak->ShowPayBreak();
@@ -586,7 +592,7 @@ void TResultFrm::ClearRightGame()
     m_rightSide.ranked.clear();
     m_rightSide.byName = false;
     m_rightSide.model->clear();
-    m_rightSide.name->clear();
+    setGameTitle(m_rightSide, {});
     m_rightSide.rounds->clear();
     m_rightSide.order->hide();
     m_rightSide.remove->setEnabled(false);
@@ -599,11 +605,11 @@ void TResultFrm::moveLeftToRight()
     m_right = m_left;
     m_rightSide.ranked = m_leftSide.ranked;
     m_rightSide.byName = m_leftSide.byName;
-    m_rightSide.name->setText(m_leftSide.name->text());
+    setGameTitle(m_rightSide, m_leftSide.title);
     m_rightSide.rounds->setText(m_leftSide.rounds->text());
     m_rightSide.remove->setEnabled(m_leftSide.remove->isEnabled());
     m_rightSide.order->setText(m_leftSide.order->text());
-    m_rightSide.order->setVisible(!m_leftSide.name->text().isEmpty());
+    m_rightSide.order->setVisible(!m_leftSide.title.isEmpty());
     m_rightSide.order->setEnabled(true);
     showEntries(false);
 }
@@ -969,8 +975,8 @@ void TResultFrm::PbtnClick(ReportControl control, int round)
     input.key = m_key;
     input.left = m_left;
     input.right = m_right;
-    input.leftName = m_leftSide.name->text();
-    input.rightName = m_rightSide.name->text();
+    input.leftName = m_leftSide.title;
+    input.rightName = m_rightSide.title;
     input.leftEntries = m_leftSide.ranked;
     input.rightEntries = m_rightSide.ranked;
     input.skinRounds = skinRoundsOf(m_left, m_main);
@@ -1018,7 +1024,7 @@ CatalogueWalk::SelectedGame TResultFrm::select(int index)
         m_listSelects = false;
         Grid1Click();
     }
-    return {m_leftSide.name->text(), m_leftSide.ranked, m_left.ppt};
+    return {m_leftSide.title, m_leftSide.ranked, m_left.ppt};
 }
 
 CurrencyConversion TResultFrm::conversion() const
@@ -1233,6 +1239,35 @@ void TResultFrm::fitGameList()
     fitNumberColumns();
     fitGameColumn();
     fitGameNames();
+    fitAmountColumns();
+}
+
+// The pages may be narrower than their share of the window: the grids' amounts keep the room they have at the
+// share, and the players' names give it up.
+void TResultFrm::fitAmountColumns()
+{
+    const int width = qRound(double(kAmountColumn) * this->width() / GameColumnDesign{}.form);
+    for (const GridSide* grid : {&m_leftSide, &m_rightSide})
+        if (grid->view)
+            grid->view->setColumnWidth(1, width);
+}
+
+void TResultFrm::setGameTitle(GridSide& grid, const QString& title)
+{
+    grid.title = title;
+    fitGameTitle(grid);
+}
+
+// A grid's title as it fits over the grid, the parts that tell games apart kept whole; cut short, it shows whole in
+// its tooltip.
+void TResultFrm::fitGameTitle(GridSide& grid)
+{
+    const QString shown =
+        grid.title.isEmpty() ? QString()
+                             : fittedGameName(gameNameParts(grid.game.code, grid.title, m_listEdits->flightNames()),
+                                              QFontMetrics(grid.name->font()), grid.name->contentsRect().width());
+    grid.name->setText(shown);
+    grid.name->setToolTip(shown == grid.title ? QString() : plainToolTip(grid.title));
 }
 
 // The list's column as wide as its names need, where the pages beside it can spare the room.
@@ -1300,6 +1335,9 @@ bool TResultFrm::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_gameView && watched == m_gameView->viewport() && event->type() == QEvent::Resize)
         fitGameNames();
+    for (GridSide* grid : {&m_leftSide, &m_rightSide})
+        if (watched == grid->name && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+            fitGameTitle(*grid);
     return AreaScreen::eventFilter(watched, event);
 }
 

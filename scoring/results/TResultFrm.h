@@ -109,6 +109,7 @@ private:
     void fitNumberColumns();
     void fitGameColumn();
     void fitGameNames();
+    void fitAmountColumns();
     int listTextMargin() const;
     void buildOptions();
     void buildPages();
@@ -175,10 +176,13 @@ private:
         bool byName = false;
         QTableView* view = nullptr;
         ResultGridModel* model = nullptr;
+        QString title; // the game's name over the grid, whole; `name` shows it as it fits
         QLabel *name = nullptr, *rounds = nullptr;
         QPushButton *report = nullptr, *remove = nullptr, *order = nullptr;
     };
     GridSide& side(bool left) { return left ? m_leftSide : m_rightSide; }
+    void setGameTitle(GridSide& grid, const QString& title);
+    void fitGameTitle(GridSide& grid);
 
     TournamentKey m_key;
     MainEventSettings m_main;

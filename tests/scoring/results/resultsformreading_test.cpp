@@ -3,20 +3,25 @@
 // the form is used at.
 #include "SideSkinsDay.h"
 
+#include "scoring/results/LeagueMatchPages.h"
 #include "scoring/results/MoneyPages.h"
 #include "scoring/results/ResultsHooks.h"
+#include "scoring/results/GameListEdits.h"
 #include "scoring/results/TResultFrm.h"
 #include "tests/support/UserActions.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -210,8 +215,9 @@ TEST_F(ThreeFlightList, AGameNameIsCutOnlyWhereTheListHasNoRoomAndItsTooltipShow
     QTest::mouseMove(list->viewport(), at + QPoint(0, list->visualRect(list->model()->index(0, 0)).height() * 3));
 }
 
-// The captions of the form's labels, buttons and tick boxes in sight that their controls cut short, and the tabs
-// of its tab bars that do not show whole in their bar, each as "name: caption".
+// The captions of the form's labels, buttons and tick boxes in sight that their controls cut short, the tabs of its
+// tab bars that do not show whole in their bar, and its lists that must be scrolled across to be read, each as
+// "name: what".
 QStringList cutCaptions(const QWidget& form)
 {
     QStringList cut;
@@ -238,6 +244,10 @@ QStringList cutCaptions(const QWidget& form)
             text = button->text();
             room -= style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
                     + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        } else if (const auto* grid = qobject_cast<const QAbstractScrollArea*>(control)) {
+            if (grid->horizontalScrollBar()->isVisibleTo(&form))
+                cut << QStringLiteral("%1: scrolls across").arg(control->objectName());
+            continue;
         } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) {
             for (int i = 0; i < bar->count(); ++i)
                 if (bar->isTabVisible(i) && !bar->rect().contains(bar->tabRect(i)))
@@ -265,6 +275,23 @@ std::pair<int, int> pagesLeftListRight(const QWidget& form, const QWidget* pages
 // lie beside the list, and every caption on each of them shows whole.
 TEST_F(ThreeFlightList, AtTheSmallestWindowEveryFlightGameReadsWholeAndThePagesKeepTheirCaptions)
 {
+    // Every page as the program builds it, for this test's span.
+    struct RealPages
+    {
+        RealPages()
+        {
+            registerMoneyPages();
+            registerLeagueAndMatchPages();
+        }
+        ~RealPages()
+        {
+            for (const ResultsPage page :
+                 {ResultsPage::MergedPay, ResultsPage::Calcutta, ResultsPage::League, ResultsPage::MatchPlay})
+                registerResultsPage(page, {});
+            registerLeagueReport({});
+            registerCalcuttaReport({});
+        }
+    } realPages;
     ASSERT_TRUE(run(harness.database(),
                     QStringLiteral("UPDATE EVENT SET GM_NAME = 'Winter Cup Day', EV_NAME = 'Winter Cup Day'")));
     fake.state.LB_Event = QStringLiteral("Winter Cup Day");
@@ -309,6 +336,38 @@ TEST_F(ThreeFlightList, AtTheSmallestWindowEveryFlightGameReadsWholeAndThePagesK
     const auto [leftAtMost, rightAtMost] = pagesLeftListRight(form, pages, list);
     EXPECT_LT(rightAtMost, leftAtMost);
     EXPECT_GT(leftAtMost, pagesLeft) << "the list took more room for the longer name";
+
+    // The pages narrowed, the amounts still show whole: that game chosen and paid to one place out of a purse of
+    // 99999, typed into its boxes.
+    const auto typeInto = [&](int row, int column, const QString& text) {
+        ASSERT_TRUE(clickOn(list->viewport(), list->visualRect(list->model()->index(row, column)).center()));
+        QLineEdit* box = nullptr;
+        for (auto* open : list->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                box = open;
+        ASSERT_NE(box, nullptr) << "the press opened the box";
+        ASSERT_TRUE(pressKey(box, Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(typeKeys(box, text));
+        ASSERT_TRUE(pressKey(box, Qt::Key_Return));
+        settle();
+    };
+    const int paid = seniors; // the list keeps its order: the renamed row is where "Winter Cup Day (Seniors…" was
+    ASSERT_TRUE(list->model()->index(paid, 0).data(Qt::ToolTipRole).toString().startsWith(longest));
+    typeInto(paid, GameListEdits::PayColumn, QStringLiteral("1"));
+    typeInto(paid, GameListEdits::PurseColumn, QStringLiteral("99999"));
+    auto* grid = harness.control<QTableView>("SG1");
+    int amounts = 0;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        if (const QString amount = grid->model()->index(r, 1).data().toString(); !amount.isEmpty()) {
+            ++amounts;
+            EXPECT_EQ(paintedText(grid, r, 1), amount);
+        }
+    EXPECT_GE(amounts, 1) << "the winner is paid";
+    // Over the grid, the game's name as it fits, its flight whole; the whole name in the title's tooltip.
+    auto* title = harness.control<QLabel>("GameName1");
+    EXPECT_TRUE(title->text().contains(QChar(0x2026)) && title->text().endsWith(QStringLiteral(" (Seniors & Ladies)")))
+        << title->text().toStdString();
+    EXPECT_EQ(title->toolTip(), longest + QStringLiteral(" (Seniors & Ladies)"));
     harness.savePng("results_longest_name_1024");
     for (int i = 0; i < pages->count(); ++i) {
         if (!pages->isTabVisible(i))
