@@ -92,7 +92,9 @@ TEST(FieldOfPlayersReport, MarksAndAnEmptyRoster)
     FieldReportData data = field(2, 2, QStringLiteral("X"));
     data.rows[2].flight = QStringLiteral("B");
     Tqrchoofrmprt flighted(std::move(data));
-    const auto marks = flighted.report().prepare().pages[0].itemsNamed(QStringLiteral("Mark"));
+    // The marks point into the prepared pages: those are kept for as long as the marks are read.
+    const report::PageModel flightedPages = flighted.report().prepare();
+    const auto marks = flightedPages.pages[0].itemsNamed(QStringLiteral("Mark"));
     ASSERT_EQ(marks.size(), 4u);
     EXPECT_EQ(marks[0]->text, "*");
     EXPECT_EQ(marks[1]->text, "");
