@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <tuple>
 
 namespace pinvale {
@@ -96,39 +97,54 @@ std::optional<int> optionalInt(const QVariant& value)
 }
 
 // The team rows with a total but no hole score from `fromRound` on, of the teams the listed players play in, game
-// by game (a team row belongs to the game whose team column it carries).
+// by game (a team row belongs to the game whose team column it carries); of a team's rows of a round the first by
+// kind. Such rows are rare (a round posted in totals only), so they are read first, and the listed players' teams
+// only when there are any: asked per team row and game, whether a listed player plays in that team would be the
+// longest part of a batch that finds none.
 bool readTotalsCards(TDM& dm, const TournamentKey& key, const std::vector<int>& players, int fromRound,
                      std::vector<TotalsOnlyTeam>& cards, QString* error)
 {
-    const QString marks = QStringList(qsizetype(players.size()), QStringLiteral("?")).join(u',');
     QStringList noHole;
     for (int h = 1; h <= kHoleCount; ++h)
-        noHole << QStringLiteral("T.%1 IS NULL").arg(holeColumn(h));
+        noHole << QStringLiteral("%1 IS NULL").arg(holeColumn(h));
+    const auto totalsRows =
+        dm.rows(QStringLiteral("SELECT RNDNO, H_OUT, H_IN, H_TOT, ADJ_SCORE, %1 FROM SCORES WHERE PLYFLD = ? "
+                               "AND PLYFLDNO = ? AND PLYERID = %2 AND RNDNO >= ? AND H_TOT IS NOT NULL AND %3 "
+                               "ORDER BY RNDNO, NET")
+                    .arg(teamColumnList())
+                    .arg(TEAM_PLYERID)
+                    .arg(noHole.join(QStringLiteral(" AND "))),
+                key.bindValues() << fromRound, error);
+    if (!totalsRows)
+        return false;
+    if (totalsRows->empty())
+        return true;
+    const QString marks = QStringList(qsizetype(players.size()), QStringLiteral("?")).join(u',');
+    const auto playerRows = dm.rows(QStringLiteral("SELECT RNDNO, %1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                   "AND NET = 0 AND RNDNO >= ? AND PLYERID IN (%2)")
+                                        .arg(teamColumnList(), marks),
+                                    playersFromRound(key, fromRound, players), error);
+    if (!playerRows)
+        return false;
+    std::set<std::tuple<int, int, int>> played; // (round, game, team) of a listed player
+    for (const QSqlRecord& r : *playerRows)
+        for (int game = 0; game < kGameCount; ++game)
+            if (const QVariant team = r.value(1 + game); !team.isNull())
+                played.emplace(r.value(0).toInt(), game, team.toInt());
     for (int game = 0; game < kGameCount; ++game) {
-        const QString team = teamColumn(game);
-        const QString sql =
-            QStringLiteral("SELECT T.RNDNO, T.%1, T.H_OUT, T.H_IN, T.H_TOT, T.ADJ_SCORE FROM SCORES T "
-                           "WHERE T.PLYFLD = ? AND T.PLYFLDNO = ? AND T.PLYERID = %2 AND T.RNDNO >= ? "
-                           "AND T.%1 IS NOT NULL AND T.H_TOT IS NOT NULL AND %3 AND EXISTS (SELECT 1 FROM SCORES P "
-                           "WHERE P.PLYFLD = T.PLYFLD AND P.PLYFLDNO = T.PLYFLDNO AND P.RNDNO = T.RNDNO AND P.NET = 0 "
-                           "AND P.%1 = T.%1 AND P.PLYERID IN (%4)) ORDER BY T.RNDNO, T.%1, T.NET")
-                .arg(team)
-                .arg(TEAM_PLYERID)
-                .arg(noHole.join(QStringLiteral(" AND ")), marks);
-        const auto found = dm.rows(sql, playersFromRound(key, fromRound, players), error);
-        if (!found)
-            return false;
-        for (const QSqlRecord& r : *found) {
+        for (const QSqlRecord& r : *totalsRows) {
+            const QVariant team = r.value(5 + game);
             const int round = r.value(0).toInt();
-            const int number = r.value(1).toInt();
+            if (team.isNull() || !played.contains({round, game, team.toInt()}))
+                continue;
             // A team's rows of every kind carry the same totals: one post stores them on all.
             if (std::ranges::any_of(cards, [&](const TotalsOnlyTeam& c) {
-                    return c.round == round && c.game == game && c.team == number;
+                    return c.round == round && c.game == game && c.team == team.toInt();
                 }))
                 continue;
-            cards.push_back({round, game, number,
-                             {optionalInt(r.value(2)), optionalInt(r.value(3)), optionalInt(r.value(4)),
-                              optionalInt(r.value(5))}});
+            cards.push_back({round, game, team.toInt(),
+                             {optionalInt(r.value(1)), optionalInt(r.value(2)), optionalInt(r.value(3)),
+                              optionalInt(r.value(4))}});
         }
     }
     return true;

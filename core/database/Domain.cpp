@@ -123,6 +123,14 @@ QString teamColumn(int game)
     return gameColumn("T", game, "_TM");
 }
 
+QString teamColumnList()
+{
+    QStringList columns;
+    for (int game = 0; game < kGameCount; ++game)
+        columns << teamColumn(game);
+    return columns.join(QStringLiteral(", "));
+}
+
 QString positionColumn(int game)
 {
     return gameColumn("T", game, "_CP");

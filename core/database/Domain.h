@@ -96,6 +96,7 @@ QString holeFormatColumn(int hole); // FORMAT: HOLE1 .. HOLE18
 
 // Per game 0..8 (SCORES).
 QString teamColumn(int game);     // T0_TM .. T8_TM: the team in the game, empty when not entered
+QString teamColumnList();         // "T0_TM, T1_TM, .., T8_TM": every game's team column, for a select list
 QString positionColumn(int game); // T0_CP .. T8_CP: the position within that team
 QString cumulativeColumn(int game);       // C0TOT .. C8TOT: a row's total through its round
 QString parCumulativeColumn(int game);    // RP0TOT .. RP8TOT: the same against par

@@ -115,14 +115,11 @@ using RescoredCards = std::map<int, std::set<int>>;
 bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int round, const std::set<int>& players,
                     const std::vector<TotalsOnlyTeam>& totalsOnly, QString* why)
 {
-    QStringList teamColumns;
-    for (int game = 0; game < kGameCount; ++game)
-        teamColumns << teamColumn(game);
     const QVariant none{QMetaType(QMetaType::Int)};
     const auto found = dm.rows(QStringLiteral("SELECT PLYERID, COURSE_GRP, %1 FROM SCORES WHERE PLYFLD = ? "
                                               "AND PLYFLDNO = ? AND RNDNO = ? AND NET = 0 AND PLYERID <> -99 "
                                               "ORDER BY PLYERID DESC")
-                                   .arg(teamColumns.join(QStringLiteral(", "))),
+                                   .arg(teamColumnList()),
                                key.bindValues() << round, why);
     if (!found)
         return false;
