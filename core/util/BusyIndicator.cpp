@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <utility>
+
 namespace pinvale {
 
 namespace {
@@ -15,6 +17,7 @@ struct Registry
     std::function<void(bool)> setBarVisible;
     QPointer<QObject> statusOwner;
     StatusWindowHooks status;
+    std::function<void()> takeNote; // set while a note keeps the bar shown
 };
 
 Registry& registry()
@@ -71,8 +74,16 @@ std::optional<QString> StatusText(int kind)
     }
 }
 
+void KeepBarForNote(std::function<void()> takeNote)
+{
+    registry().takeNote = std::move(takeNote);
+    setBar(true);
+}
+
 void BusyOn()
 {
+    if (const auto takeNote = std::exchange(registry().takeNote, nullptr))
+        takeNote();
     setBar(true);
     QCoreApplication::processEvents();
     if (!haveGui())
@@ -92,7 +103,7 @@ void BusyOff()
     }
     if (const StatusWindowHooks* status = statusWindow(); status && status->hide)
         status->hide();
-    setBar(false);
+    setBar(static_cast<bool>(registry().takeNote));
     QCoreApplication::processEvents();
 }
 

@@ -30,6 +30,11 @@ std::optional<QString> StatusText(int kind);
 void BusyOn();
 // Restores the cursor, hides the status window and the busy bar, lets the screen repaint once.
 void BusyOff();
+// Shows the busy bar outside a busy spell, for a note on its line that is to be read once a command is done; the
+// bar stays through the end of the current spell. The next BusyOn runs `takeNote` (the note's line goes) and the
+// bar serves that spell as usual.
+void KeepBarForNote(std::function<void()> takeNote);
+
 // Sets the status window's line to the kind's text (other kinds leave it), shows the window and repaints it.
 void ShowStatus(int kind);
 

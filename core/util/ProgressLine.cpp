@@ -40,6 +40,9 @@ void RegisterProgressLine(QObject* owner, std::function<void(const QString& text
 void showNoteLine(const QString& text)
 {
     showLine(text, 0, -1);
+    // Said once the command is done, when its busy spell has taken the bar away: the note brings the bar back and
+    // keeps it until the next command's spell.
+    KeepBarForNote([] { showLine(QString(), 0, 0); });
 }
 
 QString progressText(const QString& what, int done, int total)

@@ -19,8 +19,9 @@ namespace pinvale {
 // `owner` lives; registering again replaces it, a null owner removes it.
 void RegisterProgressLine(QObject* owner, std::function<void(const QString& text, int done, int total)> show);
 
-// A line that says what a command did, without a count ("Withdrawn from round 2 on: Gray, Al"): it stays until the
-// next command's line takes its place. Shown to `show` with a total of -1.
+// A line that says what a command did, without a count ("Withdrawn from round 2 on: Gray, Al"): the busy bar shows
+// it, said during the command or after it, and keeps it until the next command's busy spell takes its place. Shown
+// to `show` with a total of -1.
 void showNoteLine(const QString& text);
 
 // The line of `what` after `done` of `total` steps: "<what>… <done> of <total>".

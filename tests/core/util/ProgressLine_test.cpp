@@ -77,6 +77,36 @@ TEST(ProgressLine, CountsEveryStepToTheLastAndPaintsBetweenThem)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// A command's note ("Withdrawn from round 2 on: …") is read once the command is done: the bar shows it after the
+// command's busy spell, said during the spell or after it, and keeps it until the next command's spell.
+TEST(ProgressLine, ANoteShowsAfterItsCommandUntilTheNextCommand)
+{
+    const QString note = QStringLiteral("Withdrawn from round 2 on: Gray, Al");
+    for (const bool saidDuringTheCommand : {false, true}) {
+        SCOPED_TRACE(saidDuringTheCommand ? "said during the command" : "said after it");
+        FakeBar bar;
+        {
+            BusyScope command;
+            if (saidDuringTheCommand)
+                showNoteLine(note);
+        }
+        if (!saidDuringTheCommand)
+            showNoteLine(note);
+        EXPECT_TRUE(bar.visible) << "the note is on a shown bar";
+        EXPECT_EQ(bar.lines.last(), note);
+        EXPECT_EQ(bar.count, std::make_pair(0, -1));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(bar.visible) << "the note stays";
+        {
+            BusyScope next;
+            EXPECT_TRUE(bar.visible);
+            EXPECT_EQ(bar.lines.last(), QString()) << "the next command's bar takes the note's place";
+        }
+        EXPECT_FALSE(bar.visible);
+        EXPECT_EQ(bar.lines.last(), QString());
+    }
+}
+
 TEST(ProgressLine, ATotalKnownLateAndAnErrorThatEndsTheCommand)
 {
     FakeBar bar;
