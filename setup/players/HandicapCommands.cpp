@@ -107,13 +107,35 @@ private:
 // The rounds (from 1) whose cards were scored again, per round the entries.
 using RescoredCards = std::map<int, std::set<int>>;
 
+// The games whose format of `round` counts gross balls only, without points: a team's value in them does not follow
+// its players' handicaps (Custom, team-score, net, points and quota formats all may, and are not among them).
+std::optional<std::set<int>> grossOnlyGames(TDM& dm, const TournamentKey& key, int round, QString* why)
+{
+    const auto found = dm.rows(QStringLiteral("SELECT TOURN_NO FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                              "AND TOURN_NO BETWEEN 0 AND %2 AND MOD(%1, 1000) < 100 "
+                                              "AND MOD(FORMAT_BALLS(%1), 10) = 0")
+                                   .arg(roundFormatColumn(round))
+                                   .arg(kGameCount - 1),
+                               key.bindValues(), why);
+    if (!found)
+        return std::nullopt;
+    std::set<int> games;
+    for (const QSqlRecord& r : *found)
+        games.insert(r.value(0).toInt());
+    return games;
+}
+
 // Each team of the rescored cards of `round` scored once, as AFTER1 would have scored it after the last of its
 // players' cards: by PROC1 with the player's course group, the entries taken from the highest id down so that a team
 // gets the course group of the last of its players to post, as score entry's posting in id order leaves it. A team
 // whose card of the round was posted as totals only is not scored from its players' empty holes, which would lose its
 // totals: its totals are posted again, after the round's other teams.
+// The one pass changes handicaps only, so a team of a game scored on gross balls alone would be scored to the values
+// it holds: it is left as it is, unless one of its players was settled by index writes (`settled`), which may have
+// moved his course group and so the team's par. Its cumulative totals follow the round before all the same, carried
+// with the round's other rows (BATCHROUND).
 bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int round, const std::set<int>& players,
-                    const std::vector<TotalsOnlyTeam>& totalsOnly, QString* why)
+                    const std::set<int>& settled, const std::vector<TotalsOnlyTeam>& totalsOnly, QString* why)
 {
     const QVariant none{QMetaType(QMetaType::Int)};
     const auto found = dm.rows(QStringLiteral("SELECT PLYERID, COURSE_GRP, %1 FROM SCORES WHERE PLYFLD = ? "
@@ -121,8 +143,15 @@ bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int rou
                                               "ORDER BY PLYERID DESC")
                                    .arg(teamColumnList()),
                                key.bindValues() << round, why);
-    if (!found)
+    const auto grossOnly = grossOnlyGames(dm, key, round, why);
+    if (!found || !grossOnly)
         return false;
+    std::set<std::pair<int, int>> mustScore; // (game, team) of a gross-only game with a settled player
+    for (const QSqlRecord& r : *found)
+        if (settled.contains(r.value(0).toInt()))
+            for (const int game : *grossOnly)
+                if (const QVariant team = r.value(2 + game); !team.isNull())
+                    mustScore.emplace(game, team.toInt());
     std::set<std::pair<int, int>> scored; // (game, team)
     for (const TotalsOnlyTeam& t : totalsOnly)
         if (t.round == round)
@@ -134,7 +163,8 @@ bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int rou
         bool any = false;
         for (int game = 0; game < kGameCount; ++game) {
             const QVariant team = r.value(2 + game);
-            const bool first = !team.isNull() && scored.emplace(game, team.toInt()).second;
+            const bool left = !team.isNull() && grossOnly->contains(game) && !mustScore.contains({game, team.toInt()});
+            const bool first = !team.isNull() && !left && scored.emplace(game, team.toInt()).second;
             values << (first ? team : none);
             any = any || first;
         }
@@ -152,9 +182,12 @@ bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int rou
 }
 
 // The batch's rounds ended in round order (a round's cumulative totals build on the round before): each round's
-// teams of the rescored cards scored once, then the round's carries from the round before and its standings
-// (BATCHROUND), which the batch held back.
-bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, QString* why)
+// teams of the rescored cards scored once, then the carries into the round from the round before (BATCHROUND), and
+// only then the round before's standings onto its players (BATCHSTANDINGS), which the batch held back: a write of a
+// standing leaves the cumulative totals as they are, and written before the carry it would be carried for nothing.
+// The last round's standings at the end.
+bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, const std::set<int>& settled,
+               QString* why)
 {
     std::vector<int> everyone;
     for (const auto& [round, players] : cards)
@@ -166,14 +199,20 @@ bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, QS
     QSqlQuery proc1(dm.db());
     if (!dm.prepare(proc1, QStringLiteral("EXECUTE PROCEDURE PROC1(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), why))
         return false;
+    const auto standings = [&](int round) {
+        return dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHSTANDINGS(?, ?, ?)"), key.bindValues() << round, why);
+    };
     for (int round = 1; round <= kRoundCount; ++round) {
         const auto rescored = cards.find(round);
-        if (rescored != cards.end() && !scoreTeamsOnce(dm, proc1, key, round, rescored->second, *totalsOnly, why))
+        if (rescored != cards.end()
+            && !scoreTeamsOnce(dm, proc1, key, round, rescored->second, settled, *totalsOnly, why))
             return false;
         if (!dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHROUND(?, ?, ?)"), key.bindValues() << round, why))
             return false;
+        if (round > 1 && !standings(round - 1))
+            return false;
     }
-    return true;
+    return standings(kRoundCount);
 }
 
 } // namespace
@@ -262,7 +301,8 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
             // The teams are scored with AFTER1 back (a team posted as totals only is scored again by the clear of
             // its players' rows when its totals are posted again).
             return rescorePostedCards(dm, key, leftToIndexWrites, round, why) && teamsLater.end(why)
-                   && endRounds(dm, key, rescored, why) && roundsLater.end(why);
+                   && endRounds(dm, key, rescored, {leftToIndexWrites.begin(), leftToIndexWrites.end()}, why)
+                   && roundsLater.end(why);
         },
         error);
     return ok ? std::optional<int>(int(changed.size())) : std::nullopt;

@@ -87,7 +87,7 @@ BEGIN
         -- noted game's team index: ht is the team of a noted game, else the least integer, which no team number
         -- takes (an empty value would find every row without a team in that game). With the tournament and round
         -- outside the alternatives the engine would read the whole round instead. A batch that copies the standings
-        -- itself once its rounds are scored (PINVALE_ROUNDS_LATER, see BATCHROUND) has had nothing held.
+        -- itself once its rounds are scored (PINVALE_ROUNDS_LATER, see BATCHSTANDINGS) has had nothing held.
         r = IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PINVALE_ROUNDS_LATER') IS NULL, 1, 7);
         WHILE (r <= 6) DO
         BEGIN

@@ -7,7 +7,9 @@
 --   Ball formats: the best sum over every combination of distinct players the entry counts (FORMAT_BALLS gives how
 --   many gross and net balls); a points entry first turns every player's gross ("Gross Points/Quota") or net ("Net
 --   Points") into points. A combination holding a player without a score is no candidate; no candidate at all
---   leaves the hole empty.
+--   leaves the hole empty. Each combination's step (its sum against the running best, as PROC51 .. PROC55 take it) is
+--   written out here rather than called: PROC4 runs for every hole of every team scored, and the calls were most of
+--   its time.
 --   Any other code (Custom, empty, "no format chosen", unknown) gives an empty value.
 -- hole and cse travel along with the values and take no part in the rule.
 CREATE OR ALTER PROCEDURE PROC4 (
@@ -35,6 +37,7 @@ DECLARE VARIABLE ng INTEGER;
 DECLARE VARIABLE nb INTEGER;
 DECLARE VARIABLE v INTEGER;
 DECLARE VARIABLE best INTEGER;
+DECLARE VARIABLE s INTEGER;
 BEGIN
     tot = NULL;
     IF (frm IS NULL OR frm < 1000 OR frm >= 6000) THEN
@@ -101,8 +104,11 @@ BEGIN
 {{for c1 in 0..1}}
 {{if c1==G}}
             IF (ppt >= {{s1}}) THEN
-                EXECUTE PROCEDURE PROC51({{if c1>0}}:p{{s1}}g{{else}}:p{{s1}}n{{end}}, :best)
-                    RETURNING_VALUES :best;
+            BEGIN
+                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}};
+                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
+                    best = s;
+            END
 {{end}}
 {{end}}
 {{end}}
@@ -120,8 +126,11 @@ BEGIN
 {{for c2 in c1..c1+1}}
 {{if c2==G}}
             IF (ppt >= {{s2}}) THEN
-                EXECUTE PROCEDURE PROC52({{if c1>0}}:p{{s1}}g{{else}}:p{{s1}}n{{end}}, {{if c2>c1}}:p{{s2}}g{{else}}:p{{s2}}n{{end}}, :best)
-                    RETURNING_VALUES :best;
+            BEGIN
+                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}} + {{if c2>c1}}p{{s2}}g{{else}}p{{s2}}n{{end}};
+                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
+                    best = s;
+            END
 {{end}}
 {{end}}
 {{end}}
@@ -143,8 +152,11 @@ BEGIN
 {{for c3 in c2..c2+1}}
 {{if c3==G}}
             IF (ppt >= {{s3}}) THEN
-                EXECUTE PROCEDURE PROC53({{if c1>0}}:p{{s1}}g{{else}}:p{{s1}}n{{end}}, {{if c2>c1}}:p{{s2}}g{{else}}:p{{s2}}n{{end}}, {{if c3>c2}}:p{{s3}}g{{else}}:p{{s3}}n{{end}}, :best)
-                    RETURNING_VALUES :best;
+            BEGIN
+                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}} + {{if c2>c1}}p{{s2}}g{{else}}p{{s2}}n{{end}} + {{if c3>c2}}p{{s3}}g{{else}}p{{s3}}n{{end}};
+                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
+                    best = s;
+            END
 {{end}}
 {{end}}
 {{end}}
@@ -170,8 +182,11 @@ BEGIN
 {{for c4 in c3..c3+1}}
 {{if c4==G}}
             IF (ppt >= {{s4}}) THEN
-                EXECUTE PROCEDURE PROC54({{if c1>0}}:p{{s1}}g{{else}}:p{{s1}}n{{end}}, {{if c2>c1}}:p{{s2}}g{{else}}:p{{s2}}n{{end}}, {{if c3>c2}}:p{{s3}}g{{else}}:p{{s3}}n{{end}}, {{if c4>c3}}:p{{s4}}g{{else}}:p{{s4}}n{{end}}, :best)
-                    RETURNING_VALUES :best;
+            BEGIN
+                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}} + {{if c2>c1}}p{{s2}}g{{else}}p{{s2}}n{{end}} + {{if c3>c2}}p{{s3}}g{{else}}p{{s3}}n{{end}} + {{if c4>c3}}p{{s4}}g{{else}}p{{s4}}n{{end}};
+                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
+                    best = s;
+            END
 {{end}}
 {{end}}
 {{end}}
@@ -195,8 +210,9 @@ BEGIN
 {{for c4 in c3..c3+1}}
 {{for c5 in c4..c4+1}}
 {{if c5==G}}
-            EXECUTE PROCEDURE PROC55({{if c1>0}}:p1g{{else}}:p1n{{end}}, {{if c2>c1}}:p2g{{else}}:p2n{{end}}, {{if c3>c2}}:p3g{{else}}:p3n{{end}}, {{if c4>c3}}:p4g{{else}}:p4n{{end}}, {{if c5>c4}}:p5g{{else}}:p5n{{end}}, :best)
-                RETURNING_VALUES :best;
+            s = {{if c1>0}}p1g{{else}}p1n{{end}} + {{if c2>c1}}p2g{{else}}p2n{{end}} + {{if c3>c2}}p3g{{else}}p3n{{end}} + {{if c4>c3}}p4g{{else}}p4n{{end}} + {{if c5>c4}}p5g{{else}}p5n{{end}};
+            IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
+                best = s;
 {{end}}
 {{end}}
 {{end}}

@@ -8,7 +8,7 @@
 -- A player withdrawn from the round (CX0 9998 without the cut's CH_TOT) keeps that mark in the main event's
 -- standing while the team plays on short-handed.
 -- A batch that re-scores many rows (PINVALE_ROUNDS_LATER set in the transaction) copies the standings itself once a
--- round's team rows are final (BATCHROUND), one write per player row: copied here, a player's row would be written
+-- round's team rows are final (BATCHSTANDINGS), one write per player row: copied here, a player's row would be written
 -- again for each of its games and for every earlier round of its teams the batch scores.
 CREATE OR ALTER TRIGGER AFTER3 FOR SCORES
 ACTIVE AFTER UPDATE POSITION 3

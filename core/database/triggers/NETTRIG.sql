@@ -375,12 +375,15 @@ BEGIN
 {{end}}
     END
 
-    -- The half-net row takes the half-net holes and the half handicap, the net row everything else.
+    -- The half-net row takes the half-net holes and the half handicap, the net row everything else. The half-net
+    -- row is written only when they differ: a handicap moved by one often leaves its half where it was, and a write
+    -- of the same values would only fire its triggers.
     UPDATE SCORES
     SET {{for h in 1..18 join ", "}}H_{{h}} = :f{{h}}{{end}},
         HDCP = :half
     WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO
-      AND NET = 2;
+      AND NET = 2
+      AND ({{for h in 1..18 join " OR "}}H_{{h}} IS DISTINCT FROM :f{{h}}{{end}} OR HDCP IS DISTINCT FROM :half);
     UPDATE SCORES
     SET {{for h in 1..18 join ", "}}H_{{h}} = :n{{h}}{{end}},
         H_OUT = :n_out, H_IN = :n_in, H_TOT = :n_tot,

@@ -274,6 +274,13 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "AS BEGIN END")));
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE BATCHROUND")));
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE CARRYNEXT")));
+    // Nor the batch's copy of the standings as a procedure of its own, and its team value of a hole was another.
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE BATCHSTANDINGS")));
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE PROC4 (HOLE INTEGER, FRM INTEGER, CSE INTEGER, "
+                                       "P1N INTEGER, P2N INTEGER, P3N INTEGER, P4N INTEGER, P5N INTEGER, P1G INTEGER, "
+                                       "P2G INTEGER, P3G INTEGER, P4G INTEGER, P5G INTEGER, AVCAP INTEGER, CAP INTEGER, "
+                                       "PAR INTEGER) RETURNS (TOT INTEGER) AS BEGIN tot = 9; END")))
+        << db.lastError().toStdString();
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
     ASSERT_TRUE(db.dm().commitRetaining());
     SettingsFields fields;
@@ -289,7 +296,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY) "
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
-    for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND"})
+    for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})

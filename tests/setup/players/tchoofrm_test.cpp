@@ -800,6 +800,18 @@ TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
         ADD_FAILURE() << "round " << row["RNDNO"].toInt() << ", row of " << row["PLYERID"].toInt() << " (kind "
                       << row["NET"].toInt() << ", teams " << number(row["T0"]) << "/" << number(row["T1"]) << "/"
                       << number(row["T2"]) << ") written " << row["TIMES"].toInt() << " times";
+
+    // The singles game plays rounds 2 and 4 on gross balls alone: a new handicap leaves its teams as they are, and
+    // they are scored again only for the player whose course group moves in round 3 (his rows are settled by index
+    // writes, which may move it again). Their cumulative totals follow the round before all the same.
+    const auto grossSingles = rows(harness.database(), "SELECT DISTINCT T2 FROM TEAM_SCORED WHERE T2 IS NOT NULL "
+                                                       "AND RNDNO IN (2, 4)");
+    const QVariant groupChanger = harness.database().scalar("SELECT T2_TM FROM SCORES WHERE PLYFLD = ? AND "
+                                                            "PLYFLDNO = ? AND RNDNO = 3 AND NET = 1 AND T0_TM = 2 "
+                                                            "AND T0_CP = 10", key.bindValues());
+    ASSERT_FALSE(groupChanger.isNull());
+    ASSERT_EQ(grossSingles.size(), 1u);
+    EXPECT_EQ(grossSingles[0]["T2"], groupChanger);
 }
 
 // "Recalc HDCPs" and "Refresh Member Indexes." show how far they have got: the main window's line counts the entries
