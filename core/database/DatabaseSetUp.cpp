@@ -176,8 +176,11 @@ SetUpOutcome awaitDatabaseSetUp(TDM& dm, const Credentials& login, const SetUpHo
             dm.commitRenewing();
             return outcome;
         }
+        // Taken before the rollback, whose own statement clears it: a lock wait that ran out is no failure, the
+        // set-up simply takes longer than the engine waits.
+        const bool setUpElsewhere = why.isEmpty() || claim->lastFailureWasBusy();
         claim->rollbackRetaining();
-        if (!why.isEmpty() && !claim->lastFailureWasBusy())
+        if (!setUpElsewhere)
             return outcome;
         waiting();
     }

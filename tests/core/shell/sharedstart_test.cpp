@@ -1,6 +1,9 @@
 // Two machines on one server database starting and closing at the same moment: neither meets the other's start
 // or close as a conflict, both run every start task, and each keeps the setting it changed.
+#include "core/database/DatabaseFile.h"
+#include "core/database/DatabaseSetUp.h"
 #include "core/database/DatabaseStartup.h"
+#include "core/database/SchemaUpgrade.h"
 #include "core/database/TDM.h"
 #include "core/database/TotalsTriggers.h"
 #include "core/shell/StartTasks.h"
@@ -10,7 +13,9 @@
 #include <QThread>
 
 #include <barrier>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,8 @@ using namespace pinvale;
 namespace {
 
 constexpr int kRounds = 20;
+// A bound on a wait for the other machine's start, far beyond what it takes on a loaded machine.
+constexpr auto kOtherStartFarBeyond = std::chrono::minutes(3);
 const QDate kOldTournament(2020, 5, 1);
 
 // The database as a machine left it that ended in the middle of a bulk repair, with a league lost and a current
@@ -161,6 +168,95 @@ TEST_F(SharedStart, TwoDataModulesStartingTogetherOnAnEmptyServerPathBothComeUpO
         if (HasFailure())
             break;
     }
+}
+
+// One machine sets a new database up for longer than the engine's lock wait, as a loaded machine does: the other,
+// started meanwhile, says that it waits for that set-up, keeps waiting through more than one lock wait, and comes
+// up with no message on the database as the set-up left it.
+TEST_F(SharedStart, AStartMeetingAnotherMachinesLongSetUpWaitsForItAndComesUpWithNoMessage)
+{
+    const test::DatabaseMakeUp whole = test::makeUpOf(databaseOnServer(QStringLiteral("whole2.gdb")), server->admin());
+    LoginConfig config;
+    config.database = server->location(server->dataFolder() + QStringLiteral("/longsetup.gdb"));
+    config.admin = server->admin();
+    config.program = server->plainUser();
+    QString error;
+    ASSERT_TRUE(createNewDatabase(config.database, config.admin, &error)) << error.toStdString();
+
+    std::mutex state;
+    std::condition_variable changed;
+    bool settingUp = false;
+    int waitsTold = 0;
+    bool secondEnded = false;
+    const auto tell = [&](auto change) {
+        {
+            const std::lock_guard hold(state);
+            change();
+        }
+        changed.notify_all();
+    };
+
+    // One machine's start, closed by the thread that opened it; what it told is kept.
+    struct Start
+    {
+        TDM dm;
+        SettingsFields fields;
+        StartupResult result;
+        QStringList told;
+
+        void end()
+        {
+            told << result.problems;
+            if (!result.error.isEmpty())
+                told << result.error;
+            dm.afterDisconnect = nullptr;
+            dm.close();
+        }
+    };
+    Start first{TDM(QStringLiteral("machine-1")), {}, {}, {}};
+    Start second{TDM(QStringLiteral("machine-2")), {}, {}, {}};
+
+    // The first machine holds the set-up until the second has waited through two lock waits (or has given up).
+    StartupHooks slowSetUp;
+    slowSetUp.showMessage = [&first](const QString& text) { first.told << text; };
+    slowSetUp.upgrade = [&](TDM& db, int& progress, QString* why) {
+        tell([&] { settingUp = true; });
+        {
+            std::unique_lock hold(state);
+            changed.wait_for(hold, kOtherStartFarBeyond, [&] { return waitsTold >= 2 || secondEnded; });
+        }
+        UpgradeOptions options;
+        options.newInstall = true;
+        return updateDB(db, progress, why, options);
+    };
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        {
+            std::unique_lock hold(state);
+            changed.wait_for(hold, kOtherStartFarBeyond, [&] { return settingUp; });
+        }
+        StartupHooks hooks;
+        hooks.showMessage = [&second](const QString& text) { second.told << text; };
+        hooks.showStatus = [&](const QString& text) {
+            if (text == kAwaitingSetUpStatus)
+                tell([&] { ++waitsTold; });
+        };
+        second.result = runDatabaseStartup(second.dm, config, second.fields, hooks);
+        tell([&] { secondEnded = true; });
+        second.end();
+    }));
+    other->start();
+    first.result = runDatabaseStartup(first.dm, config, first.fields, slowSetUp);
+    first.end();
+    other->wait();
+
+    EXPECT_TRUE(first.result.stamp.upgraded);
+    EXPECT_GE(waitsTold, 2);
+    for (const auto& [name, start] : {std::pair{"machine-1", &first}, std::pair{"machine-2", &second}}) {
+        EXPECT_TRUE(start->result.connected && start->result.databaseIsGood) << name;
+        EXPECT_EQ(start->fields.d18, kStampCurrent) << name;
+        EXPECT_TRUE(start->told.isEmpty()) << name << ": " << start->told.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(test::makeUpOf(config.database, server->admin()), whole);
 }
 
 } // namespace
