@@ -12,6 +12,9 @@
 #include "core/util/FileErrors.h"
 
 #include <QMap>
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace pinvale {
 namespace {
@@ -28,26 +31,52 @@ bool insertDefaultLeague(TDM& dm, int id, QString* error)
     return dm.exec(QStringLiteral("INSERT INTO LEAGUE (%1) VALUES (%2)").arg(columns, marks), {id, name}, error);
 }
 
-bool keepTenLeaguesOnce(TDM& dm, QString* error)
+// How many LEAGUE rows each id has, an empty id counted as -1; nothing when the table cannot be read.
+std::optional<QMap<int, int>> leagueRowsById(TDM& dm, QString* error)
 {
-    // Counted under the settings row's lock, held until the commit: another machine starting this moment waits
-    // here and then counts the leagues this one added, instead of adding them a second time.
-    QString why;
-    dm.scalar(QStringLiteral("SELECT FACILID FROM REGISTRY WHERE FACILID = 1 WITH LOCK"), {}, &why);
-    if (!why.isEmpty())
-        return fail(error, why);
     QMap<int, int> countById;
-    if (!dm.forEachRow(QStringLiteral("SELECT ID, COUNT(*) FROM LEAGUE WHERE ID BETWEEN 0 AND 9 GROUP BY ID"), {},
+    if (!dm.forEachRow(QStringLiteral("SELECT COALESCE(ID, -1), COUNT(*) FROM LEAGUE GROUP BY 1"), {},
                        [&countById](const QSqlRecord& row) {
                            countById.insert(row.value(0).toInt(), row.value(1).toInt());
                            return true;
                        },
                        error))
+        return std::nullopt;
+    return countById;
+}
+
+bool isTenLeaguesOnceEach(const QMap<int, int>& countById)
+{
+    if (countById.size() != kLeagueCount)
+        return false;
+    for (int id = 0; id < kLeagueCount; ++id)
+        if (countById.value(id, 0) != 1)
+            return false;
+    return true;
+}
+
+bool keepTenLeaguesOnce(TDM& dm, QString* error)
+{
+    // Read first: on the usual start the ten are there, and nothing waits for another machine holding the settings
+    // row (setting up the database, or saving its settings) only to find that nothing is to be done.
+    const std::optional<QMap<int, int>> before = leagueRowsById(dm, error);
+    if (!before)
+        return false;
+    if (isTenLeaguesOnceEach(*before))
+        return true;
+    // Counted again under the settings row's lock, held until the commit: another machine starting this moment
+    // waits here and then counts the leagues this one added, instead of adding them a second time.
+    QString why;
+    dm.scalar(QStringLiteral("SELECT FACILID FROM REGISTRY WHERE FACILID = 1 WITH LOCK"), {}, &why);
+    if (!why.isEmpty())
+        return fail(error, why);
+    const std::optional<QMap<int, int>> countById = leagueRowsById(dm, error);
+    if (!countById)
         return false;
     if (!dm.exec(QStringLiteral("DELETE FROM LEAGUE WHERE ID IS NULL OR ID < 0 OR ID > 9"), {}, error))
         return false;
     for (int id = 0; id < kLeagueCount; ++id) {
-        const int count = countById.value(id, 0);
+        const int count = countById->value(id, 0);
         if (count == 0 && !insertDefaultLeague(dm, id, error))
             return false;
         if (count > 1 && !dm.exec(QStringLiteral("DELETE FROM LEAGUE WHERE ID = ? ROWS ?"), {id, count - 1}, error))

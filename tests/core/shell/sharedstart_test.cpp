@@ -259,4 +259,26 @@ TEST_F(SharedStart, AStartMeetingAnotherMachinesLongSetUpWaitsForItAndComesUpWit
     EXPECT_EQ(test::makeUpOf(config.database, server->admin()), whole);
 }
 
+// Another machine holds the settings row (its save of the settings not yet committed) while this one starts on a
+// database that has its ten leagues: the start's league check finds its work done and waits for nobody.
+TEST_F(SharedStart, TheLeagueCheckFindsTheTenLeaguesThereWithoutWaitingForAMachineHoldingTheSettings)
+{
+    const QString location = databaseOnServer(QStringLiteral("heldsettings.gdb"));
+    TDM saving(QStringLiteral("saving-machine"));
+    TDM starting(QStringLiteral("starting-machine"));
+    for (TDM* machine : {&saving, &starting}) {
+        ASSERT_TRUE(machine->open(location, server->admin().user, server->admin().password));
+        machine->afterDisconnect = nullptr;
+    }
+    QString error;
+    ASSERT_TRUE(keepTenLeagues(starting, &error)) << error.toStdString();
+    ASSERT_TRUE(saving.exec(QStringLiteral("UPDATE REGISTRY SET EVENTIDX = 5 WHERE FACILID = 1"), {}, &error))
+        << error.toStdString();
+
+    EXPECT_TRUE(keepTenLeagues(starting, &error)) << error.toStdString();
+    EXPECT_EQ(starting.scalar(QStringLiteral("SELECT COUNT(DISTINCT ID) FROM LEAGUE WHERE ID BETWEEN 0 AND 9")).toInt(),
+              10);
+    EXPECT_TRUE(saving.commitRetaining(&error)) << error.toStdString();
+}
+
 } // namespace
