@@ -5,6 +5,8 @@
 -- back unchanged.
 -- PF, PFN, RND name the posting being written: only the postings before it (by date, tournament and round) count,
 -- so that posting a card again gives the same differential, whatever was posted after it in the meantime.
+-- The postings are read through the player's index alone: left to itself the engine joins it with the date index,
+-- whose range of a year holds nearly every posting of the club, on every card posted.
 CREATE OR ALTER PROCEDURE SOFTHARD (PID INTEGER, CAPDEX NUMERIC(8,4), DIFFERENTIAL NUMERIC(8,4), LEAGUE INTEGER,
   PF DATE = NULL, PFN INTEGER = NULL, RND INTEGER = NULL)
 RETURNS (ADJDIFF NUMERIC(8,4))
@@ -22,6 +24,7 @@ BEGIN
   WHERE H.PLYERID = :PID AND H.LEAGUE = :LST AND H.ADJ_SCORE IS NOT NULL
     AND (:PF IS NULL OR H.PLYFLD < :PF
          OR (H.PLYFLD = :PF AND (H.PLYFLDNO < :PFN OR (H.PLYFLDNO = :PFN AND H.RNDNO < :RND))))
+  PLAN (H INDEX (HDCP_PLAYER_IDX))
   INTO :LATEST;
   IF (LATEST IS NULL) THEN
     EXIT;
@@ -31,6 +34,7 @@ BEGIN
   WHERE H.PLYERID = :PID AND H.LEAGUE = :LST AND H.PLYFLD > :LATEST - 365
     AND (:PF IS NULL OR H.PLYFLD < :PF
          OR (H.PLYFLD = :PF AND (H.PLYFLDNO < :PFN OR (H.PLYFLDNO = :PFN AND H.RNDNO < :RND))))
+  PLAN (H INDEX (HDCP_PLAYER_IDX))
   INTO :SUMD, :CNT;
   IF (CNT = 0 OR ADJDIFF IS NULL) THEN
     EXIT;

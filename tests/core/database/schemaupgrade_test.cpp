@@ -281,6 +281,11 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "P2G INTEGER, P3G INTEGER, P4G INTEGER, P5G INTEGER, AVCAP INTEGER, CAP INTEGER, "
                                        "PAR INTEGER) RETURNS (TOT INTEGER) AS BEGIN tot = 9; END")))
         << db.lastError().toStdString();
+    // Its soft and hard caps read the postings by another way.
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE SOFTHARD (PID INTEGER, CAPDEX NUMERIC(8,4), "
+                                       "DIFFERENTIAL NUMERIC(8,4), LEAGUE INTEGER, PF DATE = NULL, PFN INTEGER = NULL, "
+                                       "RND INTEGER = NULL) RETURNS (ADJDIFF NUMERIC(8,4)) AS BEGIN adjdiff = 9; END")))
+        << db.lastError().toStdString();
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
     ASSERT_TRUE(db.dm().commitRetaining());
     SettingsFields fields;
@@ -296,7 +301,8 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     EXPECT_TRUE(db.exec(QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY) "
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
-    for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4"})
+    for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
+                             "SOFTHARD"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
