@@ -288,6 +288,9 @@ void TMainForm::setStatus(const QString& text)
     m_splash->setStatus(text);
     m_splash->show();
     m_splash->raise();
+    // The start runs without the event loop: painted now, or the splash goes on showing its first text while the
+    // start waits (for another machine's set-up of the database, say).
+    m_splash->repaint();
 }
 
 QWidget* TMainForm::messageParent()

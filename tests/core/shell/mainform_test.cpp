@@ -1,3 +1,4 @@
+#include "core/database/DatabaseStartup.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TDM.h"
 #include "core/shell/SplashForm.h"
@@ -7,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,46 @@ TEST(TMainForm, UnreachableDatabaseEndsTheStartWithOneMessage)
     EXPECT_FALSE(form.runStartup(config));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_FALSE(form.databaseIsGood);
+}
+
+// The texts a label showed, as each of its paints found them.
+class PaintedTexts : public QObject
+{
+public:
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (const auto* label = qobject_cast<const QLabel*>(watched))
+                texts << label->text();
+        return false;
+    }
+};
+
+// The start runs without the event loop, for as long as it takes (a creation, a wait for another machine's set-up):
+// each status it sets is painted as it is set, not only once the main window's event loop runs.
+TEST(TMainForm, EachStatusOfTheStartIsPaintedAsItIsSet)
+{
+    test::TestHome home;
+    SplashForm splash;
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    QLabel* status = nullptr;
+    for (QLabel* label : splash.findChildren<QLabel*>())
+        if (label->text() == splash.status())
+            status = label;
+    ASSERT_NE(status, nullptr);
+    PaintedTexts painted;
+    status->installEventFilter(&painted);
+
+    TMainForm form(&splash);
+    ASSERT_TRUE(form.runStartup(test::embeddedLogin()));
+    EXPECT_TRUE(painted.texts.contains(kCreatingDatabaseStatus)) << painted.texts.join(u'|').toStdString();
+    EXPECT_TRUE(painted.texts.contains(QStringLiteral("....... Loading ......."))) << painted.texts.join(u'|').toStdString();
+    status->removeEventFilter(&painted);
+    form.close();
 }
 
 } // namespace
