@@ -39,7 +39,10 @@ SplashForm::SplashForm(QWidget* parent)
     m_status = makeLabel(QStringLiteral("....... Loading ......."),
                          designFont(QStringLiteral("MS Sans Serif"), 19, true), kNavy);
     m_status->setFixedWidth(369);
-    layout->addWidget(m_status, 0, Qt::AlignHCenter);
+    // A longer status ("Waiting for another computer to set up the database…") goes on a second line, in the height
+    // the window has to spare, and is read whole.
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status, 1, Qt::AlignHCenter);
     layout->addWidget(makeLabel(QStringLiteral("Please Wait"), arial(16, true), kOlive));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
