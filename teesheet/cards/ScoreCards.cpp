@@ -90,6 +90,9 @@ CardLine cardLine(const PrintSnapshot& s, const ScoreCard& card, const CardLows&
     CardLine line;
     line.row = &row;
     line.slot = slot;
+    line.emptyPlace = row.withdrawn;
+    if (line.emptyPlace)
+        return line; // no name, handicap, strokes or tee colour: the place stays as on the tee sheet
     line.name = nameLines(row.zname);
     if (row.hdcp != 0)
         line.handicap = QString::number(row.hdcp);

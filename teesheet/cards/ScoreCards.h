@@ -33,6 +33,7 @@ struct CardLine
     std::array<bool, 18> dashes{};      // the one-ball "--" in place of the mark
     QColor frontTee, backTee;
     bool backTeeShown = true;
+    bool emptyPlace = false;            // a player withdrawn from the round: the line prints nothing
 };
 
 // One card: its rows and everything its header, hole row and footer print.

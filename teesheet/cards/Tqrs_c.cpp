@@ -129,8 +129,8 @@ void Tqrs_c::fillRow()
     m_handicap->rect.moveTop(line.name.handicapOnSecond ? 22 : 2);
     m_frontTee->fill = line.frontTee;
     m_backTee->fill = line.backTee;
-    m_frontTee->visible = o.teeBoxColors;
-    m_backTee->visible = o.teeBoxColors && line.backTeeShown;
+    m_frontTee->visible = o.teeBoxColors && !line.emptyPlace;
+    m_backTee->visible = o.teeBoxColors && !line.emptyPlace && line.backTeeShown;
     for (std::size_t h = 0; h < 18; ++h) {
         m_dashes[h]->visible = line.dashes[h];
         m_marks[h]->text = line.marks[h];

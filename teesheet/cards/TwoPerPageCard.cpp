@@ -296,8 +296,8 @@ void TwoPerPageCard::fillPlayer(RowItems& r, const CardLine* line)
     if (r.initials)
         r.initials->text = line ? line->name.initials : QString();
     if (r.frontTee) {
-        r.frontTee->visible = line && o.teeBoxColors;
-        r.backTee->visible = line && o.teeBoxColors && line->backTeeShown;
+        r.frontTee->visible = line && !line->emptyPlace && o.teeBoxColors;
+        r.backTee->visible = line && !line->emptyPlace && o.teeBoxColors && line->backTeeShown;
         if (line) {
             r.frontTee->fill = line->frontTee;
             r.backTee->fill = line->backTee;

@@ -71,21 +71,30 @@ int teamLines(const SignRun& run, int at, CartSign& sign, std::array<int, 5>& gr
     const PairingTeam& team = *node.team;
     const bool five = run.playersPerTeam == 5;
     const std::size_t teamLine = five ? 0 : 1;
+    // The place of a player withdrawn from the round has no name: it stays on the sign, empty, with no tee box.
     sign.lines[teamLine].name = team.record.name;
-    sign.lines[teamLine].course = run.severalCourses ? run.courseOf(team.record.crsegrp) : run.singleCourse;
-    groups[teamLine] = team.record.crsegrp;
+    if (!run.severalCourses)
+        sign.lines[teamLine].course = run.singleCourse; // the sign's one course, handed on below when the place is empty
+    else if (!team.record.name.isEmpty())
+        sign.lines[teamLine].course = run.courseOf(team.record.crsegrp);
+    groups[teamLine] = team.record.name.isEmpty() ? 0 : team.record.crsegrp;
     std::size_t line = teamLine + 1;
     for (const TTObj& member : team.members) {
         if (line > 4)
             break;
         sign.lines[line].name = member.name;
-        groups[line] = member.crsegrp;
-        if (run.severalCourses)
-            sign.lines[line].course = run.courseOf(member.crsegrp);
+        if (!member.name.isEmpty()) {
+            groups[line] = member.crsegrp;
+            if (run.severalCourses)
+                sign.lines[line].course = run.courseOf(member.crsegrp);
+        }
         ++line;
     }
     if (!five) {
-        const CrossoverText cross = run.crossover(sign.lines[1].course, sign.tee);
+        QString firstCourse;
+        for (std::size_t k = 1; k <= 4 && firstCourse.isEmpty(); ++k)
+            firstCourse = sign.lines[k].course;
+        const CrossoverText cross = run.crossover(firstCourse, sign.tee);
         if (cross.found) {
             sign.lines[0].course = cross.text;
             sign.crossover = true;
@@ -128,11 +137,16 @@ CartSign composeSign(const SignRun& run, int at, int signNumber, int& next)
         previous = groups[line];
     }
     if (courses <= 1) {
-        for (std::size_t line = 2; line <= 4; ++line)
+        // Beside the first player: line 1 unless its place is empty.
+        std::size_t first = 1;
+        while (first < 4 && sign.lines[first].name.isEmpty())
+            ++first;
+        const QString shared = sign.lines[first].course.isEmpty() ? sign.lines[1].course : sign.lines[first].course;
+        for (std::size_t line = 1; line <= 4; ++line)
             if (!(run.split && line == 2))
                 sign.lines[line].course.clear();
-        if (run.playersPerTeam == 5)
-            sign.lines[1].course.clear();
+        if (run.playersPerTeam != 5 && !(run.split && first == 2))
+            sign.lines[first].course = shared;
     }
     return sign;
 }

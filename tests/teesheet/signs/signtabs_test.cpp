@@ -1,4 +1,5 @@
 #include "teesheet/TTTFrm.h"
+#include "teesheet/cards/CardReports.h"
 #include "teesheet/print/PrintReports.h"
 #include "teesheet/signs/SignReports.h"
 
@@ -13,7 +14,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -142,6 +145,99 @@ TEST_F(SignTabs, TheScoreboardKeepsEveryNameInsideItsBox)
     EXPECT_TRUE(printed.contains(QStringLiteral("Player 1A"))) << printed.join(u'|').toStdString();
     const QString cut = printed.filter(QStringLiteral("Vandenberghe")).value(0);
     EXPECT_TRUE(cut.endsWith(QChar(0x2026)) && longName.startsWith(cut.chopped(1))) << cut.toStdString();
+}
+
+// The text of a saved PDF as laid out on its pages.
+QString printedText(const QString& file)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Round 2 on two tee boxes, each team's first player on Blue and its second on Red; a second player (Player 3B) and
+// a first one (Player 6A) are withdrawn from the round. Their places print empty: no name, and no tee box beside
+// it, on the cart signs as on the portrait cards, whose tee colour circles are drawn for the players alone.
+TEST_F(SignTabs, AWithdrawnPlayersPlacePrintsEmptyOnTheSignsAndTheCards)
+{
+    auto& db = harness.database();
+    for (const auto& [id, name, colour] : {std::tuple{1, "Pinvale Blue", 0x0000ff}, std::tuple{2, "Pinvale Red", 0xff0000}})
+        test::run(db, QStringLiteral("INSERT INTO COURSE (ID, NAME, TEECOLOR) VALUES (?, ?, ?)"),
+                  {id, QString::fromLatin1(name), colour});
+    test::run(db,
+              QStringLiteral("INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, NO_ROUNDS, PLYERS_PER_TM, "
+                             "MULT_COURSE, R1_COURSE, X1_COURSE, R2_COURSE, X2_COURSE) VALUES (?, ?, 0, 'Spring Pairs', "
+                             "2, 2, 2, 1, 2, 1, 2)"),
+              {kKey.plyfld, kKey.plyfldno});
+    test::run(db, QStringLiteral("UPDATE SCORES SET COURSE_GRP = IIF(T0_CP = 1, 1, 2), DUMMY = 1"));
+    const QStringList withdrawn{QStringLiteral("Player 3B"), QStringLiteral("Player 6A")};
+    test::run(db,
+              QStringLiteral("UPDATE SCORES SET CX0 = ?, DUMMY = 1 WHERE RNDNO = 2 AND ((T0_TM = 3 AND T0_CP <> 1) OR "
+                             "(T0_TM = 6 AND T0_CP = 1))"),
+              {CUT_MARK});
+    ASSERT_TRUE(db.dm().commitRetaining());
+    tournament.state.multipleCourses = true;
+    teesheet::registerCardReports();
+    harness.open<TTTFrm>();
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    QTemporaryDir folder;
+    report::PageModel printed;
+    onPreview = [&](report::ReportPreview& preview) {
+        printed = preview.pages();
+        preview.save();
+    };
+
+    // The cart signs: each tee box printed beside a player's name.
+    const QString signs = folder.filePath(QStringLiteral("signs.pdf"));
+    harness.prompts().files = {signs};
+    ASSERT_TRUE(test::openTab(pages, QStringLiteral("Cart Signs")));
+    ASSERT_TRUE(test::clickOn(button("SignRange0")));
+    ASSERT_TRUE(test::clickOn(button("SignPrintBtn")));
+    ASSERT_TRUE(QFile::exists(signs));
+    const QString signText = printedText(signs);
+    int blue = 0;
+    int red = 0;
+    for (const QString& line : signText.split(u'\n')) {
+        for (const QString& name : withdrawn)
+            EXPECT_FALSE(line.contains(name)) << line.toStdString();
+        blue += line.contains(QStringLiteral("Pinvale Blue"));
+        red += line.contains(QStringLiteral("Pinvale Red"));
+        if (line.contains(QStringLiteral("Pinvale")))
+            EXPECT_TRUE(line.contains(QStringLiteral("Player"))) << "a tee box on a nameless line: "
+                                                                 << line.toStdString();
+    }
+    EXPECT_EQ(blue, 7) << "the first players who play round 2\n" << signText.toStdString();
+    EXPECT_EQ(red, 7) << "the second players who play round 2\n" << signText.toStdString();
+    EXPECT_TRUE(signText.contains(QStringLiteral("Player 3A")) && signText.contains(QStringLiteral("Player 6B")))
+        << "their partners' signs print";
+
+    // The portrait cards with the tee box colours: a circle on each player's line, none on an empty place.
+    const QString cards = folder.filePath(QStringLiteral("cards.pdf"));
+    harness.prompts().files = {cards};
+    ASSERT_TRUE(test::openTab(pages, QStringLiteral("Score Cards")));
+    ASSERT_TRUE(test::choose(harness.control<QComboBox>("CardTypeBox"), QStringLiteral("2 per blank 8/11 portrait")));
+    auto* colours = harness.control<QCheckBox>("CardOption7");
+    if (!colours->isChecked())
+        ASSERT_TRUE(test::clickOn(colours));
+    ASSERT_TRUE(test::clickOn(button("CardRange0")));
+    ASSERT_TRUE(test::clickOn(button("CardPrintBtn")));
+    ASSERT_TRUE(QFile::exists(cards));
+    const QString cardText = printedText(cards);
+    for (const QString& name : withdrawn)
+        EXPECT_FALSE(cardText.contains(name)) << cardText.toStdString();
+    int circles = 0;
+    int names = 0;
+    for (const report::Page& page : printed.pages)
+        for (const report::PageItem& item : page.items) {
+            if (item.name.endsWith(QStringLiteral("FrontTee")))
+                ++circles;
+            if (item.name.endsWith(QStringLiteral("First")) && item.text.startsWith(QStringLiteral("Player")))
+                ++names;
+        }
+    EXPECT_EQ(names, 14) << "the players of round 2";
+    EXPECT_EQ(circles, names) << "a tee colour circle on each player's line and on no empty place";
+    harness.savePng(QStringLiteral("withdrawn-place-cards-tab"));
 }
 
 TEST_F(SignTabs, TheSavedRosterIsEmailedAndAFailureLeavesThePdf)
