@@ -776,8 +776,12 @@ void TTTFrm::startSpread()
     m_rounds->setCurrentIndex(m_session->round() - 1);
     m_loading = false;
     showRound();
-    if (leagueNight) // the season just made, on the "League Schd." tab
-        m_pages->setCurrentIndex(kRoundRobinPage);
+    if (leagueNight) { // the season just made, on the "League Schd." tab, also when the tab was shown already
+        if (m_pages->currentIndex() == kRoundRobinPage)
+            m_roundRobinTab->showSchedule();
+        else
+            m_pages->setCurrentIndex(kRoundRobinPage);
+    }
 }
 
 void TTTFrm::back()

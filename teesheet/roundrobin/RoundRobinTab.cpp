@@ -282,6 +282,7 @@ void RoundRobinTab::printSchedule()
     CurrentTournament* tournament = m_context.currentTournament();
     const bool useSponsor = tournament && tournament->fields().useSponsor;
     if (m_session.shape().leagueNight) {
+        fillSeason(); // the season as stored now: the printout never tells of a schedule older than the one made
         Tqrrrtree season(scheduleNodes(), m_session.tree().teamCount(),
                          tournament ? tournament->fields().league.name : QString());
         report::ReportEnvironment environment = m_context.reportEnvironment(useSponsor);

@@ -1,5 +1,8 @@
 #include "teesheet/TTTFrm.h"
 
+#include "core/report/PreviewRunner.h"
+#include "core/report/ReportPreview.h"
+
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/UserActions.h"
@@ -9,9 +12,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -303,6 +312,74 @@ TEST(TeeSheetLeagueNight, TheFirstLeagueNightOfEveryTeamSizeCreatesTheSeason)
         screen.close();
         QCoreApplication::processEvents();
     }
+}
+
+// The chair looks at "League Schd." first, which says there is no schedule yet, and makes it from there: the tab
+// shows the season at once, and its Preview/Print saved as PDF prints that season, every round with its matches.
+// The first night of a league of eight two-player teams over seven rounds, no season schedule made yet.
+void leagueOfEightPairs(test::ScreenHarness& harness, test::FakeCurrentTournament& night)
+{
+    night.state = teesheet::test::teeSheetTournament(1, 2);
+    teesheet::test::leagueNight(night.state, false, 1, 8, 7);
+    night.state.league.name = QStringLiteral("Tuesday Pairs");
+    harness.context().setCurrentTournament(&night);
+    for (int t = 1; t <= 8; ++t) {
+        for (int p = 0; p < 2; ++p) {
+            const int id = t * 10 + p;
+            teesheet::test::addEntryRow(harness.database(), 1, t, p == 0 ? 1 : 10 + p,
+                                        QStringLiteral("Team%1 Player%2, Al").arg(t).arg(p), t, id);
+            test::run(harness.database(), "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM) VALUES (4, ?, ?)", {id, t});
+        }
+        test::run(harness.database(), "INSERT INTO LGSCORE (LEAGUE, PLYERID, T0_TM) VALUES (4, -99, ?)", {t});
+    }
+}
+
+TEST(TeeSheetLeagueNight, TheSeasonMadeWhileItsTabIsShownIsShownAndPrintedAtOnce)
+{
+    test::ScreenHarness harness;
+    test::FakeCurrentTournament night;
+    leagueOfEightPairs(harness, night);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("season.pdf"));
+    report::reportDialogs().runPreview = [](report::ReportPreview& preview) { preview.save(); };
+    const auto resetDialogs = qScopeGuard([] { report::resetReportDialogs(); });
+    auto& screen = harness.open<TTTFrm>();
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    auto* season = harness.control<QTreeWidget>("TreeView2");
+    ASSERT_TRUE(test::openTab(pages, "League Schd."));
+    ASSERT_EQ(season->topLevelItemCount(), 7);
+    ASSERT_TRUE(season->topLevelItem(0)->child(0)->text(0).startsWith("No season schedule yet"));
+
+    harness.prompts().answers.push_back(true);
+    ASSERT_TRUE(test::clickOn(harness.control<QPushButton>("MRPS_But")));
+    ASSERT_EQ(harness.prompts().questions.size(), 1);
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    ASSERT_EQ(pages->tabText(pages->currentIndex()), "League Schd.");
+    ASSERT_EQ(season->topLevelItemCount(), 7);
+    QStringList shown;
+    for (int r = 0; r < 7; ++r) {
+        QTreeWidgetItem* round = season->topLevelItem(r);
+        EXPECT_EQ(round->childCount(), 4) << "round " << r + 1 << " shows its matches";
+        for (int m = 0; m < round->childCount(); ++m) {
+            EXPECT_TRUE(round->child(m)->text(0).contains(" VS ")) << round->child(m)->text(0).toStdString();
+            shown << round->child(m)->text(0);
+        }
+    }
+    harness.savePng("league-season-made-on-its-tab");
+
+    harness.prompts().files = {file};
+    ASSERT_TRUE(test::clickOn(harness.control<QPushButton>("RRPrintBtn")));
+    ASSERT_TRUE(QFile::exists(file));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(printed.contains("No season schedule yet")) << printed.toStdString();
+    EXPECT_EQ(printed.count(" VS "), 28) << printed.toStdString();
+    for (const QString& match : shown)
+        EXPECT_TRUE(printed.simplified().contains(match.simplified())) << match.toStdString();
+    screen.close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(TeeSheetScreen, EmptyRoundAndMissingCourse)
