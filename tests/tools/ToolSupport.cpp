@@ -21,6 +21,17 @@ int fail(const QString& message, int code)
     return code;
 }
 
+namespace {
+
+// The embedded engine of another process holds the file: the program itself, open on it, is the usual one.
+bool heldByAnotherEngine(const QString& engineError)
+{
+    return engineError.contains(QStringLiteral("already opened with engine instance"), Qt::CaseInsensitive) ||
+           engineError.contains(QStringLiteral("\"lock\" operation"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 bool openDatabase(TDM& dm, const QString& path, bool readOnly, QString* error)
 {
     if (!QFileInfo(path).isFile()) {
@@ -31,7 +42,12 @@ bool openDatabase(TDM& dm, const QString& path, bool readOnly, QString* error)
     const Credentials login = loginConfigFromIni().admin;
     const bool opened = readOnly ? dm.openReadOnly(path, login.user, login.password, error)
                                  : dm.open(path, login.user, login.password, error);
-    if (!opened)
+    if (!opened && heldByAnotherEngine(*error))
+        *error = QStringLiteral("the database \"%1\" is in use: Pinvale (or another tool) has it open on this machine, "
+                                "and an embedded database serves one program at a time. Close Pinvale first, or run "
+                                "the tool on a copy of the file (engine: %2)")
+                     .arg(path, *error);
+    else if (!opened)
         *error = QStringLiteral("cannot open \"%1\": %2").arg(path, *error);
     return opened;
 }

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -49,6 +50,21 @@ QString centsText(const Fraction& cents)
     if (!fraction.isEmpty())
         text += u'.' + fraction;
     return text;
+}
+
+// The tournament's games as Results lists them, front and back nines included: "GAME name" each, GAME being
+// what this tool takes.
+std::optional<QStringList> resultsGames(TDM& dm, const TournamentKey& key, QString* error)
+{
+    GameListFilter everyGame;
+    everyGame.includeFrontBack = true;
+    const GameListQuery query = gameListQuery(key, everyGame);
+    QStringList games;
+    const bool read = dm.forEachRow(query.sql, query.values, [&](const QSqlRecord& row) {
+        games << QStringLiteral("%1 %2").arg(row.value(0).toInt()).arg(row.value(1).toString().trimmed());
+        return true;
+    }, error);
+    return read ? std::optional<QStringList>(games) : std::nullopt;
 }
 
 } // namespace
@@ -86,10 +102,18 @@ int main(int argc, char* argv[])
     if (!source)
         return tools::fail(error, tools::kDatabaseError);
     std::optional<GameRow> game = catalogue.gameRow(*code, &error);
-    if (!game)
-        return error.isEmpty() ? tools::fail(QStringLiteral("no game %1 in the results of tournament %2 on %3")
-                                                 .arg(*code).arg(key.plyfldno).arg(args[1]))
-                               : tools::fail(error, tools::kDatabaseError);
+    if (!game && !error.isEmpty())
+        return tools::fail(error, tools::kDatabaseError);
+    if (!game) {
+        const auto listed = resultsGames(dm, key, &error);
+        if (!listed)
+            return tools::fail(error, tools::kDatabaseError);
+        QString message = QStringLiteral("no game %1 in the results of tournament %2 on %3")
+                              .arg(*code).arg(key.plyfldno).arg(args[1]);
+        message += listed->isEmpty() ? QStringLiteral("; its results list no games yet (open its Results once)")
+                                     : QStringLiteral("; its games (GAME and name): ") + listed->join(QStringLiteral("; "));
+        return tools::fail(message);
+    }
     if (round) {
         if (round < game->stRnd || round >= game->stRnd + std::max(game->noOfRnds, 1))
             return tools::fail(QStringLiteral("game %1 is not played in round %2").arg(*code).arg(round));

@@ -83,6 +83,7 @@ TEST(ResultsDumpTool, RanksAndPaysAGameAsTheFormDoes)
         {{dbFile, day, "7", "0"}, 1, "no tournament 7"},
         {{dbFile, day, "7", "0"}, 1, "the tournaments of that date (number and title): 1 "},
         {{dbFile, day, "1", "77"}, 1, "no game 77"},
+        {{dbFile, day, "1", "77"}, 1, "its games (GAME and name): 0 "},
         {{dbFile, day, "1", "0", "--round", "5"}, 1, "not played in round 5"},
     };
     for (const Case& c : cases) {
@@ -91,6 +92,18 @@ TEST(ResultsDumpTool, RanksAndPaysAGameAsTheFormDoes)
         EXPECT_TRUE(failed.errors.contains(c.says)) << failed.errors.toStdString();
         EXPECT_TRUE(failed.lines.isEmpty());
     }
+}
+
+TEST(ResultsDumpTool, ADatabaseTheProgramHasOpenIsSaidToBeInUse)
+{
+    TestDatabase db;
+    ASSERT_TRUE(buildResultsField(db));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    // The test's own engine holds the file as a running program would.
+    const ToolRun held = runTool(PINVALE_TOOL_results_dump, {db.file(), kPf.toString(Qt::ISODate), "1", "0"});
+    EXPECT_EQ(held.exitCode, 2) << held.errors.toStdString();
+    EXPECT_TRUE(held.errors.contains("is in use: Pinvale (or another tool) has it open")) << held.errors.toStdString();
+    EXPECT_TRUE(held.errors.contains("Close Pinvale first")) << held.errors.toStdString();
 }
 
 } // namespace pinvale::test
