@@ -247,52 +247,50 @@ void TPlayerRev::updateAreaButtons()
     m_importExport->setEnabled(hasArea(Area::MemberImport));
 }
 
+// The member panel's text boxes: which box each is, the field of the panel that holds it and the field of the
+// typed entry it stands for. Gender is the radio pair, kept apart.
+struct TPlayerRev::TextBox
+{
+    MemberBox which;
+    QLineEdit* TPlayerRev::*edit;
+    QString MemberEntry::*field;
+};
+
+const std::array<TPlayerRev::TextBox, 7>& TPlayerRev::textBoxes()
+{
+    static const std::array<TextBox, 7> boxes{{
+        {MemberBox::FirstName, &TPlayerRev::m_fname, &MemberEntry::fname},
+        {MemberBox::LastName, &TPlayerRev::m_lname, &MemberEntry::lname},
+        {MemberBox::Index, &TPlayerRev::m_index, &MemberEntry::index},
+        {MemberBox::MemberNo, &TPlayerRev::m_member, &MemberEntry::member},
+        {MemberBox::HcpSysNo, &TPlayerRev::m_usgatag, &MemberEntry::usgatag},
+        {MemberBox::CellPhone, &TPlayerRev::m_cell, &MemberEntry::cellphone},
+        {MemberBox::Email, &TPlayerRev::m_email, &MemberEntry::email},
+    }};
+    return boxes;
+}
+
 QLineEdit* TPlayerRev::boxOf(MemberBox which) const
 {
-    switch (which) {
-    case MemberBox::FirstName:
-        return m_fname;
-    case MemberBox::LastName:
-        return m_lname;
-    case MemberBox::Index:
-        return m_index;
-    case MemberBox::MemberNo:
-        return m_member;
-    case MemberBox::HcpSysNo:
-        return m_usgatag;
-    case MemberBox::CellPhone:
-        return m_cell;
-    case MemberBox::Email:
-        return m_email;
-    case MemberBox::Gender:
-        break;
-    }
+    for (const TextBox& box : textBoxes())
+        if (box.which == which)
+            return this->*box.edit;
     return nullptr;
 }
 
 MemberEntry TPlayerRev::typedEntry() const
 {
     MemberEntry entry;
-    entry.fname = m_fname->text();
-    entry.lname = m_lname->text();
-    entry.index = m_index->text();
-    entry.member = m_member->text();
-    entry.usgatag = m_usgatag->text();
-    entry.cellphone = m_cell->text();
-    entry.email = m_email->text();
+    for (const TextBox& box : textBoxes())
+        entry.*box.field = (this->*box.edit)->text();
     entry.gender = m_male->isChecked() ? QStringLiteral("M") : m_female->isChecked() ? QStringLiteral("F") : QString();
     return entry;
 }
 
 void TPlayerRev::showEntry(const MemberEntry& entry)
 {
-    m_fname->setText(entry.fname);
-    m_lname->setText(entry.lname);
-    m_index->setText(entry.index);
-    m_member->setText(entry.member);
-    m_usgatag->setText(entry.usgatag);
-    m_cell->setText(entry.cellphone);
-    m_email->setText(entry.email);
+    for (const TextBox& box : textBoxes())
+        (this->*box.edit)->setText(entry.*box.field);
     // A radio group can show no choice only with its exclusivity lifted for a moment.
     for (QRadioButton* radio : {m_male, m_female}) {
         radio->setAutoExclusive(false);

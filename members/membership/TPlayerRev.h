@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <array>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -60,6 +62,8 @@ private:
     void buildGrid();
     void buildPanel();
     void buildCommands();
+    struct TextBox;
+    static const std::array<TextBox, 7>& textBoxes();
     QLineEdit* boxOf(MemberBox box) const;
     MemberEntry typedEntry() const;
     void showEntry(const MemberEntry& entry);
