@@ -1,6 +1,7 @@
 #include "core/database/TableCatalogue.h"
 
 #include "core/database/SqlResource.h"
+#include "core/database/SqlTemplate.h"
 #include "core/database/TDM.h"
 
 #include <QRegularExpression>
@@ -17,7 +18,8 @@ QStringList tableNames()
 QStringList tableStatements(const QString& table)
 {
     QStringList statements;
-    const QString text = readSqlResource(QStringLiteral("tables/%1.sql").arg(table));
+    // Columns repeated per hole or per game are written once, in the template language the procedures use.
+    const QString text = expandSqlTemplate(readSqlResource(QStringLiteral("tables/%1.sql").arg(table)));
     for (const QString& part : text.split(u';')) {
         const QString statement = part.trimmed();
         if (!statement.isEmpty())
