@@ -15,6 +15,6 @@ int main(int argc, char** argv)
 
     const ProgramForms forms(run.mainWindow());
     const auto boardOnNetwork = web::boardWebForProgram(run.context());
-    run.context().addService(boardOnNetwork.get());
+    run.context().addService(boardOnNetwork.get(), [service = boardOnNetwork.get()] { service->stop(); });
     return run.exec();
 }

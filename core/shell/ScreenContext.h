@@ -99,8 +99,20 @@ public:
     void clubChanged() const;
 
     // The services the program runs for its whole run beside its screens (the board on the club's network), each
-    // found by its class; a run without one (a test of a single screen) finds none.
-    void addService(QObject* service) { m_services.emplace_back(service); }
+    // found by its class; a run without one (a test of a single screen) finds none. `stop` ends what the service
+    // writes to the database: the program's end runs it before the data module closes and writes the day's backup.
+    void addService(QObject* service, std::function<void()> stop = {})
+    {
+        m_services.emplace_back(service);
+        if (stop)
+            m_serviceStops.push_back(std::move(stop));
+    }
+    // Before the backup: nothing a service takes in (a phone's save) is written after it.
+    void stopServices()
+    {
+        for (const std::function<void()>& stop : m_serviceStops)
+            stop();
+    }
     template <class Service>
     Service* service() const
     {
@@ -135,6 +147,7 @@ private:
     QWidget* m_window = nullptr;
     QPointer<CurrentTournament> m_tournament;
     std::vector<QPointer<QObject>> m_services;
+    std::vector<std::function<void()>> m_serviceStops;
     mutable bool m_lossTold = false;
 };
 

@@ -380,6 +380,7 @@ void TMainForm::writeWhatItCan()
     if (!m_dm->isOpen())
         return;
     runCloseTasks();
+    m_context.stopServices();
     m_dm->close();
 }
 
@@ -394,6 +395,8 @@ void TMainForm::runCloseTasks()
 
 bool TMainForm::closeDataModule()
 {
+    // The services stop taking writes first: the backup the close writes holds every one they stored.
+    m_context.stopServices();
     m_dm->close();
     return !m_backupFailed && !m_closeNotStored;
 }

@@ -54,9 +54,11 @@ void BoardWebService::stop()
     if (!m_server.running())
         return;
     m_poll.stop();
-    m_server.stop();
-    // After the server: no request waits for the phones' database any more.
+    // The phones first: a save queued is refused, the one under way is stored and answered, and nothing a phone
+    // sends is written after this (the program's end writes its backup next). The server then sends the answers
+    // still on their way and closes.
     m_phones->stopDatabase();
+    m_server.stop();
     emit servingChanged();
 }
 

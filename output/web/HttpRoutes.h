@@ -45,6 +45,13 @@ struct HttpResponse
 // any thread (such as a published snapshot) and returns promptly.
 using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 
+// Gives the answer to a request that waits for it, from any thread, once; the connection meanwhile holds no thread
+// of the server. An answer after the server stopped goes nowhere.
+using HttpReply = std::function<void(HttpResponse)>;
+// A route whose answer waits for work elsewhere (the database): it hands the request on and returns at once; the
+// work calls the reply when done.
+using HttpDeferredHandler = std::function<void(const HttpRequest&, HttpReply)>;
+
 struct HttpRoute
 {
     QByteArray method;
@@ -52,6 +59,7 @@ struct HttpRoute
     bool prefix = false;
     qsizetype maxBody = 0; // a request with a longer body is refused (413) before its handler runs
     HttpHandler handler;
+    HttpDeferredHandler deferred = {}; // instead of `handler`: answered later, from another thread
 };
 
 // The routes a server answers. Routes may be added while the server runs; a request sees the table as it stood

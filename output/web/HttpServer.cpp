@@ -2,6 +2,8 @@
 
 #include <microhttpd.h>
 
+#include <QHash>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -10,18 +12,105 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <unordered_map>
 
 namespace pinvale::web {
 
 namespace {
+
+// A request whose answer comes from elsewhere, its connection suspended until then.
+struct Deferred
+{
+    MHD_Connection* connection = nullptr;
+    std::optional<HttpResponse> answer;
+    bool resumed = false; // the connection was given back to the library (with its answer, or at the stop)
+};
 
 // What the server keeps of one request between the library's calls.
 struct Pending
 {
     HttpRequest request;
     std::shared_ptr<const HttpRoute> route;
+    std::shared_ptr<Deferred> deferred;
 };
+
+} // namespace
+
+struct HttpServer::State
+{
+    using Clock = std::chrono::steady_clock;
+
+    // A connection held, and how long it has waited for its request.
+    struct Held
+    {
+        int fd = -1;
+        QByteArray share;
+        Clock::time_point since;
+        bool whole = false;   // its request has come whole: it is answered or waits for its answer
+        bool dropped = false; // shut: the library closes it at its next turn
+    };
+
+    HttpLimits limits;
+    std::mutex heldMutex;
+    std::condition_variable heldWake;
+    bool heldStopping = false;
+    std::unordered_map<MHD_Connection*, Held> held;
+    QHash<QByteArray, unsigned> perShare;
+
+    static void drop(Held& connection)
+    {
+        if (connection.dropped)
+            return;
+        connection.dropped = true;
+        // Both ways: the library sees the end at once and closes the connection as its own.
+        shutdown(connection.fd, SHUT_RDWR);
+    }
+
+    // The request of `connection` came whole (true), or its answer went and the next is awaited (false).
+    void requestWhole(MHD_Connection* connection, bool whole)
+    {
+        const std::lock_guard lock(heldMutex);
+        const auto found = held.find(connection);
+        if (found == held.end())
+            return;
+        found->second.whole = whole;
+        found->second.since = Clock::now();
+    }
+
+    void dropOverdue()
+    {
+        const Clock::time_point now = Clock::now();
+        const auto deadline = std::chrono::seconds(limits.requestSeconds);
+        const std::lock_guard lock(heldMutex);
+        for (auto& [connection, each] : held)
+            if (!each.whole && now - each.since > deadline)
+                drop(each);
+    }
+
+    std::shared_ptr<HttpRoutes> routes;
+    std::weak_ptr<State> self; // for the replies, which may come after the server is gone
+    std::mutex mutex;
+    std::condition_variable settled;
+    bool stopping = false;
+    // Handed to a route and not yet sent: the stop waits a moment for them.
+    std::set<std::shared_ptr<Deferred>> deferred;
+
+    void settle(const std::shared_ptr<Deferred>& request)
+    {
+        const std::lock_guard lock(mutex);
+        if (deferred.erase(request) > 0)
+            settled.notify_all();
+    }
+};
+
+namespace {
+
+using State = HttpServer::State;
 
 // Every answer: no cookie, nothing cached without asking, no sniffing, no framing, the page loading only its own.
 const HttpFields& commonFields()
@@ -77,12 +166,21 @@ QHostAddress peerOf(MHD_Connection* connection)
 }
 
 // A request the server refuses before any route sees it: a body announced twice or two ways (the way requests
-// are smuggled past a proxy), or a body longer than its route takes. Nothing when it may go on.
-std::optional<HttpResponse> refusal(const HttpRequest& request, const HttpRoutes::Match& match)
+// are smuggled past a proxy), a host missing or malformed, or a body longer than its route takes. Nothing when it
+// may go on.
+std::optional<HttpResponse> refusal(const HttpRequest& request, const QByteArray& version,
+                                    const HttpRoutes::Match& match)
 {
     const int lengths = request.headerCount("content-length");
     const bool chunked = request.headerCount("transfer-encoding") > 0;
     if (lengths > 1 || (lengths == 1 && chunked))
+        return HttpResponse::text(400, "Bad request");
+    // A field name with white space in it ("Host : x") is malformed, and HTTP/1.1 names its host once.
+    const bool spaced = std::any_of(request.headers.begin(), request.headers.end(), [](const auto& field) {
+        return field.first.contains(' ') || field.first.contains('\t');
+    });
+    const int hosts = request.headerCount("host");
+    if (spaced || hosts > 1 || (version == MHD_HTTP_VERSION_1_1 && hosts == 0))
         return HttpResponse::text(400, "Bad request");
     if (!match.pathKnown)
         return HttpResponse::text(404, "Not found");
@@ -100,13 +198,58 @@ std::optional<HttpResponse> refusal(const HttpRequest& request, const HttpRoutes
     return std::nullopt;
 }
 
-MHD_Result onRequest(void* routesPointer, MHD_Connection* connection, const char* url, const char* method,
-                     const char*, const char* upload, size_t* uploadSize, void** state)
+HttpResponse closing()
 {
+    return HttpResponse::text(503, "The program is closing");
+}
+
+// Hands the request read whole to a route that answers later: the connection waits suspended, holding no thread,
+// until the route's reply gives it back with its answer.
+MHD_Result defer(State& server, MHD_Connection* connection, Pending& pending)
+{
+    auto deferred = std::make_shared<Deferred>();
+    deferred->connection = connection;
+    {
+        const std::lock_guard lock(server.mutex);
+        if (server.stopping)
+            return send(connection, closing(), false);
+        server.deferred.insert(deferred);
+    }
+    pending.deferred = deferred;
+    MHD_suspend_connection(connection);
+    pending.route->deferred(pending.request, [weak = server.self, deferred](HttpResponse answer) {
+        const std::shared_ptr<State> state = weak.lock();
+        if (!state)
+            return;
+        const std::lock_guard lock(state->mutex);
+        if (deferred->resumed)
+            return;
+        deferred->answer = std::move(answer);
+        deferred->resumed = true;
+        MHD_resume_connection(deferred->connection);
+    });
+    return MHD_YES;
+}
+
+MHD_Result onRequest(void* statePointer, MHD_Connection* connection, const char* url, const char* method,
+                     const char* version, const char* upload, size_t* uploadSize, void** state)
+{
+    auto& server = *static_cast<State*>(statePointer);
     auto* pending = static_cast<Pending*>(*state);
+    if (pending && pending->deferred) {
+        // Given back with its answer (or at the stop, without one).
+        std::optional<HttpResponse> answer;
+        {
+            const std::lock_guard lock(server.mutex);
+            answer = std::move(pending->deferred->answer);
+        }
+        const MHD_Result sent = send(connection, answer ? *answer : closing(), !answer);
+        server.settle(pending->deferred);
+        return sent;
+    }
     if (!pending) {
         // The head has come: refused here, or the body is read before the route runs.
-        const auto& routes = *static_cast<const HttpRoutes*>(routesPointer);
+        const auto& routes = *server.routes;
         auto made = std::make_unique<Pending>();
         HttpRequest& request = made->request;
         request.method = method;
@@ -114,10 +257,12 @@ MHD_Result onRequest(void* routesPointer, MHD_Connection* connection, const char
         request.peer = peerOf(connection);
         MHD_get_connection_values(connection, MHD_HEADER_KIND, collectField, &request.headers);
         const HttpRoutes::Match match = routes.find(request.method, request.path);
-        if (const auto refused = refusal(request, match)) {
-            const bool bodyUnread = request.headerCount("content-length") > 0
+        if (const auto refused = refusal(request, QByteArray(version), match)) {
+            server.requestWhole(connection, true);
+            // After a malformed request, or a body not read, nothing further on the connection can be trusted.
+            const bool closeAfter = refused->status == 400 || request.headerCount("content-length") > 0
                                     || request.headerCount("transfer-encoding") > 0;
-            return send(connection, *refused, bodyUnread);
+            return send(connection, *refused, closeAfter);
         }
         made->route = match.route;
         *state = made.release();
@@ -131,13 +276,61 @@ MHD_Result onRequest(void* routesPointer, MHD_Connection* connection, const char
         *uploadSize = 0;
         return MHD_YES;
     }
+    server.requestWhole(connection, true);
+    if (pending->route->deferred)
+        return defer(server, connection, *pending);
     return send(connection, pending->route->handler(pending->request), false);
 }
 
-void onCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode)
+void onCompleted(void* statePointer, MHD_Connection* connection, void** state, MHD_RequestTerminationCode)
 {
-    delete static_cast<Pending*>(*state);
+    static_cast<State*>(statePointer)->requestWhole(connection, false);
+    auto* pending = static_cast<Pending*>(*state);
+    if (pending && pending->deferred)
+        static_cast<State*>(statePointer)->settle(pending->deferred);
+    delete pending;
     *state = nullptr;
+}
+
+// A new connection is taken while its address holds fewer than its share.
+MHD_Result onAccept(void* statePointer, const sockaddr* address, socklen_t)
+{
+    auto& server = *static_cast<State*>(statePointer);
+    const QByteArray share = addressShare(QHostAddress(address));
+    const std::lock_guard lock(server.heldMutex);
+    return server.perShare.value(share) < server.limits.perAddress ? MHD_YES : MHD_NO;
+}
+
+void onConnection(void* statePointer, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code)
+{
+    auto& server = *static_cast<State*>(statePointer);
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+        const std::lock_guard lock(server.heldMutex);
+        const auto found = server.held.find(connection);
+        if (found == server.held.end())
+            return;
+        if (--server.perShare[found->second.share] == 0)
+            server.perShare.remove(found->second.share);
+        server.held.erase(found);
+        return;
+    }
+    const MHD_ConnectionInfo* fd = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    State::Held each;
+    each.fd = fd ? fd->connect_fd : -1;
+    each.share = addressShare(peerOf(connection));
+    each.since = State::Clock::now();
+    const std::lock_guard lock(server.heldMutex);
+    ++server.perShare[each.share];
+    server.held.emplace(connection, each);
+    // Past the room kept for whole requests: the connection that has waited longest for its request goes.
+    if (server.held.size() + server.limits.roomForWhole <= server.limits.connections)
+        return;
+    State::Held* oldest = nullptr;
+    for (auto& [other, held] : server.held)
+        if (other != connection && !held.whole && !held.dropped && (!oldest || held.since < oldest->since))
+            oldest = &held;
+    if (oldest)
+        State::drop(*oldest);
 }
 
 // The path as the client sent it: a route compares bytes, and nothing is decoded into a path that could mean
@@ -220,6 +413,16 @@ quint16 boundPort(int fd)
 
 } // namespace
 
+QByteArray addressShare(const QHostAddress& address)
+{
+    bool isIPv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+    if (isIPv4)
+        return QByteArray::number(ipv4);
+    const Q_IPV6ADDR ipv6 = address.toIPv6Address();
+    return QByteArray(reinterpret_cast<const char*>(&ipv6), 8).toHex();
+}
+
 HttpServer::HttpServer(HttpLimits limits) : m_limits(limits), m_routes(std::make_shared<HttpRoutes>()) {}
 
 HttpServer::~HttpServer()
@@ -235,27 +438,41 @@ bool HttpServer::start(const QHostAddress& address, quint16 port, QString* error
     if (fd < 0)
         return false;
     m_limits.connections = fitOpenFiles(m_limits.connections);
-    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD;
+    m_state = std::make_shared<State>();
+    m_state->routes = m_routes;
+    m_state->self = m_state;
+    m_state->limits = m_limits;
+    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
     if (ipv6)
         flags |= MHD_USE_IPv6;
     m_daemon = MHD_start_daemon(
-        flags, 0, nullptr, nullptr, &onRequest, m_routes.get(),                                  //
+        flags, 0, &onAccept, m_state.get(), &onRequest, m_state.get(),                                   //
         MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(fd),                                   //
         MHD_OPTION_CONNECTION_LIMIT, m_limits.connections,                                       //
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, m_limits.perAddress,                                 //
+        MHD_OPTION_NOTIFY_CONNECTION, &onConnection, m_state.get(),                              //
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, m_limits.memoryPerConnection,                        //
         MHD_OPTION_CONNECTION_TIMEOUT, m_limits.idleSeconds,                                     //
         MHD_OPTION_THREAD_POOL_SIZE, m_limits.threads,                                           //
-        MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, nullptr,                                      //
+        MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, m_state.get(),                               //
         MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr,                                      //
         MHD_OPTION_END);
     if (!m_daemon) {
+        m_state.reset();
         close(fd);
         if (error)
             *error = QStringLiteral("the web server could not start");
         return false;
     }
     m_port = boundPort(fd);
+    m_deadlines = std::thread([state = m_state] {
+        std::unique_lock lock(state->heldMutex);
+        while (!state->heldStopping) {
+            state->heldWake.wait_for(lock, std::chrono::milliseconds(250));
+            lock.unlock();
+            state->dropOverdue();
+            lock.lock();
+        }
+    });
     return true;
 }
 
@@ -263,8 +480,28 @@ void HttpServer::stop()
 {
     if (!m_daemon)
         return;
+    {
+        std::unique_lock lock(m_state->mutex);
+        m_state->stopping = true;
+        m_state->settled.wait_for(lock, std::chrono::milliseconds(kStopGraceMs),
+                                  [this] { return m_state->deferred.empty(); });
+        // The library closes no suspended connection: each is given back, to be closed with the rest.
+        for (const std::shared_ptr<Deferred>& request : m_state->deferred)
+            if (!request->resumed) {
+                request->resumed = true;
+                MHD_resume_connection(request->connection);
+            }
+    }
+    {
+        // Before the library closes the connections, whose numbers may then name other files.
+        const std::lock_guard lock(m_state->heldMutex);
+        m_state->heldStopping = true;
+    }
+    m_state->heldWake.notify_all();
+    m_deadlines.join();
     MHD_stop_daemon(m_daemon);
     m_daemon = nullptr;
+    m_state.reset();
     m_port = 0;
 }
 

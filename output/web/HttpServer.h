@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <thread>
 
 struct MHD_Daemon;
 
@@ -19,8 +20,15 @@ struct HttpLimits
     // Connections held at once: room for every phone of a big field with the browsers' six each, and for a
     // thousand that never finish a request without shutting out the next phone.
     unsigned connections = 2000;
-    // Connections from one address: a browser opens six; one guest cannot take the server's room.
+    // Connections from one address (an IPv6 client by its /64, the network one machine is given): a browser opens
+    // six; one guest cannot take the server's room.
     unsigned perAddress = 32;
+    // The connections kept for clients whose request has come whole: past the rest, each new connection drops the
+    // one that has waited longest for its request, so that guests sending slowly never shut out the next phone.
+    unsigned roomForWhole = 250;
+    // A request must come whole within this from the connection's start or the end of its last answer, however
+    // busily it trickles in (a byte every few seconds is never idle).
+    unsigned requestSeconds = 10;
     // The memory one connection may use, its request head and the answer's head included; a longer head is
     // refused (414 or 431).
     std::size_t memoryPerConnection = 16 * 1024;
@@ -30,6 +38,10 @@ struct HttpLimits
     // Threads answering; each waits on its connections with epoll, so thousands cost no thread each.
     unsigned threads = 4;
 };
+
+// The part of a client's address its connections are counted by: an IPv4 address whole, an IPv6 address by its
+// first 64 bits (an IPv4 client on a socket of both kinds as its IPv4 address).
+QByteArray addressShare(const QHostAddress& address);
 
 class HttpServer
 {
@@ -42,16 +54,25 @@ public:
     // Listens on `address`:`port` (0: a free port). False with the reason (a port in use, an address not of this
     // machine). The routes may be added before or while it runs.
     bool start(const QHostAddress& address, quint16 port, QString* error = nullptr);
-    // Waits for the answers under way, then closes every connection.
+    // Takes no further request that waits for its answer (each is answered 503 at once), gives those still waiting
+    // a moment to be answered, answers the rest 503, then closes every connection.
     void stop();
     bool running() const { return m_daemon != nullptr; }
     quint16 port() const { return m_port; }
     HttpRoutes& routes() { return *m_routes; }
     const HttpLimits& limits() const { return m_limits; }
 
+    // The longest stop() gives the requests still waiting for their answers.
+    static constexpr int kStopGraceMs = 2000;
+
+    // What the library's calls share while the server runs: the routes, the requests waiting for their answers.
+    struct State;
+
 private:
     HttpLimits m_limits;
     std::shared_ptr<HttpRoutes> m_routes;
+    std::shared_ptr<State> m_state;
+    std::thread m_deadlines; // drops the requests past their time
     MHD_Daemon* m_daemon = nullptr;
     quint16 m_port = 0;
 };

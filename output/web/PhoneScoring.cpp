@@ -48,11 +48,8 @@ QByteArray mediaType(const QByteArray& contentType)
 struct PhoneDatabaseThread::Job
 {
     std::function<void(TDM&)> step;
-    std::condition_variable finished;
-    bool started = false;
-    bool done = false;
-    bool cancelled = false;
-    QString error;
+    std::function<void(bool)> finished;
+    std::chrono::steady_clock::time_point latestStart;
 };
 
 PhoneDatabaseThread::PhoneDatabaseThread(TDM::Login login) : m_login(std::move(login))
@@ -62,37 +59,39 @@ PhoneDatabaseThread::PhoneDatabaseThread(TDM::Login login) : m_login(std::move(l
 
 PhoneDatabaseThread::~PhoneDatabaseThread()
 {
+    stop();
+}
+
+void PhoneDatabaseThread::post(std::function<void(TDM&)> step, std::function<void(bool)> finished, int waitMs)
+{
+    auto job = std::make_shared<Job>();
+    job->step = std::move(step);
+    job->finished = std::move(finished);
+    job->latestStart = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_stopping && m_queue.size() < kMostQueued) {
+            m_queue.push_back(std::move(job));
+            m_wake.notify_one();
+            return;
+        }
+    }
+    job->finished(false);
+}
+
+void PhoneDatabaseThread::stop()
+{
+    std::deque<std::shared_ptr<Job>> refused;
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
-        for (const std::shared_ptr<Job>& job : m_queue)
-            job->cancelled = true;
-        m_queue.clear();
+        refused.swap(m_queue);
     }
     m_wake.notify_all();
-    m_thread.join();
-}
-
-bool PhoneDatabaseThread::run(const std::function<void(TDM&)>& step, QString* error, int waitMs)
-{
-    auto job = std::make_shared<Job>();
-    job->step = step;
-    std::unique_lock lock(m_mutex);
-    if (m_stopping || m_queue.size() >= kMostQueued)
-        return false;
-    m_queue.push_back(job);
-    m_wake.notify_one();
-    if (!job->finished.wait_for(lock, std::chrono::milliseconds(waitMs), [&job] { return job->done; })) {
-        // Not run yet: it never will be. Running: it finishes on its own; the step holds what it writes.
-        job->cancelled = true;
-        return false;
-    }
-    if (!job->error.isEmpty()) {
-        if (error)
-            *error = job->error;
-        return false;
-    }
-    return true;
+    for (const std::shared_ptr<Job>& job : refused)
+        job->finished(false);
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void PhoneDatabaseThread::loop()
@@ -109,28 +108,29 @@ void PhoneDatabaseThread::loop()
                 break;
             job = m_queue.front();
             m_queue.pop_front();
-            if (job->cancelled)
-                continue;
-            job->started = true;
+        }
+        // A request that waited past its time is answered as not run: the phone has tried again by then.
+        if (std::chrono::steady_clock::now() > job->latestStart) {
+            job->finished(false);
+            continue;
         }
         QString error;
         if (!dm.isOpen() || dm.connectionLost()) {
             dm.close();
             if (!dm.open(m_login.path, m_login.user, m_login.password, &error))
-                error = QStringLiteral("The phones' connection to the database could not be opened: ") + error;
+                qWarning().noquote() << QStringLiteral("Scores from phones: the phones' connection to the database "
+                                                       "could not be opened: ")
+                                            + error;
         }
         // Each step in a transaction of its own: it sees what the desk and the other machines committed up to
         // now, and its writes meet no snapshot older than theirs.
         if (error.isEmpty() && !dm.commitRenewing(&error))
-            error = QStringLiteral("The phones' connection to the database could not start its work: ") + error;
+            qWarning().noquote() << QStringLiteral("Scores from phones: the phones' connection to the database could "
+                                                   "not start its work: ")
+                                        + error;
         if (error.isEmpty())
             job->step(dm);
-        {
-            const std::lock_guard lock(m_mutex);
-            job->error = error;
-            job->done = true;
-        }
-        job->finished.notify_all();
+        job->finished(error.isEmpty());
     }
     dm.close();
 }
@@ -149,8 +149,10 @@ void PhoneScoring::addRoutes(HttpRoutes& routes)
     routes.get("/s/phone.css", [style = m_style](const HttpRequest&) {
         return HttpResponse{200, "text/css; charset=utf-8", style, {}};
     });
-    routes.add({"GET", "/s/", true, 0, [this](const HttpRequest& request) { return page(request); }});
-    routes.add({"POST", "/s/", true, kPhoneBodyLimit, [this](const HttpRequest& request) { return save(request); }});
+    routes.add({"GET", "/s/", true, 0, {},
+                [this](const HttpRequest& request, const HttpReply& reply) { page(request, reply); }});
+    routes.add({"POST", "/s/", true, kPhoneBodyLimit, {},
+                [this](const HttpRequest& request, const HttpReply& reply) { save(request, reply); }});
 }
 
 void PhoneScoring::useDatabase(const TDM::Login& login)
@@ -167,6 +169,21 @@ void PhoneScoring::stopDatabase()
         const std::lock_guard lock(m_databaseMutex);
         stopping = std::move(m_database);
     }
+    if (stopping)
+        stopping->stop();
+}
+
+void PhoneScoring::answerAfter(const HttpReply& reply, std::function<void(TDM&)> step,
+                               std::function<HttpResponse()> answer)
+{
+    std::shared_ptr<PhoneDatabaseThread> database;
+    {
+        const std::lock_guard lock(m_databaseMutex);
+        database = m_database;
+    }
+    if (!database)
+        return reply(busy());
+    database->post(std::move(step), [reply, answer = std::move(answer)](bool ran) { reply(ran ? answer() : busy()); });
 }
 
 std::optional<PhoneScoring::Target> PhoneScoring::targetOf(const QByteArray& path)
@@ -190,116 +207,109 @@ HttpResponse PhoneScoring::unknownKey(const HttpRequest& request)
     return HttpResponse::text(404, "No such scoring link: ask the desk for your group's code");
 }
 
-HttpResponse PhoneScoring::page(const HttpRequest& request)
+void PhoneScoring::page(const HttpRequest& request, const HttpReply& reply)
 {
     if (m_guard.blocked(request.peer))
-        return HttpResponse::text(429, "Too many unknown scoring links from this address; try again later");
+        return reply(HttpResponse::text(429, "Too many unknown scoring links from this address; try again later"));
     const std::optional<Target> target = targetOf(request.path);
     if (!target || !scoring::isScoringKeyText(target->key) || (!target->rest.isEmpty() && target->rest != "/card"))
-        return unknownKey(request);
+        return reply(unknownKey(request));
     if (target->rest == "/card")
-        return card(request, target->key);
+        return card(request, target->key, reply);
 
-    std::shared_ptr<PhoneDatabaseThread> database;
-    {
-        const std::lock_guard lock(m_databaseMutex);
-        database = m_database;
-    }
-    if (!database)
-        return busy();
     auto known = std::make_shared<std::optional<bool>>();
-    const bool ran = database->run([known, key = target->key](TDM& dm) {
-        const auto found = scoring::PhoneKeys(dm).find(key);
-        if (found)
-            *known = found->has_value();
-    });
-    if (!ran || !known->has_value())
-        return busy();
-    if (!**known)
-        return unknownKey(request);
-    // The page carries no key and no data: its script reads the key from the address and the card from /card.
-    return {200, "text/html; charset=utf-8", m_page, {}};
+    answerAfter(
+        reply,
+        [known, key = target->key](TDM& dm) {
+            const auto found = scoring::PhoneKeys(dm).find(key);
+            if (found)
+                *known = found->has_value();
+        },
+        [this, known, request]() -> HttpResponse {
+            if (!known->has_value())
+                return busy();
+            if (!**known)
+                return unknownKey(request);
+            // The page carries no key and no data: its script reads the key from the address and the card from
+            // /card.
+            return {200, "text/html; charset=utf-8", m_page, {}};
+        });
 }
 
-HttpResponse PhoneScoring::card(const HttpRequest& request, const QString& key)
+void PhoneScoring::card(const HttpRequest& request, const QString& key, const HttpReply& reply)
 {
-    std::shared_ptr<PhoneDatabaseThread> database;
-    {
-        const std::lock_guard lock(m_databaseMutex);
-        database = m_database;
-    }
-    if (!database)
-        return busy();
     struct Read
     {
         bool known = false;
         std::optional<QByteArray> json;
     };
     auto read = std::make_shared<Read>();
-    const bool ran = database->run([read, key](TDM& dm) {
-        const auto found = scoring::PhoneKeys(dm).find(key);
-        if (!found)
-            return;
-        read->known = found->has_value();
-        if (read->known)
-            read->json = groupCardJson(dm, **found);
-        else
-            read->json = QByteArray();
-    });
-    if (!ran || !read->json)
-        return busy();
-    if (!read->known)
-        return unknownKey(request);
-    const QByteArray tag = cardTag(*read->json);
-    if (request.header("if-none-match") == tag)
-        return {304, {}, {}, {{"ETag", tag}}};
-    return {200, kJson, *read->json, {{"ETag", tag}}};
+    answerAfter(
+        reply,
+        [read, key](TDM& dm) {
+            const auto found = scoring::PhoneKeys(dm).find(key);
+            if (!found)
+                return;
+            read->known = found->has_value();
+            if (read->known)
+                read->json = groupCardJson(dm, **found);
+            else
+                read->json = QByteArray();
+        },
+        [this, read, request]() -> HttpResponse {
+            if (!read->json)
+                return busy();
+            if (!read->known)
+                return unknownKey(request);
+            const QByteArray tag = cardTag(*read->json);
+            if (request.header("if-none-match") == tag)
+                return {304, {}, {}, {{"ETag", tag}}};
+            return {200, kJson, *read->json, {{"ETag", tag}}};
+        });
 }
 
-HttpResponse PhoneScoring::save(const HttpRequest& request)
+void PhoneScoring::save(const HttpRequest& request, const HttpReply& reply)
 {
     if (m_guard.blocked(request.peer))
-        return HttpResponse::text(429, "Too many unknown scoring links from this address; try again later");
+        return reply(HttpResponse::text(429, "Too many unknown scoring links from this address; try again later"));
     const std::optional<Target> target = targetOf(request.path);
     if (!target || !scoring::isScoringKeyText(target->key) || target->rest != "/hole")
-        return unknownKey(request);
+        return reply(unknownKey(request));
     // JSON only: a form another site posts from a guest's browser arrives as a form or as text, never as JSON
     // (which a browser sends across sites only after asking, and this server never says yes).
     if (mediaType(request.header("content-type")) != "application/json")
-        return HttpResponse::text(415, "A save is sent as application/json");
+        return reply(HttpResponse::text(415, "A save is sent as application/json"));
     QString why;
     const std::optional<scoring::HoleWrite> write = parseHoleWrite(request.body, &why);
     if (!write)
-        return HttpResponse::text(400, why.toUtf8());
+        return reply(HttpResponse::text(400, why.toUtf8()));
     if (!m_guard.allowWrite(request.peer, target->key))
-        return {429, "text/plain; charset=utf-8", "Too many saves at once; try again", {{"Retry-After", "1"}}};
+        return reply({429, "text/plain; charset=utf-8", "Too many saves at once; try again", {{"Retry-After", "1"}}});
 
-    std::shared_ptr<PhoneDatabaseThread> database;
-    {
-        const std::lock_guard lock(m_databaseMutex);
-        database = m_database;
-    }
-    if (!database)
-        return busy();
     struct Saved
     {
         scoring::HoleWriteResult result;
         std::optional<QByteArray> card;
     };
     auto saved = std::make_shared<Saved>();
-    const bool ran = database->run([saved, key = target->key, write = *write, address = request.peer.toString()](TDM& dm) {
-        saved->result = scoring::writeHoleFromPhone(dm, key, write, address);
-        if (saved->result.group) {
-            // The card as stored after the write, with the group's lock as it stands now.
-            const auto found = scoring::PhoneKeys(dm).find(key);
-            if (found && found->has_value())
-                saved->card = groupCardJson(dm, **found);
-        }
-    });
-    if (!ran)
-        return busy();
+    answerAfter(
+        reply,
+        [saved, key = target->key, write = *write, address = request.peer.toString()](TDM& dm) {
+            saved->result = scoring::writeHoleFromPhone(dm, key, write, address);
+            if (saved->result.group) {
+                // The card as stored after the write, with the group's lock as it stands now.
+                const auto found = scoring::PhoneKeys(dm).find(key);
+                if (found && found->has_value())
+                    saved->card = groupCardJson(dm, **found);
+            }
+        },
+        [this, saved, request]() { return saveAnswer(request, saved->result, saved->card); });
+}
+
+HttpResponse PhoneScoring::saveAnswer(const HttpRequest& request, const scoring::HoleWriteResult& result,
+                                      const std::optional<QByteArray>& card)
+{
     using scoring::HoleWriteOutcome;
-    const scoring::HoleWriteResult& result = saved->result;
     switch (result.outcome) {
     case HoleWriteOutcome::UnknownKey:
         return unknownKey(request);
@@ -313,15 +323,20 @@ HttpResponse PhoneScoring::save(const HttpRequest& request)
     default:
         break;
     }
-    if (!saved->card)
+    const bool stored = result.outcome == HoleWriteOutcome::Written || result.outcome == HoleWriteOutcome::Unchanged;
+    if (!card) {
+        // The card could not be read after the write: a stored score is still told as stored.
+        if (stored)
+            return {200, kJson, "{}", {}};
         return busy();
-    if (result.outcome == HoleWriteOutcome::Locked)
-        return {403, kJson, *saved->card, {}};
-    if (result.outcome == HoleWriteOutcome::ChangedMeanwhile) {
-        const QByteArray stored = result.stored ? QByteArray::number(*result.stored) : QByteArray("null");
-        return {409, kJson, "{\"stored\":" + stored + ",\"card\":" + *saved->card + '}', {}};
     }
-    return {200, kJson, *saved->card, {{"ETag", cardTag(*saved->card)}}};
+    if (result.outcome == HoleWriteOutcome::Locked)
+        return {403, kJson, *card, {}};
+    if (result.outcome == HoleWriteOutcome::ChangedMeanwhile) {
+        const QByteArray storedValue = result.stored ? QByteArray::number(*result.stored) : QByteArray("null");
+        return {409, kJson, "{\"stored\":" + storedValue + ",\"card\":" + *card + '}', {}};
+    }
+    return {200, kJson, *card, {{"ETag", cardTag(*card)}}};
 }
 
 } // namespace pinvale::web

@@ -3,6 +3,7 @@
 #include "core/database/TDM.h"
 #include "output/web/HttpRoutes.h"
 #include "output/web/PhoneGuard.h"
+#include "scoring/phones/PhoneWrite.h"
 
 #include <QByteArray>
 
@@ -14,15 +15,15 @@
 #include <thread>
 
 // The phones' score entry on the board's web server: `GET /s/<key>` the group's page, `GET /s/<key>/card` its card
-// as stored (tagged, so that an unchanged card costs a 304), `POST /s/<key>/hole` a hole saved. The server's
-// threads hand every database step to one thread of this service, which holds a connection of its own to the
-// program's database (never the screen's), and wait for it a bounded time. Every request is checked here: the key
-// (unknown keys counted per address and shutting it out), the body (JSON only, at most 1 KB: a form posted from
-// another site is refused, and no cookie or CORS header is ever given), and the writes a second per key and
-// address.
+// as stored (tagged, so that an unchanged card costs a 304), `POST /s/<key>/hole` a hole saved. Every database step
+// goes to one thread of this service, which holds a connection of its own to the program's database (never the
+// screen's); the request waits for it without holding a thread of the server, and is answered once the step is done
+// with what it did (a save that was stored is never told otherwise). Every request is checked here: the key (unknown
+// keys counted per address and shutting it out), the body (JSON only, at most 1 KB: a form posted from another site
+// is refused, and no cookie or CORS header is ever given), and the writes a second per key and address.
 namespace pinvale::web {
 
-// The longest a request waits for its turn at the database before it is answered 503.
+// The longest a request waits for its turn at the database: one not begun by then is answered 503 and never runs.
 inline constexpr int kPhoneWaitMs = 10000;
 // The body a phone's save may have.
 inline constexpr qsizetype kPhoneBodyLimit = 1024;
@@ -36,10 +37,12 @@ public:
     PhoneDatabaseThread(const PhoneDatabaseThread&) = delete;
     PhoneDatabaseThread& operator=(const PhoneDatabaseThread&) = delete;
 
-    // Runs `step` on the thread's connection and waits for it at most `waitMs`. False when it did not run in time
-    // (the queue full, the thread stopped, the wait over: a step still queued then never runs) or the connection
-    // could not be opened (`error` set).
-    bool run(const std::function<void(TDM&)>& step, QString* error = nullptr, int waitMs = kPhoneWaitMs);
+    // Queues `step` for the thread's connection and returns at once. `finished(true)` follows once the step ran,
+    // `finished(false)` when it never will: the queue full or the thread stopped (on the caller's thread), its turn
+    // not come within `waitMs`, the connection not to be opened (on this thread).
+    void post(std::function<void(TDM&)> step, std::function<void(bool ran)> finished, int waitMs = kPhoneWaitMs);
+    // Runs no further step: those queued are refused, the one running ends first.
+    void stop();
 
 private:
     struct Job;
@@ -64,10 +67,12 @@ public:
     void addRoutes(HttpRoutes& routes);
     // The database the phones write to, through a connection of this service's own; none: every request 503.
     void useDatabase(const TDM::Login& login);
+    // Takes no further request; what is queued is answered 503 without running, the step running ends (and is
+    // answered) before this returns, so nothing a phone sends is written after it.
     void stopDatabase();
 
-    HttpResponse page(const HttpRequest& request);
-    HttpResponse save(const HttpRequest& request);
+    void page(const HttpRequest& request, const HttpReply& reply);
+    void save(const HttpRequest& request, const HttpReply& reply);
 
 private:
     // The key of "/s/<key>" and "/s/<key>/<rest>", and the rest; the key as sent, checked by the caller.
@@ -78,7 +83,11 @@ private:
     };
     static std::optional<Target> targetOf(const QByteArray& path);
     HttpResponse unknownKey(const HttpRequest& request);
-    HttpResponse card(const HttpRequest& request, const QString& key);
+    void card(const HttpRequest& request, const QString& key, const HttpReply& reply);
+    HttpResponse saveAnswer(const HttpRequest& request, const scoring::HoleWriteResult& result,
+                            const std::optional<QByteArray>& card);
+    // Runs `step` on the database's thread; `answer`, made there once it ran, is the reply (503 when it did not).
+    void answerAfter(const HttpReply& reply, std::function<void(TDM&)> step, std::function<HttpResponse()> answer);
 
     PhoneGuard m_guard;
     std::mutex m_databaseMutex;

@@ -75,12 +75,14 @@ HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite&
         // A hole of 0 is no score, as everywhere the program reads holes.
         const std::optional<int> now = stored->holes[at] && *stored->holes[at] > 0 ? stored->holes[at] : std::nullopt;
         result.stored = now;
-        if (now != write.seen) {
-            result.outcome = HoleWriteOutcome::ChangedMeanwhile;
-            return result;
-        }
+        // What the phone sends is stored already: its own save that went through before it heard so (it tried
+        // again), or the same figure from elsewhere. Nothing conflicts.
         if (now == write.strokes) {
             result.outcome = HoleWriteOutcome::Unchanged;
+            return result;
+        }
+        if (now != write.seen) {
+            result.outcome = HoleWriteOutcome::ChangedMeanwhile;
             return result;
         }
         Card holes = stored->holes;

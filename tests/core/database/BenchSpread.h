@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
 // Median, 95th and 99th percentile (nearest rank), slowest and mean of a set of values, as the benchmarks report
@@ -30,4 +32,14 @@ inline Spread spread(std::vector<double> v)
         s.mean += x;
     s.mean /= double(n);
     return s;
+}
+
+// The machine's load average over the last one, five and fifteen minutes: a figure means little without it.
+inline std::string machineLoad()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    if (!(file >> one >> five >> fifteen))
+        return "?";
+    return one + " " + five + " " + fifteen;
 }

@@ -163,11 +163,11 @@ double postOne(int player, int round)
     return timer.nsecsElapsed() / 1e6;
 }
 
-void figure(const char* name, const Spread& s, const char* target)
+void figure(const char* name, const Spread& s, const char* target, const std::string& load = {})
 {
-    char text[240];
-    std::snprintf(text, sizeof text, "figure: %-48s median %.2f ms, 99th %.2f ms, max %.2f ms%s", name, s.median, s.p99,
-                  s.max, target);
+    char text[320];
+    std::snprintf(text, sizeof text, "figure: %-48s median %.2f ms, 99th %.2f ms, max %.2f ms%s%s", name, s.median,
+                  s.p99, s.max, target, load.empty() ? "" : ("; load average " + load).c_str());
     figures.emplace_back(text);
 }
 
@@ -175,6 +175,7 @@ void BM_ShotgunFromPhones(benchmark::State& state)
 {
     std::vector<double> alone, busy, saves, answers;
     int failedSaves = 0;
+    const std::string loadBefore = machineLoad();
     {
         GroupPhones phones(service->port());
         PollingClients pollers(service->port(), kPollMs);
@@ -201,7 +202,8 @@ void BM_ShotgunFromPhones(benchmark::State& state)
     }
     const Spread save = spread(saves), poll = spread(answers);
     const Spread without = spread(alone), with = spread(busy);
-    figure("phone's save of a hole, 60 groups every 10 s", save, " (target: 99th at most 50 ms)");
+    figure("phone's save of a hole, 60 groups every 10 s", save, " (target: 99th at most 50 ms)",
+           "before " + loadBefore + ", after " + machineLoad());
     figure("answer to a poll, 200 clients every 2 s", poll, "");
     figure("desk's card post, no phone", without, "");
     figure("desk's card post, phones and pollers at work", with, "");

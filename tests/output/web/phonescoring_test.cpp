@@ -7,8 +7,12 @@
 #include "output/web/PhoneJson.h"
 #include "tests/core/database/ServerTest.h"
 #include "tests/output/web/PhoneClient.h"
+#include "tests/output/web/PollingClients.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
 
 namespace pinvale::web {
 namespace {
@@ -274,6 +278,195 @@ TEST_F(PhoneScoringOnServer, TheDeskOnAnotherMachineAndThePhonesShareTheCards)
     everyRefusalStoresNothing(desk.dm(), served.service.port());
     scoring::PhoneKeys(desk.dm()).setLocked(kTournament, 1, 3, false);
     savedHolesReachTheCard(serving.dm(), desk.dm(), served.service.port());
+}
+
+// Another machine holding rows of the phones' cards: its desk changed them and has not committed yet. Made and
+// used on a thread of its own (a connection belongs to its thread); it lets go when told.
+class HeldRows
+{
+public:
+    HeldRows(const QString& location, const Credentials& login, const std::vector<int>& players)
+    {
+        m_thread = std::thread([this, location, login, players] {
+            TDM dm(QStringLiteral("other-machine"));
+            bool held = dm.open(location, login.user, login.password);
+            for (const int player : players)
+                held = held && dm.exec(QStringLiteral("UPDATE SCORES SET H_2 = H_2 WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                      "AND PLYERID = ? AND RNDNO = 1"),
+                                       {kPf, kPfn, player});
+            m_held.set_value(held);
+            m_release.get_future().wait();
+            dm.commitRenewing();
+            dm.close();
+        });
+    }
+    ~HeldRows()
+    {
+        release();
+        m_thread.join();
+    }
+    bool held() { return m_heldFuture.get(); }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_release.set_value();
+    }
+
+private:
+    std::promise<bool> m_held;
+    std::future<bool> m_heldFuture = m_held.get_future();
+    std::promise<void> m_release;
+    std::atomic<bool> m_released{false};
+    std::thread m_thread;
+};
+
+// Saves sent at once, each from a thread of its own, with what each was answered.
+struct SaveAtOnce
+{
+    int player;
+    int hole;
+    int strokes;
+    HttpAnswer answer = {};
+};
+
+std::vector<std::thread> sendAll(quint16 port, const QString& path, std::vector<SaveAtOnce>& saves)
+{
+    std::vector<std::thread> threads;
+    for (SaveAtOnce& save : saves)
+        threads.emplace_back([port, path, &save] {
+            save.answer = saveHole(port, path, save.player, save.hole, save.strokes, std::nullopt);
+        });
+    return threads;
+}
+
+std::optional<int> storedHole(TDM& dm, int player, int hole)
+{
+    dm.commitRenewing();
+    const QVariant value = dm.scalar(QStringLiteral("SELECT H_%1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
+                                                    "PLYERID = ? AND RNDNO = 1 AND NET = 0")
+                                         .arg(hole),
+                                     {kPf, kPfn, player});
+    return value.isNull() || value.toInt() == 0 ? std::nullopt : std::optional<int>(value.toInt());
+}
+
+// How long the other machine holds its rows while the phones save and the board is polled: past the time a poll
+// is waited for, so that a server thread held by a save would leave polls unanswered.
+constexpr int kRowsHeldMs = kAnswerWaitMs + 1000;
+
+// Saves waiting for rows another machine holds hold none of the server's threads: 200 clients polling the board
+// are all answered meanwhile. Each save is then told what became of it, and a phone sending again a save that went
+// through (it did not hear) is told it is stored, not that the hole changed.
+TEST_F(PhoneScoringOnServer, SavesWaitingOnAnotherMachinesRowsLeaveEveryPollAnsweredAndAreToldTheTruth)
+{
+    const QString location = databaseOnServer(QStringLiteral("held.gdb"));
+    TestDatabase serving(location, server->admin());
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(serving, &error, 16, 2)) << error.toStdString();
+    TestDatabase desk(location, server->admin());
+    ServedBoard served(serving.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const quint16 port = served.service.port();
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
+    ASSERT_GE(groups.size(), 2u);
+    std::vector<int> players;
+    for (const auto& player : groups[0].players)
+        players.push_back(player.id);
+
+    std::vector<SaveAtOnce> saves;
+    for (std::size_t i = 0; i < players.size(); ++i)
+        for (int hole = 1; hole <= 2; ++hole)
+            saves.push_back({players[i], hole, 3 + hole + int(i) % 3});
+    {
+        HeldRows other(location, server->admin(), players);
+        ASSERT_TRUE(other.held());
+        std::vector<std::thread> phones = sendAll(port, groups[0].path(), saves);
+        {
+            PollingClients pollers(port, 500);
+            pollers.setPolling(true);
+            QThread::msleep(kRowsHeldMs);
+            pollers.setPolling(false);
+            EXPECT_EQ(pollers.failures(), 0) << "polls not answered while saves waited";
+            EXPECT_GT(pollers.answers().size(), std::size_t(kClients)) << "every poller was answered";
+            // Another group's card is read meanwhile as well.
+            const HttpAnswer card = phoneRequest(
+                port, "GET " + groups[1].path().toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n");
+            EXPECT_TRUE(card.status == 200 || card.status == 503) << card.status;
+        }
+        other.release();
+        for (std::thread& phone : phones)
+            phone.join();
+    }
+    for (const SaveAtOnce& save : saves) {
+        SCOPED_TRACE(testing::Message() << "player " << save.player << " hole " << save.hole);
+        const std::optional<int> stored = storedHole(desk.dm(), save.player, save.hole);
+        EXPECT_NE(save.answer.status, 0) << "every save is answered";
+        EXPECT_EQ(save.answer.status == 200, stored == save.strokes) << save.answer.status << " "
+                                                                     << save.answer.body.toStdString();
+    }
+    // A save that went through, sent again as a phone that did not hear its answer sends it: over the empty hole
+    // it still shows.
+    const int player = players.front();
+    ASSERT_EQ(saveHole(port, groups[0].path(), player, 3, 5, std::nullopt).status, 200);
+    const Stored before = storedNow(desk.dm());
+    const HttpAnswer again = saveHole(port, groups[0].path(), player, 3, 5, std::nullopt);
+    EXPECT_EQ(again.status, 200) << again.body.toStdString();
+    EXPECT_EQ(cardHole(again.body, player, 3), 5);
+    EXPECT_EQ(storedNow(desk.dm()), before) << "nothing written twice";
+}
+
+// The program's end stops the service before it writes its backup: a save under way by then is stored before the
+// stop returns and told so, one still queued is refused, and nothing a phone sent is written after it.
+TEST_F(PhoneScoringOnServer, AStopWhileSavesWaitStoresEachBeforeItReturnsOrRefusesIt)
+{
+    const QString location = databaseOnServer(QStringLiteral("stop.gdb"));
+    TestDatabase serving(location, server->admin());
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(serving, &error, 16, 2)) << error.toStdString();
+    TestDatabase desk(location, server->admin());
+    ServedBoard served(serving.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const quint16 port = served.service.port();
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
+    ASSERT_FALSE(groups.empty());
+    std::vector<int> players;
+    for (const auto& player : groups[0].players)
+        players.push_back(player.id);
+    std::vector<SaveAtOnce> saves;
+    for (std::size_t i = 0; i < players.size(); ++i)
+        saves.push_back({players[i], 5, 4 + int(i) % 3});
+
+    const auto storedSaves = [&] {
+        int stored = 0;
+        for (const SaveAtOnce& save : saves)
+            stored += storedHole(desk.dm(), save.player, save.hole) == save.strokes ? 1 : 0;
+        return stored;
+    };
+    std::vector<std::thread> phones;
+    int atTheStop = 0;
+    {
+        HeldRows other(location, server->admin(), players);
+        ASSERT_TRUE(other.held());
+        phones = sendAll(port, groups[0].path(), saves);
+        QThread::msleep(1000); // the first save waits on the rows, the others queue behind it
+        std::thread letGo([&other] {
+            QThread::msleep(1500);
+            other.release();
+        });
+        served.service.stop();
+        atTheStop = storedSaves();
+        letGo.join();
+    }
+    for (std::thread& phone : phones)
+        phone.join();
+    QThread::msleep(1000);
+    EXPECT_EQ(storedSaves(), atTheStop) << "a save was written after the stop";
+    for (const SaveAtOnce& save : saves) {
+        SCOPED_TRACE(testing::Message() << "player " << save.player);
+        if (save.answer.status != 0) {
+            EXPECT_EQ(save.answer.status == 200, storedHole(desk.dm(), save.player, save.hole) == save.strokes)
+                << save.answer.status;
+        }
+    }
 }
 
 // The guard on a clock of the test's own.

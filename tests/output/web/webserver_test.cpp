@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -137,6 +138,10 @@ TEST(BoardWebServerWire, ReadsTheRequestLineAndTheFieldsItActsOn)
         {"a target that is no path", "GET board.json HTTP/1.1\r\nHost: b\r\n\r\n", 404, false},
         {"no request line at all: closed unanswered", "GARBAGE\r\n\r\n", 0, false},
         {"a field without a colon", "GET / HTTP/1.1\r\nHost: b\r\nBroken field\r\n\r\n", 400, false},
+        {"HTTP/1.1 without a host", "GET / HTTP/1.1\r\nAccept: */*\r\n\r\n", 400, false},
+        {"a space before the colon", "GET / HTTP/1.1\r\nHost : b\r\n\r\n", 400, false},
+        {"a tab before the colon", "GET / HTTP/1.1\r\nHost: b\r\nAccept\t: */*\r\n\r\n", 400, false},
+        {"two hosts", "GET / HTTP/1.1\r\nHost: b\r\nHost: c\r\n\r\n", 400, false},
         {"a request line over the limit", "GET /" + tooLong + " HTTP/1.1\r\nHost: b\r\n\r\n", 414, false},
         {"a head over the limit", "GET / HTTP/1.1\r\nHost: b\r\nX-Filler: " + tooLong + "\r\n\r\n", 431, false},
     };
@@ -155,6 +160,15 @@ TEST(BoardWebServerWire, ReadsTheRequestLineAndTheFieldsItActsOn)
         socket->write("GET /board.css HTTP/1.1\r\nHost: b\r\n\r\n");
         const HttpAnswer next = readAnswer(*socket);
         EXPECT_EQ(next.status, c.keepsConnection ? 200 : 0) << next.head.toStdString();
+    }
+    // A host missing or malformed is answered as every other answer is: plain text, no sniffing, the page's policy.
+    for (const QByteArray& request : {QByteArray("GET / HTTP/1.1\r\n\r\n"), QByteArray("GET / HTTP/1.1\r\nHost : b\r\n\r\n")}) {
+        SCOPED_TRACE(request.toStdString());
+        const HttpAnswer answer = exchange(server.port(), request);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_TRUE(answer.header("Content-Type").startsWith("text/plain")) << answer.head.toStdString();
+        EXPECT_EQ(answer.header("X-Content-Type-Options"), "nosniff");
+        EXPECT_FALSE(answer.header("Content-Security-Policy").isEmpty());
     }
 }
 
@@ -461,6 +475,105 @@ TEST(HostileClients, AThousandTricklingRequestsAByteAtATimeLeaveRoomForTheNextPh
         EXPECT_EQ(phone.status, 200) << "a new phone is answered while " << open << " trickle";
         EXPECT_EQ(phone.body, server.latest()->json);
         QThread::msleep(kTrickleGapMs);
+    }
+}
+
+// The open files the test may use, raised to what the system allows.
+rlim_t openFilesAllowed()
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    return files.rlim_cur;
+}
+
+// A crowd of guests sending requests a byte every three seconds from many addresses, each within its address's
+// limit and more of them than the server holds.
+constexpr int kCrowd = 5000;
+constexpr int kCrowdAddresses = 200;
+
+TEST(HostileClients, ACrowdTricklingFromManyAddressesNeverShutsOutTheNextPhoneAndIsDroppedAtItsDeadline)
+{
+    BoardWebServer server;
+    ASSERT_TRUE(server.start(QHostAddress::Any, 0));
+    server.publish(bigBoard());
+    const HttpLimits limits = server.limits();
+    // The server's connections and the crowd's ends are both files of this process.
+    const rlim_t files = openFilesAllowed();
+    const int crowd = static_cast<int>(std::min<rlim_t>(kCrowd, files > limits.connections + 512
+                                                                    ? files - limits.connections - 512
+                                                                    : 0));
+    ASSERT_GT(crowd, static_cast<int>(limits.connections) / 2) << "open files allowed: " << files;
+    std::vector<std::unique_ptr<RawClient>> tricklers;
+    for (int i = 0; i < crowd; ++i) {
+        const QByteArray from = "127.0.4." + QByteArray::number(1 + i % kCrowdAddresses);
+        tricklers.push_back(std::make_unique<RawClient>(from.constData(), server.port()));
+        ASSERT_TRUE(tricklers.back()->connected()) << "connection " << i;
+        tricklers.back()->send("G");
+    }
+    const QByteArray request = "GET /board.json HTTP/1.1\r\nHost: board\r\n";
+    // Until the deadline of a request has passed for every one of them, a byte every three seconds from each.
+    const int rounds = 1 + static_cast<int>(limits.requestSeconds) * 1000 / kTrickleGapMs;
+    for (int round = 1; round <= rounds; ++round) {
+        SCOPED_TRACE(round);
+        int open = 0;
+        for (const auto& client : tricklers)
+            open += !client->closedByServer() && client->send(request.mid(round, 1)) ? 1 : 0;
+        EXPECT_LE(open, static_cast<int>(limits.connections));
+        const auto phone = connectTo(server.port(), QHostAddress(QStringLiteral("127.0.9.1")));
+        ASSERT_TRUE(phone);
+        phone->write("GET /board.json HTTP/1.1\r\nHost: board\r\nConnection: close\r\n\r\n");
+        const HttpAnswer answer = readAnswer(*phone);
+        EXPECT_EQ(answer.status, 200) << "a new phone is answered while " << open << " trickle";
+        EXPECT_EQ(answer.body, server.latest()->json);
+        QThread::msleep(kTrickleGapMs);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int dropped = 0;
+    while (dropped < crowd && clock.elapsed() < kIdleDropWaitMs) {
+        dropped = static_cast<int>(std::count_if(tricklers.begin(), tricklers.end(),
+                                                 [](const auto& client) { return client->closedByServer(); }));
+        QThread::msleep(100);
+    }
+    EXPECT_EQ(dropped, crowd) << "every request past its deadline is dropped";
+}
+
+// The server listens on every address by default, IPv4 and IPv6, and counts a client by the network one machine
+// is given: an IPv6 address by its /64, an IPv4 address whole.
+TEST(HostileClients, EveryAddressIsListenedOnAndAnIPv6ClientCountsByItsNetwork)
+{
+    BoardWebServer server;
+    ASSERT_TRUE(server.start(WebServing{}.bind, 0));
+    server.publish(bigBoard());
+    for (const QHostAddress& to : {QHostAddress(QHostAddress::LocalHost), QHostAddress(QHostAddress::LocalHostIPv6)}) {
+        SCOPED_TRACE(to.toString().toStdString());
+        QTcpSocket socket;
+        socket.connectToHost(to, server.port());
+        ASSERT_TRUE(socket.waitForConnected(kAnswerWaitMs));
+        socket.write("GET /board.json HTTP/1.1\r\nHost: board\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(readAnswer(socket).status, 200);
+    }
+    struct Share
+    {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const std::vector<Share> shares{
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:9", true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
+        {"127.0.0.1", "::ffff:127.0.0.1", true},
+        {"127.0.0.1", "127.0.0.2", false},
+        {"::ffff:10.0.0.1", "::ffff:10.0.0.2", false},
+    };
+    for (const Share& share : shares) {
+        SCOPED_TRACE(std::string(share.a) + " " + share.b);
+        EXPECT_EQ(addressShare(QHostAddress(QString::fromLatin1(share.a)))
+                      == addressShare(QHostAddress(QString::fromLatin1(share.b))),
+                  share.same);
     }
 }
 
