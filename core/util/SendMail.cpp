@@ -11,6 +11,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace pinvale {
@@ -65,9 +66,64 @@ QString checkAttachments(const QStringList& attachments)
     return {};
 }
 
+// The mail server's refusal the conversation ended on, kept from it as curl traces it: a refusal's own words, which
+// curl reports only as an unexpected reply. The QUIT that follows a failure does not replace it.
+struct ServerReply
+{
+    QByteArray lines;        // the reply being read
+    bool commandSent = true; // the next line the server sends begins a new reply (a command went, or a reply ended)
+    bool quitting = false;
+    QString refusal;         // the last reply with a 4xx or 5xx code, on one line; empty once a later one succeeds
+
+    static int trace(CURL*, curl_infotype type, char* data, size_t size, void* user)
+    {
+        auto* reply = static_cast<ServerReply*>(user);
+        if (type == CURLINFO_HEADER_OUT) {
+            // What was sent is not kept: it holds the login.
+            reply->commandSent = true;
+            reply->quitting = size >= 4 && QByteArray(data, 4).toUpper() == "QUIT";
+        } else if (type == CURLINFO_HEADER_IN) {
+            if (reply->commandSent)
+                reply->lines.clear();
+            if (reply->lines.size() < 2048)
+                reply->lines.append(data, qsizetype(std::min<size_t>(size, 2048)));
+            // A reply's last line has a blank after its code ("250 OK"): whatever comes next is another reply, as
+            // the answer to the message's end follows "354" with no command traced between them.
+            reply->commandSent = size >= 4 && data[3] == ' ';
+            const QString text = oneLine(reply->lines);
+            if (text.startsWith(u'4') || text.startsWith(u'5'))
+                reply->refusal = text;
+            else if (!reply->quitting)
+                reply->refusal.clear();
+        }
+        return 0;
+    }
+
+    // A reply on one line without control characters. A reply of several lines repeats its code on each
+    // ("554-first", "554 last"): it is kept once, in front.
+    static QString oneLine(const QByteArray& lines)
+    {
+        QStringList parts;
+        for (const QString& line : QString::fromUtf8(lines).split(u'\n')) {
+            QString text;
+            for (const QChar c : line)
+                text += c.unicode() < 0x20 || c.unicode() == 0x7f ? u' ' : c;
+            text = text.simplified();
+            if (text.isEmpty())
+                continue;
+            if (!parts.isEmpty() && text.size() >= 4 && (text[3] == u'-' || text[3] == u' '))
+                text = text.mid(4).trimmed();
+            else if (parts.isEmpty() && text.size() >= 4 && text[3] == u'-')
+                text[3] = u' ';
+            parts << text;
+        }
+        return parts.join(u' ').left(300);
+    }
+};
+
 // The failure in the program's words where the fix lies in pinvale.ini, curl's own words otherwise; curl's
-// detail follows in brackets.
-QString curlError(CURLcode code, const char* detail, const MailSettings& settings)
+// detail follows in brackets, and the server's reply where it refused.
+QString curlError(CURLcode code, const char* detail, const MailSettings& settings, const QString& refusal)
 {
     QString reason;
     switch (code) {
@@ -80,6 +136,11 @@ QString curlError(CURLcode code, const char* detail, const MailSettings& setting
     case CURLE_LOGIN_DENIED:
         reason = QStringLiteral("the mail server refused the login of %1").arg(settings.user);
         break;
+    case CURLE_WEIRD_SERVER_REPLY:
+        // curl's "Weird server reply" is a refusal it did not expect: the server's own words say what it was.
+        reason = refusal.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code))
+                                   : QStringLiteral("the mail server replied \"%1\"").arg(refusal);
+        break;
     default:
         reason = QString::fromUtf8(curl_easy_strerror(code));
     }
@@ -88,6 +149,8 @@ QString curlError(CURLcode code, const char* detail, const MailSettings& setting
     const QString more = QString::fromUtf8(detail).trimmed();
     if (!more.isEmpty())
         text += QStringLiteral(" (") + more + u')';
+    if (!refusal.isEmpty() && code != CURLE_WEIRD_SERVER_REPLY && !more.contains(refusal))
+        text += QStringLiteral(" (the mail server replied \"%1\")").arg(refusal);
     if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE)
         text += QStringLiteral(". A club's own certificate authority is named by the mail/ca_file key of %1")
                     .arg(paths::iniFile());
@@ -192,7 +255,12 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
     const QByteArray password = settings.password.toUtf8();
     const QByteArray from = (u'<' + settings.sender + u'>').toUtf8();
     const QByteArray caFile = QFile::encodeName(settings.caFile);
+    ServerReply reply;
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    // The trace is kept in memory, never written out: it gives the server's reply to a failed send.
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &ServerReply::trace);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(c, CURLOPT_URL, urlText.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -225,7 +293,7 @@ MailResult SendMail(const MailSettings& settings, const QString& to, const QStri
     curl_easy_getinfo(c, CURLINFO_NUM_CONNECTS, &connects);
     result.connected = connects > 0;
     if (code != CURLE_OK)
-        return fail(curlError(code, detail, settings));
+        return fail(curlError(code, detail, settings, reply.refusal));
     result.sent = true;
     return result;
 }

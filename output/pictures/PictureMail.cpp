@@ -58,10 +58,8 @@ PictureMailOutcome mailPictures(TDM& dm, const TournamentKey& key, const QString
         return outcome;
     }
     outcome.sent = true;
-    if (toPlayers)
-        for (const QString& address : *addresses)
-            if (!address.trimmed().isEmpty() && !result.skippedAddresses.contains(address.trimmed()))
-                outcome.toMembers = true;
+    // Sent with the players' blind copies: to every participant with a usable address, however many that is.
+    outcome.toMembers = toPlayers;
     return outcome;
 }
 

@@ -26,7 +26,7 @@ QString blindCopies(const QStringList& addresses, bool toPlayers, const QString&
 struct PictureMailOutcome
 {
     bool sent = false;
-    bool toMembers = false;     // sent, with a blind copy to at least one player's address
+    bool toMembers = false;     // sent with the players' blind copies switched on
     QString message;            // shown to the user when not empty
     QStringList refused;        // addresses left out
 };

@@ -7,7 +7,8 @@ LOGIN and PLAIN authentication are offered, and required; with an empty USER the
 as a club's own server may. It listens on 127.0.0.1 on a free port, prints
 "PORT <n>" when ready, and stops when its standard input closes (so it never outlives the test that started it).
 Each message received is written to OUTDIR/message-<n>.json: envelope, headers, authentication mechanism and
-the MIME parts in order (attachments with their file name and SHA-256)."""
+the MIME parts in order (attachments with their file name and SHA-256). A message to an address at refused.test
+is refused with a 554 reply after its data."""
 
 import asyncio
 import email
@@ -39,6 +40,9 @@ def main():
 
     class Handler:
         async def handle_DATA(self, server, session, envelope):
+            # A message to an address at refused.test is refused after its data, as a server's policy refuses one.
+            if any(rcpt.endswith("@refused.test") for rcpt in envelope.rcpt_tos):
+                return "554 5.7.1 Messages with attachments are not accepted from this sender"
             message = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
             parts = []
             for part in message.walk():

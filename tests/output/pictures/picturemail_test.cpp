@@ -174,8 +174,10 @@ TEST_F(PictureMail, SwitchOffSendsToTheMainRecipientAndTheSender)
     EXPECT_EQ(jsonStrings(messages[0][u"rcpt_tos"]), QStringList({kRecipient, kAccount}));
 }
 
-// "…sent out to member participants with emails" only where a blind copy went to some participant's address.
-TEST_F(PictureMail, TheEndSaysSentOutToMembersOnlyWhenSomeParticipantHasAnAddress)
+// "…sent out to member participants with emails" after a send with the players' blind copies switched on, whether or
+// not any of them has a usable address; with them switched off, the copies went to the sender alone and it is not
+// said.
+TEST_F(PictureMail, TheEndSaysSentOutToMembersOnlyWithThePlayersCopiesSwitchedOn)
 {
     const auto endAfterMail = [this](bool toPlayers) {
         harness.context().switches().EmailBCCList = toPlayers;
@@ -191,7 +193,9 @@ TEST_F(PictureMail, TheEndSaysSentOutToMembersOnlyWhenSomeParticipantHasAnAddres
     EXPECT_FALSE(endAfterMail(false).contains(sentOut)) << "the players' copies switched off";
     ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE PLAYERS SET EMAILADDRESS = NULL WHERE ID <> 104")));
     const QString onlyRefused = endAfterMail(true);
-    EXPECT_FALSE(onlyRefused.contains(sentOut)) << "the one address left is refused: " << onlyRefused.toStdString();
+    EXPECT_TRUE(onlyRefused.contains(sentOut)) << "sent to those with a usable address, none: "
+                                               << onlyRefused.toStdString();
+    EXPECT_TRUE(onlyRefused.contains(QStringLiteral("eve@club.test"))) << "the address left out is named";
     EXPECT_TRUE(onlyRefused.contains(QStringLiteral("successfully copied")));
     ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE PLAYERS SET EMAILADDRESS = 'ann@club.test' WHERE ID = 101")));
     EXPECT_TRUE(endAfterMail(true).contains(sentOut));
@@ -378,6 +382,71 @@ TEST_F(DialogPictureMail, AfterNothingWasEMailedTheWindowThatAskedIsActiveAgain)
     EXPECT_EQ(QApplication::activeWindow(), &asker) << "the keys go back to the window that asked";
     const QPoint centre = asker.mapToGlobal(asker.rect().center());
     EXPECT_EQ(QApplication::topLevelAt(centre), &asker) << "the window that asked is in front";
+}
+
+// "Create LB" with "Email jpegs to member participants" ticked, every box on the screen and answered as a user
+// does: a send the server takes ends saying the pictures went out to the members with e-mails, also when none of
+// them has one; one the server refuses after the message shows the server's own reply, and the end message does not
+// say they went out.
+TEST_F(DialogPictureMail, TheEndOfASendSaysItWentOutAndARefusalGivesTheServersOwnWords)
+{
+    QWidget& asker = harness.host();
+    auto* open = new QPushButton(QStringLiteral("Leader Board JPG"), &asker);
+    open->setGeometry(20, 20, 200, 32);
+    open->show();
+    const results::ReportHandOver handOver = gameHandOver(6);
+    QObject::connect(open, &QPushButton::clicked, &asker,
+                     [this, handOver] { results::printingDialog()(harness.context(), handOver); });
+    asker.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&asker));
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().messagesOnScreen = true;
+    harness.prompts().dialogsOnScreen = true;
+
+    const struct
+    {
+        const char* recipient;
+        const char* error; // in the error box, or nothing shown
+        bool sentOut;
+        bool addresses;    // the participants keep their addresses
+    } cases[] = {
+        {"pro@pinvale.test", nullptr, true, true},
+        {"pro@refused.test", "554 5.7.1 Messages with attachments are not accepted from this sender", false, true},
+        {"pro@pinvale.test", nullptr, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recipient);
+        SCOPED_TRACE(c.addresses ? "the participants' addresses" : "no participant has an address");
+        if (!c.addresses)
+            ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE PLAYERS SET EMAILADDRESS = NULL")));
+        const auto ini = openIniSettings();
+        ini->setValue(QStringLiteral("mail/recipient"), QString::fromLatin1(c.recipient));
+        ini->sync();
+        harness.prompts().files.push_back(folder.filePath(QStringLiteral("L-Board")));
+        BoxWatch boxes;
+        boxes.onDialog = [&](QDialog& d) {
+            EXPECT_TRUE(clickOn(d.findChild<QCheckBox*>(QStringLiteral("EmailReport"))));
+            EXPECT_TRUE(clickOn(d.findChild<QPushButton*>(QStringLiteral("PrintBtn"))));
+        };
+        QString error;
+        if (c.error)
+            boxes.expectMessage(QStringLiteral("Report not emailed"), QStringLiteral("OK"),
+                                [&](const QString& shown) { error = shown; });
+        QString end;
+        boxes.expectMessage(QStringLiteral("successfully copied"), QStringLiteral("OK"),
+                            [&](const QString& shown) { end = shown; });
+        ASSERT_TRUE(clickOn(open));
+        settle();
+        EXPECT_TRUE(boxes.takeUnmet().isEmpty());
+        EXPECT_EQ(s_server->takeMessages().size(), c.error ? 0u : 1u);
+        if (c.error) {
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.error))) << error.toStdString();
+            EXPECT_FALSE(error.contains(QStringLiteral("Weird server reply"))) << error.toStdString();
+        }
+        EXPECT_EQ(end.contains(QStringLiteral("\nand sent out to member participants with emails.\n")), c.sentOut)
+            << end.toStdString();
+    }
 }
 
 } // namespace
