@@ -109,7 +109,9 @@ std::optional<int> ProgramRun::start()
     if (announcing()) {
         m_mainForm->showMessage = [show = m_mainForm->showMessage](const QString& text) {
             printLine(QStringLiteral("pinvale: message: ") + text);
-            show(text);
+            // With no one to answer a box (the end after a signal) the message would go to standard error again.
+            if (!promptsUnattended())
+                show(text);
         };
         m_mainForm->loginDialog = [ask = m_mainForm->loginDialog](const LoginPrompt& prompt) {
             printLine(QStringLiteral("pinvale: login dialog shown"));

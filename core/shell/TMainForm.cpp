@@ -387,8 +387,13 @@ void TMainForm::writeWhatItCan()
 void TMainForm::runCloseTasks()
 {
     const CloseOutcome outcome = runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead);
-    for (const QString& message : outcome.messages)
-        showMessage(message);
+    for (QString message : outcome.messages) {
+        // A screen that closed before met the lost connection and said so: its reason is not told twice.
+        if (m_context.lossAlreadyTold(message))
+            message = message.remove(m_dm->lostMessage()).trimmed();
+        if (!message.isEmpty())
+            showMessage(message);
+    }
     if (!outcome.stored)
         m_closeNotStored = true;
 }

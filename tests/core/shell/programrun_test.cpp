@@ -764,10 +764,58 @@ TEST(ProgramRun, ACloseAfterTheServerCameBackStoresItsWorkAndOneThatCannotEndsWi
     ASSERT_TRUE(first.waitForEnd());
     const QString firstTold = first.standardError();
     EXPECT_EQ(first.exitCode(), 1) << firstTold.toStdString();
-    EXPECT_TRUE(firstTold.contains(QStringLiteral("pinvale: message: The connection to the database server was lost")) &&
-                firstTold.contains(QStringLiteral("The settings and the changes since the last save could not be "
-                                                  "stored.")))
+    // Score entry meets the lost connection first and says why; the close then says what could not be stored.
+    EXPECT_TRUE(firstTold.contains(QStringLiteral("The connection to the database server was lost")) &&
+                firstTold.contains(QStringLiteral("pinvale: message: The settings and the changes since the last save "
+                                                  "could not be stored.")))
         << firstTold.toStdString();
+    ASSERT_NO_THROW(server->start());
+}
+
+// Two copies in score entry of one league night when the server is stopped under them, each then ended by a
+// termination signal: what its close has to say reaches standard error once, the lost connection's reason once
+// (score entry meets it first; the close's own message then says only what could not be stored), and no message
+// written both with and without the "pinvale: message: " mark.
+TEST(ProgramRun, ClosingFromScoreEntryWithTheServerGoneTellsEachThingOnce)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
+    const QString kMark = QStringLiteral("pinvale: message: ");
+    QString location;
+    ASSERT_NO_FATAL_FAILURE(makeLeagueNight(*server, QStringLiteral("toldonce.gdb"), &location));
+    ProgramFolders machines[2];
+    for (const ProgramFolders& machine : machines)
+        useServerDatabase(machine, location, *server);
+    const QStringList arguments{QStringLiteral("Tuesday")};
+    {
+        // The tournament's first save, made alone (two machines saving it at once ask a question of their own).
+        ProgramProcess alone(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+        ASSERT_TRUE(alone.waitForLine(kScoreEntryShown, kShowWaitMs)) << alone.standardError().toStdString();
+        alone.terminate();
+        ASSERT_TRUE(alone.waitForEnd());
+        ASSERT_EQ(alone.exitCode(), 0) << alone.standardError().toStdString();
+    }
+    ProgramProcess first(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+    ProgramProcess second(machines[1], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+    ASSERT_TRUE(first.waitForLine(kScoreEntryShown, kShowWaitMs)) << first.standardError().toStdString();
+    ASSERT_TRUE(second.waitForLine(kScoreEntryShown, kShowWaitMs)) << second.standardError().toStdString();
+    server->stop();
+    first.terminate();
+    second.terminate();
+    for (ProgramProcess* run : {&first, &second}) {
+        ASSERT_TRUE(run->waitForEnd());
+        const QString told = run->standardError();
+        SCOPED_TRACE(told.toStdString());
+        EXPECT_EQ(run->exitCode(), 1) << "nothing could be stored";
+        EXPECT_EQ(told.count(QStringLiteral("The connection to the database server was lost")), 1);
+        EXPECT_EQ(told.count(QStringLiteral("could not be stored")), 1);
+        // No message written again without its mark.
+        const QStringList lines = told.split(u'\n');
+        for (const QString& line : lines)
+            if (line.startsWith(kMark))
+                EXPECT_FALSE(lines.contains(line.mid(kMark.size()))) << "written twice: " << line.toStdString();
+    }
     ASSERT_NO_THROW(server->start());
 }
 
