@@ -110,6 +110,15 @@ std::optional<int> FlightVsFlight::defaultBest(QString* error) const
     return defaultBestCount(counts);
 }
 
+FlightVsFlight::Opening FlightVsFlight::opening() const
+{
+    QString error;
+    const auto best = defaultBest(&error);
+    if (!best)
+        return {kNoTeamsBest, QStringLiteral("The teams of the flights could not be counted: ") + error};
+    return {*best, std::nullopt};
+}
+
 std::optional<std::vector<int>> FlightVsFlight::scores(int flight, int round, bool through, QString* error) const
 {
     const QString total = through ? cumulativeColumn(m_game.game) : QStringLiteral("H_TOT");

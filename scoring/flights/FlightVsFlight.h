@@ -73,6 +73,16 @@ public:
     // The default N from the teams of each flight in the current round; empty with the reason when a read fails.
     std::optional<int> defaultBest(QString* error = nullptr) const;
 
+    // What the screen opens with: the best-N count its spin box starts at and allows at most, and the message to
+    // show when the teams could not be counted (the screen then opens on kNoTeamsBest, every flight scored on all
+    // its teams).
+    struct Opening
+    {
+        int best = kNoTeamsBest;
+        std::optional<QString> problem;
+    };
+    Opening opening() const;
+
     struct Grids
     {
         QString roundLabel;                // "Round k"

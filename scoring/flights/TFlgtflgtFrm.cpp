@@ -79,13 +79,11 @@ void TFlgtflgtFrm::FormShow()
     SpinRnd->setValue(m_flights.spinStart());
     SpinRnd->setEnabled(m_flights.spinRounds() > 1);
     labevent->setText(m_flights.heading());
-    QString error;
-    const auto best = m_flights.defaultBest(&error);
-    if (!best)
-        context().showError(QStringLiteral("The teams of the flights could not be counted: ") + error);
-    const int n = best.value_or(kNoTeamsBest);
-    FlightSpin->setMaximum(n);
-    FlightSpin->setValue(n);
+    const FlightVsFlight::Opening opening = m_flights.opening();
+    if (opening.problem)
+        context().showError(*opening.problem);
+    FlightSpin->setMaximum(opening.best);
+    FlightSpin->setValue(opening.best);
     do_calc();
 }
 

@@ -196,6 +196,21 @@ TEST_F(FlightField, NoTeamsAnywhereGive999AndEveryFlightDnf)
         EXPECT_EQ(row.score, "DNF");
 }
 
+TEST_F(FlightField, TheScreenOpensOnTheSmallestFlightOrSaysWhyTheTeamsWereNotCounted)
+{
+    const FlightVsFlight::Opening counted = FlightVsFlight(db.dm(), game(2)).opening();
+    EXPECT_EQ(counted.best, 5);
+    EXPECT_FALSE(counted.problem) << counted.problem->toStdString();
+
+    // A game number past the nine has no team column: the count fails, and the screen opens on every team.
+    FlightGame broken = game(2);
+    broken.game = 42;
+    const FlightVsFlight::Opening failed = FlightVsFlight(db.dm(), broken).opening();
+    EXPECT_EQ(failed.best, kNoTeamsBest);
+    ASSERT_TRUE(failed.problem);
+    EXPECT_TRUE(failed.problem->startsWith("The teams of the flights could not be counted: ")) << failed.problem->toStdString();
+}
+
 TEST(FlightVsFlightScreen, OpensFromScoreEntryAndASpinChangeEmptiesTheGrids)
 {
     ScreenHarness harness;
