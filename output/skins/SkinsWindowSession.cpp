@@ -226,4 +226,59 @@ std::optional<QString> SkinsWindowSession::tieMessage(bool teamGrid, int row, in
     return message;
 }
 
+int SkinsWindowSession::gridRows(bool teamGrid) const
+{
+    return int(teamGrid ? grids.team.size() : grids.individual.size());
+}
+
+QString SkinsWindowSession::cellText(bool teamGrid, int row, int column) const
+{
+    const auto r = std::size_t(row), c = std::size_t(column);
+    return teamGrid ? grids.team[r][c] : grids.individual[r][c];
+}
+
+SkinsCellLook SkinsWindowSession::cellLook(bool teamGrid, int row, int column) const
+{
+    SkinsCellLook look;
+    const int rows = gridRows(teamGrid);
+    // A long grid is grouped under title rows, one every kRowsPerGroup rows after the heading.
+    const bool titleRow = rows > 20 && (row - 1) % kRowsPerGroup == 0;
+    const bool skinColumn = column == 1 || (!teamGrid && column == 5);
+    look.bold = row == 0;
+    if (skinColumn && titleRow) {
+        look.titleTone = look.bold = look.underline = true;
+    } else if (skinColumn && row > 0 && isTieCell(cellText(teamGrid, row, column))) {
+        look.tie = look.bold = look.underline = true;
+    }
+    look.divider = !teamGrid && column == 3;
+    return look;
+}
+
+SkinsGridInput SkinsWindowSession::reportInput(SkinsReport which) const
+{
+    SkinsGridInput input;
+    input.title = heading + QStringLiteral(" for ") + gameItems.value(gameIndex);
+    if (which == SkinsReport::Team)
+        input.gameLabel = playersPerTeam() == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
+    else
+        input.gameLabel = QStringLiteral("Individual ") +
+                          (which == SkinsReport::IndividualGross ? grossCaption : netCaption);
+    if (m_tournament) {
+        input.date = m_tournament->fields().LB_Date;
+        input.tournamentName = m_tournament->fields().LB_Event;
+        input.useSponsor = m_tournament->fields().useSponsor;
+    }
+    // The individual grid holds gross and net side by side: the net report starts at the net columns.
+    input.startColumn = which == SkinsReport::IndividualNet ? 4 : 0;
+    const auto copyRows = [&input](const auto& grid) {
+        for (const auto& cells : grid)
+            input.rows.push_back(QStringList(cells.begin(), cells.end()));
+    };
+    if (which == SkinsReport::Team)
+        copyRows(grids.team);
+    else
+        copyRows(grids.individual);
+    return input;
+}
+
 } // namespace pinvale::output

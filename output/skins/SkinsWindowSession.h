@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/printing/SkinsGridInput.h"
 #include "output/skins/SkinsGridFill.h"
 #include "output/skins/SkinsWindowQueries.h"
 #include "scoring/entry/ScoreEntryHandOvers.h"
@@ -20,6 +21,19 @@ namespace pinvale::output {
 
 // Everything the skins window decides: its choices, heading and captions, the filled grids and lists, and what
 // a click on a tie count shows. The window only shows this and passes the user's choices on.
+// The window's three reports: a grid of the individual skins, gross or net, or of the team skins.
+enum class SkinsReport { IndividualGross, IndividualNet, Team };
+
+// How the window draws one cell of a grid.
+struct SkinsCellLook
+{
+    bool bold = false;      // the heading row, the skin columns' title rows and ties
+    bool underline = false; // the skin columns' title rows and ties
+    bool titleTone = false; // a skin column's title row of a grid long enough to be grouped: the second tone
+    bool tie = false;       // a tie in a skin column: blue, and a click on it tells who tied
+    bool divider = false;   // the individual grid's column between gross and net: grey
+};
+
 class SkinsWindowSession
 {
 public:
@@ -38,6 +52,17 @@ public:
     // What a click on cell (row, column) of the individual (false) or team grid shows; empty when the cell does
     // not react.
     std::optional<QString> tieMessage(bool teamGrid, int row, int column) const;
+
+    // The grids as the window shows them: the individual grid's seven columns (gross skins in column 1, net in
+    // column 5) and the team grid's three (skins in column 1), each from the heading row on.
+    int gridRows(bool teamGrid) const;
+    int gridColumns(bool teamGrid) const { return teamGrid ? 3 : 7; }
+    QString cellText(bool teamGrid, int row, int column) const;
+    SkinsCellLook cellLook(bool teamGrid, int row, int column) const;
+
+    // What the chosen report prints: the grid's rows, the columns it starts at, its title and label, and the
+    // tournament's date, name and sponsor choice.
+    SkinsGridInput reportInput(SkinsReport which) const;
 
     QStringList gameItems;
     int gameIndex = 0;

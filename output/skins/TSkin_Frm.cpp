@@ -24,8 +24,6 @@ namespace pinvale::output {
 
 namespace {
 
-enum ReportChoice { IndividualGross, IndividualNet, TeamSkins };
-
 QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, const QRect& at)
 {
     auto* grid = new QTableWidget(parent);
@@ -120,10 +118,13 @@ QMenu* TSkin_Frm::makeReportMenu(bool preview)
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(preview ? QStringLiteral("PreviewMenu") : QStringLiteral("PrintMenu"));
-    const QStringList captions{QStringLiteral("Individual Gross"), QStringLiteral("Individual Net"),
-                               QStringLiteral("Team Skins")};
-    for (int i = 0; i < captions.size(); ++i)
-        connect(menu->addAction(captions[i]), &QAction::triggered, this, [this, i, preview] { runReport(i, preview); });
+    const std::pair<QString, SkinsReport> reports[] = {
+        {QStringLiteral("Individual Gross"), SkinsReport::IndividualGross},
+        {QStringLiteral("Individual Net"), SkinsReport::IndividualNet},
+        {QStringLiteral("Team Skins"), SkinsReport::Team}};
+    for (const auto& report : reports)
+        connect(menu->addAction(report.first), &QAction::triggered, this,
+                [this, which = report.second, preview] { runReport(which, preview); });
     return menu;
 }
 
@@ -211,40 +212,31 @@ void TSkin_Frm::showSession()
     m_grossCaption->setText(s.grossCaption);
     m_netCaption->setText(s.netCaption);
     m_teamCaption->setText(s.teamCaption);
-    fillTable(m_individual, 7, 1, 5);
-    fillTable(m_team, 3, 1, -1);
+    fillTable(m_individual, false);
+    fillTable(m_team, true);
     showNames(m_grossOut, s.excluded.gross, s.excluded.grossListed);
     showNames(m_netOut, s.excluded.net, s.excluded.netListed);
     showNames(m_teamsOut, s.excluded.teams, s.excluded.teamsListed);
 }
 
-void TSkin_Frm::fillTable(QTableWidget* table, int columns, int skinColumnA, int skinColumnB)
+void TSkin_Frm::fillTable(QTableWidget* table, bool teamGrid)
 {
-    const SkinsGrids& grids = m_session->grids;
-    const int rows = int(columns == 7 ? grids.individual.size() : grids.team.size());
+    const SkinsWindowSession& s = *m_session;
+    const int rows = s.gridRows(teamGrid);
     table->clearContents();
     table->setRowCount(rows);
-    const QColor tone = second_tone;
     for (int row = 0; row < rows; ++row) {
-        const bool titleRow = rows > 20 && (row - 1) % kRowsPerGroup == 0;
-        for (int c = 0; c < columns; ++c) {
-            const QString text = columns == 7 ? grids.individual[std::size_t(row)][std::size_t(c)]
-                                              : grids.team[std::size_t(row)][std::size_t(c)];
-            auto* item = new QTableWidgetItem(text);
+        for (int c = 0; c < s.gridColumns(teamGrid); ++c) {
+            auto* item = new QTableWidgetItem(s.cellText(teamGrid, row, c));
+            const SkinsCellLook look = s.cellLook(teamGrid, row, c);
             QFont font = table->font();
-            if (row == 0)
-                font.setBold(true);
-            const bool skinColumn = c == skinColumnA || c == skinColumnB;
-            if (skinColumn && titleRow) {
-                item->setBackground(tone);
-                font.setBold(true);
-                font.setUnderline(true);
-            } else if (skinColumn && row > 0 && isTieCell(text)) {
+            font.setBold(look.bold);
+            font.setUnderline(look.underline);
+            if (look.titleTone)
+                item->setBackground(second_tone);
+            if (look.tie)
                 item->setForeground(QColor(Qt::blue));
-                font.setBold(true);
-                font.setUnderline(true);
-            }
-            if (columns == 7 && c == 3)
+            if (look.divider)
                 item->setBackground(QColor(0xC0, 0xC0, 0xC0));
             item->setFont(font);
             table->setItem(row, c, item);
@@ -258,32 +250,10 @@ void TSkin_Frm::cellClicked(bool teamGrid, int row, int column)
         context().inform(*message);
 }
 
-void TSkin_Frm::runReport(int which, bool preview)
+void TSkin_Frm::runReport(SkinsReport which, bool preview)
 {
-    const SkinsGridReportRunner& run = skinsGridReport();
-    if (!run)
-        return;
-    const SkinsWindowSession& s = *m_session;
-    SkinsGridInput input;
-    input.title = s.heading + QStringLiteral(" for ") + s.gameItems.value(s.gameIndex);
-    if (which == TeamSkins)
-        input.gameLabel = s.playersPerTeam() == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
-    else
-        input.gameLabel = QStringLiteral("Individual ") + (which == IndividualGross ? s.grossCaption : s.netCaption);
-    if (const CurrentTournament* tournament = context().currentTournament()) {
-        input.date = tournament->fields().LB_Date;
-        input.tournamentName = tournament->fields().LB_Event;
-        input.useSponsor = tournament->fields().useSponsor;
-    }
-    input.startColumn = which == IndividualNet ? 4 : 0;
-    if (which == TeamSkins) {
-        for (const auto& row : s.grids.team)
-            input.rows.push_back(QStringList(row.begin(), row.end()));
-    } else {
-        for (const auto& row : s.grids.individual)
-            input.rows.push_back(QStringList(row.begin(), row.end()));
-    }
-    run(context(), input, preview);
+    if (const SkinsGridReportRunner& run = skinsGridReport())
+        run(context(), m_session->reportInput(which), preview);
 }
 
 void registerSkinsWindow()

@@ -17,6 +17,7 @@ class QTableWidget;
 namespace pinvale::output {
 
 class SkinsWindowSession;
+enum class SkinsReport;
 
 // The skins window: hole by hole, who won the gross, net and team skins of one round of a game, who is left out
 // of skins, and on a click the players tied for a hole. Not modal; it fills the main window's client area.
@@ -39,9 +40,9 @@ private:
     void FormShow();
     void runFill(const std::function<void()>& step);
     void showSession();
-    void fillTable(QTableWidget* table, int columns, int skinColumnA, int skinColumnB);
+    void fillTable(QTableWidget* table, bool teamGrid);
     void cellClicked(bool teamGrid, int row, int column);
-    void runReport(int which, bool preview);
+    void runReport(SkinsReport which, bool preview);
     QMenu* makeReportMenu(bool preview);
 
     std::unique_ptr<SkinsWindowSession> m_session;

@@ -119,6 +119,47 @@ TEST_F(SkinsWindowField, TwoGroupWindowDrawsItsTiesBlueAndListsThem)
     window.close();
 }
 
+TEST_F(SkinsWindowField, TheSessionDecidesEachCellsLookAndWhatEachReportPrints)
+{
+    SkinsWindowSession session(harness.dm(), &fake, handOver());
+    session.show();
+    ASSERT_TRUE(session.error.isEmpty()) << session.error.toStdString();
+    ASSERT_EQ(session.gridRows(false), int(session.grids.individual.size()));
+    EXPECT_EQ(session.cellText(false, 6, 1), QStringLiteral("3"));
+
+    const SkinsCellLook heading = session.cellLook(false, 0, 2);
+    EXPECT_TRUE(heading.bold);
+    EXPECT_FALSE(heading.tie || heading.underline);
+    const SkinsCellLook tie = session.cellLook(false, 6, 1); // three share hole 5
+    EXPECT_TRUE(tie.tie && tie.bold && tie.underline);
+    EXPECT_FALSE(tie.titleTone) << "a short grid has no title rows";
+    const SkinsCellLook score = session.cellLook(false, 6, 2);
+    EXPECT_FALSE(score.tie || score.bold) << "the score beside it is plain";
+    EXPECT_TRUE(session.cellLook(false, 6, 3).divider);
+    EXPECT_FALSE(session.cellLook(true, 0, 2).divider) << "the team grid has no divider";
+
+    const struct
+    {
+        SkinsReport which;
+        QString label;
+        int startColumn;
+        int rows;
+    } reports[] = {
+        {SkinsReport::IndividualGross, QStringLiteral("Individual ") + session.grossCaption, 0, session.gridRows(false)},
+        {SkinsReport::IndividualNet, QStringLiteral("Individual ") + session.netCaption, 4, session.gridRows(false)},
+        {SkinsReport::Team, QStringLiteral("Format Skins"), 0, session.gridRows(true)},
+    };
+    for (const auto& r : reports) {
+        const SkinsGridInput input = session.reportInput(r.which);
+        EXPECT_EQ(input.title, QStringLiteral("Skins (Rd 1) for ") + session.gameItems.value(session.gameIndex));
+        EXPECT_EQ(input.gameLabel, r.label);
+        EXPECT_EQ(input.startColumn, r.startColumn) << r.label.toStdString();
+        EXPECT_EQ(int(input.rows.size()), r.rows) << r.label.toStdString();
+        EXPECT_EQ(input.tournamentName, fake.fields().LB_Event);
+        EXPECT_EQ(input.date, fake.fields().LB_Date);
+    }
+}
+
 TEST_F(SkinsWindowField, OpensOnTheRoundScoreEntryHandsOver)
 {
     SkinsWindowSession session(harness.dm(), &fake, handOver(13));
