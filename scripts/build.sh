@@ -3,7 +3,8 @@
 # PINVALE_SANITIZE=ON builds the sanitizer build into build-asan/ instead (PINVALE_BUILD_DIR names another folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+# PINVALE_DEPS=program installs only what the program needs (scripts/run.sh); the tests need the rest.
+./scripts/deps.sh "${PINVALE_DEPS:-all}"
 configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 build_dir=${PINVALE_BUILD_DIR:-build}
 compiler=

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Pinvale needs to build, run and test, when any is missing.
+# Installs the Debian packages Pinvale needs to build, run and test, when any is missing; with `program`, only those
+# the program needs to build and run.
 set -euo pipefail
 
-packages=(
+# What the program needs to build and run; `./scripts/deps.sh program` installs only these (scripts/run.sh).
+program_packages=(
   g++ clang cmake ninja-build pkg-config lld
-  clang-16 libclang-rt-16-dev llvm-16  # the sanitizer build's compiler and symbolizer (scripts/build.sh says why)
   qt6-base-dev libqt6sql6-ibase qt6-image-formats-plugins libgl-dev
-  firebird3.0-server-core firebird3.0-server libfbclient2 firebird-dev firebird3.0-utils
+  firebird3.0-server-core libfbclient2 firebird-dev
   libcurl4-openssl-dev libqrencode-dev libmicrohttpd-dev
   fonts-liberation2 fonts-dejavu-core
+)
+# What the tests, the tools and the benchmarks need besides.
+test_packages=(
+  clang-16 libclang-rt-16-dev llvm-16  # the sanitizer build's compiler and symbolizer (scripts/build.sh says why)
+  firebird3.0-server firebird3.0-utils
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-aiosmtpd openssl poppler-utils xvfb xauth chromium zbar-tools
   cups cups-client printer-driver-cups-pdf ghostscript
 )
+packages=("${program_packages[@]}")
+[ "${1:-all}" = program ] || packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
