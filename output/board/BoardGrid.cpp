@@ -25,6 +25,7 @@ void BoardGrid::setLook(const BoardColours& colours, const QFont& font)
     m_paint.colours = colours;
     m_paint.font = font;
     m_paint.rowHeight = boardRowHeight(QFontMetrics(font).height());
+    fitColumns();
     update();
 }
 
@@ -54,8 +55,15 @@ int BoardGrid::gridHeight() const
 void BoardGrid::fitColumns()
 {
     const int usable = std::max(0, width() - 10);
-    m_paint.widths = board::fitColumns(columnWidths(usable - 2 * kGridLine, m_page.columnShares),
-                                       usable - 2 * kGridLine);
+    const std::array<int, 3> widths =
+        board::fitColumns(columnWidths(usable - 2 * kGridLine, m_page.columnShares), usable - 2 * kGridLine);
+    // What the place and amount texts of the page take in the board's font, with the margins the painter keeps.
+    const QFontMetrics metrics(m_paint.font);
+    std::array<int, 3> needed{};
+    for (const BoardRow& row : m_page.rows)
+        for (const std::size_t column : {std::size_t(0), std::size_t(2)})
+            needed[column] = std::max(needed[column], metrics.horizontalAdvance(row.texts[column]) + 6);
+    m_paint.widths = keepTextsWhole(widths, needed);
 }
 
 void BoardGrid::paintEvent(QPaintEvent*)

@@ -35,6 +35,19 @@ std::array<int, 3> columnWidths(int width, int shares)
     return {width * 2 / 12, width * 8 / 12, width * 2 / 12};
 }
 
+std::array<int, 3> keepTextsWhole(std::array<int, 3> widths, const std::array<int, 3>& needed)
+{
+    const int floor = (widths[0] + widths[1] + widths[2]) / 3;
+    for (const std::size_t column : {std::size_t(0), std::size_t(2)}) {
+        const int lacking = std::min(needed[column] - widths[column], widths[1] - floor);
+        if (lacking <= 0)
+            continue;
+        widths[column] += lacking;
+        widths[1] -= lacking;
+    }
+    return widths;
+}
+
 std::array<int, 3> fitColumns(std::array<int, 3> widths, int usableWidth)
 {
     const int sum = widths[0] + widths[1] + widths[2];

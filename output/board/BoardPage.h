@@ -72,6 +72,9 @@ RowColours rowColours(const BoardPage& page, int row, const BoardColours& colour
 std::array<int, 3> columnWidths(int width, int shares);
 // SGAdjustColumnWidths: a shortfall against the usable width shared out equally, an excess taken equally.
 std::array<int, 3> fitColumns(std::array<int, 3> widths, int usableWidth);
+// The widths with the place column (and the amounts') widened to `needed` where their texts need more, the room
+// taken from the name column as long as it keeps a third of the whole: a place is never cut at its left.
+std::array<int, 3> keepTextsWhole(std::array<int, 3> widths, const std::array<int, 3>& needed);
 // 15 + the font's pixel height.
 int boardRowHeight(int fontPixelHeight);
 // The grid and its scroll box: (row height + 2) × rows + 10 and + 30.

@@ -3,6 +3,7 @@
 
 #include "output/board/BoardGrid.h"
 #include "output/board/BoardScreens.h"
+#include "output/board/BoardSettings.h"
 #include "scoring/results/ResultsHooks.h"
 #include "scoring/results/ResultsSession.h"
 #include "scoring/results/TResultFrm.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +24,8 @@
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace pinvale::board {
 namespace {
@@ -186,6 +190,52 @@ TEST_F(BoardWindow, ItNamesTheMainEventOnceAndNeverTakesTheKeysAtTheCyclesEnd)
     EXPECT_TRUE(typeKeys(hole, QStringLiteral("5")));
     EXPECT_EQ(hole->text(), QStringLiteral("45"));
     EXPECT_EQ(QApplication::activeWindow(), &entry);
+}
+
+// On a 1024x768 screen, at the board's own type size and at a larger one a club chose for its wall, every game
+// page's places and amounts are painted whole: the place column takes the room its texts need from the name column,
+// which has plenty.
+TEST_F(BoardWindow, At1024x768EveryPlaceAndAmountIsWhole)
+{
+    for (const int fontSize : {BoardLook{}.fontSize, 34}) {
+        SCOPED_TRACE(fontSize);
+        BoardSettings settings;
+        BoardSettings asRead;
+        settings.look.fontSize = fontSize;
+        QString error;
+        ASSERT_TRUE(writeBoardSettings(harness.dm(), settings, asRead, &error)) << error.toStdString();
+        TLBMFrm& window = open(0);
+        window.resize(1024, 768);
+        QApplication::processEvents();
+        ASSERT_TRUE(clickOn(control<QCheckBox>(QStringLiteral("DispFacSpon"))));
+        ASSERT_TRUE(clickOn(control<QPushButton>(QStringLiteral("Button4"))));
+        ASSERT_TRUE(window.cycle().timerOn());
+        std::set<QString> titles;
+        for (int page = 0; page < 8; ++page) {
+            const BoardPage& shown = window.grid().page();
+            const QString title = control<QLabel>(QStringLiteral("NM1_lab"))->text();
+            if (shown.kind == PageKind::Game && titles.insert(title).second) {
+                SCOPED_TRACE(title.toStdString());
+                const QFontMetrics metrics(window.grid().boardFont());
+                const std::array<int, 3> columns = window.grid().columns();
+                int places = 0;
+                for (const BoardRow& row : shown.rows) {
+                    if (row.texts[0].trimmed().isEmpty())
+                        continue;
+                    ++places;
+                    // The painter keeps 2 pixels on the left of a place and 3 on its right.
+                    EXPECT_LE(metrics.horizontalAdvance(row.texts[0]) + 5, columns[0]) << row.texts[0].toStdString();
+                    EXPECT_LE(metrics.horizontalAdvance(row.texts[2]) + 2, columns[2]) << row.texts[2].toStdString();
+                }
+                EXPECT_GT(places, 0);
+                EXPECT_GE(columns[1], columns[0]) << "the names keep the most room";
+                save(QStringLiteral("board-1024-font%1-game-%2").arg(fontSize).arg(titles.size()));
+            }
+            nextTitle(window);
+        }
+        EXPECT_GE(titles.size(), 2u);
+        board.reset();
+    }
 }
 
 TEST_F(BoardWindow, ACurrencyBoxChangesThePageOnTheBoardAtOnceWhereItStands)
