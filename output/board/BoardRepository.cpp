@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QSqlRecord>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -54,6 +55,30 @@ std::optional<int> BoardRepository::lastScoredRound(const TournamentKey& key, QS
     if (!rows)
         return std::nullopt;
     return rows->isEmpty() ? 0 : rows->front().value(0).toInt();
+}
+
+std::optional<HolesInPlay> BoardRepository::holesInPlay(const TournamentKey& key, QString* error) const
+{
+    QStringList played, any;
+    for (int h = 1; h <= kHoleCount; ++h) {
+        played << QStringLiteral("IIF(%1 IS NULL, 0, 1)").arg(holeColumn(h));
+        any << holeColumn(h);
+    }
+    const QString sql = QStringLiteral("SELECT PLYERID, RNDNO, %1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                       "AND NET = 0 AND RNDNO = (SELECT MAX(RNDNO) FROM SCORES WHERE PLYFLD = ? "
+                                       "AND PLYFLDNO = ? AND COALESCE(%2) IS NOT NULL)")
+                            .arg(played.join(QStringLiteral(" + ")), any.join(u','));
+    QVariantList values = key.bindValues();
+    values << key.bindValues();
+    const auto rows = m_dm.rows(sql, values, error);
+    if (!rows)
+        return std::nullopt;
+    HolesInPlay inPlay;
+    for (const QSqlRecord& row : *rows) {
+        inPlay.round = row.value(1).toInt();
+        inPlay.holes[row.value(0).toInt()] = row.value(2).toInt();
+    }
+    return inPlay;
 }
 
 std::optional<MainEventFacts> BoardRepository::mainEvent(const TournamentKey& key, QString* error) const

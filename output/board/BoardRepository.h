@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,14 @@ struct GameListRequest
     RoundFilter rounds;
 };
 
+// The round in play (the highest round with a hole scored; 0 before any) and the holes each player (by id) has
+// played in it.
+struct HolesInPlay
+{
+    int round = 0;
+    std::map<int, int> holes;
+};
+
 class BoardRepository
 {
 public:
@@ -52,6 +61,7 @@ public:
     std::optional<std::vector<TournamentItem>> tournaments(QString* error = nullptr) const;
     // glob_rndsfin: the highest round with a team total (0 when nothing is scored).
     std::optional<int> lastScoredRound(const TournamentKey& key, QString* error = nullptr) const;
+    std::optional<HolesInPlay> holesInPlay(const TournamentKey& key, QString* error = nullptr) const;
     // The main event's row (nothing when there is none; an error in `error`).
     std::optional<MainEventFacts> mainEvent(const TournamentKey& key, QString* error = nullptr) const;
     // getLeagueInfo: a closed league's settings with the round's LEAGPARAMS; nothing for a missing or open league.

@@ -140,6 +140,17 @@ std::optional<BoardPage> BoardSession::buildGame(int index, const PageChoices& c
     input.game = game;
     input.entries = &*entries;
     input.spaceBetween = choices.spaceBetween;
+    // Entries without a total in the round being played are out on the course or yet to start, not out of it.
+    std::optional<HolesInPlay> inPlay;
+    if (std::any_of(entries->begin(), entries->end(), [](const auto& e) { return e.total == results::DNF_MARK; })) {
+        inPlay = m_repository.holesInPlay(m_key, error);
+        if (!inPlay)
+            return std::nullopt;
+        if (inPlay->round == game.thernd) {
+            input.holesInPlay = &inPlay->holes;
+            input.holesPerRound = m_main && m_main->nineHole ? 9 : 18;
+        }
+    }
     return gamePage(input);
 }
 

@@ -22,6 +22,24 @@ QString gameTitle(const QString& eventName, const results::GameRow& game, bool r
     return title;
 }
 
+std::optional<QString> onCourseText(const std::vector<int>& playerIds, const std::map<int, int>& holesInPlay,
+                                    int holesPerRound)
+{
+    std::optional<int> fewest;
+    bool unfinished = false;
+    for (const int id : playerIds) {
+        const auto found = holesInPlay.find(id);
+        const int holes = found == holesInPlay.end() ? 0 : found->second;
+        unfinished = unfinished || holes < holesPerRound;
+        if (holes > 0)
+            fewest = std::min(fewest.value_or(holes), holes);
+    }
+    // Nobody of the entry teed off: nothing tells a start still to come from a round not played, "(DNF)" stays.
+    if (!unfinished || !fewest)
+        return std::nullopt;
+    return QStringLiteral("thru %1").arg(*fewest);
+}
+
 BoardPage gamePage(const GamePageInput& input)
 {
     BoardPage page;
@@ -41,7 +59,11 @@ BoardPage gamePage(const GamePageInput& input)
             reference = entry.tamount;
         const bool topRow = page.rows.empty();
         first = false;
-        const bool dnf = entry.total == results::DNF_MARK;
+        bool dnf = entry.total == results::DNF_MARK;
+        std::optional<QString> onCourse;
+        if (dnf && input.holesInPlay && !entry.rmvd)
+            onCourse = onCourseText(entry.pid, *input.holesInPlay, input.holesPerRound);
+        dnf = dnf && !onCourse;
         for (std::size_t k = 0; k < std::max<std::size_t>(entry.pn.size(), 1); ++k) {
             BoardRow row;
             row.kind = k == 0 ? RowKind::Entry : RowKind::Player;
@@ -52,7 +74,7 @@ BoardPage gamePage(const GamePageInput& input)
             if (k < entry.pn.size())
                 row.texts[1] = QStringLiteral("   ") + entry.pn[k] + QStringLiteral(" ");
             if (k == 0) {
-                row.texts[0] = entry.placestr;
+                row.texts[0] = onCourse ? *onCourse : entry.placestr;
                 if (paid) {
                     const QString money = QStringLiteral(" ") + CentsToStr(entry.tamount);
                     row.texts[2] = topRow ? money : PadDigits(reference, entry.tamount, money);

@@ -3,6 +3,7 @@
 #include "core/database/TDM.h"
 #include "core/util/WindowsColour.h"
 #include "output/web/GolferTexts.h"
+#include "output/web/LiveRanking.h"
 #include "scoring/entry/RoundData.h"
 #include "setup/tournament/EventRepository.h"
 
@@ -152,31 +153,17 @@ std::optional<std::vector<GamePageFigures>> gamePageFigures(TDM& dm, board::Boar
         if (!entries)
             return std::nullopt;
         pages.push_back({plainGameName(game, gameNames, flights, rounds), game.thernd == live.round,
-                         std::move(*entries)});
+                         std::move(*entries), choices.page.tieRule, game.code >= -300 ? game.places : 0});
     }
     return pages;
 }
 
 std::optional<std::map<int, int>> holesPlayed(TDM& dm, const TournamentKey& key, QString* error)
 {
-    QStringList played, any;
-    for (int h = 1; h <= 18; ++h) {
-        played << QStringLiteral("IIF(H_%1 IS NULL, 0, 1)").arg(h);
-        any << QStringLiteral("H_%1").arg(h);
-    }
-    const QString sql = QStringLiteral("SELECT PLYERID, %1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND NET = 0 "
-                                       "AND RNDNO = (SELECT MAX(RNDNO) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                       "AND COALESCE(%2) IS NOT NULL)")
-                            .arg(played.join(QStringLiteral(" + ")), any.join(u','));
-    QVariantList values = key.bindValues();
-    values << key.bindValues();
-    const auto rows = dm.rows(sql, values, error);
-    if (!rows)
+    auto inPlay = board::BoardRepository(dm).holesInPlay(key, error);
+    if (!inPlay)
         return std::nullopt;
-    std::map<int, int> holes;
-    for (const QSqlRecord& row : *rows)
-        holes[row.value(0).toInt()] = row.value(1).toInt();
-    return holes;
+    return std::move(inPlay->holes);
 }
 
 namespace {
@@ -200,6 +187,32 @@ bool skinRow(const board::BoardRow& row)
     return row.texts[0].trimmed().startsWith(u'#');
 }
 
+// A skins page named plainly: "Skins" for the players' own, a game's "Best Ball — Team Skins" without the event's
+// name the page's heading already shows.
+QString skinsPageName(const BoardPage& page, const QString& eventName)
+{
+    if (page.kind == PageKind::Skins)
+        return QStringLiteral("Skins");
+    QString name = page.title;
+    if (const QString prefix = eventName + QStringLiteral(" - "); name.startsWith(prefix))
+        name = name.mid(prefix.size());
+    return name.replace(QStringLiteral(" - "), QStringLiteral(" — "));
+}
+
+// The round a skins page's round heading names ("Rnd 2 "), 0 for another row.
+int skinsHeadingRound(const board::BoardRow& row)
+{
+    const QString first = row.texts[0].trimmed();
+    return row.kind == RowKind::Heading && first.startsWith(QStringLiteral("Rnd ")) ? first.mid(4).toInt() : 0;
+}
+
+// Someone of the round in play has a card not played out: the skins of that round may still change hands.
+bool roundStillPlayed(const LiveRound& live)
+{
+    return std::any_of(live.cards.begin(), live.cards.end(),
+                       [&](const auto& card) { return card.second.holesPlayed() < live.holesPerRound; });
+}
+
 QJsonArray intArray(const std::array<std::optional<int>, 18>& values)
 {
     QJsonArray array;
@@ -208,10 +221,10 @@ QJsonArray intArray(const std::array<std::optional<int>, 18>& values)
     return array;
 }
 
-QJsonObject cardJson(const PlayerCard& card, int round)
+QJsonObject cardJson(const PlayerCard& card, int round, int holesPerRound)
 {
     QJsonArray par, marks;
-    int out = 0, in = 0, over = 0, played = 0;
+    int out = 0, in = 0, over = 0, played = 0, received = 0;
     for (std::size_t h = 0; h < card.par.size(); ++h) {
         par.append(card.par[h]);
         marks.append(holeMark(card.strokes[h], card.par[h]));
@@ -219,6 +232,7 @@ QJsonObject cardJson(const PlayerCard& card, int round)
             continue;
         (h < 9 ? out : in) += *card.strokes[h];
         over += *card.strokes[h] - card.par[h];
+        received += card.received[h].value_or(0);
         ++played;
     }
     QJsonObject json{{QStringLiteral("name"), card.name},
@@ -233,8 +247,42 @@ QJsonObject cardJson(const PlayerCard& card, int round)
         json.insert(QStringLiteral("in"), in);
         json.insert(QStringLiteral("total"), out + in);
         json.insert(QStringLiteral("toPar"), toParText(over));
+        // What the strokes received come to, and the card less them.
+        json.insert(QStringLiteral("receivedTotal"), received);
+        json.insert(QStringLiteral("net"), out + in - received);
+        json.insert(QStringLiteral("netToPar"), toParText(over - received));
     }
+    if (played >= holesPerRound)
+        json.insert(QStringLiteral("finished"), true);
     return json;
+}
+
+// The live standing of a game page while its round is played and an entry is out on the course; nothing otherwise,
+// when the page keeps the game's own ranking.
+std::optional<LiveStanding> liveStandingOf(const BoardPage& page, const GamePageFigures& figures)
+{
+    if (!figures.roundInPlay)
+        return std::nullopt;
+    std::vector<LiveEntry> entries;
+    bool anyOut = false;
+    for (const board::BoardRow& row : page.rows) {
+        if (row.kind != RowKind::Entry)
+            continue;
+        LiveEntry entry;
+        entry.entryId = row.entryId;
+        entry.removed = row.texts[0].trimmed().startsWith(u'-');
+        if (const auto found = figures.entries.find(row.entryId); found != figures.entries.end()) {
+            const EntryFigures& figure = found->second;
+            entry.onCourse = figure.onCourse;
+            if (figure.onCourse || (figure.strokes && !figure.notStarted))
+                entry.toPar = figure.toPar;
+        }
+        anyOut = anyOut || entry.onCourse;
+        entries.push_back(entry);
+    }
+    if (!anyOut)
+        return std::nullopt;
+    return liveStanding(entries, figures.tieRule, figures.paidPlaces);
 }
 
 // The place number of a place text's place ("T3" 3), 0 for none.
@@ -258,12 +306,19 @@ QByteArray boardJson(const WebBoardContent& content)
         const GamePageFigures* figures = p < content.games.size() ? &content.games[p] : nullptr;
         // A player out on the course or yet to tee off is no entry without a total: his row is drawn as any other.
         BoardPage page = content.pages[p];
+        const std::optional<LiveStanding> standing = figures ? liveStandingOf(page, *figures) : std::nullopt;
+        if (standing)
+            page = reorderedPage(page, *standing);
         if (figures)
             for (board::BoardRow& row : page.rows)
                 if (const auto found = figures->entries.find(row.entryId);
                     found != figures->entries.end() && (found->second.onCourse || found->second.notStarted))
                     row.dnf = false;
         QJsonArray rows;
+        // On a skins page: the kind of the round heading above (net figures are said to be net), and whether its
+        // round is still being played.
+        QString skinsKind;
+        bool skinsSoFar = false;
         for (int r = 0; r < static_cast<int>(page.rows.size()); ++r) {
             const board::BoardRow& row = page.rows[static_cast<std::size_t>(r)];
             const board::RowColours shade = board::rowColours(page, r, colours, false, 0);
@@ -279,9 +334,20 @@ QByteArray boardJson(const WebBoardContent& content)
             const bool gamePage = page.kind == PageKind::Game;
             const bool skins = page.kind == PageKind::Skins || page.kind == PageKind::TeamSkins;
             const QString third = row.texts[2].trimmed();
+            if (skins && row.kind == RowKind::Heading) {
+                const int round = skinsHeadingRound(row);
+                skinsKind = page.kind == PageKind::Skins ? row.texts[1].toUpper() : QString();
+                skinsSoFar = round > 0 && content.live && content.live->round == round && roundStillPlayed(*content.live);
+                if (skinsSoFar)
+                    line.insert(QStringLiteral("provisional"), true);
+            }
             if (skins && skinRow(row)) {
                 if (!third.isEmpty())
-                    line.insert(QStringLiteral("score"), third);
+                    line.insert(QStringLiteral("score"), skinsKind.contains(QStringLiteral("NET"))     ? QStringLiteral("net ") + third
+                                                         : skinsKind.contains(QStringLiteral("GROSS")) ? QStringLiteral("gross ") + third
+                                                                                                       : third);
+                if (skinsSoFar)
+                    line.insert(QStringLiteral("provisional"), true);
             } else if ((gamePage || skins || page.kind == PageKind::MoneyWinners) && !third.isEmpty()) {
                 line.insert(QStringLiteral("money"), moneyWithSign(third, content.currency));
                 if (skins)
@@ -289,8 +355,16 @@ QByteArray boardJson(const WebBoardContent& content)
             }
             if (gamePage && row.kind == RowKind::Entry) {
                 const PlaceParts parts = placeParts(row.texts[0]);
+                int place = placeNumber(parts.place);
                 line.insert(QStringLiteral("place"), parts.place);
                 line.insert(QStringLiteral("score"), parts.score);
+                if (standing) {
+                    const auto live = standing->places.find(row.entryId);
+                    place = live == standing->places.end() ? 0 : live->second.number;
+                    line.insert(QStringLiteral("place"), place > 0 ? live->second.text : QString());
+                    if (place > 0 && live->second.provisional)
+                        line.insert(QStringLiteral("provisional"), true);
+                }
                 const auto found = figures ? figures->entries.find(row.entryId)
                                            : std::map<int, EntryFigures>::const_iterator();
                 if (figures && found != figures->entries.end()) {
@@ -301,7 +375,6 @@ QByteArray boardJson(const WebBoardContent& content)
                     }
                     if (entry.toPar)
                         line.insert(QStringLiteral("toPar"), toParText(*entry.toPar));
-                    const int place = placeNumber(parts.place);
                     if (entry.previousPlace && place > 0)
                         line.insert(QStringLiteral("move"), movementText(*entry.previousPlace - place));
                 }
@@ -331,6 +404,8 @@ QByteArray boardJson(const WebBoardContent& content)
         if (figures) {
             shown.insert(QStringLiteral("name"), figures->name);
             shown.insert(QStringLiteral("inPlay"), figures->roundInPlay);
+        } else if (page.kind == PageKind::Skins || page.kind == PageKind::TeamSkins) {
+            shown.insert(QStringLiteral("name"), skinsPageName(page, content.eventName));
         }
         if (const QJsonArray columns = columnNames(page.kind); !columns.isEmpty())
             shown.insert(QStringLiteral("columns"), columns);
@@ -339,7 +414,7 @@ QByteArray boardJson(const WebBoardContent& content)
     QJsonObject cards;
     if (content.live)
         for (const auto& [id, card] : content.live->cards)
-            cards.insert(QString::number(id), cardJson(card, content.live->round));
+            cards.insert(QString::number(id), cardJson(card, content.live->round, content.holesPerRound));
     const QJsonObject board{
         {QStringLiteral("version"), static_cast<qint64>(content.version)},
         {QStringLiteral("event"), content.eventName},

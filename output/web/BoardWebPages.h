@@ -54,6 +54,8 @@ struct GamePageFigures
     QString name;
     bool roundInPlay = true;
     std::map<int, EntryFigures> entries; // by the rows' entry id
+    results::TieRule tieRule = results::TieRule::None; // how the board's ranking of the game parts equal scores
+    int paidPlaces = 0;
 };
 
 // The figures of every game page of a pass (the first pages of `cyclePages`, in the order of the session's games):
@@ -77,6 +79,8 @@ struct WebBoardContent
     std::vector<GamePageFigures> games; // the game pages' figures, in the pages' order
 };
 
+// While a game's round is played and someone is out on the course, its page ranks every entry live: by score to par
+// so far, the places of those still out marked provisional (see LiveRanking.h).
 // The board as JSON: each page's kind, title and rows (the board's three texts trimmed, the holes played on a
 // game page's name rows, "F" for a round finished, the row's colours as the window draws them), and for a golfer's
 // eye each game's plain name and its entries' place, score, score to par and move since the round before, a

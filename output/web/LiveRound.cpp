@@ -45,7 +45,8 @@ std::map<int, QString> teamStarts(TDM& dm, const TournamentKey& key, int round,
             shape.courses[r] = main->courses[0][r];
     }
     teesheet::TeeSheetSession sheet(dm, shape);
-    if (!sheet.openRound(round, error))
+    // A round whose tee sheet was never made has no starts: the sheet's defaults are times nobody set.
+    if (!sheet.openRound(round, error) || sheet.newRound())
         return starts;
     const bool shotgun = sheet.setup().shotgun;
     for (const teesheet::PairingTeam& team : sheet.tree().teams())
@@ -119,6 +120,8 @@ std::optional<LiveRound> readLiveRound(TDM& dm, const TournamentKey& key, const 
         error);
     if (!read)
         return std::nullopt;
+    // A blank a round robin adds to fill its groups is no player: no card.
+    std::erase_if(live.cards, [](const auto& entry) { return entry.second.name.isEmpty(); });
     // The net row held net strokes: what a hole received is the gross less the net.
     for (auto& [id, card] : live.cards)
         for (std::size_t h = 0; h < card.received.size(); ++h)

@@ -98,7 +98,9 @@ std::optional<std::vector<TTObj>> rankGame(TDM& dm, const TournamentKey& key, co
     options.showHandicaps = choices.showHandicaps;
     options.singleBlank = choices.leaderBoard;
     options.allTiesOnlyWithPaidPlaces = choices.leaderBoard;
-    options.leagueSlots = main.leagueNight;
+    // A closed league's empty slots, and on the leader board the blank teams a round robin adds to fill its groups:
+    // no entries.
+    options.leagueSlots = main.leagueNight || choices.leaderBoard;
     return rank(*input, options);
 }
 

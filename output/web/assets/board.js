@@ -50,6 +50,12 @@
   function gameRow(row) {
     const tr = el("tr", row.kind);
     const place = el("td", "place", row.place || "");
+    // A place held while still out on the course is the place so far.
+    if (row.provisional) {
+      place.classList.add("provisional");
+      place.title = "Still on the course: the place so far";
+      place.appendChild(el("span", "mark", "*"));
+    }
     if (row.move) place.appendChild(badge(row.move.charAt(0) === "\u25B2" ? "up" : "down", row.move));
     tr.appendChild(place);
     const cells = row.cells || ["", "", ""];
@@ -80,6 +86,11 @@
     const third = el("td", row.money ? "money" : "score", row.money || row.score || cells[2] || "");
     if (row.money && row.moneyNote) third.appendChild(el("span", "note", " " + row.moneyNote));
     tr.appendChild(third);
+    // Skins of a round still on the course may change hands before it is over.
+    if (row.provisional) {
+      tr.classList.add("provisional");
+      if (row.kind === "heading") tr.children[1].appendChild(badge("so-far", "so far: still on the course"));
+    }
     if (page.kind === "money" && row.player && String(row.player) === pinned()) tr.classList.add("pinned");
     return tr;
   }
@@ -105,6 +116,8 @@
     box.appendChild(table);
     section.appendChild(box);
     if (!(page.rows || []).length) section.appendChild(el("p", "empty", "Nothing to show yet"));
+    if ((page.rows || []).some(function (row) { return row.provisional; }))
+      section.appendChild(el("p", "legend", "* still on the course: the place so far"));
     return section;
   }
 
@@ -126,8 +139,10 @@
     close.addEventListener("click", function () { panel.hidden = true; });
     top.appendChild(close);
     content.appendChild(top);
-    content.appendChild(el("p", "card-sum", "Round " + card.round + (card.thru ? " \u00B7 thru " + card.thru +
-      " \u00B7 " + card.total + " (" + card.toPar + ")" : " \u00B7 not started")));
+    const sum = card.thru ? " \u00B7 " + (card.finished ? "F" : "thru " + card.thru) + " \u00B7 " + card.total +
+      " (" + card.toPar + ") \u00B7 net " + card.net + " (" + card.netToPar + "), " + card.receivedTotal +
+      (card.receivedTotal === 1 ? " stroke" : " strokes") + " received" : " \u00B7 not started";
+    content.appendChild(el("p", "card-sum", "Round " + card.round + sum));
     for (const nine of [[0, 9, "Out"], [9, 18, "In"]]) {
       const table = el("table", "holes");
       const rows = { Hole: [], Par: [], Strokes: [], Received: [] };
@@ -140,6 +155,8 @@
         rows.Received.push([received ? String(received) : "", ""]);
       }
       const total = nine[2] === "Out" ? card.out : card.in;
+      let receivedSum = 0;
+      for (let h = nine[0]; h < nine[1]; ++h) receivedSum += card.received[h] || 0;
       for (const label of Object.keys(rows)) {
         const tr = el("tr");
         tr.appendChild(el("th", "", label));
@@ -148,7 +165,8 @@
           td.appendChild(el("span", "", cell[0]));
           tr.appendChild(td);
         }
-        tr.appendChild(el("td", "sum", label === "Hole" ? nine[2] : label === "Strokes" && total ? String(total) : ""));
+        tr.appendChild(el("td", "sum", label === "Hole" ? nine[2] : label === "Strokes" && total ? String(total)
+          : label === "Received" && receivedSum ? String(receivedSum) : ""));
         table.appendChild(tr);
       }
       content.appendChild(table);
@@ -218,7 +236,9 @@
   }
 
   // A wall screen (1200 px and wider) shows one page at a time and moves on after the board's page pause, a page
-  // longer than the screen a screenful at a time, so that no row stays below the edge.
+  // longer than the screen a screenful at a time. A screenful shows whole rows only: the one the bottom edge would
+  // cut is kept for the next, which starts with it (or with its entry's place row when it is a team member's) just
+  // below the column names.
   const wall = window.matchMedia("(min-width: 1200px)");
   let wallPage = 0;
   let wallTimer = 0;
@@ -229,28 +249,73 @@
     wallPage = wallPage % sections.length;
     sections.forEach(function (section, i) { section.classList.toggle("current", i === wallPage); });
     document.body.dataset.wallPage = String(wallPage);
+    hideCutRows();
+  }
+  // The rows' room on the current page: below the column names, above the bottom of the box.
+  function rowRoom(box) {
+    const names = box.querySelector("thead");
+    const area = box.getBoundingClientRect();
+    return { top: names ? names.getBoundingClientRect().bottom : area.top, bottom: area.bottom };
+  }
+  function hideCutRows() {
+    const box = document.querySelector("#pages section.page.current .rows");
+    if (!box) return;
+    const room = rowRoom(box);
+    box.querySelectorAll("tbody tr").forEach(function (row) {
+      const r = row.getBoundingClientRect();
+      row.classList.toggle("cut", r.top < room.top - 0.5 || r.bottom > room.bottom + 0.5);
+    });
+  }
+  // The row the next screenful starts with: the first one not whole on this one, moved back to its entry's first
+  // row unless that is where this screenful starts; none when every row below has been shown.
+  function nextScreenRow(box) {
+    const room = rowRoom(box);
+    const rows = Array.from(box.querySelectorAll("tbody tr"));
+    let first = -1, cut = -1;
+    rows.forEach(function (row, i) {
+      const r = row.getBoundingClientRect();
+      if (first < 0 && r.top >= room.top - 0.5) first = i;
+      if (cut < 0 && first >= 0 && r.bottom > room.bottom + 0.5) cut = i;
+    });
+    if (cut < 0) return null;
+    let start = cut;
+    while (start > 0 && !rows[start].classList.contains("entry")) start -= 1;
+    if (start <= first || !rows[start].classList.contains("entry")) start = cut;
+    while (start < rows.length && rows[start].classList.contains("spacer")) start += 1;
+    return start < rows.length ? rows[start] : null;
   }
   function wallStep() {
     if (wall.matches) {
-      const section = document.querySelector("#pages section.page.current");
-      const box = section ? section.querySelector(".rows") : null;
-      // A screenful less the column names standing over it and one row, which shows again at the top.
-      const rows = box ? box.querySelectorAll("tbody tr") : [];
-      const names = box ? box.querySelector("thead") : null;
-      const step = box ? box.clientHeight - (names ? names.offsetHeight : 0) - (rows.length ? rows[0].offsetHeight : 0)
-                       : 0;
-      if (box && step > 0 && box.scrollTop + box.clientHeight < box.scrollHeight - 1) {
-        box.scrollTop = box.scrollTop + step;
+      const box = document.querySelector("#pages section.page.current .rows");
+      const next = box ? nextScreenRow(box) : null;
+      if (next) {
+        box.scrollTop = box.scrollTop + (next.getBoundingClientRect().top - rowRoom(box).top);
+        hideCutRows();
       } else {
         wallPage += 1;
+        const now = document.querySelector("#pages section.page.current .rows");
+        if (now) now.scrollTop = 0;
         showWall();
-        const next = document.querySelector("#pages section.page.current .rows");
-        if (next) next.scrollTop = 0;
+        const shown = document.querySelector("#pages section.page.current .rows");
+        if (shown) shown.scrollTop = 0;
+        hideCutRows();
       }
     }
     const pause = board && board.pauseSeconds > 0 ? board.pauseSeconds : 6;
     wallTimer = setTimeout(wallStep, pause * 1000);
   }
+  // A board redrawn in the middle of a long page goes on from the row that was at the top, shown whole.
+  function alignWallTop() {
+    const box = wall.matches ? document.querySelector("#pages section.page.current .rows") : null;
+    if (!box || box.scrollTop <= 0) return;
+    const room = rowRoom(box);
+    const top = Array.from(box.querySelectorAll("tbody tr")).find(function (row) {
+      return row.getBoundingClientRect().bottom > room.top + 0.5;
+    });
+    if (top) box.scrollTop = box.scrollTop + (top.getBoundingClientRect().top - room.top);
+    hideCutRows();
+  }
+  window.addEventListener("resize", hideCutRows);
   wall.addEventListener("change", showWall);
 
   function draw(next) {
@@ -283,6 +348,7 @@
     });
     drawPinned();
     showWall();
+    alignWallTop();
     const open = document.getElementById("card");
     if (!open.hidden && open.dataset.player) openCard(open.dataset.player);
     shown = board.version || 0;
@@ -311,7 +377,8 @@
     try {
       const answer = await fetch("/board.json", { cache: "no-store", headers: headers, signal: abort.signal });
       const board = answer.status === 200 ? await answer.json() : null;
-      return { status: answer.status, etag: answer.headers.get("ETag") || "", board: board };
+      return { status: answer.status, etag: answer.headers.get("ETag") || "", board: board,
+               date: answer.headers.get("Date") || "" };
     } finally {
       clearTimeout(timer);
     }
@@ -333,7 +400,9 @@
         draw(answer.board);
       }
       if (answer.status === 200 || answer.status === 304) {
-        lastContact = new Date();
+        // The program's machine's clock, as "Last score" is: a phone whose own clock is off shows no other time.
+        const served = answer.date ? new Date(answer.date) : null;
+        lastContact = served && !isNaN(served.getTime()) ? served : new Date();
         status("Updated " + clock(lastContact, true));
       } else {
         status("The board is not ready yet", true);

@@ -119,7 +119,7 @@ TEST_F(GolfersBoard, APhoneAndATabletShowTheLiveFiguresATapOpensACardAndAFoundNa
         // Out on the course: his score so far and its figure against par, how far round, no "DNF".
         const QStringList onCourse = text(browser, rowText(game, QStringLiteral("Member 3"))).split(u'|');
         ASSERT_EQ(onCourse.size(), 4);
-        EXPECT_EQ(onCourse[0], QString()) << "no place before a total";
+        EXPECT_TRUE(onCourse[0].contains(u'*')) << "his place so far, marked: " << onCourse[0].toStdString();
         EXPECT_TRUE(onCourse[1].endsWith(QStringLiteral("thru 9")));
         EXPECT_FALSE(onCourse[2].isEmpty());
         EXPECT_TRUE(onCourse[2].contains(u'+') || onCourse[2].contains(minus) || onCourse[2].endsWith(u'E'));
@@ -176,6 +176,87 @@ TEST_F(GolfersBoard, APhoneAndATabletShowTheLiveFiguresATapOpensACardAndAFoundNa
     }
 }
 
+// Game 2's rows as the page lists them: the player and his place cell's place ("*" ending one held on the course).
+QString shownStanding()
+{
+    return QStringLiteral(
+        "(() => { for (const page of document.querySelectorAll('section.page')) {"
+        "  if (page.querySelector('h2').textContent !== 'Game 2') continue;"
+        "  return Array.from(page.querySelectorAll('tbody tr.entry')).map((row) => {"
+        "    const place = row.querySelector('td.place');"
+        "    return row.querySelector('td.name .who').textContent + '=' +"
+        "      (place.firstChild && place.firstChild.nodeType === 3 ? place.firstChild.textContent : '') +"
+        "      (place.querySelector('.mark') ? '*' : ''); }).join(',') }"
+        "  return ''; })()");
+}
+
+TEST_F(GolfersBoard, WhileTheRoundIsPlayedEveryoneStandsInTheOrderOfHisScoreToParSoFar)
+{
+    // Worked by hand (WebBoardField.h): a player out on the course leads a finisher here.
+    const std::map<int, HandPlace> table = gameTwoByHand(db.dm());
+    ASSERT_LT(table.at(4).place, table.at(1).place);
+    const QString hand = handStanding(table);
+    for (const auto& [name, size] : {std::pair{"phone", QSize(360, 780)}, std::pair{"wall", QSize(1920, 1080)}}) {
+        SCOPED_TRACE(name);
+        HeadlessChromium browser(address(), size);
+        ASSERT_TRUE(browser.waitFor(shownStanding() + QStringLiteral(" !== ''"), kShownMs));
+        EXPECT_EQ(text(browser, shownStanding()), hand);
+        EXPECT_TRUE(text(browser, QStringLiteral("document.querySelector('section.page .legend') ? "
+                                                 "document.querySelector('section.page .legend').textContent : ''"))
+                        .contains(QStringLiteral("still on the course")))
+            << "the mark is explained";
+        keepPicture(browser, QStringLiteral("golfer-%1-live-ranking").arg(name), size.width() < 1200);
+    }
+}
+
+TEST_F(GolfersBoard, WithoutATeeSheetNoStartIsShownAndAFinishedCardSaysF)
+{
+    QString error;
+    ASSERT_TRUE(db.dm().exec(QStringLiteral("DELETE FROM TEETIME WHERE RNDNO = 2"), {}, &error)) << error.toStdString();
+    ASSERT_TRUE(db.dm().commitRenewing(&error)) << error.toStdString();
+    ASSERT_TRUE(served->service.refresh(true, &error)) << error.toStdString();
+    HeadlessChromium browser(address(), QSize(360, 780));
+    ASSERT_TRUE(browser.waitFor(rowText(QStringLiteral("Game 2"), QStringLiteral("Member 3"))
+                                    + QStringLiteral(".includes('thru 9')"),
+                                kShownMs));
+    EXPECT_EQ(browser.evaluate(QStringLiteral("document.querySelectorAll('.badge.start').length")).value_or(-1).toInt(), 0)
+        << "a start nobody set: " << text(browser, QStringLiteral("document.querySelector('.badge.start').textContent")).toStdString();
+    EXPECT_EQ(text(browser, rowText(QStringLiteral("Game 2"), QStringLiteral("Member 5"))).split(u'|').value(1),
+              QStringLiteral("Member 5"));
+
+    // Member 1 played the round out: his card says so, with his net total and the strokes he received.
+    ASSERT_TRUE(tap(browser, QStringLiteral("tr[data-player='1']")));
+    ASSERT_TRUE(browser.waitFor(QStringLiteral("!document.getElementById('card').hidden"), kShownMs));
+    const QString sum = text(browser, QStringLiteral("document.querySelector('#card .card-sum').textContent"));
+    EXPECT_TRUE(sum.contains(QStringLiteral(" · F · "))) << sum.toStdString();
+    EXPECT_FALSE(sum.contains(QStringLiteral("thru"))) << sum.toStdString();
+    EXPECT_TRUE(sum.contains(QStringLiteral("net "))) << sum.toStdString();
+    EXPECT_TRUE(sum.contains(QStringLiteral("received"))) << sum.toStdString();
+    EXPECT_NE(text(browser, QStringLiteral("Array.from(document.querySelectorAll('#card table.holes tr'))"
+                                           ".filter((r) => r.firstChild.textContent === 'Received')"
+                                           ".map((r) => r.lastChild.textContent).join('')")),
+              QString())
+        << "the strokes received are summed";
+    keepPicture(browser, QStringLiteral("golfer-phone-finished-card"), false);
+}
+
+// A club's long tournament name makes long tabs: on a tablet every game's tab stays in sight, none cut at the edge.
+TEST_F(GolfersBoard, OnATabletEveryPagesTabIsInSight)
+{
+    WebBoardChoices choices = webBoardChoices();
+    choices.item.name = QStringLiteral("Pinvale Winter Medal and Stableford");
+    served->service.follow(choices, board::BoardLook{});
+    HeadlessChromium browser(address(), QSize(768, 1024));
+    ASSERT_TRUE(browser.waitFor(QStringLiteral("document.querySelectorAll('#games a').length >= 5 && "
+                                               "document.getElementById('event').textContent.startsWith('Pinvale')"),
+                                kShownMs));
+    const QString cut = QStringLiteral("Array.from(document.querySelectorAll('#games a'))"
+                                       ".filter((a) => a.getBoundingClientRect().right > window.innerWidth"
+                                       " || a.getBoundingClientRect().left < 0).map((a) => a.textContent).join(' | ')");
+    EXPECT_EQ(text(browser, cut), QString()) << "tabs cut at the edge";
+    keepPicture(browser, QStringLiteral("golfer-tablet-tabs"), false);
+}
+
 // The rows of every page of a board as served.
 int rowCount(const QJsonObject& board)
 {
@@ -206,7 +287,17 @@ bool watchWall(HeadlessChromium& browser, int pages, int rows, const QString& pi
         "    bottom: shown[0].getBoundingClientRect().bottom, height: window.innerHeight,"
         "    scrolls: document.documentElement.scrollHeight > window.innerHeight,"
         "    whole: Array.from(shown[0].querySelectorAll('tbody tr')).map((r, i) => [i, r.getBoundingClientRect()])"
-        "      .filter(([i, r]) => r.top >= top - 1 && r.bottom <= box.bottom + 1).map(([i]) => i) }; })())");
+        "      .filter(([i, r]) => r.top >= top - 1 && r.bottom <= box.bottom + 1).map(([i]) => i),"
+        // A row in sight but cut by the bottom edge or under the column names.
+        "    cut: Array.from(shown[0].querySelectorAll('tbody tr'))"
+        "      .filter((r) => getComputedStyle(r).visibility !== 'hidden').map((r) => r.getBoundingClientRect())"
+        "      .filter((r) => r.bottom > top + 1 && r.top < box.bottom - 1 && (r.top < top - 1 || r.bottom > box.bottom + 1))"
+        "      .length,"
+        // A team member shown at the top without his entry's place row above him.
+        "    orphan: (() => { const rows = Array.from(shown[0].querySelectorAll('tbody tr'))"
+        "      .filter((r) => getComputedStyle(r).visibility !== 'hidden' && r.getBoundingClientRect().top >= top - 1"
+        "        && r.getBoundingClientRect().bottom <= box.bottom + 1);"
+        "      return rows.length > 0 && rows[0].classList.contains('player'); })() }; })())");
     std::set<int> seenPages;
     std::set<QString> seenRows;
     QElapsedTimer clock;
@@ -223,6 +314,9 @@ bool watchWall(HeadlessChromium& browser, int pages, int rows, const QString& pi
         EXPECT_LE(shown.value(QStringLiteral("bottom")).toDouble(), shown.value(QStringLiteral("height")).toDouble())
             << "page " << page << " runs below the edge";
         EXPECT_FALSE(shown.value(QStringLiteral("scrolls")).toBool());
+        EXPECT_EQ(shown.value(QStringLiteral("cut")).toInt(), 0) << "page " << page << " shows a row cut";
+        EXPECT_FALSE(shown.value(QStringLiteral("orphan")).toBool())
+            << "page " << page << " starts with a team member without his place";
         HeadlessChromium::spin(250);
     }
     EXPECT_EQ(static_cast<int>(seenPages.size()), pages) << "the wall never showed some pages";
@@ -254,8 +348,11 @@ TEST(WallScreen, ShowsGamesLongerThanTheScreenAScreenfulAtATime)
     ASSERT_TRUE(served.start(&error)) << error.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(served.service.latest()->json).object();
     const int pages = static_cast<int>(json.value(QStringLiteral("pages")).toArray().size());
-    HeadlessChromium browser(QStringLiteral("http://127.0.0.1:%1/").arg(served.service.port()), QSize(1920, 1080));
-    EXPECT_TRUE(watchWall(browser, pages, rowCount(json), QStringLiteral("wall-long-page")));
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+        SCOPED_TRACE(size.width());
+        HeadlessChromium browser(QStringLiteral("http://127.0.0.1:%1/").arg(served.service.port()), size);
+        EXPECT_TRUE(watchWall(browser, pages, rowCount(json), QStringLiteral("wall-%1-long-page").arg(size.width())));
+    }
 }
 
 } // namespace

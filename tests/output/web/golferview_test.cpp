@@ -4,6 +4,7 @@
 #include "output/web/BoardWebPages.h"
 #include "output/web/BoardWebService.h"
 #include "output/web/GolferTexts.h"
+#include "output/web/LiveRanking.h"
 #include "tests/output/web/WebBoardField.h"
 
 #include "core/database/SettingsRow.h"
@@ -117,6 +118,50 @@ QJsonObject boardObject(const QByteArray& json)
     return document.object();
 }
 
+// A skins page named plainly, its winning scores saying whether they are net, and the skins of a round still out on
+// the course marked as so far; a team skins page named by its game alone.
+TEST(GolferJson, SkinsSayNetScoresAndSkinsOfARoundStillPlayed)
+{
+    board::BoardPage skins;
+    skins.kind = board::PageKind::Skins;
+    skins.title = QStringLiteral("Winter Medal - Indiv. Skins");
+    skins.rows.push_back(board::textRow(QStringLiteral("Rnd 1 "), QStringLiteral(" GROSS Skins = 1"),
+                                        QStringLiteral(" 25.00"), board::RowKind::Heading));
+    skins.rows.push_back(board::textRow(QStringLiteral("  #7   "), QStringLiteral("  Member 3"), QStringLiteral("   2")));
+    skins.rows.push_back(board::textRow(QStringLiteral("Rnd 1 "), QStringLiteral(" NET Skins = 1"),
+                                        QStringLiteral(" 25.00"), board::RowKind::Heading));
+    skins.rows.push_back(board::textRow(QStringLiteral("  #3   "), QStringLiteral("  Member 4"), QStringLiteral("   0")));
+    board::BoardPage team = skins;
+    team.kind = board::PageKind::TeamSkins;
+    team.title = QStringLiteral("Winter Medal - Best Ball - Team Skins");
+    team.rows = {board::textRow(QStringLiteral("Rnd 1 "), QStringLiteral(" Best Ball = 0"), {}, board::RowKind::Heading)};
+    for (const int holes : {9, 18}) {
+        SCOPED_TRACE(holes);
+        WebBoardContent content;
+        content.eventName = QStringLiteral("Winter Medal");
+        content.pages = {skins, team};
+        LiveRound live;
+        live.round = 1;
+        PlayerCard card;
+        card.name = QStringLiteral("Member 3");
+        for (int h = 0; h < holes; ++h)
+            card.strokes[std::size_t(h)] = 4;
+        live.cards[3] = card;
+        content.live = live;
+        const QJsonArray pages = boardObject(boardJson(content)).value(QStringLiteral("pages")).toArray();
+        const QJsonObject page = pages.at(0).toObject();
+        EXPECT_EQ(page.value(QStringLiteral("name")).toString(), QStringLiteral("Skins"));
+        EXPECT_EQ(pages.at(1).toObject().value(QStringLiteral("name")).toString(),
+                  QString::fromUtf8("Best Ball — Team Skins"));
+        const QJsonArray rows = page.value(QStringLiteral("rows")).toArray();
+        EXPECT_EQ(rows.at(1).toObject().value(QStringLiteral("score")).toString(), QStringLiteral("gross 2"));
+        EXPECT_EQ(rows.at(3).toObject().value(QStringLiteral("score")).toString(), QStringLiteral("net 0"));
+        for (const QJsonValue row : rows)
+            EXPECT_EQ(row.toObject().value(QStringLiteral("provisional")).toBool(), holes < 18)
+                << "a skin won while the round is out on the course may still be tied";
+    }
+}
+
 TEST(GolferJson, NamesTheSkinsColumnsAndPutsTheSignBeforeAmountsOnly)
 {
     board::BoardPage skins;
@@ -144,7 +189,7 @@ TEST(GolferJson, NamesTheSkinsColumnsAndPutsTheSignBeforeAmountsOnly)
     EXPECT_EQ(skinRows.at(0).toObject().value(QStringLiteral("money")).toString(), QStringLiteral("£25.00"));
     EXPECT_EQ(skinRows.at(0).toObject().value(QStringLiteral("moneyNote")).toString(), QStringLiteral("a skin"));
     EXPECT_FALSE(skinRows.at(1).toObject().contains(QStringLiteral("money"))) << "a skin's score is no money";
-    EXPECT_EQ(skinRows.at(1).toObject().value(QStringLiteral("score")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(skinRows.at(1).toObject().value(QStringLiteral("score")).toString(), QStringLiteral("gross 2"));
     const QJsonObject gameRow = pages.at(1).toObject().value(QStringLiteral("rows")).toArray().at(0).toObject();
     EXPECT_EQ(gameRow.value(QStringLiteral("money")).toString(), QStringLiteral("£500.00"));
     EXPECT_EQ(gameRow.value(QStringLiteral("place")).toString(), QStringLiteral("1st"));
@@ -237,6 +282,89 @@ std::map<int, results::TTObj> ranked(TDM& dm, int code, bool parRelative)
     return byEntry;
 }
 
+TEST_F(TwoRoundEvent, WhileTheRoundIsPlayedEveryoneIsRankedByScoreToParSoFar)
+{
+    const std::map<int, HandPlace> hand = gameTwoByHand(db.dm());
+    // The field is made so that a player out on the course leads a finisher: the board must not keep him last.
+    ASSERT_LT(hand.at(4).place, hand.at(1).place);
+    std::vector<int> handOrder;
+    for (const auto& [player, place] : hand)
+        handOrder.push_back(player);
+    std::stable_sort(handOrder.begin(), handOrder.end(),
+                     [&](int a, int b) { return hand.at(a).place < hand.at(b).place; });
+    for (int player = 5; player <= 8; ++player)
+        handOrder.push_back(player);
+
+    const QJsonObject singles = pageNamed(board(), QStringLiteral("Game 2"));
+    std::vector<int> shownOrder;
+    for (const QJsonValue value : singles.value(QStringLiteral("rows")).toArray()) {
+        const QJsonObject row = value.toObject();
+        if (row.value(QStringLiteral("kind")).toString() != QStringLiteral("entry"))
+            continue;
+        const int player = row.value(QStringLiteral("player")).toInt();
+        shownOrder.push_back(player);
+        SCOPED_TRACE(player);
+        if (player >= 5) {
+            EXPECT_EQ(row.value(QStringLiteral("place")).toString(), QString()) << "not started: no place";
+            EXPECT_FALSE(row.contains(QStringLiteral("provisional")));
+            continue;
+        }
+        EXPECT_EQ(row.value(QStringLiteral("place")).toString(), handPlaceText(hand, player));
+        EXPECT_EQ(row.value(QStringLiteral("toPar")).toString(), toParText(hand.at(player).toPar));
+        EXPECT_EQ(row.value(QStringLiteral("provisional")).toBool(), hand.at(player).provisional);
+    }
+    EXPECT_EQ(shownOrder, handOrder);
+}
+
+// The rule of equal scores as the board's ranking has it, over finished entries (f) and entries out on the course
+// (o): none (equal scores share), "all ties" (a place each, while the game pays places), "last place tie" (shared
+// within the paid places, a place each beyond them). Removed entries (r) rank by their score holding no place; an
+// entry without a figure goes last. Each case worked by hand.
+TEST(LiveStanding, RanksByScoreToParSoFarUnderTheGamesTieRule)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<LiveEntry> entries; // the game's own order
+        results::TieRule rule;
+        int paid;
+        std::vector<int> order;
+        std::vector<QString> places; // in `order`, "" for none, "*" ending one still on the course
+    };
+    const auto f = [](int id, int toPar) { return LiveEntry{id, toPar, false, false}; };
+    const auto o = [](int id, int toPar) { return LiveEntry{id, toPar, true, false}; };
+    const auto r = [](int id, int toPar) { return LiveEntry{id, toPar, false, true}; };
+    const LiveEntry none{9, std::nullopt, false, false};
+    const std::vector<Case> cases{
+        {"a player on the course above a finisher", {f(1, 13), f(2, 15), o(3, -8), o(4, 2), o(5, -1), o(6, 5), none},
+         results::TieRule::None, 3, {3, 5, 4, 6, 1, 2, 9},
+         {"1st*", "2nd*", "3rd*", "4th*", "5th", "6th", ""}},
+        {"equal scores share, a finisher listed first", {o(1, 2), f(2, 2), f(3, 4), o(4, 4), o(5, 4)},
+         results::TieRule::None, 3, {2, 1, 3, 4, 5}, {"T1", "T1*", "T3", "T3*", "T3*"}},
+        {"all ties: a place each while places are paid", {o(1, 2), f(2, 2), f(3, 4)}, results::TieRule::AllTies, 3,
+         {2, 1, 3}, {"1st", "2nd*", "3rd"}},
+        {"all ties without paid places shares", {o(1, 2), f(2, 2), f(3, 4)}, results::TieRule::AllTies, 0,
+         {2, 1, 3}, {"T1", "T1*", "3rd"}},
+        {"last place tie: shared within the paid places only", {f(1, 1), f(2, 1), o(3, 3), o(4, 3), f(5, 3)},
+         results::TieRule::LastPlaceTie, 2, {1, 2, 5, 3, 4}, {"T1", "T1", "3rd", "4th*", "5th*"}},
+        {"a removed entry holds no place", {f(1, 1), r(2, 0), o(3, 2)}, results::TieRule::None, 3, {2, 1, 3},
+         {"", "1st", "2nd*"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LiveStanding standing = liveStanding(c.entries, c.rule, c.paid);
+        EXPECT_EQ(standing.order, c.order);
+        std::vector<QString> places;
+        for (const int id : standing.order) {
+            const auto found = standing.places.find(id);
+            places.push_back(found == standing.places.end()
+                                 ? QString()
+                                 : found->second.text + (found->second.provisional ? QStringLiteral("*") : QString()));
+        }
+        EXPECT_EQ(places, c.places);
+    }
+}
+
 TEST_F(TwoRoundEvent, AFinishedEntryShowsResultsTotalAndItAgainstPar)
 {
     const QJsonObject json = board();
@@ -265,8 +393,10 @@ TEST_F(TwoRoundEvent, APlayerOnTheCourseShowsHisScoreSoFarAndHowFarRound)
         const auto [row, entry] = rowOf(singles, player);
         EXPECT_EQ(row.value(QStringLiteral("thru")).toString(), QString::number(holes));
         EXPECT_TRUE(entry.value(QStringLiteral("onCourse")).toBool());
-        EXPECT_EQ(entry.value(QStringLiteral("place")).toString(), QString()) << "no place before a total";
+        EXPECT_TRUE(entry.value(QStringLiteral("provisional")).toBool()) << "his place is the place so far";
         EXPECT_FALSE(entry.contains(QStringLiteral("dnf"))) << "out on the course is no missing card";
+        // The board window's own text for him says the same.
+        EXPECT_EQ(entry.value(QStringLiteral("cells")).toArray().at(0).toString(), QStringLiteral("thru %1").arg(holes));
         // Round 1's total as Results ranks it, and the holes of round 2 so far.
         const auto card = postingCard(player, 2);
         EXPECT_EQ(entry.value(QStringLiteral("score")).toString(),
@@ -302,14 +432,55 @@ TEST_F(TwoRoundEvent, APlayerNotStartedShowsHisStartFromTheTeeSheet)
     EXPECT_FALSE(rowOf(singles, 3).first.contains(QStringLiteral("start"))) << "he has teed off";
 }
 
+TEST_F(TwoRoundEvent, WithoutATeeSheetForTheRoundNoStartIsShown)
+{
+    ASSERT_TRUE(db.dm().exec(QStringLiteral("DELETE FROM TEETIME WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = 2"),
+                             {kPf, kPfn}));
+    ASSERT_TRUE(db.dm().commitRenewing());
+    const QJsonObject json = board();
+    for (const QJsonValue page : json.value(QStringLiteral("pages")).toArray())
+        for (const QJsonValue row : page.toObject().value(QStringLiteral("rows")).toArray())
+            EXPECT_FALSE(row.toObject().contains(QStringLiteral("start")))
+                << row.toObject().value(QStringLiteral("start")).toString().toStdString() << " was set by nobody";
+}
+
+// The blank team a round robin adds to fill its groups (a team whose players have no name) is no entry: no row of
+// any game, no card.
+TEST_F(TwoRoundEvent, ABlankTeamIsNoEntry)
+{
+    ASSERT_TRUE(db.dm().exec(QStringLiteral("UPDATE SCORES SET ZNAME = '' WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                            "AND PLYERID BETWEEN 5 AND 8"),
+                             {kPf, kPfn}));
+    ASSERT_TRUE(db.dm().commitRenewing());
+    const QJsonObject json = board();
+    int rows = 0;
+    for (const QJsonValue page : json.value(QStringLiteral("pages")).toArray()) {
+        if (page.toObject().value(QStringLiteral("kind")).toString() != QStringLiteral("game"))
+            continue;
+        for (const QJsonValue value : page.toObject().value(QStringLiteral("rows")).toArray()) {
+            const QJsonObject row = value.toObject();
+            const QString kind = row.value(QStringLiteral("kind")).toString();
+            if (kind != QStringLiteral("entry") && kind != QStringLiteral("player"))
+                continue;
+            ++rows;
+            EXPECT_FALSE(row.value(QStringLiteral("cells")).toArray().at(1).toString().isEmpty())
+                << "a nameless row on " << page.toObject().value(QStringLiteral("name")).toString().toStdString();
+        }
+    }
+    EXPECT_GT(rows, 0);
+    const QJsonObject cards = json.value(QStringLiteral("cards")).toObject();
+    EXPECT_TRUE(cards.contains(QStringLiteral("4")));
+    EXPECT_FALSE(cards.contains(QStringLiteral("5"))) << "a blank has no card";
+}
+
 TEST_F(TwoRoundEvent, EntriesMoveFromTheirPlaceAfterTheRoundBefore)
 {
     const QJsonObject json = board();
     const auto roundOne = ranked(db.dm(), 251, false);
-    const auto now = ranked(db.dm(), 2, false);
+    const std::map<int, HandPlace> now = gameTwoByHand(db.dm());
     const QJsonObject singles = pageNamed(json, QStringLiteral("Game 2"));
     int moved = 0;
-    for (int player : {1, 2}) {
+    for (int player : {1, 2, 3, 4}) {
         SCOPED_TRACE(player);
         const int before = roundOne.at(player).place;
         const int after = now.at(player).place;
@@ -317,7 +488,7 @@ TEST_F(TwoRoundEvent, EntriesMoveFromTheirPlaceAfterTheRoundBefore)
         moved += before != after;
     }
     EXPECT_GT(moved, 0) << "the field should move someone";
-    EXPECT_FALSE(rowOf(singles, 3).second.contains(QStringLiteral("move"))) << "no place yet, no move";
+    EXPECT_FALSE(rowOf(singles, 5).second.contains(QStringLiteral("move"))) << "not started: no place, no move";
     EXPECT_FALSE(rowOf(pageNamed(json, QStringLiteral("Game 0")), 1).second.contains(QStringLiteral("move")))
         << "the game still ranks its first round";
 }
@@ -365,6 +536,11 @@ TEST_F(TwoRoundEvent, APlayersCardHasHisHolesParsStrokesReceivedAndMarks)
         receivedSum += value.toInt();
     EXPECT_EQ(receivedSum, gross - net);
     EXPECT_GT(receivedSum, 0) << "a member with a handicap receives strokes";
+    // His round is over: finished, with his net total and the strokes he received summed; player 3's is not.
+    EXPECT_TRUE(one.value(QStringLiteral("finished")).toBool());
+    EXPECT_EQ(one.value(QStringLiteral("receivedTotal")).toInt(), gross - net);
+    EXPECT_EQ(one.value(QStringLiteral("net")).toInt(), net);
+    EXPECT_FALSE(three.contains(QStringLiteral("finished")));
     EXPECT_FALSE(cards.value(QStringLiteral("5")).toObject().contains(QStringLiteral("total"))) << "not started";
 }
 

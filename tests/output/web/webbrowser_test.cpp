@@ -197,6 +197,13 @@ void followInBrowsers(TDM& servingDm, TDM& poster)
         ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, port)) << silent.errorString().toStdString();
         waitOnEveryScreen(screens, lostState(), "the lost connection");
         takeShots(screens, QStringLiteral("lost"));
+        // Across a room: the wall's sign in large type over a board dimmed as out of date.
+        EXPECT_TRUE(screens.back().browser->evaluate(
+                                             QStringLiteral("parseFloat(getComputedStyle(document.getElementById('status')).fontSize) >= 40 && "
+                                                            "parseFloat(getComputedStyle(document.getElementById('pages')).opacity) <= 0.5"))
+                        .value_or(false)
+                        .toBool())
+            << "the wall's lost-network sign is not plain to see";
         ASSERT_TRUE(card(15, 1)(poster, &error)) << error.toStdString();
     }
     // The program starts again: every page takes the new board by itself, the card posted meanwhile on it.
