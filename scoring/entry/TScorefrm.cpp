@@ -5,6 +5,7 @@
 #include "core/shell/HoverFilter.h"
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TournamentScreens.h"
+#include "core/util/FittedCaption.h"
 #include "core/util/BusyIndicator.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/GridFitting.h"
@@ -430,7 +431,8 @@ void TScorefrm::setupGame()
     m_settingUp = true;
     const GameInfo& game = m_session->game();
     const TournamentFields& t = m_session->tournament();
-    TitleLabel->setText(t.LB_Event + QStringLiteral(": ") + game.name);
+    // A title longer than its label fits it with "…", whole in its tooltip, and shows more as the window widens.
+    showFittedCaption(TitleLabel, t.LB_Event + QStringLiteral(": ") + game.name);
     GameBtn->setText(typedCaption(game.name));
     fillGameMenu();
 

@@ -3,6 +3,7 @@
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
 #include "core/shell/TWarnFrm.h"
+#include "core/util/FittedCaption.h"
 #include "core/util/DesignFonts.h"
 #include "core/util/GridFitting.h"
 #include "core/util/HoverStyle.h"
@@ -488,7 +489,8 @@ void Tchoofrm::applyGame()
     const Layout& l = m_session.layout();
     const Heading& h = m_session.heading();
     const bool main = m_session.mainShown();
-    EventBut->setText(typedCaption(game.name));
+    // A long name fits the button with "…", whole in its tooltip, and shows more of itself as the window widens.
+    showFittedCaption(EventBut, game.name);
     Label5->setText(QString::number(game.plyers_per_tm));
 
     // Heading.

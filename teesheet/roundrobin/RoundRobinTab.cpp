@@ -14,11 +14,65 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QEvent>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 namespace pinvale::teesheet {
+
+namespace {
+
+// The schedule tree's rows as high as their text needs at the tree's width: a line longer than the tab (the note
+// that no season is made yet) goes on as many lines as it needs, read whole at any window size.
+class WrappedRows : public QStyledItemDelegate
+{
+public:
+    explicit WrappedRows(QTreeWidget* tree) : QStyledItemDelegate(tree), m_tree(tree)
+    {
+        tree->setWordWrap(true);
+        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        tree->viewport()->installEventFilter(this);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        int depth = 0;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            ++depth;
+        const int margin = m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1;
+        const int width = m_tree->viewport()->width() - (depth + 1) * m_tree->indentation() - 2 * margin;
+        if (width <= 0)
+            return size;
+        const QFontMetrics metrics(option.font);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int height = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
+        size.setHeight(std::max(size.height(), height + 2));
+        return size;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A new width wraps the lines anew, once the resize is over.
+        if (watched == m_tree->viewport() && event->type() == QEvent::Resize && m_tree->viewport()->width() != m_width) {
+            m_width = m_tree->viewport()->width();
+            QMetaObject::invokeMethod(m_tree, &QTreeWidget::doItemsLayout, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTreeWidget* m_tree;
+    int m_width = -1;
+};
+
+} // namespace
+
 
 RoundRobinTab::RoundRobinTab(ScreenContext& context, TeeSheetSession& session, QWidget* screen, QTabWidget* pages,
                              int page, Hooks hooks)
@@ -41,6 +95,7 @@ RoundRobinTab::RoundRobinTab(ScreenContext& context, TeeSheetSession& session, Q
     m_tree->setGeometry(4, 4, 530, 470);
     m_tree->setHeaderHidden(true);
     m_tree->setFont(arial(13));
+    m_tree->setItemDelegate(new WrappedRows(m_tree));
     m_flightNote = makeLabel(tab, QStringLiteral("FlightNote"),
                              QStringLiteral("Flight # must equal # of groups to use flight names"), {4, 478, 400, 22});
     m_print = makeButton(tab, QStringLiteral("RRPrintBtn"), QStringLiteral("Preview/Print"), {4, 504, 130, 30});

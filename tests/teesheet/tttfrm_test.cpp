@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QProcess>
@@ -334,6 +335,40 @@ void leagueOfEightPairs(test::ScreenHarness& harness, test::FakeCurrentTournamen
     }
 }
 
+// Before the season is made, "League Schd." says how to make it under each round: at 1024x768 as at 1600x1000 the
+// note reads whole, on as many lines as the tab's width needs.
+TEST(TeeSheetLeagueNight, TheNoteThatNoScheduleIsMadeReadsWholeOnTheTab)
+{
+    test::ScreenHarness harness;
+    test::FakeCurrentTournament night;
+    leagueOfEightPairs(harness, night);
+    auto& screen = harness.open<TTTFrm>();
+    auto* pages = harness.control<QTabWidget>("PageControl1");
+    auto* season = harness.control<QTreeWidget>("TreeView2");
+    ASSERT_TRUE(test::openTab(pages, "League Schd."));
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        harness.host().resize(size);
+        screen.resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(season->topLevelItemCount(), 7);
+        QTreeWidgetItem* note = season->topLevelItem(0)->child(0);
+        ASSERT_NE(note, nullptr);
+        ASSERT_TRUE(note->text(0).startsWith("No season schedule yet"));
+        const QRect row = season->visualItemRect(note);
+        const QFontMetrics metrics(season->font());
+        // The text area of the row: its rectangle less the item's margins on each side.
+        const int margin = season->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, season) + 1;
+        const QRect text = row.adjusted(margin, 0, -margin, 0);
+        EXPECT_LE(row.right(), season->viewport()->width()) << "the row ends within the tab";
+        EXPECT_LE(metrics.boundingRect(text, Qt::TextWordWrap, note->text(0)).height(), row.height())
+            << "the note's lines fit its row";
+        harness.savePng(QStringLiteral("league-schedule-note-%1").arg(size.width()));
+    }
+    screen.close();
+    QCoreApplication::processEvents();
+}
+
 TEST(TeeSheetLeagueNight, TheSeasonMadeWhileItsTabIsShownIsShownAndPrintedAtOnce)
 {
     test::ScreenHarness harness;
@@ -370,6 +405,8 @@ TEST(TeeSheetLeagueNight, TheSeasonMadeWhileItsTabIsShownIsShownAndPrintedAtOnce
     harness.prompts().files = {file};
     ASSERT_TRUE(test::clickOn(harness.control<QPushButton>("RRPrintBtn")));
     ASSERT_TRUE(QFile::exists(file));
+    if (const QString screens = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !screens.isEmpty())
+        QFile::copy(file, QDir(screens).filePath(QStringLiteral("league-season-made-on-its-tab.pdf"))); // to look at
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
     text.waitForFinished(30000);

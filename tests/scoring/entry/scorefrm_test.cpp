@@ -114,6 +114,46 @@ TEST_F(ScoreScreen, GameNamesHoldingAnAmpersandShowAsTypedOnTheGameButtonAndInIt
     EXPECT_EQ(shownCaption(gameButton->text()), secondName);
 }
 
+// The title over the grid, "tournament: game", longer than its room at 1024x768: it shows from its start, shortened
+// in its middle with "…" within the label, its game's end kept, the whole title in the label's tooltip; the wider
+// window shows more of it.
+TEST_F(ScoreScreen, ALongTitleIsShortenedWithAnEllipsisWithinItsLabelAndWholeInItsTooltip)
+{
+    ASSERT_TRUE(makeEntryTournament(harness.database()));
+    ASSERT_TRUE(run(harness.database(), "UPDATE EVENT SET GM_NAME = ? WHERE TOURN_NO = 0",
+                    {"Winter Cup Day (Seniors & Ladies)"}));
+    harness.dm().commitRetaining();
+    tournament.state = entryFields();
+    tournament.state.LB_Event = "Winter Cup Day of the Pinvale Seniors and Ladies";
+    const QString whole = tournament.state.LB_Event + ": Winter Cup Day (Seniors & Ladies)";
+    harness.context().setCurrentTournament(&tournament);
+    screen = &harness.open<TScorefrm>(0);
+    auto* title = harness.control<QLabel>("TitleLabel");
+    QString narrow;
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        harness.host().resize(size);
+        screen->resize(size);
+        QApplication::processEvents();
+        const QString shown = title->text();
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(shown), title->contentsRect().width()) << shown.toStdString();
+        if (shown != whole) {
+            EXPECT_TRUE(shown.startsWith("Winter Cup Day of") && shown.endsWith("Ladies)") &&
+                        shown.contains(QChar(0x2026)))
+                << shown.toStdString();
+            EXPECT_EQ(title->toolTip(), whole);
+        }
+        if (size.width() == 1024) {
+            narrow = shown;
+            EXPECT_NE(shown, whole) << "the title is wider than its label at 1024x768";
+            harness.savePng("score-entry-long-title-1024");
+        } else {
+            EXPECT_GT(shown.size(), narrow.size()) << "the wider window shows more of the title";
+            harness.savePng("score-entry-long-title-1600");
+        }
+    }
+}
+
 TEST_F(ScoreScreen, SecondaryGameSearchOrdersAndMenu)
 {
     EntryTournament spec;

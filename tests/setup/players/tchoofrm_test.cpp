@@ -37,7 +37,9 @@
 #include <QTemporaryDir>
 #include <QFile>
 #include <QAbstractItemView>
+#include <QStyle>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <array>
 #include <functional>
@@ -625,6 +627,52 @@ TEST_F(TchoofrmTest, FlightingIsOfferedAgainWhenPlayersReopensAfterATeamDraw)
     menu->close();
 }
 
+// A game's name longer than the game button at 1024x768 shows from its start, shortened in its middle with "…" so
+// that it never runs past the button's edges, the whole name in the button's tooltip; the wider window shows more of
+// it, and a name that fits shows whole with no tooltip.
+TEST_F(TchoofrmTest, ALongGameNameOnTheGameButtonIsShortenedWithAnEllipsisAndWholeInItsTooltip)
+{
+    const QString whole = "Winter Cup Day (Seniors & Ladies)";
+    mainEvent(1);
+    secondaryEvent(1, 1);
+    run(harness.database(), "UPDATE EVENT SET GM_NAME = ? WHERE TOURN_NO = 0", {whole});
+    harness.dm().commitRetaining();
+    Tchoofrm& screen = open();
+    auto* gameButton = harness.control<QPushButton>("EventBut");
+    // The room the button gives its caption: its width less the style's margins and frame on each side.
+    const auto room = [gameButton] {
+        const int margin = gameButton->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, gameButton) +
+                           gameButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, gameButton);
+        return gameButton->width() - 2 * margin;
+    };
+    QString narrow;
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(size.width());
+        harness.host().resize(size);
+        screen.resize(size);
+        QApplication::processEvents();
+        const QString shown = shownCaption(gameButton->text());
+        EXPECT_LE(gameButton->fontMetrics().horizontalAdvance(shown), room()) << shown.toStdString();
+        if (shown != whole) {
+            EXPECT_TRUE(shown.startsWith("Winter") && shown.contains(QChar(0x2026))) << shown.toStdString();
+            EXPECT_EQ(gameButton->toolTip(), whole);
+        }
+        if (size.width() == 1024) {
+            narrow = shown;
+            EXPECT_NE(shown, whole) << "the name is wider than the button at 1024x768";
+            harness.savePng("players-long-game-name-1024");
+        } else {
+            EXPECT_GT(shown.size(), narrow.size()) << "the wider window shows more of the name";
+            harness.savePng("players-long-game-name-1600");
+        }
+    }
+    ASSERT_TRUE(clickOn(gameButton));
+    ASSERT_TRUE(chooseFromMenu(harness.control<QMenu>("evntpop"), "Game 1"));
+    settle();
+    EXPECT_EQ(shownCaption(gameButton->text()), "Game 1");
+    EXPECT_TRUE(gameButton->toolTip().isEmpty());
+}
+
 // Game names as they were typed, an '&' and markup in them, on the game button, in its list of games and in the
 // list of secondary events to remove, and in the question the removal asks: on a button or a menu item a lone '&'
 // would be taken for the mark of a shortcut letter and not be shown.
@@ -639,7 +687,11 @@ TEST_F(TchoofrmTest, GameNamesHoldingAnAmpersandShowAsTypedOnTheGameButtonAndInI
     harness.dm().commitRetaining();
     Tchoofrm& screen = open();
     auto* gameButton = harness.control<QPushButton>("EventBut");
-    EXPECT_EQ(shownCaption(gameButton->text()), mainName);
+    // Longer than the button, the name shows cut with "…" from its start, whole in the tooltip, as typed in both.
+    const QString shown = shownCaption(gameButton->text());
+    EXPECT_TRUE(shown.endsWith("<b>Cup</b>") && mainName.startsWith(shown.section(QChar(0x2026), 0, 0)))
+        << shown.toStdString();
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(gameButton->toolTip()).toPlainText(), mainName);
 
     ASSERT_TRUE(clickOn(gameButton));
     auto* games = harness.control<QMenu>("evntpop");
