@@ -195,6 +195,7 @@ TEST_F(SignTabs, AWithdrawnPlayersPlacePrintsEmptyOnTheSignsAndTheCards)
     ASSERT_TRUE(test::clickOn(button("SignRange0")));
     ASSERT_TRUE(test::clickOn(button("SignPrintBtn")));
     ASSERT_TRUE(QFile::exists(signs));
+    QFile::copy(signs, QDir(screens()).filePath(QStringLiteral("withdrawn-place-signs.pdf"))); // to look at
     const QString signText = printedText(signs);
     int blue = 0;
     int red = 0;
@@ -223,6 +224,7 @@ TEST_F(SignTabs, AWithdrawnPlayersPlacePrintsEmptyOnTheSignsAndTheCards)
     ASSERT_TRUE(test::clickOn(button("CardRange0")));
     ASSERT_TRUE(test::clickOn(button("CardPrintBtn")));
     ASSERT_TRUE(QFile::exists(cards));
+    QFile::copy(cards, QDir(screens()).filePath(QStringLiteral("withdrawn-place-cards.pdf")));
     const QString cardText = printedText(cards);
     for (const QString& name : withdrawn)
         EXPECT_FALSE(cardText.contains(name)) << cardText.toStdString();
