@@ -433,7 +433,7 @@ void TScorefrm::setupGame()
     const TournamentFields& t = m_session->tournament();
     // A title longer than its label fits it with "…", whole in its tooltip, and shows more as the window widens.
     showFittedCaption(TitleLabel, t.LB_Event + QStringLiteral(": ") + game.name);
-    GameBtn->setText(typedCaption(game.name));
+    showFittedCaption(GameBtn, game.name);
     fillGameMenu();
 
     FlightBox->clear();

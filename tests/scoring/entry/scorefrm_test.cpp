@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QHeaderView>
@@ -143,6 +144,15 @@ TEST_F(ScoreScreen, ALongTitleIsShortenedWithAnEllipsisWithinItsLabelAndWholeInI
                 << shown.toStdString();
             EXPECT_EQ(title->toolTip(), whole);
         }
+        // The game button beside it: its name within the button's edges, whole in its tooltip where it is cut.
+        auto* gameButton = harness.control<QPushButton>("GameBtn");
+        const int margin = gameButton->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, gameButton) +
+                           gameButton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, gameButton);
+        const QString game = shownCaption(gameButton->text());
+        EXPECT_LE(gameButton->fontMetrics().horizontalAdvance(game), gameButton->width() - 2 * margin)
+            << game.toStdString();
+        if (game != "Winter Cup Day (Seniors & Ladies)")
+            EXPECT_EQ(gameButton->toolTip(), "Winter Cup Day (Seniors & Ladies)") << game.toStdString();
         if (size.width() == 1024) {
             narrow = shown;
             EXPECT_NE(shown, whole) << "the title is wider than its label at 1024x768";
