@@ -280,6 +280,15 @@ QString ScoreEntrySession::leavingQuestion() const
         .arg(holes == 1 ? QStringLiteral("hole") : QStringLiteral("holes"));
 }
 
+std::optional<QString> ScoreEntrySession::commitOnClose()
+{
+    const bool lossTold = m_dm.connectionLost();
+    QString error;
+    if (m_dm.commitRetaining(&error) || lossTold)
+        return std::nullopt;
+    return QStringLiteral("The scores could not be committed: ") + error;
+}
+
 bool ScoreEntrySession::leaveCard()
 {
     const QString question = leavingQuestion();

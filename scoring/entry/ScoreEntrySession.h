@@ -117,6 +117,9 @@ public:
     bool leaveCard();
     // Shows the question; nothing when no one answered it.
     std::function<std::optional<bool>(const QString& question)> askToLeave;
+    // Closing the screen commits what it stored; the message to tell when that commit fails, nothing when it went
+    // through or the connection was already found lost (whoever found it has told that).
+    std::optional<QString> commitOnClose();
     // Heard after a post the entry row's keys made (the card's last hole typed) went through.
     std::function<void()> postedByKeys;
     // Shows a question about the card (`show` puts it up and returns once answered); the screen wraps it so that keys

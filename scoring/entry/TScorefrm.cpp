@@ -858,11 +858,8 @@ void TScorefrm::closeEvent(QCloseEvent* event)
         t->SetMainCaption(false);
         t->DecideWhatsEnabled();
     }
-    // A connection already found lost has been told; its commit failing again would be the same news.
-    const bool lossTold = context().dm().connectionLost();
-    QString error;
-    if (!context().dm().commitRetaining(&error) && !lossTold)
-        tellError(QStringLiteral("The scores could not be committed: ") + error);
+    if (const std::optional<QString> failed = m_session->commitOnClose())
+        tellError(*failed);
     AreaScreen::closeEvent(event);
 }
 

@@ -178,6 +178,17 @@ TEST_F(ScoreEntry, RefusedPostLeavesRowGridAndDatabaseAgreeing)
     EXPECT_TRUE(postedCards(db).isEmpty());
 }
 
+TEST_F(ScoreEntry, ClosingCommitsAndNamesACommitThatFailed)
+{
+    EXPECT_FALSE(session->commitOnClose());
+    // No connection, and no one found it lost: the commit fails and closing says so, with the reason.
+    ASSERT_TRUE(db.dm().close());
+    const std::optional<QString> failed = session->commitOnClose();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->startsWith("The scores could not be committed: ")) << failed->toStdString();
+    EXPECT_GT(failed->size(), QStringLiteral("The scores could not be committed: ").size()) << "with the reason";
+}
+
 TEST_F(ScoreEntry, QueryOrdersFlightsAndCutTeams)
 {
     EXPECT_EQ(shownPlayers(), (QList<int>{1, 2, 3, 4, 90001, 90002}));
