@@ -1,9 +1,13 @@
 // makedb PATH: creates a database at PATH exactly as a first start of the program does, then closes it as a
 // clean exit would (settings saved). Prints nothing on success; prints the error and exits 1 on failure.
 // makedb --expand NAME: prints the statement the installer runs for the stored object NAME, templates expanded.
+// The build runs it: it never waits for ever. Past kMakingBound it ends with exit code 1, saying the step it was at
+// and where its main thread was held.
 #include "core/database/DatabaseStartup.h"
 #include "core/database/ObjectInstaller.h"
 #include "core/database/TDM.h"
+#include "core/util/BuildSlowdown.h"
+#include "core/util/RunStep.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,6 +16,9 @@
 using namespace pinvale;
 
 namespace {
+
+// Far beyond a making on a loaded two-processor machine (under a minute).
+constexpr std::chrono::seconds kMakingBound{300 * kBuildSlowdown};
 
 int printExpanded(const QString& name)
 {
@@ -52,6 +59,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    runstep::markMainThread();
+    runstep::endAfter(kMakingBound, "makedb");
     SettingsFields fields;
     QString failure;
     StartupHooks hooks;
@@ -63,6 +72,7 @@ int main(int argc, char** argv)
         return 1;
     }
     dm.afterDisconnect = nullptr; // no backup copy of a template
+    runstep::set("closing the database");
     QString error;
     if (!dm.close(&error)) {
         err << "makedb: " << error << '\n';

@@ -1,6 +1,7 @@
 #include "core/database/DatabaseFile.h"
 
 #include "core/database/DatabaseLocation.h"
+#include "core/database/IcuLookup.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/FirebirdClient.h"
 #include "core/database/TableCatalogue.h"
@@ -16,6 +17,7 @@ namespace pinvale {
 
 void prepareFirebirdEnvironment()
 {
+    useQuickIcuLookup();
     const QString base = paths::baseFolder();
     for (const char* variable : {"FIREBIRD_LOCK", "FIREBIRD_TMP"}) {
         if (qEnvironmentVariableIsSet(variable))

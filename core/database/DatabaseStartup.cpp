@@ -8,6 +8,7 @@
 #include "core/database/TDM.h"
 #include "core/util/AppPaths.h"
 #include "core/util/FileErrors.h"
+#include "core/util/RunStep.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +96,7 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
             hooks.showStatus(text);
     };
 
+    runstep::set("start: cleaning up the old backup copies");
     result.backup = backupNames(paths::backupFolder(), hooks.today.day());
     const BackupCleanup cleanup = cleanUpBackupCopies(paths::backupFolder(), hooks.today.day());
     for (const QString& file : cleanup.failed)
@@ -139,10 +141,12 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
 
     if (stopNow())
         return result;
+    runstep::set("start: making the database when there is none");
     result.error = createMissingDatabase(config, hooks, &result.createdDatabase);
     if (!result.error.isEmpty() || stopNow())
         return result;
 
+    runstep::set("start: logging in to the database");
     const LoginOutcome login = runLoginSequence(
         config,
         [&](const Credentials& credentials) {
@@ -194,6 +198,7 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         fields.this_is_new_install = true;
         return upgrade(db, progress, error);
     };
+    runstep::set("start: waiting for the database's set-up");
     const SetUpOutcome setUp = awaitDatabaseSetUp(dm, loggedIn, setUpHooks);
     if (setUp.stopped && stopNow())
         return result;
@@ -209,6 +214,7 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         return result;
     }
 
+    runstep::set("start: reading the settings");
     QString why;
     if (!createOrRepairSettingsRow(dm, fields, &why) || !loadSettings(dm, fields, &why)) {
         result.error = why;
@@ -218,6 +224,7 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         return result;
 
     status(QStringLiteral("....... Loading ......."));
+    runstep::set("start: upgrading the database to this version");
     result.stamp = setUp.setUpHere ? setUp.stamp : runSchemaStampSteps(dm, fields, upgrade);
     if (stopNow())
         return result;
@@ -230,6 +237,7 @@ StartupResult runDatabaseStartup(TDM& dm, const LoginConfig& config, SettingsFie
         hooks.showMessage(QStringLiteral("rolled back: %1").arg(result.stamp.progress));
 
     // Orphan rows are harmless where they stay; a failure here must not stop the start.
+    runstep::set("start: removing orphan score rows");
     if (!removeOrphanScoreRows(dm, &why))
         result.problems << QStringLiteral("Could not remove orphan score rows: %1").arg(why);
 

@@ -7,6 +7,7 @@
 #include "core/database/SkinProcedure.h"
 #include "core/database/TableCatalogue.h"
 #include "core/database/TDM.h"
+#include "core/util/RunStep.h"
 
 #include <QSet>
 
@@ -372,9 +373,15 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
             options.showStatus(QString::fromLatin1(text));
     };
     progress = 0;
-    if (!keepOneSettingsRow(dm, error))
+    const runstep::Scope upgrading("upgrade: keeping one settings row under a unique key");
+    if (!keepOneSettingsRow(dm, error)) {
+        if (error)
+            *error = QStringLiteral("keeping one settings row under a unique key: ") + *error;
         return false;
+    }
+    runstep::set("upgrade: altering the tables");
     alter_tables(dm, options.showStatus);
+    runstep::set("upgrade: repairing the tables' rows");
     if (!massage_tables(dm, options.newInstall, error))
         return false;
 
@@ -401,7 +408,13 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
         return left;
     };
 
+    static const char* const kStepNames[] = {
+        "upgrade: step 1 of 6, installing the objects", "upgrade: step 2 of 6, installing the objects",
+        "upgrade: step 3 of 6, installing the objects", "upgrade: step 4 of 6, installing the objects",
+        "upgrade: step 5 of 6, installing the objects", "upgrade: step 6 of 6, installing the objects",
+    };
     for (int step = 1; step <= 6; ++step) {
+        runstep::set(kStepNames[step - 1]);
         QString why;
         bool ok = !options.beforeStep || options.beforeStep(step, &why);
         if (ok && step == 1) {

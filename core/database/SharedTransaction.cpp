@@ -29,6 +29,11 @@ constexpr char kSharedParameters[] = {
     isc_tpb_lock_timeout, 1, kLockTimeoutSeconds,
 };
 
+// The engine's defaults (a snapshot that waits on a lock), the wait bounded as on a shared database.
+constexpr char kLocalParameters[] = {
+    isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_wait, isc_tpb_lock_timeout, 1, kLockTimeoutSeconds,
+};
+
 constexpr char kReadOnlyParameters[] = {
     isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait,
 };
@@ -78,6 +83,11 @@ void registerHandle(const QSqlDatabase& db, TransactionParameters parameters)
 void useSharedTransaction(const QSqlDatabase& db)
 {
     registerHandle(db, {kSharedParameters, static_cast<int>(sizeof kSharedParameters)});
+}
+
+void useLocalTransaction(const QSqlDatabase& db)
+{
+    registerHandle(db, {kLocalParameters, static_cast<int>(sizeof kLocalParameters)});
 }
 
 void useReadOnlyTransaction(const QSqlDatabase& db)

@@ -4,6 +4,7 @@
 #include "core/database/DatabaseFile.h"
 #include "core/database/DatabaseLocation.h"
 #include "core/database/SharedTransaction.h"
+#include "core/util/RunStep.h"
 #include "core/util/TerminationSignals.h"
 
 #include <QRegularExpression>
@@ -138,6 +139,8 @@ bool TDM::open(const QString& path, const QString& user, const QString& password
             useReadOnlyTransaction(db);
         else if (opened && parseDatabaseLocation(path).onServer())
             useSharedTransaction(db);
+        else if (opened)
+            useLocalTransaction(db);
         if (!opened || !db.transaction()) {
             if (error)
                 *error = sqlErrorText(db.lastError());
@@ -204,17 +207,21 @@ bool TDM::close(QString* error)
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen()) {
+            const runstep::Scope step("closing the database: the last commit");
             if (!db.commit()) {
                 committed = false;
                 refused = sqlErrorText(db.lastError());
             }
             forgetSharedTransaction(db);
+            runstep::set("closing the database: detaching from it");
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(m_connectionName);
-    if (afterDisconnect)
+    if (afterDisconnect) {
+        const runstep::Scope step("closing the database: writing the backup copy");
         afterDisconnect();
+    }
     if (committed)
         return true;
     if (refused.isEmpty())
@@ -317,6 +324,15 @@ bool TDM::commitRenewing(QString* error)
 bool TDM::rollbackRetaining(QString* error)
 {
     return exec(QStringLiteral("ROLLBACK RETAIN"), {}, error);
+}
+
+void TDM::undoAfterFailure()
+{
+    const bool busy = m_lastFailureBusy;
+    const bool duplicate = m_lastFailureDuplicate;
+    rollbackRetaining();
+    m_lastFailureBusy = busy;
+    m_lastFailureDuplicate = duplicate;
 }
 
 bool TDM::hardCommit(QString* error)

@@ -20,7 +20,8 @@ namespace pinvale {
 //
 // On a server database that other machines share, the transaction is read committed and waits on a locked row at
 // most kLockTimeoutSeconds (SharedTransaction.h); a write that meets another machine's change then fails with a
-// message naming what was busy, and the engine undoes the whole failed statement.
+// message naming what was busy, and the engine undoes the whole failed statement. On a local file the transaction
+// is a snapshot whose wait on a lock ends after the same time: only another connection of this process can hold it.
 class TDM
 {
 public:
@@ -71,6 +72,9 @@ public:
     // could be started (the work is committed, but the connection cannot write).
     bool commitRenewing(QString* error = nullptr);
     bool rollbackRetaining(QString* error = nullptr);
+    // Undoes what is pending, as rollbackRetaining() does, keeping what the failure before it was
+    // (lastFailureWasBusy(), lastFailureWasDuplicate()): for a step that cleans up after a failure its caller judges.
+    void undoAfterFailure();
     bool hardCommit(QString* error = nullptr);
 
     // Executes one statement with bound values.

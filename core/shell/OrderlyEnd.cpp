@@ -1,6 +1,7 @@
 #include "core/shell/OrderlyEnd.h"
 
 #include "core/util/Prompt.h"
+#include "core/util/RunStep.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,6 +77,7 @@ void OrderlyEnd::step()
         return;
     }
     m_closing = true;
+    runstep::set("end: closing the main window");
     const bool closed = m_window->close();
     m_closing = false;
     if (closed) {
@@ -91,7 +93,9 @@ void OrderlyEnd::step()
 
 void OrderlyEnd::deadline()
 {
-    qWarning("The orderly end did not finish in time; ending with what could be saved.");
+    const char* step = runstep::current();
+    qWarning("The orderly end did not finish in time (it was at: %s); ending with what could be saved.",
+             *step ? step : "no step named");
     if (writeWhatItCan)
         writeWhatItCan();
     ::_exit(1);

@@ -6,6 +6,7 @@
 #include "core/shell/TMainForm.h"
 #include "core/util/AppPaths.h"
 #include "core/util/Prompt.h"
+#include "core/util/RunStep.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -71,6 +72,7 @@ std::optional<int> ProgramRun::start()
         return tellSecondStart();
 
     // Read before anything is made from it: a club machine must not go on with a database it did not mean.
+    runstep::set("start: reading pinvale.ini");
     if (const QString problem = iniFileProblem(paths::iniFile()); !problem.isEmpty()) {
         const QString text = problem + QStringLiteral("\nPinvale did not start; nothing was changed.");
         printLine(text);
@@ -82,6 +84,7 @@ std::optional<int> ProgramRun::start()
 
     const LoginConfig config = loginConfigFromIni();
     const QString local = localDatabaseFile(config);
+    runstep::set("start: showing the splash");
     m_splash = std::make_unique<SplashForm>();
     if (!local.isEmpty() && !QFileInfo::exists(local))
         m_splash->setStatus(kCreatingDatabaseStatus);
@@ -97,6 +100,7 @@ std::optional<int> ProgramRun::start()
     m_splash->repaint();
     QCoreApplication::processEvents();
 
+    runstep::set("start: making the main window");
     m_mainForm = std::make_unique<TMainForm>(m_splash.get());
     m_ending.setWindow(m_mainForm.get());
     m_ending.writeWhatItCan = [form = m_mainForm.get()] { form->writeWhatItCan(); };
@@ -139,7 +143,9 @@ int ProgramRun::exec()
             QTimer::singleShot(0, m_mainForm.get(), [] { printLine(QStringLiteral("pinvale: main window shown")); });
     }
     m_ending.allowClose();
+    runstep::set("running");
     const int code = m_app.exec();
+    runstep::set("end: the main window has closed");
     // The data module closes before the exit code is settled: a run whose backup copy could not be written ends
     // with a failure, as one that could not close in time does.
     const bool backedUp = m_mainForm->closeDataModule();

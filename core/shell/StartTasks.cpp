@@ -112,9 +112,29 @@ bool switchScoreTriggersOnOnce(TDM& dm, QString* error)
     const std::optional<QStringList> inactive = inactiveScoreTriggers(dm, error);
     if (!inactive)
         return false;
-    for (const QString& trigger : *inactive)
-        if (!setTriggerActive(dm, trigger, true, error))
+    if (inactive->isEmpty())
+        return true;
+    // Another machine starting this moment finds them off as well. The one that holds the settings row's lock
+    // (until its commit) switches them; the other waits for it, reads again and finds them on, instead of meeting
+    // the first one's catalogue change half made, at its statement or at its commit. A commit the engine refused
+    // keeps the change pending, and would be refused again: what this step began is undone, so that its next try
+    // starts clean. Nothing else is pending here: the start tasks before it committed their work.
+    QString why;
+    dm.scalar(QStringLiteral("SELECT FACILID FROM REGISTRY WHERE FACILID = 1 WITH LOCK"), {}, &why);
+    if (!why.isEmpty())
+        return fail(error, why);
+    const std::optional<QStringList> stillOff = inactiveScoreTriggers(dm, error);
+    if (!stillOff)
+        return false;
+    for (const QString& trigger : *stillOff)
+        if (!dm.exec(QStringLiteral("ALTER TRIGGER %1 ACTIVE").arg(trigger), {}, error)) {
+            dm.undoAfterFailure();
             return false;
+        }
+    if (!dm.commitRetaining(error)) {
+        dm.undoAfterFailure();
+        return false;
+    }
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "core/util/AppPaths.h"
 #include "core/util/BusyIndicator.h"
 #include "core/util/DesignFonts.h"
+#include "core/util/RunStep.h"
 #include "core/util/FileVersion.h"
 #include "core/util/ProgressLine.h"
 #include "core/util/WaitingSignLabel.h"
@@ -366,7 +367,9 @@ bool TMainForm::runStartTasks(const QDateTime& now)
     switches.SF_HiLi = switches.SF_eags = switches.SF_birds = switches.SF_bogs = false;
     switches.SF_dbogs = switches.SF_pars = switches.SF_Skins = false;
 
+    runstep::set("start: the start tasks (leagues, old tournaments, score triggers, sponsor)");
     const QStringList failures = runStartTaskSequence(*m_dm, settings, now);
+    runstep::set("running");
     SaveDialog1->setDirectory(paths::reportFolder());
     SaveDialog2->setDirectory(paths::leaderBoardFolder());
     if (failures.isEmpty())
@@ -386,6 +389,7 @@ void TMainForm::writeWhatItCan()
 
 void TMainForm::runCloseTasks()
 {
+    runstep::set("end: saving the settings and committing");
     const CloseOutcome outcome = runCloseTaskSequence(*m_dm, switches, settings, settingsAsRead);
     for (QString message : outcome.messages) {
         // A screen that closed before met the lost connection and said so: its reason is not told twice.
@@ -745,12 +749,14 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     // A connection that died while this machine stood idle is opened again before the screens store their work.
+    runstep::set("end: checking the connection to the database");
     if (m_dm->isOpen() || m_dm->connectionLost())
         if (const QString reopened = reconnectForClose(*m_dm); !reopened.isEmpty())
             showMessage(reopened);
     // Open screens close first, so that what they keep in this window's fields is saved with the settings: the top
     // one first, as Back would close them. A screen that stays (its user kept what it holds) keeps the window open,
     // with the screens beneath it and the leader board.
+    runstep::set("end: closing the open screens");
     const QList<QWidget*> screens = areaScreens();
     for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen)
         if (!(*screen)->close()) {

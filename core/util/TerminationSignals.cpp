@@ -1,5 +1,7 @@
 #include "core/util/TerminationSignals.h"
 
+#include "core/util/RunStep.h"
+
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -109,6 +111,7 @@ bool TerminationSignals::installEarly()
     watchWriteEnd = watchPipe[1];
     firstSignal = 0;
     installed = true;
+    runstep::markMainThread();
     handlersSet = setHandlers(true);
     const sigset_t set = terminationSet();
     ::pthread_sigmask(SIG_BLOCK, &set, &maskBefore);
@@ -149,6 +152,10 @@ void TerminationSignals::startWatchdog(std::chrono::milliseconds after)
             return;
         }
         std::this_thread::sleep_for(after);
+        runstep::writeError("pinvale: not ended ");
+        runstep::writeNumber(after.count());
+        runstep::writeError(" ms after the termination signal; ending with exit code 1.\n");
+        runstep::tellWhereItIs();
         ::_exit(1);
     }).detach();
 }

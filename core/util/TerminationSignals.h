@@ -38,7 +38,9 @@ public:
     void reinstall() { retake(); }
 
     // Ends the process with exit code 1 once `after` has passed since the first signal, whatever the program is
-    // doing by then (a thread of its own waits for the signal). The orderly end has that long.
+    // doing by then (a thread of its own waits for the signal). The orderly end has that long. Before it ends the
+    // process it says on standard error what the program was doing (the step runstep::set() named last) and where
+    // its main thread was: what the kernel says it waits in, and its call stack. Must be called on the main thread.
     static void startWatchdog(std::chrono::milliseconds after);
 
     // False when the pipe or a handler could not be set up (the signals then keep their previous handling).

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace pinvale::test {
@@ -90,11 +91,24 @@ void FirebirdServer::stop()
 {
     if (m_server.state() == QProcess::NotRunning)
         return;
+    thaw(); // a frozen server would only take the signal once let go
     m_server.terminate(); // SIGTERM to the server's own process id
     if (!m_server.waitForFinished(10000)) {
         m_server.kill();
         m_server.waitForFinished(5000);
     }
+}
+
+void FirebirdServer::freeze()
+{
+    if (m_server.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(m_server.processId()), SIGSTOP);
+}
+
+void FirebirdServer::thaw()
+{
+    if (m_server.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(m_server.processId()), SIGCONT);
 }
 
 void FirebirdServer::start()

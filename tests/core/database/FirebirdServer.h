@@ -31,6 +31,10 @@ public:
     // Stops the server process (its clients' connections die with it), and starts it again on the same port.
     void stop();
     void start(); // throws std::runtime_error when it does not come back
+    // Holds the server process still (SIGSTOP), as a server that hangs: its clients' calls wait for an answer that
+    // does not come, their connections staying up. thaw() lets it go on; the object's end does too.
+    void freeze();
+    void thaw();
 
     Credentials admin() const;
     Credentials plainUser() const;

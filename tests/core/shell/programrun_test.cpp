@@ -270,6 +270,37 @@ TEST(ProgramRun, ATerminationSignalAtAnyMomentOfTheStartEndsItCleanly)
     }
 }
 
+// A server that stops answering while the program closes holds its close up for good: the watchdog ends the
+// program after its time, saying what the program was doing and where its main thread waited.
+TEST(ProgramRun, AnEndHeldPastTheWatchdogSaysWhatItWasDoingAndWhereItsMainThreadWaited)
+{
+    std::unique_ptr<test::FirebirdServer> server;
+    ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
+    const QString file = server->dataFolder() + QStringLiteral("/held.gdb");
+    ASSERT_TRUE(QFile::copy(test::templateDatabase(), file));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ProgramFolders machine;
+    useServerDatabase(machine, server->location(file), *server);
+    ProgramProcess program(machine);
+    ASSERT_TRUE(program.waitForLine(kShownLine, kShowWaitMs)) << program.standardError().toStdString();
+
+    server->freeze();
+    program.terminate();
+    // The watchdog's time, and the stack written after it.
+    const bool ended = program.waitForEnd(kEndWaitMs * 2);
+    server->thaw();
+    const QString told = program.standardError();
+    ASSERT_TRUE(ended) << told.toStdString();
+    EXPECT_EQ(program.exitCode(), 1) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ms after the termination signal; ending with exit code 1.\n"
+                                             "  it was at: end: checking the connection to the database\n")))
+        << told.toStdString();
+    // The main thread waits in the database client for the server's answer.
+    EXPECT_TRUE(told.contains(QStringLiteral("the main thread's call stack:\n")) &&
+                told.contains(QStringLiteral("libfbclient")))
+        << told.toStdString();
+}
+
 TEST(ProgramRun, ASecondStartTellsWhichCopyRunsAndEnds)
 {
     test::templateDatabase();
