@@ -320,8 +320,15 @@ void onConnection(void* statePointer, MHD_Connection* connection, void**, MHD_Co
     each.share = addressShare(peerOf(connection));
     each.since = State::Clock::now();
     const std::lock_guard lock(server.heldMutex);
-    ++server.perShare[each.share];
-    server.held.emplace(connection, each);
+    const auto [added, fresh] = server.held.emplace(connection, each);
+    if (!fresh)
+        return;
+    // Past its address's share (connections taken at once by the server's threads may all have passed the accept's
+    // look): this one goes.
+    if (++server.perShare[each.share] > server.limits.perAddress) {
+        State::drop(added->second);
+        return;
+    }
     // Past the room kept for whole requests: the connection that has waited longest for its request goes.
     if (server.held.size() + server.limits.roomForWhole <= server.limits.connections)
         return;
