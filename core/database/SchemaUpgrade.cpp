@@ -181,8 +181,8 @@ bool widenCardText(TDM& dm, QString* error)
 
 QStringList upgradeAddedTables()
 {
-    // The groups' scoring keys for the phones and the list of what the phones wrote.
-    return {QStringLiteral("PHONEKEYS"), QStringLiteral("PHONEAUDIT")};
+    // The groups' scoring keys for the phones, the list of what the phones wrote and the cards locked against them.
+    return {QStringLiteral("PHONEKEYS"), QStringLiteral("PHONEAUDIT"), QStringLiteral("PHONELOCKS")};
 }
 
 QList<std::pair<QString, QString>> upgradeAddedColumns()
@@ -253,6 +253,27 @@ void addMissingIndexes(TDM& dm, const SkippedChangeFn& skipped)
     }
 }
 
+// An earlier version kept a card's lock against the phones on its group's key, which went with the key when the
+// round was closed: the lock now belongs to each player's card of the round. The locked groups' players are carried
+// over (once: a run broken off part way adds no second row), then the key's column goes.
+bool movePhoneLocksToCards(TDM& dm, QString* error)
+{
+    const QString keys = QStringLiteral("PHONEKEYS");
+    if (!tableExists(dm, keys) || !columnExists(dm, keys, QStringLiteral("LOCKED")))
+        return true;
+    return run(dm,
+               QStringLiteral("INSERT INTO PHONELOCKS (PLYFLD, PLYFLDNO, RNDNO, PLYERID) "
+                              "SELECT DISTINCT S.PLYFLD, S.PLYFLDNO, S.RNDNO, S.PLYERID FROM PHONEKEYS K "
+                              "JOIN SCORES S ON S.PLYFLD = K.PLYFLD AND S.PLYFLDNO = K.PLYFLDNO AND S.RNDNO = K.RNDNO "
+                              "AND S.NET = 0 AND S.PLYERID > 0 "
+                              "AND (',' || K.TEAMS || ',') LIKE ('%,' || S.T0_TM || ',%') "
+                              "WHERE K.LOCKED = 1 AND NOT EXISTS (SELECT 1 FROM PHONELOCKS L "
+                              "WHERE L.PLYFLD = S.PLYFLD AND L.PLYFLDNO = S.PLYFLDNO AND L.RNDNO = S.RNDNO "
+                              "AND L.PLYERID = S.PLYERID)"),
+               error) &&
+           drop_table_column(dm, keys, QStringLiteral("LOCKED"), error);
+}
+
 void alter_tables(TDM& dm, const SkippedChangeFn& skipped)
 {
     const auto note = [&skipped](const QString& what, const QString& why) {
@@ -271,6 +292,10 @@ void alter_tables(TDM& dm, const SkippedChangeFn& skipped)
                 break;
             }
         }
+    }
+    if (QString why; tableExists(dm, QStringLiteral("PHONELOCKS")) && !movePhoneLocksToCards(dm, &why)) {
+        dm.rollbackRetaining();
+        note(QStringLiteral("The phones' card locks not moved to PHONELOCKS"), why);
     }
     for (const QString& column : obsoletePlayerColumns()) {
         QString why;

@@ -41,6 +41,7 @@ PhonePanel::PhonePanel(ScreenContext& context, ScoreEntrySession& session, QWidg
     connect(m_writes, &QPushButton::clicked, this, &PhonePanel::showWrites);
     m_poll.setInterval(kMarkerMs);
     connect(&m_poll, &QTimer::timeout, this, &PhonePanel::poll);
+    m_poll.start();
     showState();
 }
 
@@ -55,18 +56,29 @@ int PhonePanel::currentPlayer() const
 void PhonePanel::rowsRead()
 {
     const int round = m_session.round();
-    // A round whose phones are closed is read again only when another round is shown: a post costs nothing more.
-    if (m_roundRead != round || m_desk.isOpen()) {
+    // A round no phone ever wrote to and closed to them is read again only when another round is shown: a post
+    // costs nothing more. One a phone wrote to is, for the holes the desk may have typed over.
+    if (m_roundRead != round || m_desk.isOpen() || m_desk.hasWrites()) {
         // The rows just read hold every change up to now: the poll looks for those after.
         m_marker = changeMarker(m_context.dm(), m_session.state().key);
-        QString error;
-        if (m_desk.refresh(m_session.state().key, round, &error))
-            m_roundRead = round;
-        else if (m_roundRead != round)
-            m_roundRead.reset();
+        refreshDesk();
     }
     showState();
     emit marksChanged();
+}
+
+void PhonePanel::refreshDesk()
+{
+    const int round = m_session.round();
+    const std::optional<QString> marker = phoneStateMarker(m_context.dm(), m_session.state().key, round);
+    QString error;
+    if (m_desk.refresh(m_session.state().key, round, &error)) {
+        m_roundRead = round;
+        m_phoneMarker = marker;
+    } else if (m_roundRead != round) {
+        m_roundRead.reset();
+        m_phoneMarker.reset();
+    }
 }
 
 void PhonePanel::cardPosted()
@@ -83,6 +95,7 @@ void PhonePanel::cardPosted()
     }
     if (!*closed)
         return;
+    m_phoneMarker = phoneStateMarker(m_context.dm(), m_session.state().key, round);
     showState();
     emit marksChanged();
     m_context.inform(QStringLiteral("Every card of round %1 is posted: the round is closed to phones, and their "
@@ -106,13 +119,8 @@ void PhonePanel::showState()
     const QString lock = open ? m_desk.lockCaption(currentPlayer()) : QString();
     m_lock->setText(lock.isEmpty() ? QStringLiteral("Lock card") : lock);
     m_lock->setEnabled(!lock.isEmpty());
-    m_writes->setEnabled(open);
-    if (open && !m_poll.isActive()) {
-        m_marker = changeMarker(m_context.dm(), m_session.state().key);
-        m_poll.start();
-    } else if (!open) {
-        m_poll.stop();
-    }
+    // The list is the chair's to read at any time: while phones write, and when a card is disputed after the close.
+    m_writes->setEnabled(true);
 }
 
 void PhonePanel::boxClicked(bool on)
@@ -123,6 +131,9 @@ void PhonePanel::boxClicked(bool on)
                                 .arg(m_session.round())
                                 .arg(on ? QStringLiteral("opened") : QStringLiteral("closed"), error));
     m_roundRead = m_session.round();
+    m_phoneMarker = phoneStateMarker(m_context.dm(), m_session.state().key, m_session.round());
+    if (m_desk.isOpen())
+        m_marker = changeMarker(m_context.dm(), m_session.state().key);
     showState();
     emit marksChanged();
 }
@@ -131,11 +142,12 @@ void PhonePanel::lockClicked()
 {
     const int player = currentPlayer();
     const PhoneGroup* group = m_desk.groupOf(player);
-    if (!group)
-        return;
+    const bool lock = !group || !group->locked;
     QString error;
-    if (!m_desk.setLocked(m_session.state().key, m_session.round(), player, !group->locked, &error))
-        m_context.showError(QStringLiteral("The card could not be locked: %1").arg(error));
+    if (!m_desk.setLocked(m_session.state().key, m_session.round(), player, lock, &error))
+        m_context.showError(QStringLiteral("The card could not be %1: %2")
+                                .arg(lock ? QStringLiteral("locked") : QStringLiteral("unlocked"), error));
+    m_phoneMarker = phoneStateMarker(m_context.dm(), m_session.state().key, m_session.round());
     showState();
 }
 
@@ -144,17 +156,31 @@ void PhonePanel::poll()
     // Not under a question: the rows the question is about stay as they are until it is answered.
     if (QApplication::activeModalWidget())
         return;
-    const std::optional<QString> marker = changeMarker(m_context.dm(), m_session.state().key);
-    if (!marker || marker == m_marker)
-        return;
-    m_session.rereadKeepingTyped(); // rowsRead() takes the marker the rows were read at
-    m_marker = marker;
+    const TournamentKey& key = m_session.state().key;
+    if (m_desk.isOpen()) {
+        const std::optional<QString> marker = changeMarker(m_context.dm(), key);
+        if (marker && marker != m_marker) {
+            m_session.rereadKeepingTyped(); // rowsRead() takes the markers the rows and the desk were read at
+            m_marker = marker;
+            return;
+        }
+    }
+    const std::optional<QString> phones = phoneStateMarker(m_context.dm(), key, m_session.round());
+    if (phones && phones != m_phoneMarker) {
+        const bool wasOpen = m_desk.isOpen();
+        refreshDesk();
+        if (m_desk.isOpen() && !wasOpen)
+            m_session.rereadKeepingTyped(); // opened elsewhere: the holes stored meanwhile come in, and are followed
+        emit marksChanged();
+    }
+    // The board may have started or stopped on this computer since.
+    showState();
 }
 
 void PhonePanel::showWrites()
 {
-    QString error;
-    m_desk.refresh(m_session.state().key, m_session.round(), &error);
+    refreshDesk();
+    showState();
     if (!m_writesWindow) {
         m_writesWindow = new QDialog(window());
         m_writesWindow->setObjectName(QStringLiteral("PhoneWritesWindow"));

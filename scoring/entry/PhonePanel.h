@@ -23,8 +23,11 @@ class ScoreEntrySession;
 
 // Score entry's "Scores from phones" for the round shown: the box that opens the round to the groups' phones and
 // closes it, the count of groups reporting, the lock of the current player's group's card and the window of the
-// phones' writes. While the round is open it reads the scores' change marker as the board does and, when it moved,
-// has the session read the rows again. The decisions are the desk's (PhoneDesk) and the session's.
+// phones' writes. It reads the round's phone state marker as often as the board reads its marker, so that what
+// another computer did (the round opened or closed, a card locked, a phone's write) shows here at the next read,
+// and follows the board's start and stop on this computer. While the round is open it reads the scores' change
+// marker as the board does and, when it moved, has the session read the rows again. The decisions are the desk's
+// (PhoneDesk) and the session's.
 class PhonePanel : public QWidget
 {
     Q_OBJECT
@@ -49,6 +52,8 @@ private:
     void lockClicked();
     void showWrites();
     void poll();
+    // Reads the desk again at the round's phone state as it is now.
+    void refreshDesk();
     void showState();
     int currentPlayer() const;
 
@@ -56,7 +61,8 @@ private:
     ScoreEntrySession& m_session;
     PhoneDesk m_desk;
     std::optional<int> m_roundRead; // the round the desk last read
-    std::optional<QString> m_marker;
+    std::optional<QString> m_marker;      // the scores' change marker the rows were read at
+    std::optional<QString> m_phoneMarker; // the round's phone state the desk was read at
     QTimer m_poll;
     QCheckBox* m_box = nullptr;
     QLabel* m_note = nullptr;

@@ -1,6 +1,9 @@
 #include "scoring/phones/PhoneDesk.h"
 
+#include "core/database/TDM.h"
 #include "scoring/entry/ScorePosting.h"
+
+#include <QSqlRecord>
 
 namespace pinvale::scoring {
 
@@ -60,13 +63,17 @@ bool PhoneDesk::refresh(const TournamentKey& tournament, int round, QString* err
     m_writes = std::move(*writes);
     m_reporting.clear();
     m_phoneHoles.clear();
-    if (m_groups.empty())
-        return true; // closed: its list stays in the database, but nothing is marked or counted
+    m_names.clear();
     std::map<int, const Card*> stored;
-    for (const ScorePosting::ShownCard& card : *cards)
+    for (const ScorePosting::ShownCard& card : *cards) {
         stored[card.playerId] = &card.holes;
-    for (const PhoneWrite& write : m_writes)
-        m_reporting.insert(write.group);
+        m_names[card.playerId] = card.player;
+    }
+    // The groups reporting are counted while the round is open; the holes a phone wrote stay marked after it closed
+    // and once it is open again, until the desk changes them.
+    if (!m_groups.empty())
+        for (const PhoneWrite& write : m_writes)
+            m_reporting.insert(write.group);
     for (const auto& [place, write] : lastPhoneWrites(m_writes)) {
         const auto card = stored.find(place.first);
         if (!write.after || card == stored.end() || place.second < 1 || place.second > 18)
@@ -100,7 +107,13 @@ bool PhoneDesk::setLocked(const TournamentKey& tournament, int round, int player
             *error = QStringLiteral("%1 plays in no group open to phones.").arg(playerName(playerId));
         return false;
     }
-    return m_keys.setLocked(tournament, round, group->group, locked, error) && refresh(tournament, round, error);
+    const bool set = m_keys.setLocked(tournament, round, group->group, locked, error);
+    // The view follows what is stored either way; the reason the lock failed is kept.
+    QString notRead;
+    const bool read = refresh(tournament, round, &notRead);
+    if (set && !read && error)
+        *error = notRead;
+    return set && read;
 }
 
 QString PhoneDesk::lockCaption(int playerId) const
@@ -113,6 +126,8 @@ QString PhoneDesk::lockCaption(int playerId) const
 
 QString PhoneDesk::playerName(int playerId) const
 {
+    if (const auto named = m_names.find(playerId); named != m_names.end() && !named->second.isEmpty())
+        return named->second;
     for (const PhoneGroup& group : m_groups)
         for (const GroupPlayer& player : group.players)
             if (player.id == playerId)
@@ -161,6 +176,26 @@ QString PhoneDesk::changedBy(const TournamentKey& tournament, int round, int pla
                            : QStringLiteral("The phone of group %1 (%2, %3)")
                                  .arg(latest->group)
                                  .arg(start, latest->address);
+}
+
+std::optional<QString> phoneStateMarker(TDM& dm, const TournamentKey& tournament, int round, QString* error)
+{
+    // The keys by their count and their least and greatest (new keys are drawn at random: a round closed and opened
+    // again between two reads moves them), the locked cards by their players, the list by its length.
+    const QString where = QStringLiteral("WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ?");
+    const QString sql =
+        QStringLiteral("SELECT (SELECT COUNT(*) || ':' || COALESCE(MIN(SCORINGKEY), '') || ':' "
+                       "|| COALESCE(MAX(SCORINGKEY), '') FROM PHONEKEYS %1), "
+                       "(SELECT COUNT(*) || ':' || COALESCE(SUM(PLYERID), 0) || ':' "
+                       "|| COALESCE(SUM(MOD(PLYERID, 9973) * MOD(PLYERID, 9973)), 0) FROM PHONELOCKS %1), "
+                       "(SELECT COUNT(*) FROM PHONEAUDIT %1) FROM RDB$DATABASE")
+            .arg(where);
+    const QVariantList one{tournament.plyfld, tournament.plyfldno, round};
+    const auto rows = dm.rows(sql, one + one + one, error);
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    const QSqlRecord& row = rows->front();
+    return row.value(0).toString() + u'|' + row.value(1).toString() + u'|' + row.value(2).toString();
 }
 
 } // namespace pinvale::scoring

@@ -37,7 +37,7 @@ struct PhoneWriteLine
 {
     QString time;    // "14:05:33"
     QString address; // the phone's network address
-    QString player;  // the player's name as the tee sheet shows it, else "#id"
+    QString player;  // the player's name as his card in the round shows it, else "#id"
     int hole = 0;
     QString change;  // "4 → 5", "– → 5", "5 → –"
     bool operator==(const PhoneWriteLine&) const = default;
@@ -50,8 +50,8 @@ public:
 
     // Opens the round to phones (each group a key) or closes it (every key revoked); the view is read again.
     bool setOpen(const TournamentKey& tournament, int round, bool open, QString* error = nullptr);
-    // Reads the round's groups, the phones' writes and the stored cards again. False with the reason; the view
-    // read before stays.
+    // Reads the round's groups, the phones' writes and the stored cards again, as they are stored whichever computer
+    // changed them. False with the reason; the view read before stays.
     bool refresh(const TournamentKey& tournament, int round, QString* error = nullptr);
 
     // After the desk posted a card: once every card of the round is in, the round closes to phones (every key
@@ -64,17 +64,21 @@ public:
     int reporting() const { return int(m_reporting.size()); }
     // "12 of 15 groups reporting"; empty while the round is closed to phones.
     QString countText() const;
-    // The stored hole came from a phone: a phone's last write of it stands (the desk has not changed it since).
+    // The stored hole came from a phone: a phone's last write of it stands (the desk has not changed it since),
+    // whether the round is open to phones now or not.
     bool fromPhone(int playerId, int hole) const { return m_phoneHoles.contains({playerId, hole}); }
+    // Some phone has written a hole of the round.
+    bool hasWrites() const { return !m_writes.empty(); }
 
     // The group a player plays in; none when the round is closed or the player is in no keyed group.
     const PhoneGroup* groupOf(int playerId) const;
-    // Locks or unlocks the card of the player's group: a locked group's phones may read but not write.
+    // Locks or unlocks the card of the player's group: a locked group's phones may read but not write. The view is
+    // read again, also when the lock could not be set (the round closed at another computer: the reason says so).
     bool setLocked(const TournamentKey& tournament, int round, int playerId, bool locked, QString* error = nullptr);
     // "Lock card" or "Unlock card" for the player's group; empty when the player is in no keyed group.
     QString lockCaption(int playerId) const;
 
-    // The writes as the desk reads them, oldest first.
+    // The writes as the desk reads them, oldest first, open or closed.
     std::vector<PhoneWriteLine> writeLines() const;
 
     // Who changed a player's card since the desk showed it (`shown`) to what is stored now (`stored`): a phone whose
@@ -90,11 +94,16 @@ private:
     TDM& m_dm;
     std::vector<PhoneGroup> m_groups;
     std::vector<PhoneWrite> m_writes;
+    std::map<int, QString> m_names; // the round's players by id, as their cards name them
     std::set<int> m_reporting;
     std::set<std::pair<int, int>> m_phoneHoles;
 };
 
 // The phone writes' last word on each hole: (player, hole) → the write that stands unless the desk changed it.
 std::map<std::pair<int, int>, PhoneWrite> lastPhoneWrites(const std::vector<PhoneWrite>& writes);
+
+// A value that moves whenever the round's state for the phones does, at any computer: the round opened or closed
+// (the keys), a card locked or unlocked, a phone's write listed. One query; nothing when it could not be read.
+std::optional<QString> phoneStateMarker(TDM& dm, const TournamentKey& tournament, int round, QString* error = nullptr);
 
 } // namespace pinvale::scoring

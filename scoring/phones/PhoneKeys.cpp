@@ -46,7 +46,7 @@ std::optional<int> strokesOrNone(const QVariant& value)
     return value.toInt();
 }
 
-const QString kGroupColumns = QStringLiteral("GROUPNO, STARTTEXT, SCORINGKEY, TEAMS, LOCKED");
+const QString kGroupColumns = QStringLiteral("GROUPNO, STARTTEXT, SCORINGKEY, TEAMS");
 
 PhoneGroup groupOfRow(const QSqlRecord& r)
 {
@@ -55,8 +55,19 @@ PhoneGroup groupOfRow(const QSqlRecord& r)
     group.start = r.value(1).toString();
     group.key = r.value(2).toString().trimmed();
     group.teams = teamsOf(r.value(3).toString());
-    group.locked = r.value(4).toInt() != 0;
     return group;
+}
+
+// "?, ?, ?" for a list of n values.
+QString placeholders(std::size_t n)
+{
+    return QStringList(qsizetype(n), QStringLiteral("?")).join(u',');
+}
+
+bool anyLocked(const PhoneGroup& group, const std::set<int>& lockedPlayers)
+{
+    return std::any_of(group.players.begin(), group.players.end(),
+                       [&lockedPlayers](const GroupPlayer& p) { return lockedPlayers.contains(p.id); });
 }
 
 } // namespace
@@ -122,7 +133,7 @@ bool PhoneKeys::open(const TournamentKey& tournament, int round, QString* error)
             break;
         }
         ok = m_dm.exec(QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY, STARTTEXT, "
-                                      "TEAMS, LOCKED) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
+                                      "TEAMS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                        {tournament.plyfld, tournament.plyfldno, round, ++lastGroup, *key, start.start.left(40), teamList},
                        error);
         if (!ok)
@@ -187,7 +198,7 @@ std::optional<std::vector<GroupPlayer>> PhoneKeys::groupPlayers(const Tournament
         QStringLiteral("SELECT PLYERID, ZNAME, T0_TM FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? "
                        "AND NET = 0 AND PLYERID > 0 AND COALESCE(CX0, 0) <> ? AND T0_TM IN (%1) "
                        "ORDER BY T0_CP, PLYERID")
-            .arg(QStringList(qsizetype(teams.size()), QStringLiteral("?")).join(u',')),
+            .arg(placeholders(teams.size())),
         values,
         [&](const QSqlRecord& r) {
             const auto at = std::find(teams.begin(), teams.end(), r.value(2).toInt());
@@ -220,13 +231,33 @@ std::optional<std::vector<PhoneGroup>> PhoneKeys::groups(const TournamentKey& to
                                       error);
     if (!read)
         return std::nullopt;
+    const std::optional<std::set<int>> locked = lockedPlayers(tournament, round, error);
+    if (!locked)
+        return std::nullopt;
     for (PhoneGroup& group : groups) {
         std::optional<std::vector<GroupPlayer>> players = groupPlayers(tournament, round, group.teams, error);
         if (!players)
             return std::nullopt;
         group.players = std::move(*players);
+        group.locked = anyLocked(group, *locked);
     }
     return groups;
+}
+
+std::optional<std::set<int>> PhoneKeys::lockedPlayers(const TournamentKey& tournament, int round, QString* error) const
+{
+    std::set<int> players;
+    const bool read = m_dm.forEachRow(QStringLiteral("SELECT PLYERID FROM PHONELOCKS WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                     "AND RNDNO = ?"),
+                                      {tournament.plyfld, tournament.plyfldno, round},
+                                      [&players](const QSqlRecord& r) {
+                                          players.insert(r.value(0).toInt());
+                                          return true;
+                                      },
+                                      error);
+    if (!read)
+        return std::nullopt;
+    return players;
 }
 
 std::optional<std::optional<KeyedGroup>> PhoneKeys::find(const QString& key, QString* error) const
@@ -245,20 +276,58 @@ std::optional<std::optional<KeyedGroup>> PhoneKeys::find(const QString& key, QSt
     const QSqlRecord& r = found->front();
     KeyedGroup keyed;
     keyed.group = groupOfRow(r);
-    keyed.tournament = TournamentKey{r.value(5).toDate(), r.value(6).toInt()};
-    keyed.round = r.value(7).toInt();
+    keyed.tournament = TournamentKey{r.value(4).toDate(), r.value(5).toInt()};
+    keyed.round = r.value(6).toInt();
     std::optional<std::vector<GroupPlayer>> players = groupPlayers(keyed.tournament, keyed.round, keyed.group.teams, error);
     if (!players)
         return std::nullopt;
     keyed.group.players = std::move(*players);
+    if (!keyed.group.players.empty()) {
+        QVariantList values{keyed.tournament.plyfld, keyed.tournament.plyfldno, keyed.round};
+        for (const GroupPlayer& player : keyed.group.players)
+            values << player.id;
+        const auto locked = m_dm.rows(QStringLiteral("SELECT FIRST 1 1 FROM PHONELOCKS WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                     "AND RNDNO = ? AND PLYERID IN (%1)")
+                                          .arg(placeholders(keyed.group.players.size())),
+                                      values, error);
+        if (!locked)
+            return std::nullopt;
+        keyed.group.locked = !locked->isEmpty();
+    }
     return std::optional<KeyedGroup>{std::move(keyed)};
 }
 
 bool PhoneKeys::setLocked(const TournamentKey& tournament, int round, int group, bool locked, QString* error)
 {
-    const bool ok = m_dm.exec(QStringLiteral("UPDATE PHONEKEYS SET LOCKED = ? WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                             "AND RNDNO = ? AND GROUPNO = ?"),
-                              {locked ? 1 : 0, tournament.plyfld, tournament.plyfldno, round, group}, error);
+    const auto found = m_dm.rows(QStringLiteral("SELECT TEAMS FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                "AND RNDNO = ? AND GROUPNO = ?"),
+                                 {tournament.plyfld, tournament.plyfldno, round, group}, error);
+    if (!found)
+        return false;
+    if (found->isEmpty()) {
+        // Closed meanwhile, here or at another computer: there is no group to lock or unlock now.
+        if (error)
+            *error = QStringLiteral("Round %1 is no longer open to phones (closed here or at another computer).")
+                         .arg(round);
+        return false;
+    }
+    const std::optional<std::vector<GroupPlayer>> players =
+        groupPlayers(tournament, round, teamsOf(found->front().value(0).toString()), error);
+    if (!players)
+        return false;
+    // Each player's card of the group: the lock outlives the round's keys, and only the chair lifts it.
+    bool ok = true;
+    for (const GroupPlayer& player : *players) {
+        const QVariantList card{tournament.plyfld, tournament.plyfldno, round, player.id};
+        ok = m_dm.exec(QStringLiteral("DELETE FROM PHONELOCKS WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? "
+                                      "AND PLYERID = ?"),
+                       card, error) &&
+             (!locked || m_dm.exec(QStringLiteral("INSERT INTO PHONELOCKS (PLYFLD, PLYFLDNO, RNDNO, PLYERID) "
+                                                  "VALUES (?, ?, ?, ?)"),
+                                   card, error));
+        if (!ok)
+            break;
+    }
     return commitOrUndo(ok, error);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace pinvale {
@@ -15,8 +16,10 @@ class TDM;
 // Scores from the players' phones: each group of a round's tee sheet gets a scoring key while the round is open to
 // phones. The key (128 bits from the system's secure source, as 32 hex digits) is the group's only credential: it
 // opens that group's players in that round and nothing else. Closing the round revokes every key; a group's card
-// can be locked (the signed card handed in), which turns its phones read-only. Every write a phone makes is kept in
-// a list the desk reads. Stored in PHONEKEYS (one row per keyed group) and PHONEAUDIT; every value is bound.
+// can be locked (the signed card handed in), which turns its phones read-only. The lock is kept on each player's
+// card of the round, not on the key: it lasts through closing and opening the round again, until the chair lifts
+// it. Every write a phone makes is kept in a list the desk reads. Stored in PHONEKEYS (one row per keyed group),
+// PHONELOCKS (one row per locked card) and PHONEAUDIT; every value is bound.
 namespace pinvale::scoring {
 
 struct GroupPlayer
@@ -33,7 +36,7 @@ struct PhoneGroup
     QString key;                // 32 lower-case hex digits
     std::vector<int> teams;     // the main event's teams (T0_TM) the group holds
     std::vector<GroupPlayer> players; // the teams' players in the round, in tee order
-    bool locked = false;
+    bool locked = false;        // a card of the group is locked
 
     // The path a phone opens: "/s/<key>".
     QString path() const { return QStringLiteral("/s/") + key; }
@@ -89,8 +92,12 @@ public:
     // read failed.
     std::optional<std::optional<KeyedGroup>> find(const QString& key, QString* error = nullptr) const;
 
-    // Locks (or unlocks) a group's card: its phones may read but no longer write. Committed.
+    // Locks (or unlocks) a group's card, each of its players' cards: its phones may read but no longer write.
+    // Committed; false with the reason when the group holds no key (the round closed meanwhile).
     bool setLocked(const TournamentKey& tournament, int round, int group, bool locked, QString* error = nullptr);
+    // The players of the round whose cards are locked against the phones.
+    std::optional<std::set<int>> lockedPlayers(const TournamentKey& tournament, int round,
+                                               QString* error = nullptr) const;
 
     // Adds a phone's write to the list. Not committed: it belongs to the unit of the write itself.
     bool record(const TournamentKey& tournament, int round, const PhoneWrite& write, QString* error = nullptr);

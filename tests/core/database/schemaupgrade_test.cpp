@@ -5,6 +5,7 @@
 #include "core/database/SettingsRow.h"
 #include "core/database/TableCatalogue.h"
 #include "core/util/AppPaths.h"
+#include "tests/core/database/PostingField.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QRegularExpression>
@@ -350,6 +351,43 @@ TEST(SchemaUpgrade, TheVersionBeforesSecondSettingsRowGoesAndTheKeyBecomesUnique
               1);
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO REGISTRY (FACILID) VALUES (1)")));
     EXPECT_TRUE(db.dm().lastFailureWasDuplicate()) << db.lastError().toStdString();
+}
+
+// The version before kept a card's lock against the phones on its group's key: the locked groups' players keep
+// their cards locked, on the cards themselves, and a second run adds nothing.
+TEST(SchemaUpgrade, TheVersionBeforesCardsLockedAgainstThePhonesStayLocked)
+{
+    test::TestDatabase db;
+    QString error;
+    ASSERT_TRUE(test::posting_field::buildPostingField(db, &error, 16, 1)) << error.toStdString();
+    for (const char* sql : {"DROP TABLE PHONELOCKS", "ALTER TABLE PHONEKEYS ADD LOCKED INTEGER"})
+        ASSERT_TRUE(ok(db.dm(), QString::fromLatin1(sql)));
+    // Team t holds members 4t-3..4t: the first group (teams 2 and 4) is locked, the second (teams 1 and 3) is not.
+    const auto keyed = [&](int group, const char* teams, int locked) {
+        return ok(db.dm(),
+                  QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY, TEAMS, LOCKED) "
+                                 "VALUES (?, ?, 1, ?, ?, ?, ?)"),
+                  {test::posting_field::kPf, test::posting_field::kPfn, group, QString(32, QChar(u'a' + group)),
+                   QString::fromLatin1(teams), locked});
+    };
+    ASSERT_TRUE(keyed(1, "2,4", 1));
+    ASSERT_TRUE(keyed(2, "1,3", 0));
+    const auto lockedCards = [&] {
+        QStringList players;
+        const auto rows = db.dm().rows(QStringLiteral("SELECT PLYERID FROM PHONELOCKS WHERE PLYFLD = ? AND "
+                                                      "PLYFLDNO = ? AND RNDNO = 1 ORDER BY PLYERID"),
+                                       {test::posting_field::kPf, test::posting_field::kPfn});
+        for (const QSqlRecord& row : rows.value_or(QList<QSqlRecord>{}))
+            players << row.value(0).toString();
+        return players.join(u',');
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        int progress = 0;
+        ASSERT_TRUE(updateDB(db.dm(), progress, &error)) << error.toStdString();
+        EXPECT_EQ(lockedCards(), QStringLiteral("5,6,7,8,13,14,15,16"));
+        EXPECT_FALSE(columnExists(db.dm(), QStringLiteral("PHONEKEYS"), QStringLiteral("LOCKED")));
+    }
 }
 
 TEST(SchemaUpgrade, FailingMiddleStepIsRolledBackAndTheNextStartCompletes)

@@ -85,13 +85,15 @@ TEST_F(DeskOverPhones, HolesFromPhonesAreMarkedUntilTheDeskChangesThemAndReporti
     EXPECT_EQ(lines[4].player, QStringLiteral("Member 9"));
     EXPECT_FALSE(lines[0].time.isEmpty());
 
-    // Closed: nothing is marked, counted or locked, and the list stays for the desk in the database only.
+    // Closed: nothing is counted or locked, while the phones' holes stay marked and their list stays readable.
     ASSERT_TRUE(desk.setOpen(tournament(), 1, false));
     EXPECT_FALSE(desk.isOpen());
     EXPECT_TRUE(desk.countText().isEmpty());
-    EXPECT_FALSE(desk.fromPhone(2, 1));
+    EXPECT_TRUE(desk.fromPhone(2, 1));
+    EXPECT_FALSE(desk.fromPhone(1, 1)) << "the desk's hole";
     EXPECT_EQ(desk.groupOf(2), nullptr);
     EXPECT_TRUE(desk.lockCaption(2).isEmpty());
+    EXPECT_EQ(desk.writeLines(), lines);
 }
 
 TEST_F(DeskOverPhones, TheChairLocksAndUnlocksTheCardOfAPlayersGroup)
@@ -113,6 +115,19 @@ TEST_F(DeskOverPhones, TheChairLocksAndUnlocksTheCardOfAPlayersGroup)
     EXPECT_FALSE(desk.groupOf(6)->locked);
     EXPECT_FALSE(desk.setLocked(tournament(), 1, 999, true, &error)) << "no such player in a group";
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The desk read the round open; another computer closed it since: the lock cannot act, says why, and the desk
+// shows the round closed.
+TEST_F(DeskOverPhones, ALockAfterAnotherComputerClosedTheRoundSaysWhyAndTheDeskFollows)
+{
+    ASSERT_NE(desk.groupOf(6), nullptr);
+    ASSERT_TRUE(PhoneKeys(db.dm()).close(tournament(), 1));
+    QString error;
+    EXPECT_FALSE(desk.setLocked(tournament(), 1, 6, true, &error));
+    EXPECT_EQ(error, QStringLiteral("Round 1 is no longer open to phones (closed here or at another computer)."));
+    EXPECT_FALSE(desk.isOpen());
+    EXPECT_EQ(PhoneKeys(db.dm()).lockedPlayers(tournament(), 1), std::optional<std::set<int>>(std::set<int>{}));
 }
 
 TEST_F(DeskOverPhones, ThePhoneThatChangedACardSinceItWasShownIsNamed)

@@ -8,6 +8,7 @@
 #include "core/util/WidgetPrompts.h"
 #include "tests/core/database/PostingField.h"
 #include "scoring/entry/TScorefrm.h"
+#include "tests/scoring/phones/DeskOnScreen.h"
 #include "tests/scoring/phones/PhoneSaves.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
@@ -34,8 +35,6 @@ using phone_field::kSeenTimeoutMs;
 using phone_field::phoneSaves;
 using phone_field::tournament;
 
-const QColor kPhoneMark(230, 110, 0);
-
 class PhonesAtTheDesk : public testing::Test
 {
 protected:
@@ -43,42 +42,17 @@ protected:
     {
         QString error;
         ASSERT_TRUE(phone_field::buildTeamField(harness.database(), &error, players)) << error.toStdString();
-        current.state.plyfld = phone_field::kPf;
-        current.state.plyfldno = phone_field::kPfn;
-        current.state.tourn_no = 0;
-        current.state.LB_Event = QStringLiteral("Phones Open");
-        harness.context().setCurrentTournament(&current);
-        if (onClubNetwork)
-            harness.context().clubAddress = [] { return QStringLiteral("http://10.0.0.5:8080/"); };
-        harness.prompts().questionsOnScreen = true;
-        screen = &harness.open<TScorefrm>(0);
+        screen = phone_field::openScoreEntry(harness, current,
+                                             onClubNetwork ? QStringLiteral("http://10.0.0.5:8080/") : QString());
         ASSERT_NE(screen->session(), nullptr);
     }
 
     ScoreEntrySession& session() { return *screen->session(); }
     QTableView* grid() { return harness.control<QTableView>("ScoreGrid"); }
     QString note() { return harness.control<QLabel>("PhonesNote")->text(); }
-    int rowOf(int player)
-    {
-        for (int r = 0; r < session().rows().rowCount(); ++r)
-            if (session().value(r, "PLYERID").toInt() == player && session().value(r, "NET").toInt() == 0)
-                return r;
-        return -1;
-    }
-    // The player's row clicked in the grid.
-    bool clickRow(int player)
-    {
-        const int row = rowOf(player);
-        EXPECT_GE(row, 0) << player;
-        return row >= 0 && clickOn(grid()->viewport(), grid()->visualRect(grid()->model()->index(row, 0)).center());
-    }
-    // The hole's cell as painted carries the phone's corner mark.
-    bool markedAsPhones(int player, int hole)
-    {
-        const QRect cell = grid()->visualRect(grid()->model()->index(rowOf(player), hole <= 9 ? hole + 1 : hole + 2));
-        const QImage painted = grid()->viewport()->grab().toImage();
-        return painted.pixelColor(cell.right() - 2, cell.top() + 2) == kPhoneMark;
-    }
+    int rowOf(int player) { return phone_field::rowOf(session(), player); }
+    bool clickRow(int player) { return phone_field::clickRow(grid(), session(), player); }
+    bool markedAsPhones(int player, int hole) { return phone_field::markedAsPhones(grid(), session(), player, hole); }
     std::optional<KeyedGroup> groupOfKey(const QString& key)
     {
         const auto found = PhoneKeys(harness.dm()).find(key);
@@ -98,8 +72,33 @@ TEST_F(PhonesAtTheDesk, OffByDefaultAndNotOfferedWithoutTheClubNetwork)
     EXPECT_FALSE(box->isEnabled());
     EXPECT_TRUE(note().contains(QStringLiteral("club network"))) << note().toStdString();
     EXPECT_FALSE(harness.control<QPushButton>("PhoneLockBtn")->isEnabled());
-    EXPECT_FALSE(harness.control<QPushButton>("PhoneWritesBtn")->isEnabled());
+    EXPECT_TRUE(harness.control<QPushButton>("PhoneWritesBtn")->isEnabled()) << "the list is readable at any time";
     EXPECT_EQ(PhoneKeys(harness.dm()).isOpen(tournament(), 1), std::optional<bool>(false));
+}
+
+// The board started on the club network from another screen while score entry is open (as from Results): the box
+// is offered at its next read, with no need to open score entry again; stopped, an open round can still be closed
+// and then the box is no longer offered.
+TEST_F(PhonesAtTheDesk, TheBoxFollowsTheBoardStartingAndStoppingWhileScoreEntryIsOpen)
+{
+    QString served;
+    harness.context().clubAddress = [&served] { return served; };
+    open(false);
+    auto* box = harness.control<QCheckBox>("PhonesBox");
+    ASSERT_FALSE(box->isEnabled());
+    served = QStringLiteral("http://10.0.0.5:8080/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isEnabled(); }, kSeenTimeoutMs)) << note().toStdString();
+    EXPECT_TRUE(note().isEmpty()) << note().toStdString();
+    ASSERT_TRUE(clickOn(box));
+    EXPECT_EQ(note(), QStringLiteral("0 of 4 groups reporting"));
+
+    served.clear();
+    QTest::qWait(1500); // three reads of the panel
+    EXPECT_TRUE(box->isEnabled()) << "an open round can always be closed";
+    ASSERT_TRUE(clickOn(box));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(note().contains(QStringLiteral("club network"))) << note().toStdString();
 }
 
 TEST_F(PhonesAtTheDesk, TheRoundOpenedToPhonesShowsTheirHolesTheCountTheLockAndTheirWrites)
@@ -156,12 +155,12 @@ TEST_F(PhonesAtTheDesk, TheRoundOpenedToPhonesShowsTheirHolesTheCountTheLockAndT
     ASSERT_TRUE(clickOn(window->findChild<QPushButton*>(QStringLiteral("PhoneWritesClose"))));
     EXPECT_TRUE(!window || !window->isVisible());
 
-    // Unticked: every key revoked, nothing marked.
+    // Unticked: every key revoked; the phone's hole stays marked as the phone's.
     ASSERT_TRUE(clickOn(box));
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(PhoneKeys(harness.dm()).isOpen(tournament(), 1), std::optional<bool>(false));
     EXPECT_FALSE(groupOfKey(groups[0].key)) << "the key opens nothing any more";
-    EXPECT_FALSE(markedAsPhones(1, 1));
+    EXPECT_TRUE(markedAsPhones(1, 1));
     EXPECT_TRUE(note().isEmpty()) << note().toStdString();
 }
 
