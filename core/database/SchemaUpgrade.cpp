@@ -181,8 +181,10 @@ bool widenCardText(TDM& dm, QString* error)
 
 QStringList upgradeAddedTables()
 {
-    // The groups' scoring keys for the phones, the list of what the phones wrote and the cards locked against them.
-    return {QStringLiteral("PHONEKEYS"), QStringLiteral("PHONEAUDIT"), QStringLiteral("PHONELOCKS")};
+    // The groups' scoring keys for the phones, the list of what the phones wrote and the cards locked against them;
+    // when each card's score was last stored.
+    return {QStringLiteral("PHONEKEYS"), QStringLiteral("PHONEAUDIT"), QStringLiteral("PHONELOCKS"),
+            QStringLiteral("SCORETIME")};
 }
 
 QList<std::pair<QString, QString>> upgradeAddedColumns()

@@ -38,4 +38,13 @@ std::optional<QString> changeMarker(TDM& dm, const TournamentKey& key, QString* 
     return row.value(0).toString() + u'|' + row.value(1).toString() + u'|' + row.value(2).toString();
 }
 
+std::optional<QDateTime> lastScoreStored(TDM& dm, const TournamentKey& key, QString* error)
+{
+    const auto rows = dm.rows(QStringLiteral("SELECT MAX(STORED) FROM SCORETIME WHERE PLYFLD = ? AND PLYFLDNO = ?"),
+                              key.bindValues(), error);
+    if (!rows)
+        return std::nullopt;
+    return rows->isEmpty() ? QDateTime() : rows->front().value(0).toDateTime();
+}
+
 } // namespace pinvale

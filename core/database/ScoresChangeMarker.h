@@ -2,6 +2,7 @@
 
 #include "core/database/Domain.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -14,5 +15,9 @@ class TDM;
 // a game's ticks or purse, a removal. One query; nothing when it could not be read. What the board on the club
 // network and score entry (while phones enter scores) poll to know they must read again.
 std::optional<QString> changeMarker(TDM& dm, const TournamentKey& key, QString* error = nullptr);
+
+// When a score of the tournament was last stored (a hole or a card's total written, changed or cleared, by any
+// machine or phone): an invalid time before any was, nothing when it could not be read.
+std::optional<QDateTime> lastScoreStored(TDM& dm, const TournamentKey& key, QString* error = nullptr);
 
 } // namespace pinvale

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSqlRecord>
 #include <QStringList>
 
@@ -70,6 +71,16 @@ QString holesText(int holes, int perRound)
 }
 
 } // namespace
+
+QString lastScoreText(const QDateTime& when, const QDate& today)
+{
+    if (!when.isValid())
+        return {};
+    const QString time = when.time().toString(QStringLiteral("H:mm"));
+    if (when.date() == today)
+        return time;
+    return QLocale::system().toString(when.date(), QLocale::ShortFormat) + u' ' + time;
+}
 
 WebBoardChoices defaultWebChoices(const board::TournamentItem& item, const board::ChoiceBoxes& boxes, int tiebreak,
                                   int basepay)

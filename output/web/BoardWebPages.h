@@ -8,6 +8,7 @@
 #include "output/web/LiveRound.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <map>
@@ -73,11 +74,15 @@ struct WebBoardContent
     std::map<int, int> holes; // holes played per player id
     int holesPerRound = 18;
     QString currency;      // the sign before every amount
-    QString lastScore;     // the time the scores last moved ("10:42"), empty before any move was seen
+    QString lastScore;     // when the last score was stored (lastScoreText), empty before any was
     int pauseSeconds = 6;  // the board's "Page Pause": a wall screen's time on each page
     std::optional<LiveRound> live;      // the cards of the round in play
     std::vector<GamePageFigures> games; // the game pages' figures, in the pages' order
 };
+
+// When the last score was stored, on the 24-hour clock the page's "Updated" shows ("9:05", "13:45"), with the date
+// before it when that was not today; empty for no time.
+QString lastScoreText(const QDateTime& when, const QDate& today);
 
 // While a game's round is played and someone is out on the course, its page ranks every entry live: by score to par
 // so far, the places of those still out marked provisional (see LiveRanking.h).

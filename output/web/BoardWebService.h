@@ -1,15 +1,17 @@
 #pragma once
 
-#include "output/board/BoardSession.h"
 #include "output/board/BoardSettings.h"
+#include "output/web/BoardBuilder.h"
 #include "output/web/BoardHttpServer.h"
 #include "output/web/BoardWebPages.h"
 #include "output/web/PhoneScoring.h"
 #include "output/web/WebServing.h"
 
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,10 +21,11 @@ class TDM;
 struct SettingsFields;
 }
 
-// The leader board on the club's network. The screen's thread reads a cheap change marker twice a second and, only
-// when it moved, builds the board again through the board's own session and publishes it as JSON; the web server's
-// thread answers every phone from the latest board alone, so no request touches the database or the screen's
-// thread and score entry goes on at its pace however many phones watch.
+// The leader board on the club's network. A thread of the board's own, with its own connection, reads a cheap change
+// marker twice a second and, only when it moved, builds the board again through the board's own session and
+// publishes it as JSON; the web server's threads answer every phone from the latest board alone. Neither touches
+// the screen's thread, whose timer only hands over what the tournament editor chose, so score entry goes on at its
+// pace however slow the database server and however many phones watch.
 namespace pinvale::web {
 
 // Half a second: the marker is one indexed read of the tournament's scores, and a post reaches the phones within
@@ -45,37 +48,35 @@ public:
     // The address to open, while serving (empty otherwise).
     QString address() const;
 
-    // The tournament and choices the board window set; until it sets them, the tournament last chosen in the
-    // tournament editor (followed as the editor chooses another) with the boxes choosing it sets.
+    // The tournament and choices the board window set; until it sets them, the tournament chosen in the tournament
+    // editor (followed as the editor chooses another) with the boxes choosing it sets.
     void follow(const WebBoardChoices& choices, const board::BoardLook& look);
+    // The tournament open in the tournament editor, when one is chosen there; without it (or while it gives
+    // nothing) the editor's last choice as the settings keep it.
+    void watchEditor(std::function<std::optional<TournamentKey>()> openInEditor);
 
-    // Reads the change marker and, when it moved (or `force`), builds and publishes the board again. False with the
-    // reason when the database could not be read; the last board published stays.
+    // Hands over the editor's choice and waits while the board's thread reads the change marker and, when it moved
+    // (or `force`), builds and publishes the board again. False with the reason when the database could not be
+    // read; the last board published stays.
     bool refresh(bool force = false, QString* error = nullptr);
-    quint64 version() const { return m_version; }
+    quint64 version() const { return m_builder->version(); }
     std::shared_ptr<const BoardSnapshot> latest() const { return m_server.latest(); }
 
 signals:
     void servingChanged();
 
 private:
-    bool chooseLastTournament(QString* error);
-    bool rebuild(QString* error);
+    // The editor's choice as the screen's thread holds it now, handed to the board's thread when it changed.
+    void handOverEditorChoice();
 
     TDM& m_dm;
     const SettingsFields& m_settings;
-    board::BoardSession m_session;
-    std::optional<WebBoardChoices> m_choices;
-    bool m_followsWindow = false;       // a board window set the choices
-    std::optional<int> m_editorChoice;  // the editor's tournament the choices were made for
-    board::BoardLook m_look;
-    bool m_lookRead = false;
-    int m_pauseSeconds = 6;
-    QString m_lastScore; // when the scores last moved
-    std::optional<QString> m_marker;
-    quint64 m_version = 0;
+    std::function<std::optional<TournamentKey>()> m_openInEditor;
+    std::optional<EditorChoice> m_handedOver;
     QHostAddress m_bind;
-    QTimer m_poll;
+    QTimer m_watch; // the editor's choice, read from memory only
+    QThread m_thread;
+    BoardBuilder* m_builder = nullptr; // lives on m_thread
     // Before the server: its routes call the phones' service, which the server's end outlives.
     std::unique_ptr<PhoneScoring> m_phones;
     BoardWebServer m_server;

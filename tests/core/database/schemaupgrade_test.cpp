@@ -265,7 +265,9 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "INTEGER, SCORE INTEGER, NAME VARCHAR(32), ID INTEGER, THECOUNT INTEGER) AS "
                                        "BEGIN yorn = 9; END")));
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE PLAYHDCP")));
-    // An older version had no tables for the phones' scoring.
+    // An older version had no tables for the phones' scoring, nor the times the cards' scores were stored.
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP TRIGGER SCORED"))) << db.lastError().toStdString();
+    ASSERT_TRUE(db.dm().commitRetaining());
     for (const QString& table : upgradeAddedTables()) {
         ASSERT_TRUE(db.exec(QStringLiteral("DROP TABLE %1").arg(table))) << db.lastError().toStdString();
         ASSERT_TRUE(db.dm().commitRetaining());
@@ -311,7 +313,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                   objectBody(QString::fromLatin1(name)))
             << name;
     // A trigger's source is kept from its AS on.
-    for (const char* name : {"BS2CAPDEX", "NETTRIG", "AFTER2"}) {
+    for (const char* name : {"BS2CAPDEX", "NETTRIG", "AFTER2", "SCORED"}) {
         const QString trigger = db.scalar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_SOURCE) FROM RDB$TRIGGERS "
                                                          "WHERE RDB$TRIGGER_NAME = ?"),
                                           {QString::fromLatin1(name)})

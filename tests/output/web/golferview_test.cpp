@@ -544,7 +544,10 @@ TEST_F(TwoRoundEvent, APlayersCardHasHisHolesParsStrokesReceivedAndMarks)
     EXPECT_FALSE(cards.value(QStringLiteral("5")).toObject().contains(QStringLiteral("total"))) << "not started";
 }
 
-TEST_F(TwoRoundEvent, TheLastScoreIsWhenAPostMovedTheBoardNotWhenItWasAsked)
+// "Last score" is when a score was last stored, read from the cards themselves: the cards stored before the board
+// was served give it at once; what changes no hole (a handicap) leaves it; a hole typed moves it; a day before is
+// said with its date.
+TEST_F(TwoRoundEvent, TheLastScoreIsWhenAScoreWasLastStored)
 {
     ServedBoard served(db.dm());
     BoardWebService& service = served.service;
@@ -553,13 +556,34 @@ TEST_F(TwoRoundEvent, TheLastScoreIsWhenAPostMovedTheBoardNotWhenItWasAsked)
     const auto lastScore = [&] {
         return boardObject(service.latest()->json).value(QStringLiteral("lastScore")).toString();
     };
-    EXPECT_EQ(lastScore(), QString()) << "no post seen yet";
+    EXPECT_TRUE(QTime::fromString(lastScore(), QStringLiteral("H:mm")).isValid())
+        << "the cards stored before: " << lastScore().toStdString();
+
+    const QDate today = QDate::currentDate();
+    const QDateTime early(today, QTime(7, 5));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORETIME SET STORED = ?"), {early}));
+    ASSERT_TRUE(db.dm().commitRetaining(&error)) << error.toStdString();
+    ASSERT_TRUE(service.refresh(true, &error)) << error.toStdString();
+    EXPECT_EQ(lastScore(), QStringLiteral("7:05")) << "the machine's 24-hour clock";
+
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET HDCP = HDCP + 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
+                                       "PLYERID = 1 AND RNDNO = 2"),
+                        {kPf, kPfn}));
+    ASSERT_TRUE(db.dm().commitRetaining(&error)) << error.toStdString();
     ASSERT_TRUE(service.refresh(false, &error)) << error.toStdString();
-    EXPECT_EQ(lastScore(), QString()) << "asking again is no post";
-    ASSERT_TRUE(postPostingCard(db.dm(), 5, 2, postingCard(5, 2), &error)) << error.toStdString();
+    EXPECT_EQ(lastScore(), QStringLiteral("7:05")) << "a handicap is no score";
+
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORETIME SET STORED = ?"),
+                        {QDateTime(today.addDays(-1), QTime(16, 40))}));
+    ASSERT_TRUE(db.dm().commitRetaining(&error)) << error.toStdString();
+    ASSERT_TRUE(service.refresh(true, &error)) << error.toStdString();
+    EXPECT_EQ(lastScore(), QLocale::system().toString(today.addDays(-1), QLocale::ShortFormat) + QStringLiteral(" 16:40"));
+
+    const QTime typed = QTime::currentTime();
+    ASSERT_TRUE(postPartCard(db.dm(), 5, 2, postingCard(5, 2), 3, &error)) << error.toStdString();
     ASSERT_TRUE(service.refresh(false, &error)) << error.toStdString();
-    const QString posted = lastScore();
-    EXPECT_TRUE(QTime::fromString(posted, QStringLiteral("h:mm")).isValid()) << posted.toStdString();
+    const QTime shown = QTime::fromString(lastScore(), QStringLiteral("H:mm"));
+    EXPECT_TRUE(shown.isValid() && shown >= QTime(typed.hour(), typed.minute())) << lastScore().toStdString();
 }
 
 } // namespace

@@ -252,6 +252,7 @@ TEST_F(WebBoardPages, WithoutABoardWindowTheServiceShowsTheTournamentTheEditorCh
         "POST_SCORES, R1_COURSE, R2_COURSE, R3_COURSE, R4_COURSE, R1_FORMAT, R2_FORMAT, R3_FORMAT, R4_FORMAT "
         "FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = 0"),
                         {kPf.addDays(7), kPf, kPfn}));
+    ASSERT_TRUE(db.dm().commitRetaining(&error)) << error.toStdString();
     const auto items = board::BoardRepository(db.dm()).tournaments(&error);
     ASSERT_TRUE(items) << error.toStdString();
     const auto indexOf = [&](const TournamentKey& wanted) {
