@@ -1,5 +1,6 @@
 #include "teesheet/PairingTree.h"
 
+#include "core/util/HandicapText.h"
 #include "teesheet/Xsome.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ TTObj recordOf(const EntryRow& row, const BuildOptions& options)
     record.name = options.showHdcps && !row.withdrawn ? row.zname + QLatin1Char('.') + QString::number(row.hdcp)
                                                       : row.zname;
     record.hdcp = row.hdcp;
-    record.dexXten = int(row.capdex * 10);
+    record.dexXten = int(indexTenths(row.capdex));
     return record;
 }
 

@@ -98,7 +98,7 @@ private:
         const QString lname = record.field(1), fname = record.field(2), number = record.field(4);
         const QString name = !lname.isEmpty() && !fname.isEmpty() ? lname + QStringLiteral(", ") + fname
                                                                    : lname + fname;
-        const IndexEntry index = parseFileIndex(record.field(3));
+        const IndexEntry index = parseIndex(record.field(3));
         if (!index.ok)
             return error(name, QStringLiteral("the index \"%1\" is not a number from -9.0 to 45.0")
                                    .arg(record.field(3)));

@@ -128,7 +128,7 @@ private:
 
     void importLine(const MemberLine& line)
     {
-        const IndexEntry index = parseFileIndex(line.index);
+        const IndexEntry index = parseIndex(line.index);
         const auto found = m_known.constFind(memberKey(line.fname, line.lname, line.member));
         const QString prefix = found == m_known.cend() ? QStringLiteral("ERROR Adding: ")
                                                        : QStringLiteral("ERROR Updating: ");

@@ -1,5 +1,6 @@
 #include "members/membership/MemberRules.h"
 
+#include "core/util/HandicapText.h"
 #include "core/util/MailAddresses.h"
 
 #include <QLocale>
@@ -20,39 +21,20 @@ QString indexRangeMessage()
 
 IndexEntry parseIndex(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (text.trimmed().isEmpty())
         return {};
-    bool number = false;
-    const double value = QLocale::c().toDouble(trimmed, &number);
-    if (!number || !std::isfinite(value))
+    const std::optional<double> value = readHandicapText(text);
+    if (!value)
         return {false, {}};
-    const double tenths = std::round(value * 10.0) / 10.0;
+    const double tenths = roundedIndex(*value);
     if (tenths < kLowestIndex || tenths > kHighestIndex)
         return {false, {}};
-    return {true, tenths};
-}
-
-IndexEntry parseFileIndex(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (!trimmed.startsWith(u'+'))
-        return parseIndex(trimmed);
-    const QString plus = trimmed.mid(1);
-    if (plus.isEmpty() || plus.startsWith(u'+') || plus.startsWith(u'-'))
-        return {false, {}};
-    const IndexEntry entry = parseIndex(plus);
-    if (!entry.value)
-        return {false, {}};
-    const double index = *entry.value == 0.0 ? 0.0 : -*entry.value;
-    if (index < kLowestIndex)
-        return {false, {}};
-    return {true, index};
+    return {true, tenths == 0.0 ? 0.0 : tenths};
 }
 
 QString formatIndex(const std::optional<double>& index)
 {
-    return index ? QString::number(*index, 'f', 1) : QString();
+    return indexText(index);
 }
 
 namespace {

@@ -51,16 +51,14 @@ struct MemberProblem
 // Trimmed last name + ", " + trimmed first name.
 QString memberPName(const QString& lname, const QString& fname);
 
-// An index box's text: empty is "no index"; otherwise a number from -9.0 to 45.0, kept with one decimal.
+// An index box's (or a handicap file's) text: empty is "no index"; otherwise a number from -9.0 to 45.0, kept with
+// one decimal, where "+1.2" is a plus handicap, which the program keeps as the index -1.2 (readHandicapText).
 struct IndexEntry
 {
     bool ok = true;
     std::optional<double> value;
 };
 IndexEntry parseIndex(const QString& text);
-// An index as a handicap file writes it: "+1.2" is a plus handicap, which the program keeps as the index -1.2;
-// any other text reads as parseIndex reads it.
-IndexEntry parseFileIndex(const QString& text);
 QString indexRangeMessage();
 // "##.#": one decimal, empty for no index.
 QString formatIndex(const std::optional<double>& index);

@@ -86,15 +86,6 @@ std::optional<int> courseHandicap(std::optional<double> index, int slope)
     return int(roundedQuotient(std::llround(*index * 10000) * slope, 113 * 10000LL));
 }
 
-QString indexText(std::optional<double> index)
-{
-    if (!index)
-        return {};
-    const long long tenths = roundedQuotient(std::llround(*index * 10000), 1000);
-    const QString digits = QStringLiteral("%1.%2").arg(std::llabs(tenths) / 10).arg(std::llabs(tenths) % 10);
-    return tenths < 0 ? QStringLiteral("-") + digits : digits;
-}
-
 std::vector<bool> usedPostings(const HandicapFormula& formula, int count, int withDifferential)
 {
     std::vector<bool> used(std::max(count, 0), false);

@@ -1,5 +1,8 @@
 #pragma once
 
+// indexText, the index as shown, lives with the other handicap texts.
+#include "core/util/HandicapText.h"
+
 #include <QString>
 
 #include <optional>
@@ -46,9 +49,6 @@ int manualPostingNumber(std::optional<int> highestOnDate, int rowsOnDate);
 
 // The course handicap of an index on a slope: index x slope / 113, halves away from zero; empty without an index.
 std::optional<int> courseHandicap(std::optional<double> index, int slope);
-
-// An index as shown: one decimal, halves away from zero, with its minus sign; empty without an index.
-QString indexText(std::optional<double> index);
 
 // Which of `count` listed postings (lowest differential first, those with a differential before the others) the
 // index averages, with `withDifferential` of them carrying one: the selection of the index procedure.

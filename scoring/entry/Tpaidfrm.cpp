@@ -1,6 +1,7 @@
 #include "scoring/entry/Tpaidfrm.h"
 
 #include "core/util/DesignFonts.h"
+#include "core/util/HandicapSpinBox.h"
 #include "core/util/Prompt.h"
 #include "core/util/ScreenBuilder.h"
 #include "scoring/entry/HandicapChange.h"
@@ -22,7 +23,9 @@ Tpaidfrm::Tpaidfrm(TDM& dm, Fields fields, QWidget* parent) : QDialog(parent), m
     const HandicapChangeView view = handicapChangeView(m_fields.hdcp, m_fields.rndno, m_fields.total_rounds);
     NameLabel = makeLabel(this, QStringLiteral("NameLabel"), m_fields.zname, {16, 10, 300, 24}, arial(14, true));
     makeLabel(this, {}, QStringLiteral("Handicap"), {16, 44, 80, 26});
-    HdcpSpin = makeSpinBox(this, QStringLiteral("HdcpSpin"), kLowestHandicap, kHighestHandicap, 1, {100, 44, 70, 26});
+    // A plus handicap is typed as golfers write it, "+2".
+    HdcpSpin = placeControl(new HandicapSpinBox(this), QStringLiteral("HdcpSpin"), {100, 44, 70, 26});
+    HdcpSpin->setRange(kLowestHandicap, kHighestHandicap);
     HdcpSpin->setValue(view.start);
     TextLine = makeLabel(this, QStringLiteral("TextLine"), view.text, {16, 80, 300, 24}, arial(12));
     QPushButton* ok = makeButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {120, 124, 90, 30});

@@ -2,6 +2,7 @@
 
 #include "core/database/TDM.h"
 #include "core/shell/CurrentTournament.h"
+#include "core/util/HandicapText.h"
 #include "setup/players/PlayersSession.h"
 
 #include <QSaveFile>
@@ -36,7 +37,9 @@ FieldReportData fieldReportData(PlayersSession& session, const TournamentFields*
         FieldRow line;
         line.name = roster.value(row, QStringLiteral("ZNAME")).toString().trimmed();
         line.hdcp = numberText(roster.value(row, QStringLiteral("HDCP")), 0);
-        line.index = numberText(roster.value(row, QStringLiteral("CAPDEX")), 1);
+        line.index = roster.value(row, QStringLiteral("CAPDEX")).isNull()
+                         ? QString()
+                         : pinvale::indexText(roster.value(row, QStringLiteral("CAPDEX")).toDouble());
         line.flight = session.rowTexts(row).flight;
         line.firstPlayer = session.entryAt(row).position == kCaptainPosition;
         data.rows.push_back(std::move(line));

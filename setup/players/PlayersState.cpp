@@ -1,5 +1,6 @@
 #include "setup/players/PlayersState.h"
 
+#include "core/util/HandicapText.h"
 #include "core/util/NameFormat.h"
 
 #include <QLocale>
@@ -358,7 +359,7 @@ bool nameGuardRefuses(const QString& typed, const QString& onEntering, const QSt
 
 QString indexText(const QVariant& stored)
 {
-    return stored.isNull() ? QString() : QString::number(stored.toDouble(), 'f', 1);
+    return stored.isNull() ? QString() : pinvale::indexText(stored.toDouble());
 }
 
 QString handicapText(const QVariant& stored)

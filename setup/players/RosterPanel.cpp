@@ -26,9 +26,9 @@ RosterPanel::RosterPanel(int slot, QWidget* parent) : QWidget(parent), m_slot(sl
     FEM = makeCheckBox(this, QStringLiteral("FEM_") + n, {}, {126, 5, 20, 20});
     pnme = makeEdit(this, QStringLiteral("pnme_") + n, 32, {150, 3, 180, 24}, font);
     Cap = makeEdit(this, QStringLiteral("Cap_") + n, 4, {334, 3, 48, 24}, font);
-    Cap->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,2}(\\.\\d?)?")), Cap));
+    Cap->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d{0,2}(\\.\\d?)?")), Cap));
     Hdcp = makeEdit(this, QStringLiteral("Hdcp_") + n, 3, {386, 3, 44, 24}, font);
-    Hdcp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,2}")), Hdcp));
+    Hdcp->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d{0,2}")), Hdcp));
     SK1 = makeCheckBox(this, QStringLiteral("SK1_") + n, {}, {440, 5, 20, 20});
     SK2 = makeCheckBox(this, QStringLiteral("SK2_") + n, {}, {464, 5, 20, 20});
     SK3 = makeCheckBox(this, QStringLiteral("SK3_") + n, {}, {496, 5, 20, 20});

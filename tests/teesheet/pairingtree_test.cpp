@@ -67,7 +67,7 @@ TEST(PairingTree, ShowHdcpsNamesAndReselection)
     rows[1].capdex = 12.37;
     const PairingTree tree = PairingTree::build(rows, {.showHdcps = true, .reselectTeam = 3});
     EXPECT_EQ(tree.teams()[1].record.name, "Smith, John.12");
-    EXPECT_EQ(tree.teams()[1].record.dexXten, 123);
+    EXPECT_EQ(tree.teams()[1].record.dexXten, 124) << "rounded as the index shows everywhere, not cut";
     EXPECT_EQ(tree.selected, 2);
     EXPECT_EQ(PairingTree::build(rows, {.reselectTeam = 99}).selected, 0);
 }

@@ -133,7 +133,8 @@ TEST(FastEntry, EnterFollowsTheChainAndTabThePanelEachAddingWhenItLeavesItsLastS
     }
 }
 
-TEST(MemberRow, AFilesPlusHandicapIsKeptAsANegativeIndex)
+// Typed in a box or read from a handicap file alike.
+TEST(MemberRow, APlusHandicapIsKeptAsANegativeIndex)
 {
     struct Case
     {
@@ -146,7 +147,7 @@ TEST(MemberRow, AFilesPlusHandicapIsKeptAsANegativeIndex)
         {"+-1", {false, {}}},   {"++1", {false, {}}},     {"+x", {false, {}}},
     };
     for (const Case& c : cases) {
-        const IndexEntry read = parseFileIndex(QString::fromLatin1(c.text));
+        const IndexEntry read = parseIndex(QString::fromLatin1(c.text));
         EXPECT_EQ(read.ok, c.read.ok) << c.text;
         EXPECT_EQ(read.value, c.read.value) << c.text;
     }

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace pinvale {
@@ -318,6 +319,57 @@ TEST_F(MembershipScreen, FastEntryAddsAtTheEndOfEnterChainAndOfTabsRoundOfThePan
             EXPECT_EQ(row[QStringLiteral("USGATAG")].toString(), c.shown.hcpSysNo ? typed("UsgaEdit", tag) : QString());
         }
     }
+}
+
+// Golfers write a plus index with "+": typed in Hdcp Index on the member panel and in the handicap grid, "+2.1" is
+// kept as the plus handicap -2.1 (as the member import reads it), never as 2.1; a plus index beyond the range is
+// refused with the range message and nothing stored.
+TEST_F(MembershipScreen, APlusIndexTypedIsKeptAsAPlusHandicapOnThePanelAndInTheHandicapGrid)
+{
+    open();
+    const auto typeMember = [&](const QString& last, const QString& index) {
+        ASSERT_TRUE(test::clickOn(button("AddBut")));
+        for (const auto& [name, text] : {std::pair{"FNameEdit", QStringLiteral("Al")}, std::pair{"LNameEdit", last},
+                                         std::pair{"HdcpEdit", index}}) {
+            ASSERT_TRUE(test::clickOn(box(name)));
+            ASSERT_TRUE(test::typeKeys(box(name), text));
+        }
+    };
+    const auto storedIndex = [&](const QString& last) {
+        return test::row(harness.database(), QStringLiteral("SELECT HDCP FROM PLAYERS WHERE LNAME = ?"), {last})
+            .value(QStringLiteral("HDCP"));
+    };
+    const std::pair<const char*, double> cases[] = {{"+2.1", -2.1}, {"+2.0", -2.0}, {"+0.3", -0.3}, {"2.1", 2.1}};
+    for (const auto& [typed, kept] : cases) {
+        SCOPED_TRACE(typed);
+        const QString last = QStringLiteral("Plus%1").arg(count());
+        typeMember(last, QString::fromLatin1(typed));
+        ASSERT_TRUE(test::clickOn(button("SaveBut")));
+        EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join(' ').toStdString();
+        EXPECT_NEAR(storedIndex(last).toDouble(), kept, 1e-6);
+        EXPECT_EQ(box("HdcpEdit")->text(), QString::number(kept, 'f', 1)) << "shown as kept";
+    }
+
+    // Beyond the range: refused, the typing kept to be put right.
+    typeMember(QStringLiteral("Wide"), QStringLiteral("+9.5"));
+    ASSERT_TRUE(test::clickOn(button("SaveBut")));
+    EXPECT_EQ(harness.prompts().errors, QStringList{QStringLiteral("Hdcp Index must be a number from -9.0 to 45.0.")});
+    EXPECT_EQ(count(QStringLiteral("LNAME = 'Wide'")), 0);
+    ASSERT_TRUE(test::replaceText(box("HdcpEdit"), QStringLiteral("+9.0")));
+    ASSERT_TRUE(test::clickOn(button("SaveBut")));
+    EXPECT_NEAR(storedIndex(QStringLiteral("Wide")).toDouble(), -9.0, 1e-6);
+
+    // The handicap grid: the first member's index typed over as "+1.4", Down to the next member stores it.
+    test::addPlayer(harness.database(), 90, QStringLiteral("Aaron"), QStringLiteral("Al"), QStringLiteral("M"));
+    harness.open<TMemHcpFrm>(MemberView::All);
+    QLineEdit* index = harness.control<QLineEdit>(QStringLiteral("Index_0_0"));
+    ASSERT_TRUE(test::clickOn(index));
+    ASSERT_TRUE(test::pressKey(index, Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(test::typeKeys(index, QStringLiteral("+1.4")));
+    ASSERT_TRUE(test::pressKey(index, Qt::Key_Down));
+    EXPECT_NEAR(harness.database().scalar(QStringLiteral("SELECT HDCP FROM PLAYERS WHERE ID = 90")).toDouble(), -1.4,
+                1e-6);
+    EXPECT_EQ(index->text(), QStringLiteral("-1.4"));
 }
 
 struct RefusedCase

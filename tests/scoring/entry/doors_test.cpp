@@ -11,7 +11,10 @@
 #include "scoring/entry/ScoreEntryHandOvers.h"
 #include "scoring/entry/TScorefrm.h"
 #include "tests/support/FakeCurrentTournament.h"
+#include "core/util/WidgetPrompts.h"
+#include "tests/support/BoxWatch.h"
 #include "tests/support/ScreenHarness.h"
+#include "tests/support/UserActions.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +22,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,35 @@ TEST_F(ScoreEntryDoors, ChangeHdcpDialogWritesOnOkOnly)
     EXPECT_EQ(hdcpOf(harness.database(), kMember, 2, 1), 11);
     EXPECT_EQ(hdcpOf(harness.database(), kMember, 3, 2), 6);
     EXPECT_EQ(hdcpOf(harness.database(), kMember, 1, 1), 9);
+}
+
+// Adams's handicap changed from round 2 on by typing "+2" in the dialog's box, as golfers write a plus handicap:
+// kept as the plus handicap -2, where the box took it for 2.
+TEST_F(ScoreEntryDoors, APlusHandicapTypedInTheChangeDialogIsKeptAsOne)
+{
+    open(2);
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().dialogsOnScreen = true;
+    BoxWatch boxes;
+    QString shown;
+    boxes.onDialog = [&](QDialog& dialog) {
+        auto* spin = dialog.findChild<QSpinBox*>("HdcpSpin");
+        ASSERT_NE(spin, nullptr);
+        ASSERT_TRUE(replaceText(spin, "+2"));
+        shown = spin->text();
+        EXPECT_TRUE(clickOn(dialog.findChild<QPushButton*>("OKBtn")));
+    };
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("HandicapBtn")));
+    ASSERT_TRUE(chooseFromMenu(harness.control<QMenu>("HandicapMenu"), "Change Hdcp"));
+    settle();
+    EXPECT_EQ(shown, "+2") << "the box takes the typing";
+    EXPECT_EQ(hdcpOf(harness.database(), kMember, 2, 1), -2);
+    EXPECT_EQ(hdcpOf(harness.database(), kMember, 3, 1), -2);
+    EXPECT_EQ(hdcpOf(harness.database(), kMember, 1, 1), 9) << "round 1 as it was";
+    EXPECT_TRUE(boxes.takeUnexpected().isEmpty());
 }
 
 TEST_F(ScoreEntryDoors, PdfReportPreviewsTheGridRows)
