@@ -628,6 +628,25 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
         name = captainName(m_dm, m_key, m_game, *team);
     if (name.isEmpty())
         name = QStringLiteral("team %1").arg(*team);
+    // The post clears the players' hole-by-hole cards of the round: asked first, naming whose; No keeps them.
+    QStringList carded;
+    for (const ScorePosting::ShownCard& card : playerCards)
+        if (std::any_of(card.holes.begin(), card.holes.end(), [](const std::optional<int>& hole) { return hole.has_value(); }))
+            carded << card.player;
+    if (!carded.isEmpty()) {
+        const QString question = QStringLiteral("Post the totals of %1 for round %2? The hole-by-hole cards posted "
+                                                "for %3 are cleared.")
+                                     .arg(name)
+                                     .arg(round())
+                                     .arg(carded.join(QStringLiteral("; ")));
+        bool post = false;
+        const auto ask = [&] { post = askYesNoAnswered(m_questionParent, question).value_or(false); };
+        aroundQuestion ? aroundQuestion(ask) : ask();
+        if (!post) {
+            requery(keyOf(row), true); // the stored totals and cards
+            return true;
+        }
+    }
     QString why;
     const WriteOutcome outcome = writeOverShown(name, [&](QString* question) {
         std::optional<ScorePosting::ShownTotals> postedElsewhere;

@@ -21,6 +21,23 @@ QString unplacedMessage(const std::vector<RosterEntry>& unplaced)
     return lines.join(u'\n');
 }
 
+// The question before a team leaves the league: its players and the league rounds whose posted results go with it.
+QString removeTeamQuestion(int row, const QStringList& players, const std::vector<int>& posted)
+{
+    QString question = players.isEmpty()
+                           ? QStringLiteral("Remove team %1 from the league?").arg(row + 1)
+                           : QStringLiteral("Remove team %1 (%2) from the league?").arg(row + 1).arg(players.join(QStringLiteral("; ")));
+    if (!posted.empty()) {
+        QStringList rounds;
+        for (const int round : posted)
+            rounds << QString::number(round);
+        question += QStringLiteral(" Its posted results go too: %1 %2.")
+                        .arg(posted.size() == 1 ? QStringLiteral("round") : QStringLiteral("rounds"),
+                             rounds.join(QStringLiteral(", ")));
+    }
+    return question;
+}
+
 } // namespace
 
 LeagueSession::LeagueSession(ScreenContext& context)
@@ -300,7 +317,19 @@ GridCell LeagueSession::removeTeam(int row)
     if (row < 0 || row >= m_roster.rowCount())
         return {std::max(row, 0), 1};
     QString error;
-    if (!m_rosters.removeTeam(m_settings.id, teamCodeOfRow(row, m_settings.tpd), &error)) {
+    const int teamCode = teamCodeOfRow(row, m_settings.tpd);
+    const auto posted = m_rosters.postedRounds(m_settings.id, teamCode, &error);
+    if (!posted) {
+        showFailure(QStringLiteral("The team's results could not be read."), error);
+        return {row, 1};
+    }
+    QStringList players;
+    for (int column = 1; column < m_roster.columnCount(); ++column)
+        if (const auto player = m_roster.player({row, column}))
+            players << player->name.trimmed();
+    if (!m_context.askYesNo(removeTeamQuestion(row, players, *posted)))
+        return {row, 1};
+    if (!m_rosters.removeTeam(m_settings.id, teamCode, &error)) {
         showFailure(QStringLiteral("The team could not be removed."), error);
         return {row, 1};
     }

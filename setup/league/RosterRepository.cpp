@@ -113,6 +113,26 @@ bool RosterRepository::removePlayer(int league, int teamCode, int position, QStr
         error);
 }
 
+std::optional<std::vector<int>> RosterRepository::postedRounds(int league, int teamCode, QString* error) const
+{
+    QStringList columns;
+    for (int round = 1; round <= kLeagueRoundCount; ++round)
+        columns << leagueResultColumn(round);
+    const auto rows = m_dm.rows(QStringLiteral("SELECT %1 FROM LGSCORE WHERE LEAGUE = ? AND T0_TM = ? AND PLYERID = ?")
+                                    .arg(columns.join(u',')),
+                                {league, teamCode, TEAM_PLYERID}, error);
+    if (!rows)
+        return std::nullopt;
+    std::vector<int> posted;
+    for (int round = 1; round <= kLeagueRoundCount; ++round)
+        for (const QSqlRecord& row : *rows)
+            if (row.value(round - 1).toInt() != 0) {
+                posted.push_back(round);
+                break;
+            }
+    return posted;
+}
+
 bool RosterRepository::removeTeam(int league, int teamCode, QString* error)
 {
     return runWriteUnit(

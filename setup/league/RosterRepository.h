@@ -45,6 +45,8 @@ public:
     // Removes the player at (team, position) as the remove plan says; a league left without rows has its
     // tournaments unlinked.
     bool removePlayer(int league, int teamCode, int position, QString* error = nullptr);
+    // The league rounds whose result is posted on the team's summary row, in order; none when the read fails.
+    std::optional<std::vector<int>> postedRounds(int league, int teamCode, QString* error = nullptr) const;
     // Removes every row of the team; a league left without rows has its tournaments unlinked.
     bool removeTeam(int league, int teamCode, QString* error = nullptr);
     // Puts each listed player of the team at its new position (both rows); a player moving to the first position

@@ -477,6 +477,9 @@ void TNLeagFrm::BitBtn1Click()
     showStructureState();
     selectMember(m_session.memberRowAfterAdd());
     setCurrentCell(next);
+    // Add turns itself off while the cell it filled is current, which hands the focus on to the next button (Remove
+    // Team), where a Space meant as another Add would remove a team: the focus goes back to the roster.
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void TNLeagFrm::BitBtn2Click()

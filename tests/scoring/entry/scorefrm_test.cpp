@@ -2,6 +2,7 @@
 #include "EntryFixture.h"
 
 #include "core/database/RowModel.h"
+#include "core/util/WidgetPrompts.h"
 #include "core/shell/TournamentScreens.h"
 #include "scoring/entry/EntryGrid.h"
 #include "scoring/entry/ScoreEntryScreens.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -409,6 +411,50 @@ TEST_F(ScoreScreen, ThreeCardsHighlightsAndATotal)
                   .toInt(),
               79);
     harness.savePng("score-entry-totals");
+}
+
+// Adams's card of round 1 typed hole by hole; then "Totals Only" ticked and a total typed for his team: the post
+// would clear his card, so it asks first, naming him. No keeps his card and posts nothing; Yes posts the total.
+TEST_F(ScoreScreen, ATotalsPostOverHoleByHoleCardsAsksFirst)
+{
+    open();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().questionsOnScreen = true;
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    ASSERT_EQ(currentPlayer(), 1);
+    ASSERT_TRUE(typeKeys(entry, "453644354543654354")); // leaving hole 18 posts it
+    ASSERT_EQ(scoreRow(harness.database(), 1, 1).value("H_TOT").toInt(), 77);
+
+    ASSERT_TRUE(clickOn(harness.control<QCheckBox>("TotalsOnlyBox")));
+    ASSERT_TRUE(session().totalsOnly());
+    auto* grid = harness.control<QTableView>("ScoreGrid");
+    int teamRow = -1;
+    for (int r = 0; r < session().rows().rowCount(); ++r)
+        if (session().value(r, "PLYERID").toInt() == -99 && session().value(r, "GAME_TM").toInt() == 1)
+            teamRow = r;
+    ASSERT_GE(teamRow, 0);
+    ASSERT_TRUE(clickOn(grid->viewport(), grid->visualRect(grid->model()->index(teamRow, 0)).center()));
+    auto* total = harness.control<QLineEdit>("TotalEdit");
+    const auto teamTotal = [&] {
+        return row(harness.database(), "SELECT H_TOT FROM SCORES WHERE PLYERID = -99 AND T0_TM = 1 AND RNDNO = 1 "
+                                       "AND NET = 0")
+            .value("H_TOT");
+    };
+    const QString question = "Post the totals of Adams, Al for round 1? The hole-by-hole cards posted for Adams, Al "
+                             "are cleared.";
+    const QVariant before = teamTotal();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ASSERT_TRUE(replaceText(total, "80"));
+        EXPECT_EQ(answerQuestion([&] { pressKey(total, Qt::Key_Return); }, yes ? "Yes" : "No"), question);
+        settle();
+        const QVariantMap adams = scoreRow(harness.database(), 1, 1);
+        EXPECT_EQ(adams.value("H_1").isNull(), yes);
+        EXPECT_EQ(teamTotal(), yes ? QVariant(80) : before) << "the team's round: the total typed, or as it was";
+    }
 }
 
 // A nine-hole round covers the nine it does not play with a panel naming the nine that is scored; totals-only

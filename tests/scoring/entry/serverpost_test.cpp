@@ -639,6 +639,11 @@ TEST_F(OneCardOnTwoMachines, AClearOrATotalsPostOnTheScreenAsksInAMessageBoxAndT
         QStringList expected{question};
         if (!c.totals)
             expected.prepend(clearQuestion(ClearCode::PlayerRound));
+        // Clark's card, kept by the "Totals Only, No" before, shows on this screen: the post would clear it, and
+        // asks first.
+        if (c.totals && c.writeOver)
+            expected.prepend(QStringLiteral("Post the totals of Clark, Cy for round 1? The hole-by-hole cards posted "
+                                            "for Clark, Cy are cleared."));
         EXPECT_EQ(asked, expected);
         if (c.totals)
             EXPECT_EQ(teamRow(team).value("H_TOT").toInt(), c.writeOver ? 80 : teamTotal);

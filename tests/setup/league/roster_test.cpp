@@ -102,7 +102,9 @@ TEST_F(Roster, RemovingATeamDeletesItsRows)
     add(1, {0, 1});
     add(2, {0, 2});
     add(3, {1, 1});
+    prompts().answers.push_back(true);
     EXPECT_EQ(session.removeTeam(0), (GridCell{1, 1})) << "the next team's first cell is filled";
+    EXPECT_EQ(prompts().questions, QStringList{"Remove team 1 (Adams, P; Baker, P) from the league?"});
     EXPECT_EQ(roster(), (QStringList{"3/0/1/1", "3/1/1/1", "-99/0/1/20"}));
     EXPECT_EQ(teamRow(0), (std::vector<int>{0, 0}));
 }

@@ -2,7 +2,9 @@
 #include "members/membership/TPlayerRev.h"
 #include "setup/league/LeagueScreens.h"
 #include "setup/league/TNLeagFrm.h"
+#include "core/util/WidgetPrompts.h"
 #include "tests/setup/league/LeagueFixture.h"
+#include "tests/support/UserActions.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
 
@@ -179,6 +182,55 @@ TEST_F(LeagueScreen, AddAndRemoveThroughTheButtons)
     button("BitBtn2")->click();
     EXPECT_TRUE(roster().isEmpty());
     EXPECT_TRUE(spin("Spin2")->isEnabled());
+}
+
+// Clark added by a click on Add: the keyboard focus is back on the roster, so a Space meant as another Add removes
+// nothing (it went on to "Remove Team" before). "Remove Team" on Adams and Baker's team, which has a result posted in
+// round 1, asks first naming both and the round: No keeps every row, Yes removes the team.
+TEST_F(LeagueScreen, RemoveTeamAsksFirstAndAddLeavesTheFocusOnTheRoster)
+{
+    setLeague(QStringLiteral("PPT = 2"));
+    {
+        LeagueSession seeding(harness.context());
+        ASSERT_TRUE(seeding.open());
+        for (const auto& [member, cell] : {std::pair{1, GridCell{0, 1}}, std::pair{2, GridCell{0, 2}}})
+            for (int m = 0; m < seeding.members().rowCount(); ++m)
+                if (seeding.members().idAt(m) == member)
+                    seeding.addMember(cell, m);
+    }
+    run(db(), QStringLiteral("UPDATE LGSCORE SET H_1 = 3 WHERE LEAGUE = ? AND PLYERID = -99 AND T0_TM = 0"), {kLeague});
+    harness.dm().commitRetaining();
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    prompts().questionsOnScreen = true;
+    openScreen();
+    auto* members = harness.control<QTableView>(QStringLiteral("DBGrid1"));
+    auto* teams = harness.control<QTableView>(QStringLiteral("SG1"));
+    const auto clickCell = [](QTableView* view, int row, int column) {
+        return test::clickOn(view->viewport(), view->visualRect(view->model()->index(row, column)).center());
+    };
+
+    ASSERT_TRUE(clickCell(members, 0, 0)); // Clark, the first left
+    ASSERT_EQ(members->currentIndex().data().toString(), QStringLiteral("Clark, P"));
+    ASSERT_TRUE(clickCell(teams, 1, 1));
+    ASSERT_TRUE(test::clickOn(button("BitBtn1")));
+    EXPECT_EQ(grid()->index(1, 1).data().toString(), QStringLiteral("Clark, P"));
+    EXPECT_TRUE(teams->hasFocus()) << "the focus is on "
+                                   << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                                   : std::string("nothing"));
+    const QStringList withClark = roster();
+    test::pressKey(teams, Qt::Key_Space);
+    EXPECT_EQ(roster(), withClark) << "a Space after Add removes nothing";
+
+    ASSERT_TRUE(clickCell(teams, 0, 2));
+    const QString question =
+        "Remove team 1 (Adams, P; Baker, P) from the league? Its posted results go too: round 1.";
+    EXPECT_EQ(test::answerQuestion([&] { test::clickOn(button("BitBtn4")); }, QStringLiteral("No")), question);
+    EXPECT_EQ(roster(), withClark) << "No keeps the team and its results";
+    EXPECT_EQ(grid()->index(0, 1).data().toString(), QStringLiteral("Adams, P"));
+    EXPECT_EQ(test::answerQuestion([&] { test::clickOn(button("BitBtn4")); }, QStringLiteral("Yes")), question);
+    EXPECT_EQ(roster(), (QStringList{"3/0/1/1", "3/1/1/1", "-99/0/1/20"}));
+    EXPECT_EQ(grid()->index(0, 1).data().toString(), QString());
 }
 
 } // namespace
