@@ -7,7 +7,9 @@
 #include "core/shell/CurrentTournament.h"
 #include "core/shell/ScreenContext.h"
 #include "core/util/BusyIndicator.h"
+#include "core/util/HandicapText.h"
 #include "core/util/ProgressLine.h"
+#include "setup/players/PostedCards.h"
 #include "setup/players/RosterRowEdit.h"
 
 #include <QLocale>
@@ -60,7 +62,7 @@ int firstStartingWith(const QString& text, int rows, const std::function<QString
 // The index box shows tenths: a typed value is the stored one when it is what the box shows for it.
 bool sameIndex(const QVariant& stored, double typed)
 {
-    return !stored.isNull() && std::abs(std::round(stored.toDouble() * 10) / 10 - typed) < 1e-6;
+    return !stored.isNull() && indexTenths(stored.toDouble()) == indexTenths(typed);
 }
 
 } // namespace
@@ -613,6 +615,18 @@ bool PlayersSession::removePlayer()
     const RosterEntry e = entryAt(m_current);
     if (!e.plyerid)
         return false;
+    if (mainShown()) {
+        // His posted cards go with him: asked first.
+        QString error;
+        const auto contents = removalContents(m_context.dm(), m_key, m_game.game, e.team, e.plyerid, &error);
+        if (!contents) {
+            m_context.showError(QStringLiteral("The player's cards could not be read: %1").arg(error));
+            return false;
+        }
+        if (const QString question = removePlayerQuestion(*contents);
+            !question.isEmpty() && !m_context.askYesNo(question))
+            return false;
+    }
     if (!run([&](QString* err) { return m_field->removePlayer(e.plyerid, e.team, err); }))
         return false;
     m_current = std::max(0, m_current - 1);
@@ -620,14 +634,31 @@ bool PlayersSession::removePlayer()
     return true;
 }
 
+int PlayersSession::mainEndRound() const
+{
+    return m_games.empty() ? m_game.endRound() : m_games.front().endRound();
+}
+
+std::optional<int> PlayersSession::mainTeamOf(int plyerid) const
+{
+    const QVariant team = m_context.dm().scalar(QStringLiteral("SELECT FIRST 1 T0_TM FROM SCORES WHERE PLYFLD = ? AND "
+                                                               "PLYFLDNO = ? AND PLYERID = ? AND NET = 0 AND T0_TM "
+                                                               "IS NOT NULL ORDER BY RNDNO"),
+                                                m_key.bindValues() << plyerid);
+    if (!team.isValid() || team.isNull())
+        return std::nullopt;
+    return team.toInt();
+}
+
 PlayersSession::WithdrawalChoices PlayersSession::withdrawalChoices() const
 {
+    // Offered in every game's roster: a player leaves the tournament's rounds, side games and all.
     WithdrawalChoices choices;
     const RosterEntry e = entryAt(m_current);
-    if (!e.plyerid || !mainShown())
+    if (e.plyerid <= 0)
         return choices;
     choices.putBack = withdrawal().withdrawnFrom(e.plyerid);
-    const int last = choices.putBack ? *choices.putBack - 1 : m_game.endRound();
+    const int last = choices.putBack ? *choices.putBack - 1 : mainEndRound();
     for (int round = 2; round <= last; ++round)
         choices.withdraw.push_back(round);
     return choices;
@@ -635,23 +666,26 @@ PlayersSession::WithdrawalChoices PlayersSession::withdrawalChoices() const
 
 RoundWithdrawal PlayersSession::withdrawal() const
 {
-    return RoundWithdrawal(m_context.dm(), m_key, m_game.endRound());
+    return RoundWithdrawal(m_context.dm(), m_key, mainEndRound());
 }
 
 bool PlayersSession::withdrawFromRound(int round)
 {
     const RosterEntry e = entryAt(m_current);
-    if (!e.plyerid || !mainShown())
+    if (e.plyerid <= 0)
+        return false;
+    const std::optional<int> team = mainShown() ? std::optional<int>(e.team) : mainTeamOf(e.plyerid);
+    if (!team)
         return false;
     QString refused;
-    const std::optional<WithdrawalPlan> plan = withdrawal().plan(e.plyerid, e.team, round, &refused);
+    const std::optional<WithdrawalPlan> plan = withdrawal().plan(e.plyerid, *team, round, &refused);
     if (!plan) {
         m_context.showError(refused);
         return false;
     }
-    if (plan->scope != WithdrawalScope::Alone && !m_context.askYesNo(plan->question(round)))
+    if ((plan->scope != WithdrawalScope::Alone || !plan->sideGames.isEmpty()) && !m_context.askYesNo(plan->question(round)))
         return false;
-    if (!run([&](QString* err) { return withdrawal().withdraw(e.plyerid, e.team, round, err); }))
+    if (!run([&](QString* err) { return withdrawal().withdraw(e.plyerid, *team, round, err); }))
         return false;
     repaint(1, e.plyerid);
     showNoteLine(plan->doneNote(round));
@@ -661,9 +695,12 @@ bool PlayersSession::withdrawFromRound(int round)
 bool PlayersSession::putBackIntoRound(int round)
 {
     const RosterEntry e = entryAt(m_current);
-    if (!e.plyerid || !mainShown())
+    if (e.plyerid <= 0)
         return false;
-    if (!run([&](QString* err) { return withdrawal().putBack(e.plyerid, e.team, round, err); }))
+    const std::optional<int> team = mainShown() ? std::optional<int>(e.team) : mainTeamOf(e.plyerid);
+    if (!team)
+        return false;
+    if (!run([&](QString* err) { return withdrawal().putBack(e.plyerid, *team, round, err); }))
         return false;
     repaint(1, e.plyerid);
     return true;
@@ -673,6 +710,15 @@ bool PlayersSession::removeTeam()
 {
     const RosterEntry e = entryAt(m_current);
     if (!e.plyerid)
+        return false;
+    // A whole team and every card it posted go on one click: asked first, naming both.
+    QString error;
+    const auto contents = removalContents(m_context.dm(), m_key, m_game.game, e.team, std::nullopt, &error);
+    if (!contents) {
+        m_context.showError(QStringLiteral("The team's cards could not be read: %1").arg(error));
+        return false;
+    }
+    if (!m_context.askYesNo(removeTeamQuestion(e.team, m_game.plyers_per_tm < 2, *contents)))
         return false;
     if (!run([&](QString* err) { return m_field->removeTeam(e.team, err); }))
         return false;
@@ -877,15 +923,13 @@ bool PlayersSession::boxEdited(int row, RosterBox box, const QVariant& shown)
     case RosterBox::Name:
         return text != stored("ZNAME").toString().trimmed() && editName(row, shown.toString());
     case RosterBox::Index: {
-        bool number = false;
-        const double index = QLocale::c().toDouble(text, &number);
-        return !(number && sameIndex(stored("CAPDEX"), index)) && editIndex(row, text);
+        const std::optional<double> index = readHandicapText(text);
+        return !(index && sameIndex(stored("CAPDEX"), *index)) && editIndex(row, text);
     }
     case RosterBox::Handicap: {
         const QVariant hdcp = stored("HDCP");
-        bool number = false;
-        const int typed = QLocale::c().toInt(text, &number);
-        const bool same = text.isEmpty() ? hdcp.isNull() : number && !hdcp.isNull() && typed == hdcp.toInt();
+        const std::optional<int> typed = readWholeHandicapText(text);
+        const bool same = text.isEmpty() ? hdcp.isNull() : typed && !hdcp.isNull() && *typed == hdcp.toInt();
         return !same && editHandicap(row, text);
     }
     case RosterBox::CourseGroup:
@@ -925,14 +969,22 @@ bool PlayersSession::editIndex(int row, const QString& typed)
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return false;
-    bool ok = false;
-    const double index = QLocale::c().toDouble(text, &ok);
-    if (!ok) {
+    const std::optional<double> index = readHandicapText(text);
+    if (!index) {
         m_context.showError(QStringLiteral("Index: \"%1\" is not a number.").arg(text));
         emit refreshed();
         return false;
     }
-    return saveRow(row, [&](EditBuffer& b) { b.setValue("CAPDEX", index); }, true);
+    if (*index < kLowestHandicap || *index > kHighestHandicap) {
+        m_context.showError(QStringLiteral("Index: \"%1\" is not a number from %2 to %3 (a plus index is written "
+                                           "\"+2.1\").")
+                                .arg(text)
+                                .arg(kLowestHandicap)
+                                .arg(kHighestHandicap));
+        emit refreshed();
+        return false;
+    }
+    return saveRow(row, [&](EditBuffer& b) { b.setValue("CAPDEX", *index); }, true);
 }
 
 bool PlayersSession::editHandicap(int row, const QString& typed)
@@ -940,8 +992,9 @@ bool PlayersSession::editHandicap(int row, const QString& typed)
     if (!handicapEditable())
         return false;
     const QString text = typed.trimmed();
-    bool ok = text.isEmpty();
-    const int hdcp = ok ? 0 : QLocale::c().toInt(text, &ok);
+    const std::optional<int> read = readWholeHandicapText(text);
+    const bool ok = text.isEmpty() || read;
+    const int hdcp = read.value_or(0);
     if (!ok || hdcp < kLowestHandicap || hdcp > kHighestHandicap) {
         m_context.showError(QStringLiteral("Hdcp: \"%1\" is not a whole number from %2 to %3.")
                                 .arg(text)

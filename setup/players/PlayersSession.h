@@ -227,6 +227,9 @@ private:
     // Writes the row's edit; `handicapFollows` when the edit may change the entry's playing handicap.
     bool saveRow(int row, const std::function<void(EditBuffer&)>& edit, bool handicapFollows = false);
     RoundWithdrawal withdrawal() const;
+    // The main event's last round, and the player's team in it, whichever game is shown.
+    int mainEndRound() const;
+    std::optional<int> mainTeamOf(int plyerid) const;
     // The first round each withdrawn entry of the main event is withdrawn from, read with the roster.
     void readWithdrawals();
     std::map<int, int> m_withdrawnFrom;

@@ -27,19 +27,22 @@ bool customFormat(int code)
 
 QString WithdrawalPlan::question(int round) const
 {
-    const QString withdraw = QStringLiteral("Withdraw %1 from round %2 on?").arg(name).arg(round);
+    QString question = QStringLiteral("Withdraw %1 from round %2 on?").arg(name).arg(round);
     switch (scope) {
     case WithdrawalScope::Alone:
-        return withdraw;
+        break;
     case WithdrawalScope::ShortHanded:
-        return withdraw + QStringLiteral(" The team plays on short-handed: %1.").arg(teammates.join(QStringLiteral("; ")));
+        question += QStringLiteral(" The team plays on short-handed: %1.").arg(teammates.join(QStringLiteral("; ")));
+        break;
     case WithdrawalScope::WholeTeam:
-        return withdraw
-               + QStringLiteral(" The format counts more balls than the team would keep, so the whole team withdraws: "
-                                "%1; %2.")
-                     .arg(name, teammates.join(QStringLiteral("; ")));
+        question += QStringLiteral(" The format counts more balls than the team would keep, so the whole team "
+                                   "withdraws: %1; %2.")
+                        .arg(name, teammates.join(QStringLiteral("; ")));
+        break;
     }
-    return withdraw;
+    if (!sideGames.isEmpty())
+        question += QStringLiteral(" The side games are left too: %1.").arg(sideGames.join(QStringLiteral("; ")));
+    return question;
 }
 
 QString WithdrawalPlan::doneNote(int round) const
@@ -121,7 +124,7 @@ bool RoundWithdrawal::playsShortHanded(int team, int leaving, int round) const
     return true;
 }
 
-std::optional<WithdrawalPlan> RoundWithdrawal::plan(int plyerid, int team, int round, QString* error) const
+std::optional<WithdrawalPlan> RoundWithdrawal::teamPlan(int plyerid, int team, int round, QString* error) const
 {
     WithdrawalPlan plan;
     plan.name = playerName(plyerid);
@@ -191,6 +194,34 @@ std::optional<WithdrawalPlan> RoundWithdrawal::plan(int plyerid, int team, int r
                             .arg(r.value(2).toInt()));
             return std::nullopt;
         }
+    }
+    return plan;
+}
+
+std::optional<WithdrawalPlan> RoundWithdrawal::plan(int plyerid, int team, int round, QString* error) const
+{
+    std::optional<WithdrawalPlan> plan = teamPlan(plyerid, team, round, error);
+    if (!plan)
+        return plan;
+    // The side games those who leave play in those rounds: their rows of them go with the withdrawal.
+    QString leaving = QStringLiteral("PLYERID = ?");
+    QVariantList values = keyValues() << round << plyerid;
+    if (plan->scope == WithdrawalScope::WholeTeam) {
+        leaving = QStringLiteral("T0_TM = ? AND PLYERID <> ?");
+        values = keyValues() << round << team << TEAM_PLYERID;
+    }
+    const auto games = m_dm.rows(QStringLiteral("SELECT TOURN_NO, GM_NAME FROM EVENT WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                "AND TOURN_NO BETWEEN 1 AND 8 ORDER BY TOURN_NO"),
+                                 keyValues(), error);
+    if (!games)
+        return std::nullopt;
+    for (const QSqlRecord& game : *games) {
+        const QVariant plays = m_dm.scalar(QStringLiteral("SELECT FIRST 1 1 FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                          "AND RNDNO >= ? AND %1 AND %2 IS NOT NULL")
+                                               .arg(leaving, teamColumn(game.value(0).toInt())),
+                                           values, error);
+        if (plays.isValid() && !plays.isNull())
+            plan->sideGames << game.value(1).toString().trimmed();
     }
     return plan;
 }

@@ -27,7 +27,9 @@ struct WithdrawalPlan
     WithdrawalScope scope = WithdrawalScope::Alone;
     QString name;         // hers
     QStringList teammates; // the others of her team still playing those rounds
-    // What the question before the withdrawal says: who leaves, and for a team whether it plays on or leaves too.
+    QStringList sideGames; // the secondary games those who withdraw play in those rounds, which they leave too
+    // What the question before the withdrawal says: who leaves, for a team whether it plays on or leaves too, and
+    // the side games left with it.
     QString question(int round) const;
     // What the status line says once it is done: who withdrew from which round on.
     QString doneNote(int round) const;
@@ -61,6 +63,8 @@ public:
 private:
     QVariantList keyValues() const { return m_key.bindValues(); }
     QString playerName(int plyerid) const;
+    // The plan without its side games.
+    std::optional<WithdrawalPlan> teamPlan(int plyerid, int team, int round, QString* error) const;
     // Whether the team keeps enough players in every round from `round` on for each hole's counted balls.
     bool playsShortHanded(int team, int leaving, int round) const;
     // The most balls a hole of the main event's round counts; nothing for a format that counts none it can tell.

@@ -234,6 +234,12 @@ void Tchoofrm::buildRoster()
     }
     m_scroll = new QScrollBar(Qt::Vertical, GGrid);
     m_scroll->setObjectName(QStringLiteral("RosterScroll"));
+    // The mouse wheel over the rows scrolls them, whatever control of a row it is over (a course box included,
+    // which would else change its tee unasked).
+    GGrid->installEventFilter(this);
+    for (QWidget* control : GGrid->findChildren<QWidget*>())
+        if (control != m_scroll)
+            control->installEventFilter(this);
     m_scroll->setGeometry(RosterPanel::kWidth, 0, 16, kRosterRect.height());
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) {
         m_top = value;
@@ -647,8 +653,13 @@ void Tchoofrm::applyState()
         m_scroll->setValue(std::max(0, current - kVisiblePanels + 1 < m_top ? current : current - kVisiblePanels + 1));
     m_top = m_scroll->value();
     if (MemGrid->model() == &m_session.memberList() && m_session.memberRow() >= 0) {
-        MemGrid->selectRow(m_session.memberRow());
-        MemGrid->scrollTo(m_session.memberList().index(m_session.memberRow(), 0));
+        // The member the list shows as current; a selection the user is making around it (Ctrl+click, Shift) stays,
+        // where selecting his row again toggled it off under a held Ctrl.
+        const QModelIndex member = m_session.memberList().index(m_session.memberRow(), 0);
+        if (MemGrid->currentIndex().row() != member.row())
+            MemGrid->selectionModel()->setCurrentIndex(
+                member, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        MemGrid->scrollTo(member);
     }
     // The rating list marks the current entry's course group.
     const int tab = m_session.tab();
@@ -785,6 +796,12 @@ void Tchoofrm::moveFrom(RosterPanel* panel, int step, bool toNameEnd)
 
 bool Tchoofrm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The wheel over the roster's rows turns its scroll bar, as over any list.
+    if (event->type() == QEvent::Wheel && m_scroll && watched != m_scroll
+        && (watched == GGrid || GGrid->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
+        QCoreApplication::sendEvent(m_scroll, event);
+        return true;
+    }
     // Hover on the four top buttons.
     if (auto* button = qobject_cast<QPushButton*>(watched);
         button && (button == ExtBut || button == OptBut || button == EventBut || button == RepBut)) {

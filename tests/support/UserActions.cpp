@@ -20,8 +20,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <type_traits>
 #include <vector>
@@ -284,7 +286,8 @@ bool usable(const QWidget* control, const SourceLocation& at)
 
 namespace {
 
-bool clickOnNow(QWidget* control, QPoint point, const SourceLocation& at)
+bool clickOnNow(QWidget* control, QPoint point, const SourceLocation& at,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     if (!usable(control, at))
         return false;
@@ -314,7 +317,7 @@ bool clickOnNow(QWidget* control, QPoint point, const SourceLocation& at)
     if (target != control && !control->isAncestorOf(target))
         return refuse(at, "the click on " + described(control) + " lands on " + describedOrNothing(target)
                               + ", which lies over it there");
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, inWindow));
+    QTest::mouseClick(target, Qt::LeftButton, modifiers, target->mapFrom(window, inWindow));
     settle();
     return true;
 }
@@ -324,6 +327,43 @@ bool clickOnNow(QWidget* control, QPoint point, const SourceLocation& at)
 bool clickOn(QWidget* control, QPoint point, const SourceLocation& at)
 {
     return asHand([&] { return clickOnNow(control, point, at); });
+}
+
+bool clickWith(Qt::KeyboardModifiers held, QWidget* control, QPoint point, const SourceLocation& at)
+{
+    return asHand([&] { return clickOnNow(control, point, at, held); });
+}
+
+bool turnWheel(QWidget* control, int notches, QPoint point, const SourceLocation& at)
+{
+    return asHand([&] {
+        if (!usable(control, at))
+            return false;
+        if (point.isNull())
+            point = control->rect().center();
+        if (!control->visibleRegion().contains(point))
+            return refuse(at, "the wheel over " + described(control) + " is over a part of it that is not shown");
+        QWidget* window = control->window();
+        if (QWidget* onTop = WindowStack::instance().topAt(control->mapToGlobal(point)); onTop != window)
+            return refuse(at, "the wheel over " + described(control) + " is over another window");
+        // To what is on top at that point.
+        const QPoint inWindow = control->mapTo(window, point);
+        QWidget* target = window->childAt(inWindow);
+        if (!target)
+            target = window;
+        if (target != control && !control->isAncestorOf(target))
+            return refuse(at, "the wheel over " + described(control) + " is over " + describedOrNothing(target)
+                                  + ", which lies over it there");
+        const QPoint local = target->mapFrom(window, inWindow);
+        // A notch towards the user (negative) scrolls down, as a mouse wheel does.
+        QWheelEvent wheel(local, target->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As from the window system: the program passes a wheel it does not take on to the parents only then.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::sendEvent(target, &wheel);
+        settle();
+        return true;
+    });
 }
 
 bool bringToFront(QWidget* window, const SourceLocation& at)

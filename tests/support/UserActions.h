@@ -44,6 +44,14 @@ bool usable(const QWidget* control, const SourceLocation& at = SourceLocation::c
 // control or one of its children. The events it starts are run.
 bool clickOn(QWidget* control, QPoint point = {}, const SourceLocation& at = SourceLocation::current());
 
+// The same click with keys held down, as Ctrl+click adds a row to a list's selection.
+bool clickWith(Qt::KeyboardModifiers held, QWidget* control, QPoint point = {},
+               const SourceLocation& at = SourceLocation::current());
+
+// The mouse wheel turned `notches` notches over the control at `point` (its middle by default): negative towards
+// the user, which scrolls down. Given to the widget on top there, refused where the control is not on top.
+bool turnWheel(QWidget* control, int notches, QPoint point = {}, const SourceLocation& at = SourceLocation::current());
+
 // A click on a free spot of the window (where no control takes it), as a user brings a window to the front and
 // makes it the active one; refused when no such spot of it is on top of the screen. Nothing when it is active.
 bool bringToFront(QWidget* window, const SourceLocation& at = SourceLocation::current());

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QHeaderView>
@@ -138,6 +139,59 @@ TEST_F(TchoofrmTest, AMemberIsAddedAndATeamMovedThroughTheButtons)
     ASSERT_EQ(harness.prompts().questions.size(), 1);
     EXPECT_EQ(harness.prompts().questions.front(), "Replace \"\" with \"Player03, Sam\" ?");
     EXPECT_EQ(panel(0)->pnme->text(), "Player03, Sam");
+}
+
+// A plus index and a plus handicap typed on a row as golfers write them, "+2.1" in Index and "+3" in Hdcp: kept as
+// the plus values -2.1 and -3, where the boxes refused the "+" before (and the index was read as 2.1 elsewhere); one
+// beyond the range is refused with the range's message and the row keeps what it had.
+TEST_F(TchoofrmTest, APlusIndexAndAPlusHandicapTypedOnARowAreKeptAsPlusValues)
+{
+    mainEvent(1);
+    ASSERT_TRUE(run(harness.database(), "EXECUTE PROCEDURE IPROC(?, 1, 1, 'Player01, Sam', 1, 1, NULL, NULL, 0, 0)",
+                    {kFallCupDay}));
+    harness.dm().commitRetaining();
+    open();
+    RosterPanel* row = panel(0);
+    ASSERT_EQ(row->pnme->text().trimmed(), "Player01, Sam");
+    const auto stored = [&](const char* column) {
+        return harness.database()
+            .scalar(QString("SELECT %1 FROM SCORES WHERE PLYERID = 1 AND RNDNO = 1 AND NET = 0").arg(column));
+    };
+    ASSERT_TRUE(replaceText(row->Cap, "+2.1"));
+    ASSERT_TRUE(pressKey(row->Cap, Qt::Key_Tab));
+    EXPECT_NEAR(stored("CAPDEX").toDouble(), -2.1, 1e-6);
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+
+    ASSERT_TRUE(replaceText(row->Hdcp, "+3"));
+    ASSERT_TRUE(pressKey(row->Hdcp, Qt::Key_Tab));
+    EXPECT_EQ(stored("HDCP").toInt(), -3);
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+
+    ASSERT_TRUE(replaceText(row->Hdcp, "+12"));
+    ASSERT_TRUE(pressKey(row->Hdcp, Qt::Key_Tab));
+    EXPECT_EQ(harness.prompts().errors, QStringList{"Hdcp: \"+12\" is not a whole number from -9 to 54."});
+    EXPECT_EQ(stored("HDCP").toInt(), -3);
+}
+
+// A league night's indexes of 7.05, 7.45 and -2.05 show as Tourn Info shows them, by their decimal value with halves
+// away from zero (7.1, 7.5, -2.1), where the row's box printed the binary number (7.0, 7.4 or 7.5, -2.0 or -2.1).
+TEST_F(TchoofrmTest, AnIndexShowsRoundedAsEverywhereElse)
+{
+    mainEvent(1);
+    const std::pair<double, const char*> indexes[] = {{7.05, "7.1"}, {7.45, "7.5"}, {-2.05, "-2.1"}, {8.25, "8.3"}};
+    int id = 0;
+    for (const auto& [index, shown] : indexes) {
+        ++id;
+        ASSERT_TRUE(run(harness.database(), "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, 1, ?, NULL, NULL, 0, 0)",
+                        {kFallCupDay, id, QString("Player%1, Sam").arg(id, 2, 10, QChar('0')), id}));
+        ASSERT_TRUE(run(harness.database(), "UPDATE SCORES SET CAPDEX = ? WHERE PLYERID = ?", {index, id}));
+    }
+    harness.dm().commitRetaining();
+    open();
+    for (int slot = 0; slot < int(std::size(indexes)); ++slot) {
+        SCOPED_TRACE(indexes[slot].first);
+        EXPECT_EQ(panel(slot)->Cap->text(), indexes[slot].second);
+    }
 }
 
 TEST_F(TchoofrmTest, ARowEditKeepsFemaleAndRestoresAMemberName)
@@ -736,6 +790,51 @@ TEST_F(TchoofrmTest, GameNamesHoldingAnAmpersandShowAsTypedOnTheGameButtonAndInI
 // Captain": all three are entered in the list's order, the first captaining a team of two that the second fills,
 // the third captaining the next. The tee box beside the list names whose it is, and a click on another of its lines
 // changes nothing.
+// Members chosen one by one with Ctrl+click (Player01, then Player03 and Player05) are all added by one click on
+// "<< Add Captain", in the list's order; before, each Ctrl+click left only the member clicked chosen.
+TEST_F(TchoofrmTest, MembersChosenWithCtrlClickAreAllAddedByOneClick)
+{
+    mainEvent(1);
+    open();
+    auto* members = harness.control<QTableView>("MemGrid");
+    ASSERT_EQ(members->model()->rowCount(), 12);
+    const auto rowCentre = [&](int row) { return members->visualRect(members->model()->index(row, 0)).center(); };
+    ASSERT_TRUE(clickOn(members->viewport(), rowCentre(0)));
+    ASSERT_TRUE(clickWith(Qt::ControlModifier, members->viewport(), rowCentre(2)));
+    ASSERT_TRUE(clickWith(Qt::ControlModifier, members->viewport(), rowCentre(4)));
+    EXPECT_EQ(members->selectionModel()->selectedRows().size(), 3);
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("NewTeamBtn")));
+    QList<int> added;
+    for (const QVariantMap& r : rows(harness.database(), "SELECT PLYERID FROM SCORES WHERE RNDNO = 1 AND NET = 1 "
+                                                         "AND PLYERID > 0 ORDER BY T0_TM, T0_CP"))
+        added << r["PLYERID"].toInt();
+    EXPECT_EQ(added, (QList<int>{1, 3, 5}));
+}
+
+// Twenty players, more rows than the roster shows: the mouse wheel turned over the rows (over a name box) scrolls
+// them down, and back up.
+TEST_F(TchoofrmTest, TheMouseWheelOverTheRosterScrollsIt)
+{
+    mainEvent(1);
+    for (int id = 13; id <= 20; ++id)
+        run(harness.database(), "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, ?, 0)",
+            {id, QString("Player%1, Sam").arg(id, 2, 10, QChar('0')), 8.0 + id});
+    for (int id = 1; id <= 20; ++id)
+        ASSERT_TRUE(run(harness.database(), "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, 1, ?, NULL, NULL, 0, 0)",
+                        {kFallCupDay, id, QString("Player%1, Sam").arg(id, 2, 10, QChar('0')), id}));
+    harness.dm().commitRetaining();
+    open();
+    auto* scroll = harness.control<QScrollBar>("RosterScroll");
+    ASSERT_GT(scroll->maximum(), 0) << "more rows than shown";
+    const QString first = panel(0)->pnme->text();
+    ASSERT_TRUE(turnWheel(panel(1)->pnme, -1));
+    EXPECT_GT(scroll->value(), 0);
+    EXPECT_NE(panel(0)->pnme->text(), first) << "the rows moved up";
+    ASSERT_TRUE(turnWheel(panel(1)->pnme, 1));
+    EXPECT_EQ(scroll->value(), 0);
+    EXPECT_EQ(panel(0)->pnme->text(), first);
+}
+
 TEST_F(TchoofrmTest, SeveralChosenMembersAreAddedInOrderByOneClick)
 {
     mainEvent(2, 2);
@@ -1074,6 +1173,165 @@ TEST(PlayersWithdrawal, ATeamPlayerWithdrawsAsTheFormatAllowsAndHisRowSaysSo)
         EXPECT_NE(panelOf("Player02, Sam")->posi->text(), "WD R2");
         EXPECT_NE(panelOf("Player01, Sam")->posi->text(), "WD R2");
     }
+}
+
+// A two-round field of two-player teams in which Player01 and Player02's team posted both cards of round 1 and a
+// total for round 2. "Remove Team" on its captain asks first, naming the players and the cards that go: No keeps the
+// team and every card, Yes removes them. "Remove Player " on Player04, who posted a card of round 1, asks the same of
+// him; Player06, who posted none, is removed without a question.
+TEST(PlayersRemoval, RemovingATeamOrAPlayerWithPostedCardsAsksFirst)
+{
+    ScreenHarness harness;
+    FakeCurrentTournament tournament;
+    TestDatabase& db = harness.database();
+    run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
+    QStringList pars;
+    for (int hole = 1; hole <= 18; ++hole)
+        pars << QString("PAR%1 = 4, CAP%1 = %1").arg(hole);
+    run(db, "UPDATE COURSE SET " + pars.join(", "));
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
+        "VALUES (?, 1, 0, 'Fall Cup', 'Best Ball', 2, 1, 2, 1, 1, 0, 1, 1, 0, 0, 2001, 2001)",
+        {kFallCupDay});
+    for (int id = 1; id <= 6; ++id) {
+        const QString name = QString("Player%1, Sam").arg(id, 2, 10, QChar('0'));
+        run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, ?, 0)",
+            {id, name, 8.0 + id});
+        ASSERT_TRUE(run(db, "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, ?, ?, NULL, NULL, 0, 0)",
+                        {kFallCupDay, id, name, id % 2 == 1 ? 1 : 10, (id + 1) / 2}));
+    }
+    // Round 1's cards of team 1 and Player04's; team 1's round 2 as a total only.
+    QStringList holes;
+    for (int hole = 1; hole <= 18; ++hole)
+        holes << QString("H_%1 = 4").arg(hole);
+    ASSERT_TRUE(run(db, "UPDATE SCORES SET " + holes.join(", ") + ", H_OUT = 36, H_IN = 36, H_TOT = 72 WHERE RNDNO = 1 "
+                        "AND NET = 0 AND PLYERID IN (1, 2, 4)"));
+    ASSERT_TRUE(run(db, "UPDATE SCORES SET H_TOT = 70 WHERE RNDNO = 2 AND NET = 0 AND PLYERID = -99 AND T0_TM = 1"));
+    harness.dm().commitRetaining();
+    tournament.state.plyfld = kFallCupDay;
+    tournament.state.plyfldno = 1;
+    tournament.state.tourn_no = 0;
+    tournament.state.main_rnds = 2;
+    tournament.state.main_ppt = 2;
+    harness.context().setCurrentTournament(&tournament);
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().questionsOnScreen = true;
+    Tchoofrm& screen = harness.open<Tchoofrm>();
+    const auto panelOf = [&](const QString& name) -> RosterPanel* {
+        for (auto* panel : screen.findChildren<RosterPanel*>())
+            if (panel->pnme->isVisible() && panel->pnme->text().trimmed() == name)
+                return panel;
+        return nullptr;
+    };
+    const auto rowsOf = [&](const QString& where) {
+        return db.scalar("SELECT COUNT(*) FROM SCORES WHERE " + where).toInt();
+    };
+    const int allRows = rowsOf("1 = 1");
+    const QString teamQuestion = "Remove team 1 (Player01, Sam; Player02, Sam)? The cards posted go too: round 1 (2 "
+                                 "cards), round 2 (totals).";
+
+    ASSERT_NE(panelOf("Player01, Sam"), nullptr);
+    ASSERT_TRUE(clickOn(panelOf("Player01, Sam")->pnme));
+    auto* removeTeam = harness.control<QPushButton>("RemTeamBtn");
+    EXPECT_EQ(answerQuestion([&] { clickOn(removeTeam); }, "No"), teamQuestion);
+    EXPECT_EQ(rowsOf("1 = 1"), allRows) << "No keeps every row";
+    EXPECT_NE(panelOf("Player01, Sam"), nullptr);
+    EXPECT_EQ(rowsOf("T0_TM = 1 AND H_TOT IS NOT NULL"), 3);
+
+    ASSERT_TRUE(clickOn(panelOf("Player01, Sam")->pnme));
+    EXPECT_EQ(answerQuestion([&] { clickOn(removeTeam); }, "Yes"), teamQuestion);
+    EXPECT_EQ(rowsOf("T0_TM = 1"), 0) << "the team and its cards are gone";
+    EXPECT_EQ(panelOf("Player01, Sam"), nullptr);
+    EXPECT_EQ(panelOf("Player02, Sam"), nullptr);
+
+    auto* removePlayer = harness.control<QPushButton>("RemPlayBtn");
+    ASSERT_NE(panelOf("Player04, Sam"), nullptr);
+    ASSERT_TRUE(clickOn(panelOf("Player04, Sam")->pnme));
+    EXPECT_EQ(answerQuestion([&] { clickOn(removePlayer); }, "No"),
+              "Remove Player04, Sam? The cards posted go too: round 1 (1 card).");
+    EXPECT_NE(panelOf("Player04, Sam"), nullptr);
+    EXPECT_EQ(rowsOf("PLYERID = 4 AND H_TOT IS NOT NULL"), 1);
+    ASSERT_TRUE(clickOn(panelOf("Player04, Sam")->pnme));
+    EXPECT_EQ(answerQuestion([&] { clickOn(removePlayer); }, "Yes"),
+              "Remove Player04, Sam? The cards posted go too: round 1 (1 card).");
+    EXPECT_EQ(panelOf("Player04, Sam"), nullptr);
+    EXPECT_EQ(rowsOf("PLYERID = 4"), 0);
+
+    ASSERT_TRUE(clickOn(panelOf("Player06, Sam")->pnme));
+    ASSERT_TRUE(clickOn(removePlayer)); // no card posted: nothing to ask
+    EXPECT_EQ(rowsOf("PLYERID = 6"), 0);
+    EXPECT_EQ(panelOf("Player06, Sam"), nullptr);
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+}
+
+// A singles tournament of two rounds with the side game "Skins Game" formed from it. Player02's row clicked on the
+// side game's roster: Options offers "Withdraw from round 2 on" there too (it was offered on the main event's roster
+// only), and its question names the side game she leaves with the tournament. Yes marks her rows of round 2.
+TEST(PlayersWithdrawal, AWithdrawalIsOfferedInASideGameAndNamesTheSideGamesLeft)
+{
+    ScreenHarness harness;
+    FakeCurrentTournament tournament;
+    TestDatabase& db = harness.database();
+    run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
+    QStringList pars;
+    for (int hole = 1; hole <= 18; ++hole)
+        pars << QString("PAR%1 = 4, CAP%1 = %1").arg(hole);
+    run(db, "UPDATE COURSE SET " + pars.join(", "));
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
+        "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 2, 1, 1, 1, 1, 0, 1, 1, 0, 0, 1001, 1001)",
+        {kFallCupDay});
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE) VALUES (?, 1, 1, 'Fall Cup', 'Skins Game', 2, 1, 1, 1, 1)",
+        {kFallCupDay});
+    for (int id = 1; id <= 3; ++id) {
+        const QString name = QString("Player%1, Sam").arg(id, 2, 10, QChar('0'));
+        run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'F', 1, ?, 0)",
+            {id, name, 8.0 + id});
+        ASSERT_TRUE(run(db, "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, 1, ?, NULL, NULL, 0, 0)", {kFallCupDay, id, name, id}));
+    }
+    ASSERT_TRUE(run(db, "EXECUTE PROCEDURE SECPORT(?, 1, 1, 1, 1, 2)", {kFallCupDay}));
+    harness.dm().commitRetaining();
+    ASSERT_GT(db.scalar("SELECT COUNT(*) FROM SCORES WHERE PLYERID = 2 AND T1_TM IS NOT NULL").toInt(), 0)
+        << "Player02 plays the side game";
+    tournament.state.plyfld = kFallCupDay;
+    tournament.state.plyfldno = 1;
+    tournament.state.tourn_no = 0;
+    tournament.state.main_rnds = 2;
+    tournament.state.main_ppt = 1;
+    harness.context().setCurrentTournament(&tournament);
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().questionsOnScreen = true;
+    Tchoofrm& screen = harness.open<Tchoofrm>();
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("EventBut")));
+    ASSERT_TRUE(chooseFromMenu(harness.control<QMenu>("evntpop"), "Skins Game"));
+    settle();
+    ASSERT_EQ(screen.session().tourn_no(), 1);
+    RosterPanel* hers = nullptr;
+    for (auto* panel : screen.findChildren<RosterPanel*>())
+        if (panel->isVisible() && panel->pnme->text().trimmed() == "Player02, Sam")
+            hers = panel;
+    ASSERT_NE(hers, nullptr);
+    ASSERT_TRUE(clickOn(hers->pnme));
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
+    const QString asked =
+        answerQuestion([&] { chooseFromMenu(screen.optionsMenu(), "Withdraw from round 2 on"); }, "Yes");
+    EXPECT_EQ(asked, "Withdraw Player02, Sam from round 2 on? The side games are left too: Skins Game.");
+    EXPECT_GT(db.scalar(QString("SELECT COUNT(*) FROM SCORES WHERE PLYERID = 2 AND RNDNO = 2 AND CX0 = %1")
+                            .arg(CUT_MARK))
+                  .toInt(),
+              0);
+    EXPECT_EQ(db.scalar(QString("SELECT COUNT(*) FROM SCORES WHERE PLYERID = 2 AND RNDNO = 1 AND CX0 = %1")
+                            .arg(CUT_MARK))
+                  .toInt(),
+              0)
+        << "round 1 as it was";
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
 }
 
 } // namespace
