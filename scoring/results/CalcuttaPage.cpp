@@ -84,6 +84,10 @@ protected:
                 if (row >= 0 && row < rowCount()) {
                     commitOpenEditor();
                     setCurrentCell(row, column);
+                } else if (QWidget* editor = indexWidget(currentIndex())) {
+                    // Down in the last row (Up in the first) has no row to go to: the box stays open, and what
+                    // it holds is stored at once, so that the total counts it.
+                    commitData(editor);
                 }
                 return true;
             }

@@ -7,6 +7,7 @@
 #include "scoring/results/GameCode.h"
 #include "scoring/results/MoneyPages.h"
 #include "scoring/results/TResultFrm.h"
+#include "tests/support/UserActions.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -223,6 +224,38 @@ TEST_F(CalcuttaPageTest, APriceTypedAndDownStoresMovesOnAndTotals)
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_TRUE(harness.control<QLabel>("Label15")->isHidden());
     EXPECT_TRUE(report->isHidden());
+    EXPECT_TRUE(harness.prompts().errors.isEmpty());
+}
+
+// The last row's price typed and Down, as a user ends the sheet: there is no row to go to, but the total counts
+// the new price at once (before, it stayed as it was until another row was clicked). Up in the first row the same.
+TEST_F(CalcuttaPageTest, APriceTypedInTheLastRowAndDownCountsInTheTotalAtOnce)
+{
+    harness.open<TResultFrm>();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    ASSERT_TRUE(openTab(harness.control<QTabWidget>("Notebook1"), "Calcutta"));
+    choose("Pairs");
+    auto* grid = harness.control<QTableWidget>("CalcuttaGrid1");
+    ASSERT_EQ(grid->rowCount(), 3);
+    auto* total = harness.control<QLabel>("Label15");
+    const auto typePrice = [&](int row, const QString& price, Qt::Key then) {
+        ASSERT_TRUE(clickOn(grid->viewport(), grid->visualRect(grid->model()->index(row, 2)).center()));
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, 2)));
+        ASSERT_NE(editor, nullptr) << "a click on the price opens its box";
+        ASSERT_TRUE(pressKey(editor, Qt::Key_A, Qt::ControlModifier));
+        ASSERT_TRUE(typeKeys(editor, price));
+        ASSERT_TRUE(pressKey(editor, then));
+    };
+    typePrice(0, "600", Qt::Key_Down);
+    typePrice(1, "155", Qt::Key_Down);
+    EXPECT_EQ(total->text(), "755");
+    EXPECT_EQ(grid->currentRow(), 2);
+    typePrice(2, "150", Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 2) << "no row below the last";
+    EXPECT_EQ(total->text(), "905") << "the last row's price counts at once";
+    typePrice(0, "500", Qt::Key_Up);
+    EXPECT_EQ(total->text(), "805") << "the first row's Up the same";
     EXPECT_TRUE(harness.prompts().errors.isEmpty());
 }
 
