@@ -157,7 +157,11 @@ void JunkPage::setupPage(bool calculateNow)
     const int keep = m_rounds->currentIndex();
     m_rounds->clear();
     m_rounds->addItems(junkRoundItems(firstRound(), rounds));
-    m_rounds->setCurrentIndex(m_kind == Kind::Individual && keep >= 0 && keep < m_rounds->count() ? keep : 0);
+    // The page opens on the last scored round; the individual page then keeps the round chosen.
+    const int lastScored = rounds > 0 ? m_session.lastScoredRound(firstRound(), firstRound() + rounds - 1) - firstRound()
+                                      : 0;
+    m_rounds->setCurrentIndex(m_kind == Kind::Individual && keep >= 0 && keep < m_rounds->count() ? keep
+                                                                                                : lastScored);
     for (int r = 1; r <= 6; ++r)
         m_purseLines[std::size_t(r - 1)]->setVisible(r >= firstRound() && r < firstRound() + rounds);
     const bool ready = settings() != nullptr;

@@ -238,6 +238,11 @@ std::optional<JunkGrid> SkinsJunkSession::countedGrid(int round, std::optional<s
     return grid;
 }
 
+int SkinsJunkSession::lastScoredRound(int first, int last) const
+{
+    return m_repository.lastScoredRound(first, last).value_or(first);
+}
+
 std::optional<JunkGrid> SkinsJunkSession::playerJunk(int round, bool spanTees, bool withMoney, QString* error)
 {
     if (!m_junk || !isRound(round))

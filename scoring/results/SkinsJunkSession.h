@@ -90,6 +90,8 @@ public:
     // skins the skins are calculated first (with `spanTees`) so that the value includes the junk.
     // Without `withMoney` (a round change before any skins calculation) the grid shows no money.
     std::optional<JunkGrid> playerJunk(int round, bool spanTees, bool withMoney, QString* error);
+    // The last round of `first` .. `last` with a score posted: the round a junk page opens on (`first` when none).
+    int lastScoredRound(int first, int last) const;
     std::optional<JunkGrid> teamJunkGrid(int round, bool spanTees, bool withMoney, QString* error);
     // "+" / "-" on a line: false (nothing written) when refused or when the write fails (`error` set then).
     bool stepPlayerJunk(int round, int playerId, int step, QString* error);

@@ -176,9 +176,13 @@ std::optional<std::vector<JunkLine>> SkinsRepository::junkLines(const QString& s
 
 std::optional<std::vector<JunkLine>> SkinsRepository::playerJunk(int round, QString* error) const
 {
-    return junkLines(QStringLiteral("SELECT PLYERID, ZNAME, JUNK FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND "
-                                    "NET = 2 AND RNDNO = ? AND PLYERID <> ? ORDER BY ZNAME, PLYERID"),
-                     m_key.bindValues() << round << TEAM_PLYERID, error);
+    // A player withdrawn from the round or cut before it carries the cut's mark on his rows of the round.
+    return junkLines(QStringLiteral("SELECT S.PLYERID, S.ZNAME, S.JUNK FROM SCORES S WHERE S.PLYFLD = ? AND "
+                                    "S.PLYFLDNO = ? AND S.NET = 2 AND S.RNDNO = ? AND S.PLYERID <> ? AND NOT EXISTS "
+                                    "(SELECT 1 FROM SCORES C WHERE C.PLYFLD = S.PLYFLD AND C.PLYFLDNO = S.PLYFLDNO "
+                                    "AND C.RNDNO = S.RNDNO AND C.PLYERID = S.PLYERID AND C.CX0 = ?) "
+                                    "ORDER BY S.ZNAME, S.PLYERID"),
+                     m_key.bindValues() << round << TEAM_PLYERID << CUT_MARK, error);
 }
 
 bool SkinsRepository::setPlayerJunk(int round, int playerId, std::optional<int> junk, QString* error) const
@@ -195,13 +199,28 @@ std::optional<std::vector<JunkLine>> SkinsRepository::teamJunk(int game, int rou
     const QString team = teamColumn(game), position = positionColumn(game);
     if (team.isEmpty())
         return std::nullopt;
+    // A team of which every player is withdrawn from the round or was cut before it is left out.
     return junkLines(QStringLiteral("SELECT A.%1, MIN(B.ZNAME), MIN(A.JUNK) FROM SCORES A JOIN SCORES B "
                                     "ON B.PLYFLD = A.PLYFLD AND B.PLYFLDNO = A.PLYFLDNO AND B.RNDNO = A.RNDNO AND "
                                     "B.%1 = A.%1 WHERE A.PLYFLD = ? AND A.PLYFLDNO = ? AND A.RNDNO = ? AND "
-                                    "A.PLYERID = ? AND B.PLYERID <> ? AND B.NET = 0 AND B.%2 = 1 GROUP BY A.%1 "
-                                    "ORDER BY 2, 1")
+                                    "A.PLYERID = ? AND B.PLYERID <> ? AND B.NET = 0 AND B.%2 = 1 AND EXISTS "
+                                    "(SELECT 1 FROM SCORES P WHERE P.PLYFLD = A.PLYFLD AND P.PLYFLDNO = A.PLYFLDNO "
+                                    "AND P.RNDNO = A.RNDNO AND P.%1 = A.%1 AND P.PLYERID <> ? AND P.NET = 0 AND "
+                                    "COALESCE(P.CX0, 0) <> ?) GROUP BY A.%1 ORDER BY 2, 1")
                          .arg(team, position),
-                     m_key.bindValues() << round << TEAM_PLYERID << TEAM_PLYERID, error);
+                     m_key.bindValues() << round << TEAM_PLYERID << TEAM_PLYERID << TEAM_PLYERID << CUT_MARK,
+                     error);
+}
+
+std::optional<int> SkinsRepository::lastScoredRound(int first, int last, QString* error) const
+{
+    const QVariant round = m_dm.scalar(QStringLiteral("SELECT MAX(RNDNO) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                      "AND RNDNO BETWEEN ? AND ? AND NET = 0 AND PLYERID > 0 AND "
+                                                      "H_TOT IS NOT NULL"),
+                                       m_key.bindValues() << first << last, error);
+    if (!round.isValid() || round.isNull())
+        return std::nullopt;
+    return round.toInt();
 }
 
 bool SkinsRepository::setTeamJunk(int game, int round, int team, std::optional<int> junk, QString* error) const

@@ -50,10 +50,14 @@ public:
     bool saveJunk(int code, const JunkSettings& junk, QString* error = nullptr) const;
     bool writeJunkCount(int code, int round, int count, QString* error = nullptr) const;
 
+    // The players (the teams of a game) who play the round: those withdrawn from it or cut before it are left out.
     std::optional<std::vector<JunkLine>> playerJunk(int round, QString* error = nullptr) const;
     bool setPlayerJunk(int round, int playerId, std::optional<int> junk, QString* error = nullptr) const;
     std::optional<std::vector<JunkLine>> teamJunk(int game, int round, QString* error = nullptr) const;
     bool setTeamJunk(int game, int round, int team, std::optional<int> junk, QString* error = nullptr) const;
+    // The last round of `first` .. `last` in which a player has a score posted; none when no round has one (or the
+    // read failed: error set).
+    std::optional<int> lastScoredRound(int first, int last, QString* error = nullptr) const;
 
 private:
     // The junk lines a select gives as (id, name, junk), in its order.

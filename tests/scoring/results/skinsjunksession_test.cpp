@@ -76,7 +76,8 @@ TEST_F(SkinsJunkTab, JunkPaidFromItsOwnPurse)
     std::vector<std::optional<qint64>> money;
     for (std::size_t i = 0; i < grid->lines.size(); ++i)
         money.push_back(grid->money(i));
-    EXPECT_EQ(money, (std::vector<std::optional<qint64>>{1250, 1250, 2500, 0, std::nullopt}));
+    // Players 4 and 5 missed the cut after round 1: round 2's grid leaves them out.
+    EXPECT_EQ(money, (std::vector<std::optional<qint64>>{1250, 1250, 2500}));
     EXPECT_EQ(storedCount(2), 4);
 
     // A round change before any skins calculation shows the junk without money.

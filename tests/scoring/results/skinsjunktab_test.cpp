@@ -2,6 +2,7 @@
 #include "ResultsFormFixture.h"
 
 #include "scoring/results/TResultFrm.h"
+#include "tests/support/UserActions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QSqlRecord>
+#include <QTest>
 
 #include <map>
 
@@ -83,8 +85,9 @@ TEST_F(SkinsJunkForm, SkinsJunkAndEventSkinsOfATwoRoundField)
     EXPECT_EQ(winnings->item(0, 1)->text(), "50.00");
     harness.savePng("skins_individual");
 
-    // Junk: a purse of 50 in round 1, two junk for player 1.
+    // Junk: a purse of 50 in round 1, two junk for player 1. The page opens on round 2, the last scored.
     sub->setCurrentIndex(1);
+    ASSERT_TRUE(choose(harness.control<QComboBox>("JunkRnds"), "Round 1"));
     auto* junkPurse = harness.control<QLineEdit>("J1P");
     junkPurse->setText(QStringLiteral("50"));
     emit junkPurse->editingFinished();
@@ -122,6 +125,37 @@ namespace {
 
 // Leaving the Skins/Junk page (for another page of the form, or between its sub-pages) writes the settings as they
 // stand and commits them: another connection sees them without the form closing.
+// Round 2 scored, Player 4 cut after round 1 and Player 5 withdrawn from round 2 on (their rows of round 2 carry the
+// marks the cut and the withdrawal write): the Individual Junk page opens on round 2, the last scored round, and its
+// grid lists only those who play it; round 1's lists everyone.
+TEST_F(SkinsJunkForm, JunkOpensOnTheLastScoredRoundAndListsOnlyThoseWhoPlayIt)
+{
+    TestDatabase& db = harness.database();
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET CX0 = %1, CH_TOT = 1, DUMMY = 1 WHERE PLYERID = 90004 AND "
+                                       "RNDNO = 2").arg(pinvale::CUT_MARK)));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET CX0 = %1, DUMMY = 1 WHERE PLYERID = 90005 AND RNDNO = 2")
+                            .arg(pinvale::CUT_MARK)));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    harness.open<TResultFrm>();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    ASSERT_TRUE(openTab(harness.control<QTabWidget>("Notebook1"), "Skins/Junk"));
+    ASSERT_TRUE(openTab(harness.control<QTabWidget>("PCS"), "Individual Junk"));
+    auto* rounds = harness.control<QComboBox>("JunkRnds");
+    EXPECT_EQ(rounds->currentText(), "Round 2") << "the last scored round";
+    auto* grid = harness.control<QTableWidget>("DBGrid1");
+    const auto names = [&] {
+        QStringList shown;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            shown << grid->item(r, 0)->text().trimmed();
+        return shown;
+    };
+    EXPECT_EQ(names(), (QStringList{"Player 1", "Player 2", "Player 3"}));
+    ASSERT_TRUE(choose(rounds, "Round 1"));
+    EXPECT_EQ(names(), (QStringList{"Player 1", "Player 2", "Player 3", "Player 4", "Player 5"}));
+    EXPECT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+}
+
 TEST_F(SkinsJunkForm, APageChangePostsAndCommitsTheSettings)
 {
     harness.open<TResultFrm>();
@@ -182,8 +216,9 @@ TEST_F(SkinsJunkForm, ACurrencyBoxChangesTheShownSkinsAndJunkAmounts)
     EXPECT_EQ(winnings->item(1, 1)->text(), "50.00");
     harness.savePng("skins_currency_truncated");
 
-    // Junk: 25 over one junk each for two players, 12.50 a junk in cents.
+    // Junk: 25 over one junk each for two players of round 1, 12.50 a junk in cents.
     sub->setCurrentIndex(1);
+    ASSERT_TRUE(choose(harness.control<QComboBox>("JunkRnds"), "Round 1"));
     auto* junkPurse = harness.control<QLineEdit>("J1P");
     junkPurse->setText(QStringLiteral("25"));
     emit junkPurse->editingFinished();
