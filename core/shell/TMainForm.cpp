@@ -51,6 +51,8 @@ namespace {
 const QColor kTitleGrey(153, 154, 164);
 // The busy bar along the foot of the client area; area screens leave it free.
 constexpr int kBusyBarRoom = 20;
+// The repair spot's caption, shown while the pointer is over it.
+const QString kRepairCaption = QStringLiteral("Repair missing team rows");
 
 } // namespace
 
@@ -233,9 +235,10 @@ void TMainForm::buildWindow()
     m_colorCombo->setFont(arial(14));
     connect(m_colorCombo, &QComboBox::activated, this, &TMainForm::ColorComboChange);
 
-    // The repair command, a small label on the backdrop below the left panel.
-    m_label4 = makeLabel(backdrop, QStringLiteral("Label4"), QStringLiteral("Repair missing team rows"),
-                         QRect(60, 580, 200, 20), arial(12), Qt::AlignVCenter | Qt::AlignLeft);
+    // The repair command, a small spot on the backdrop below the left panel, kept for repairs by hand. Its caption
+    // shows only while the pointer is over it: always shown, it read as a status the start had left in the corner.
+    m_label4 = makeLabel(backdrop, QStringLiteral("Label4"), {}, QRect(60, 580, 200, 20), arial(12),
+                         Qt::AlignVCenter | Qt::AlignLeft);
     setTextColour(m_label4, QColor(235, 240, 235));
     m_label4->setCursor(Qt::PointingHandCursor);
     m_label4->installEventFilter(this);
@@ -730,6 +733,8 @@ void TMainForm::resizeEvent(QResizeEvent* event)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_label4 && (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
+        m_label4->setText(event->type() == QEvent::Enter ? kRepairCaption : QString());
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == m_label1)
             Label1DblClick();

@@ -126,4 +126,34 @@ TEST(TMainForm, EachStatusOfTheStartIsPaintedAsItIsSet)
     form.close();
 }
 
+// After a start the main window's corner shows no leftover text: the repair command's caption ("Repair missing team
+// rows", which read as a status the start had left there) shows only while the pointer is over its spot.
+TEST(TMainForm, TheRepairCommandsCaptionShowsOnlyUnderThePointer)
+{
+    test::TestHome home;
+    TMainForm form;
+    QStringList messages;
+    form.showMessage = [&](const QString& text) { messages << text; };
+    ASSERT_TRUE(form.runStartup(test::embeddedLogin()));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* repair = form.findChild<QLabel*>(QStringLiteral("Label4"));
+    ASSERT_NE(repair, nullptr);
+    QStringList shown;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        if (label->isVisible())
+            shown << label->text();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Repair missing team rows"))) << shown.join(u'|').toStdString();
+    // How long the pointer's crossing may take to reach the label on a loaded machine: far beyond what it takes.
+    constexpr int kPointerCrossingMs = 5000;
+    QTest::mouseMove(repair, repair->rect().center());
+    QTest::qWaitFor([&] { return !repair->text().isEmpty(); }, kPointerCrossingMs);
+    EXPECT_EQ(repair->text(), QStringLiteral("Repair missing team rows"));
+    QTest::mouseMove(&form, QPoint(form.width() / 2, 10));
+    QTest::qWaitFor([&] { return repair->text().isEmpty(); }, kPointerCrossingMs);
+    EXPECT_EQ(repair->text(), QString());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    form.close();
+}
+
 } // namespace
