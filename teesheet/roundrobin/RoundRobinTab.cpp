@@ -31,11 +31,11 @@ namespace {
 class WrappedRows : public QStyledItemDelegate
 {
 public:
-    explicit WrappedRows(QTreeWidget* tree) : QStyledItemDelegate(tree), m_tree(tree)
+    explicit WrappedRows(QTreeWidget* tree) : QStyledItemDelegate(tree), m_tree(tree), m_viewport(tree->viewport())
     {
         tree->setWordWrap(true);
         tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        tree->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -58,9 +58,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A new width wraps the lines anew, once the resize is over.
-        if (watched == m_tree->viewport() && event->type() == QEvent::Resize && m_tree->viewport()->width() != m_width) {
-            m_width = m_tree->viewport()->width();
+        // A new width wraps the lines anew, once the resize is over. Only the viewport itself is asked: while the
+        // tree is torn down its viewport still gets events after the tree's own parts are gone.
+        if (event->type() == QEvent::Resize && watched == m_viewport && m_viewport->width() != m_width) {
+            m_width = m_viewport->width();
             QMetaObject::invokeMethod(m_tree, &QTreeWidget::doItemsLayout, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
@@ -68,6 +69,7 @@ protected:
 
 private:
     QTreeWidget* m_tree;
+    QWidget* m_viewport;
     int m_width = -1;
 };
 
