@@ -236,7 +236,9 @@ private:
         }
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 30000) {
+        // Far beyond a browser's usual answer: a first page on a machine of two busy processors took over 30 s.
+        constexpr qint64 kAnswerBoundMs = 120000;
+        while (clock.elapsed() < kAnswerBoundMs) {
             for (qsizetype end = m_buffer.indexOf('\0'); end >= 0; end = m_buffer.indexOf('\0')) {
                 const QJsonObject answer = QJsonDocument::fromJson(m_buffer.left(end)).object();
                 m_buffer.remove(0, end + 1);
