@@ -10,7 +10,8 @@
 namespace pinvale::web {
 
 BoardBuilder::BoardBuilder(TDM::Login login, Publish publish, int markerMs)
-    : m_login(std::move(login)), m_publish(std::move(publish)), m_poll(new QTimer(this))
+    : m_publish(std::move(publish)), m_connection(std::move(login), QStringLiteral("pinvale-board")),
+      m_poll(new QTimer(this))
 {
     m_poll->setInterval(markerMs);
     QObject::connect(m_poll, &QTimer::timeout, this, [this] { refresh(); });
@@ -23,17 +24,14 @@ BoardBuilder::~BoardBuilder()
 
 bool BoardBuilder::openConnection(QString* error)
 {
-    if (m_dm && m_dm->isOpen() && !m_dm->connectionLost())
+    if (m_dm && m_connection.usable())
         return true;
-    static std::atomic<int> count{0};
     m_session.reset();
-    m_dm = std::make_unique<TDM>(QStringLiteral("pinvale-board-%1").arg(++count));
-    // Read only, each read seeing what every machine and this one's screens committed up to it.
     QString why;
-    if (!m_dm->openReadOnly(m_login.path, m_login.user, m_login.password, &why)) {
+    m_dm = m_connection.use(&why);
+    if (!m_dm) {
         if (error)
             *error = QStringLiteral("The board's connection to the database could not be opened: ") + why;
-        m_dm.reset();
         return false;
     }
     m_session = std::make_unique<board::BoardSession>(*m_dm);
@@ -56,9 +54,8 @@ void BoardBuilder::end()
 {
     m_poll->stop();
     m_session.reset();
-    if (m_dm)
-        m_dm->close();
-    m_dm.reset();
+    m_connection.close();
+    m_dm = nullptr;
 }
 
 void BoardBuilder::follow(const WebBoardChoices& choices, const board::BoardLook& look)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/database/Domain.h"
+#include "core/database/ReadingThread.h"
 #include "core/database/TDM.h"
 #include "output/board/BoardSession.h"
 #include "output/board/BoardSettings.h"
@@ -62,9 +63,9 @@ private:
     bool readSettings(bool& moved, QString* error);
     bool rebuild(QString* error);
 
-    TDM::Login m_login;
     Publish m_publish;
-    std::unique_ptr<TDM> m_dm;
+    ReadOnlyConnection m_connection;
+    TDM* m_dm = nullptr; // m_connection's, while usable
     std::unique_ptr<board::BoardSession> m_session;
     QTimer* m_poll = nullptr;
 

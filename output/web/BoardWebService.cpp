@@ -15,13 +15,11 @@ BoardWebService::BoardWebService(TDM& dm, const SettingsFields& settings)
 {
     // The phones' score entry answers on the same server; every key stays unknown until a round is opened.
     m_phones->addRoutes(m_server.routes());
-    m_thread.setObjectName(QStringLiteral("board"));
-    m_thread.start();
     // Made here, then moved: the builder's timer and connection belong to the board's thread from then on.
     m_builder = new BoardBuilder(
         dm.login(), [this](std::shared_ptr<const BoardSnapshot> board) { m_server.publish(std::move(board)); },
         kChangeMarkerMs);
-    m_builder->moveToThread(&m_thread);
+    m_builderThread = std::make_unique<WorkerThread>(QStringLiteral("board"), m_builder);
     m_watch.setInterval(kChangeMarkerMs);
     connect(&m_watch, &QTimer::timeout, this, [this] { handOverEditorChoice(); });
 }
@@ -29,9 +27,7 @@ BoardWebService::BoardWebService(TDM& dm, const SettingsFields& settings)
 BoardWebService::~BoardWebService()
 {
     stop();
-    QMetaObject::invokeMethod(m_builder, [builder = m_builder] { delete builder; }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    m_builderThread.reset();
 }
 
 bool BoardWebService::start(const WebServing& serving, QString* error)
@@ -50,7 +46,7 @@ bool BoardWebService::start(const WebServing& serving, QString* error)
     m_bind = serving.bind;
     handOverEditorChoice();
     // The first board is built before start returns: a page opened at once finds it.
-    QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->begin(); }, Qt::BlockingQueuedConnection);
+    m_builderThread->runAndWait([builder = m_builder] { builder->begin(); });
     m_watch.start();
     emit servingChanged();
     return true;
@@ -61,7 +57,7 @@ void BoardWebService::stop()
     if (!m_server.running())
         return;
     m_watch.stop();
-    QMetaObject::invokeMethod(m_builder, [builder = m_builder] { builder->end(); }, Qt::BlockingQueuedConnection);
+    m_builderThread->runAndWait([builder = m_builder] { builder->end(); });
     // The phones first: a save queued is refused, the one under way is stored and answered, and nothing a phone
     // sends is written after this (the program's end writes its backup next). The server then sends the answers
     // still on their way and closes.
@@ -77,7 +73,7 @@ QString BoardWebService::address() const
 
 void BoardWebService::follow(const WebBoardChoices& choices, const board::BoardLook& look)
 {
-    QMetaObject::invokeMethod(m_builder, [builder = m_builder, choices, look] { builder->follow(choices, look); });
+    m_builderThread->post([builder = m_builder, choices, look] { builder->follow(choices, look); });
 }
 
 void BoardWebService::watchEditor(std::function<std::optional<TournamentKey>()> openInEditor)
@@ -97,7 +93,7 @@ void BoardWebService::handOverEditorChoice()
     if (m_handedOver && *m_handedOver == choice)
         return;
     m_handedOver = choice;
-    QMetaObject::invokeMethod(m_builder, [builder = m_builder, choice] { builder->followEditor(choice); });
+    m_builderThread->post([builder = m_builder, choice] { builder->followEditor(choice); });
 }
 
 bool BoardWebService::refresh(bool force, QString* error)
@@ -107,8 +103,7 @@ bool BoardWebService::refresh(bool force, QString* error)
     handOverEditorChoice();
     bool built = false;
     QString why;
-    QMetaObject::invokeMethod(
-        m_builder, [&, builder = m_builder] { built = builder->refresh(force, &why); }, Qt::BlockingQueuedConnection);
+    m_builderThread->runAndWait([&, builder = m_builder] { built = builder->refresh(force, &why); });
     if (!built && error)
         *error = why;
     return built;

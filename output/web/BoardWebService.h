@@ -8,7 +8,6 @@
 #include "output/web/WebServing.h"
 
 #include <QObject>
-#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -75,8 +74,8 @@ private:
     std::optional<EditorChoice> m_handedOver;
     QHostAddress m_bind;
     QTimer m_watch; // the editor's choice, read from memory only
-    QThread m_thread;
-    BoardBuilder* m_builder = nullptr; // lives on m_thread
+    BoardBuilder* m_builder = nullptr; // lives on m_builderThread, which deletes it
+    std::unique_ptr<WorkerThread> m_builderThread;
     // Before the server: its routes call the phones' service, which the server's end outlives.
     std::unique_ptr<PhoneScoring> m_phones;
     BoardWebServer m_server;

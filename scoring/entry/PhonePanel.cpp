@@ -23,6 +23,12 @@ constexpr int kMarkerMs = 500;
 
 } // namespace
 
+struct PhonePanel::Reader : QObject
+{
+    explicit Reader(TDM::Login login) : connection(std::move(login), QStringLiteral("pinvale-phonedesk")) {}
+    ReadOnlyConnection connection;
+};
+
 PhonePanel::PhonePanel(ScreenContext& context, ScoreEntrySession& session, QWidget* parent)
     : QWidget(parent), m_context(context), m_session(session), m_desk(context.dm())
 {
@@ -39,10 +45,19 @@ PhonePanel::PhonePanel(ScreenContext& context, ScoreEntrySession& session, QWidg
     connect(m_box, &QCheckBox::clicked, this, &PhonePanel::boxClicked);
     connect(m_lock, &QPushButton::clicked, this, &PhonePanel::lockClicked);
     connect(m_writes, &QPushButton::clicked, this, &PhonePanel::showWrites);
+    m_reader = new Reader(context.dm().login());
+    m_reads = std::make_unique<WorkerThread>(QStringLiteral("phonedesk"), m_reader);
     m_poll.setInterval(kMarkerMs);
     connect(&m_poll, &QTimer::timeout, this, &PhonePanel::poll);
     m_poll.start();
     showState();
+}
+
+PhonePanel::~PhonePanel()
+{
+    m_poll.stop();
+    // Waits for a reading under way: its answer, posted to this panel, goes with it.
+    m_reads.reset();
 }
 
 int PhonePanel::currentPlayer() const
@@ -59,6 +74,7 @@ void PhonePanel::rowsRead()
     // A round no phone ever wrote to and closed to them is read again only when another round is shown: a post
     // costs nothing more. One a phone wrote to is, for the holes the desk may have typed over.
     if (m_roundRead != round || m_desk.isOpen() || m_desk.hasWrites()) {
+        deskSet();
         // The rows just read hold every change up to now: the poll looks for those after.
         m_marker = changeMarker(m_context.dm(), m_session.state().key);
         refreshDesk();
@@ -69,6 +85,7 @@ void PhonePanel::rowsRead()
 
 void PhonePanel::refreshDesk()
 {
+    deskSet();
     const int round = m_session.round();
     const std::optional<QString> marker = phoneStateMarker(m_context.dm(), m_session.state().key, round);
     QString error;
@@ -95,6 +112,7 @@ void PhonePanel::cardPosted()
     }
     if (!*closed)
         return;
+    deskSet();
     m_phoneMarker = phoneStateMarker(m_context.dm(), m_session.state().key, round);
     showState();
     emit marksChanged();
@@ -130,6 +148,7 @@ void PhonePanel::boxClicked(bool on)
         m_context.showError(QStringLiteral("Round %1 could not be %2 to phones: %3")
                                 .arg(m_session.round())
                                 .arg(on ? QStringLiteral("opened") : QStringLiteral("closed"), error));
+    deskSet();
     m_roundRead = m_session.round();
     m_phoneMarker = phoneStateMarker(m_context.dm(), m_session.state().key, m_session.round());
     if (m_desk.isOpen())
@@ -147,6 +166,7 @@ void PhonePanel::lockClicked()
     if (!m_desk.setLocked(m_session.state().key, m_session.round(), player, lock, &error))
         m_context.showError(QStringLiteral("The card could not be %1: %2")
                                 .arg(lock ? QStringLiteral("locked") : QStringLiteral("unlocked"), error));
+    deskSet();
     m_phoneMarker = phoneStateMarker(m_context.dm(), m_session.state().key, m_session.round());
     showState();
 }
@@ -156,24 +176,45 @@ void PhonePanel::poll()
     // Not under a question: the rows the question is about stay as they are until it is answered.
     if (QApplication::activeModalWidget())
         return;
-    const TournamentKey& key = m_session.state().key;
-    if (m_desk.isOpen()) {
-        const std::optional<QString> marker = changeMarker(m_context.dm(), key);
-        if (marker && marker != m_marker) {
-            m_session.rereadKeepingTyped(); // rowsRead() takes the markers the rows and the desk were read at
-            m_marker = marker;
-            return;
-        }
+    // The board may have started or stopped on this computer since.
+    showState();
+    if (m_reading)
+        return;
+    m_reading = true;
+    const TournamentKey key = m_session.state().key;
+    const int round = m_session.round();
+    const bool scores = m_desk.isOpen();
+    m_reads->post([reader = m_reader, panel = this, key, round, scores, known = m_phoneMarker,
+                   generation = m_generation] {
+        PhoneStateReading reading;
+        if (TDM* dm = reader->connection.use())
+            reading = readPhoneState(*dm, key, round, scores, known);
+        QMetaObject::invokeMethod(panel, [=] { panel->received(reading, key, round, generation); });
+    });
+}
+
+void PhonePanel::received(const PhoneStateReading& reading, const TournamentKey& key, int round, quint64 generation)
+{
+    m_reading = false;
+    // Read before the desk was set here, or for a round no longer shown: the next read follows.
+    if (generation != m_generation || round != m_session.round() || !(key == m_session.state().key))
+        return;
+    if (QApplication::activeModalWidget())
+        return;
+    if (m_desk.isOpen() && reading.scores && reading.scores != m_marker) {
+        m_session.rereadKeepingTyped(); // rowsRead() takes the markers the rows and the desk were read at
+        m_marker = reading.scores;
+        return;
     }
-    const std::optional<QString> phones = phoneStateMarker(m_context.dm(), key, m_session.round());
-    if (phones && phones != m_phoneMarker) {
+    if (reading.phones && reading.phones != m_phoneMarker && reading.view) {
         const bool wasOpen = m_desk.isOpen();
-        refreshDesk();
+        m_desk.show(*reading.view);
+        m_roundRead = round;
+        m_phoneMarker = reading.phones;
         if (m_desk.isOpen() && !wasOpen)
             m_session.rereadKeepingTyped(); // opened elsewhere: the holes stored meanwhile come in, and are followed
         emit marksChanged();
     }
-    // The board may have started or stopped on this computer since.
     showState();
 }
 

@@ -1,5 +1,6 @@
 #include "scoring/phones/PhoneDesk.h"
 
+#include "core/database/ScoresChangeMarker.h"
 #include "core/database/TDM.h"
 #include "scoring/entry/ScorePosting.h"
 
@@ -47,53 +48,61 @@ std::optional<bool> PhoneDesk::closeWhenComplete(const TournamentKey& tournament
     return closed;
 }
 
-bool PhoneDesk::refresh(const TournamentKey& tournament, int round, QString* error)
+std::optional<PhoneDeskView> readPhoneDeskView(TDM& dm, const TournamentKey& tournament, int round, QString* error)
 {
-    auto groups = m_keys.groups(tournament, round, error);
+    const PhoneKeys keys(dm);
+    auto groups = keys.groups(tournament, round, error);
     if (!groups)
-        return false;
-    auto writes = m_keys.writes(tournament, round, error);
+        return std::nullopt;
+    auto writes = keys.writes(tournament, round, error);
     if (!writes)
-        return false;
-    ScorePosting posting(m_dm);
+        return std::nullopt;
+    ScorePosting posting(dm);
     const auto cards = posting.readRoundCards(tournament, round, error);
     if (!cards)
-        return false;
-    m_groups = std::move(*groups);
-    m_writes = std::move(*writes);
-    m_reporting.clear();
-    m_phoneHoles.clear();
-    m_names.clear();
+        return std::nullopt;
+    PhoneDeskView view;
+    view.groups = std::move(*groups);
+    view.writes = std::move(*writes);
     std::map<int, const Card*> stored;
     for (const ScorePosting::ShownCard& card : *cards) {
         stored[card.playerId] = &card.holes;
-        m_names[card.playerId] = card.player;
+        view.names[card.playerId] = card.player;
     }
     // The groups reporting are counted while the round is open; the holes a phone wrote stay marked after it closed
     // and once it is open again, until the desk changes them.
-    if (!m_groups.empty())
-        for (const PhoneWrite& write : m_writes)
-            m_reporting.insert(write.group);
-    for (const auto& [place, write] : lastPhoneWrites(m_writes)) {
+    if (!view.groups.empty())
+        for (const PhoneWrite& write : view.writes)
+            view.reporting.insert(write.group);
+    for (const auto& [place, write] : lastPhoneWrites(view.writes)) {
         const auto card = stored.find(place.first);
         if (!write.after || card == stored.end() || place.second < 1 || place.second > 18)
             continue;
         if ((*card->second)[std::size_t(place.second - 1)] == write.after)
-            m_phoneHoles.insert(place);
+            view.phoneHoles.insert(place);
     }
+    return view;
+}
+
+bool PhoneDesk::refresh(const TournamentKey& tournament, int round, QString* error)
+{
+    std::optional<PhoneDeskView> view = readPhoneDeskView(m_dm, tournament, round, error);
+    if (!view)
+        return false;
+    m_view = std::move(*view);
     return true;
 }
 
 QString PhoneDesk::countText() const
 {
-    if (m_groups.empty())
+    if (m_view.groups.empty())
         return {};
-    return QStringLiteral("%1 of %2 groups reporting").arg(reporting()).arg(m_groups.size());
+    return QStringLiteral("%1 of %2 groups reporting").arg(reporting()).arg(m_view.groups.size());
 }
 
 const PhoneGroup* PhoneDesk::groupOf(int playerId) const
 {
-    for (const PhoneGroup& group : m_groups)
+    for (const PhoneGroup& group : m_view.groups)
         if (group.hasPlayer(playerId))
             return &group;
     return nullptr;
@@ -126,9 +135,9 @@ QString PhoneDesk::lockCaption(int playerId) const
 
 QString PhoneDesk::playerName(int playerId) const
 {
-    if (const auto named = m_names.find(playerId); named != m_names.end() && !named->second.isEmpty())
+    if (const auto named = m_view.names.find(playerId); named != m_view.names.end() && !named->second.isEmpty())
         return named->second;
-    for (const PhoneGroup& group : m_groups)
+    for (const PhoneGroup& group : m_view.groups)
         for (const GroupPlayer& player : group.players)
             if (player.id == playerId)
                 return player.name;
@@ -138,8 +147,8 @@ QString PhoneDesk::playerName(int playerId) const
 std::vector<PhoneWriteLine> PhoneDesk::writeLines() const
 {
     std::vector<PhoneWriteLine> lines;
-    lines.reserve(m_writes.size());
-    for (const PhoneWrite& write : m_writes)
+    lines.reserve(m_view.writes.size());
+    for (const PhoneWrite& write : m_view.writes)
         lines.push_back({write.at.time().toString(QStringLiteral("HH:mm:ss")), write.address,
                          playerName(write.playerId), write.hole,
                          strokesText(write.before) + QStringLiteral(" → ") + strokesText(write.after)});
@@ -196,6 +205,18 @@ std::optional<QString> phoneStateMarker(TDM& dm, const TournamentKey& tournament
         return std::nullopt;
     const QSqlRecord& row = rows->front();
     return row.value(0).toString() + u'|' + row.value(1).toString() + u'|' + row.value(2).toString();
+}
+
+PhoneStateReading readPhoneState(TDM& dm, const TournamentKey& tournament, int round, bool scores,
+                                 const std::optional<QString>& known)
+{
+    PhoneStateReading reading;
+    if (scores)
+        reading.scores = changeMarker(dm, tournament);
+    reading.phones = phoneStateMarker(dm, tournament, round);
+    if (reading.phones && reading.phones != known)
+        reading.view = readPhoneDeskView(dm, tournament, round);
+    return reading;
 }
 
 } // namespace pinvale::scoring

@@ -43,6 +43,22 @@ struct PhoneWriteLine
     bool operator==(const PhoneWriteLine&) const = default;
 };
 
+// What the desk shows of a round's phones, as stored at one reading: the groups with their keys and locks, the
+// phones' writes, the players' names as their cards give them, the groups reporting and the holes that are a phone's.
+struct PhoneDeskView
+{
+    std::vector<PhoneGroup> groups;
+    std::vector<PhoneWrite> writes;
+    std::map<int, QString> names; // the round's players by id, as their cards name them
+    std::set<int> reporting;
+    std::set<std::pair<int, int>> phoneHoles;
+};
+
+// Reads the round's view through `dm` (the desk's connection, or one of another thread's own). Nothing, with the
+// reason, when it could not be read.
+std::optional<PhoneDeskView> readPhoneDeskView(TDM& dm, const TournamentKey& tournament, int round,
+                                               QString* error = nullptr);
+
 class PhoneDesk
 {
 public:
@@ -53,22 +69,24 @@ public:
     // Reads the round's groups, the phones' writes and the stored cards again, as they are stored whichever computer
     // changed them. False with the reason; the view read before stays.
     bool refresh(const TournamentKey& tournament, int round, QString* error = nullptr);
+    // Shows a view read elsewhere (on a thread of its own).
+    void show(PhoneDeskView view) { m_view = std::move(view); }
 
     // After the desk posted a card: once every card of the round is in, the round closes to phones (every key
     // revoked) and the view is read again. True when it closed now; nothing when the read or the close failed.
     std::optional<bool> closeWhenComplete(const TournamentKey& tournament, int round, QString* error = nullptr);
 
-    bool isOpen() const { return !m_groups.empty(); }
-    const std::vector<PhoneGroup>& groups() const { return m_groups; }
+    bool isOpen() const { return !m_view.groups.empty(); }
+    const std::vector<PhoneGroup>& groups() const { return m_view.groups; }
     // Groups that have saved at least one hole from a phone.
-    int reporting() const { return int(m_reporting.size()); }
+    int reporting() const { return int(m_view.reporting.size()); }
     // "12 of 15 groups reporting"; empty while the round is closed to phones.
     QString countText() const;
     // The stored hole came from a phone: a phone's last write of it stands (the desk has not changed it since),
     // whether the round is open to phones now or not.
-    bool fromPhone(int playerId, int hole) const { return m_phoneHoles.contains({playerId, hole}); }
+    bool fromPhone(int playerId, int hole) const { return m_view.phoneHoles.contains({playerId, hole}); }
     // Some phone has written a hole of the round.
-    bool hasWrites() const { return !m_writes.empty(); }
+    bool hasWrites() const { return !m_view.writes.empty(); }
 
     // The group a player plays in; none when the round is closed or the player is in no keyed group.
     const PhoneGroup* groupOf(int playerId) const;
@@ -92,11 +110,7 @@ private:
 
     PhoneKeys m_keys;
     TDM& m_dm;
-    std::vector<PhoneGroup> m_groups;
-    std::vector<PhoneWrite> m_writes;
-    std::map<int, QString> m_names; // the round's players by id, as their cards name them
-    std::set<int> m_reporting;
-    std::set<std::pair<int, int>> m_phoneHoles;
+    PhoneDeskView m_view;
 };
 
 // The phone writes' last word on each hole: (player, hole) → the write that stands unless the desk changed it.
@@ -105,5 +119,17 @@ std::map<std::pair<int, int>, PhoneWrite> lastPhoneWrites(const std::vector<Phon
 // A value that moves whenever the round's state for the phones does, at any computer: the round opened or closed
 // (the keys), a card locked or unlocked, a phone's write listed. One query; nothing when it could not be read.
 std::optional<QString> phoneStateMarker(TDM& dm, const TournamentKey& tournament, int round, QString* error = nullptr);
+
+// What score entry reads of the round's phone state at each of its reads: the scores' change marker (when asked for),
+// the phone state's marker and, when that is not `known`, the desk's view read after it. Each part nothing when it
+// could not be read.
+struct PhoneStateReading
+{
+    std::optional<QString> scores;
+    std::optional<QString> phones;
+    std::optional<PhoneDeskView> view;
+};
+PhoneStateReading readPhoneState(TDM& dm, const TournamentKey& tournament, int round, bool scores,
+                                 const std::optional<QString>& known);
 
 } // namespace pinvale::scoring

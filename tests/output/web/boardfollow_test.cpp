@@ -1,12 +1,17 @@
 // The board served from the start (web/port in pinvale.ini), seen in a real browser: it follows the tournament the
 // chair chooses in the tournament editor with no board window open and no restart, every change stored through
 // another connection (the phones') reaches it, it says when the last score was stored, also after a restart, and
-// the chair's window answers its keys while the board's own reading waits on a database server gone slow.
+// the chair's score entry answers its keys while the board's reading and score entry's own reading of the phones'
+// state wait on a database server gone slow.
 #include "output/web/BoardWebService.h"
+#include "scoring/entry/EntryGrid.h"
+#include "scoring/entry/PhonePanel.h"
+#include "scoring/entry/TScorefrm.h"
 #include "setup/tournament/EditorWidgets.h"
 #include "setup/tournament/TEventFrm.h"
 #include "tests/core/database/ServerTest.h"
 #include "tests/output/web/HeadlessChromium.h"
+#include "tests/output/web/PhoneClient.h"
 #include "tests/output/web/WebBoardField.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
@@ -15,10 +20,10 @@
 #include "core/database/RowModel.h"
 #include "core/util/IniSettings.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QLineEdit>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTest>
@@ -180,16 +185,18 @@ class ChairOnASlowServer : public ServerTest
 {
 };
 
-// The chair types while the board's reading of the change marker waits on the database server, which has stopped
-// answering: the keys are answered while the server is held. Before, the board read on the screen's thread and the
-// window froze with it.
-TEST_F(ChairOnASlowServer, TheWindowAnswersItsKeysWhileTheBoardsReadWaits)
+// The chair types a card into score entry while the board's reading of the change marker, and score entry's own
+// reading of the round's phone state (the round is open to phones, so it reads the scores' marker too), wait on the
+// database server, which has stopped answering: the keys are answered while the server is held. Before, the board
+// read on the screen's thread, and then score entry read its phones' state there, and the window froze with them.
+TEST_F(ChairOnASlowServer, ScoreEntryAnswersItsKeysWhileTheBoardsAndThePhonesReadsWait)
 {
     const QString location = databaseOnServer(QStringLiteral("slowboard.gdb"));
     QString error;
     {
         TestDatabase otherMachine(location, server->admin());
         ASSERT_TRUE(buildWebBoardField(otherMachine, &error, 16)) << error.toStdString();
+        ASSERT_FALSE(openToPhones(otherMachine.dm(), 1).empty());
     }
     ScreenHarness desk(location, server->admin());
     desk.settings.eventidx = 1; // the field's tournament, the only one
@@ -205,12 +212,16 @@ TEST_F(ChairOnASlowServer, TheWindowAnswersItsKeysWhileTheBoardsReadWaits)
     HeadlessChromium page(boardAddress(port), QSize(1280, 900));
     ASSERT_TRUE(page.waitFor(pageHeadedWith(QStringLiteral("Game 2")), kShownDeadlineMs));
 
-    // A box of the chair's window to type into. (Score entry itself reads its phones' state from the database on
-    // the screen's thread: with it open, its own reads would hold the keys.)
-    QLineEdit typed(&desk.host());
-    typed.setGeometry(10, 10, 200, 30);
-    typed.show();
-    ASSERT_TRUE(clickOn(&typed));
+    auto& entry = desk.open<scoring::TScorefrm>(0);
+    ASSERT_NE(entry.session(), nullptr);
+    // Score entry follows the round's phones: the box is ticked once its reads found the round open.
+    auto* phones = desk.control<QCheckBox>("PhonesBox");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phones->isChecked(); }, kShownDeadlineMs));
+    auto* grid = desk.control<QTableView>("ScoreGrid");
+    ASSERT_TRUE(clickOn(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center()));
+    auto* holes = desk.control<scoring::EntryGrid>("EntryGrid");
+    // Hole 1's box, where the grid lays it out: below the heads, after the name's wide box.
+    ASSERT_TRUE(clickOn(holes, QPoint(holes->width() * (178 + 14) / (178 + 18 * 28), holes->height() * 3 / 4)));
 
     // The server stops answering; whatever happens, it answers again after kHeldMs, so that a frozen window
     // shows as keys answered too late instead of as a test that never ends.
@@ -235,13 +246,13 @@ TEST_F(ChairOnASlowServer, TheWindowAnswersItsKeysWhileTheBoardsReadWaits)
         if (watch.joinable())
             watch.join();
     };
-    // The board reads its marker on its timer meanwhile, and its read waits on the server.
+    // The board and score entry read their markers on their timers meanwhile, and their reads wait on the server.
     QTest::qWait(3 * kChangeMarkerMs);
-    const bool typedWhileHeld = typeKeys(&typed, QStringLiteral("45")) && held;
-    const bool shownWhileHeld = typed.text() == QStringLiteral("45") && held;
+    const bool typedWhileHeld = typeKeys(holes, QStringLiteral("45")) && held;
+    const bool shownWhileHeld = entry.session()->card().card()[0] == 4 && entry.session()->card().card()[1] == 5 && held;
     releaseServer();
     EXPECT_TRUE(typedWhileHeld) << "the keys were answered only after the server answered again";
-    EXPECT_TRUE(shownWhileHeld) << "what was typed showed only after the server answered again";
+    EXPECT_TRUE(shownWhileHeld) << "the holes typed showed only after the server answered again";
 
     // Once the server answers again, the board goes on following.
     {
