@@ -6,8 +6,10 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtDebug>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -45,26 +47,30 @@ QByteArray mediaType(const QByteArray& contentType)
 
 } // namespace
 
-struct PhoneDatabaseThread::Job
+struct PhoneDatabaseThreads::Job
 {
+    QString lane;
     std::function<void(TDM&)> step;
     std::function<void(bool)> finished;
     std::chrono::steady_clock::time_point latestStart;
 };
 
-PhoneDatabaseThread::PhoneDatabaseThread(TDM::Login login) : m_login(std::move(login))
+PhoneDatabaseThreads::PhoneDatabaseThreads(TDM::Login login, int threads) : m_login(std::move(login))
 {
-    m_thread = std::thread([this] { loop(); });
+    for (int t = 0; t < std::max(1, threads); ++t)
+        m_threads.emplace_back([this] { loop(); });
 }
 
-PhoneDatabaseThread::~PhoneDatabaseThread()
+PhoneDatabaseThreads::~PhoneDatabaseThreads()
 {
     stop();
 }
 
-void PhoneDatabaseThread::post(std::function<void(TDM&)> step, std::function<void(bool)> finished, int waitMs)
+void PhoneDatabaseThreads::post(const QString& lane, std::function<void(TDM&)> step,
+                                std::function<void(bool)> finished, int waitMs)
 {
     auto job = std::make_shared<Job>();
+    job->lane = lane;
     job->step = std::move(step);
     job->finished = std::move(finished);
     job->latestStart = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
@@ -72,14 +78,14 @@ void PhoneDatabaseThread::post(std::function<void(TDM&)> step, std::function<voi
         const std::lock_guard lock(m_mutex);
         if (!m_stopping && m_queue.size() < kMostQueued) {
             m_queue.push_back(std::move(job));
-            m_wake.notify_one();
+            m_wake.notify_all();
             return;
         }
     }
     job->finished(false);
 }
 
-void PhoneDatabaseThread::stop()
+void PhoneDatabaseThreads::stop()
 {
     std::deque<std::shared_ptr<Job>> refused;
     {
@@ -90,41 +96,71 @@ void PhoneDatabaseThread::stop()
     m_wake.notify_all();
     for (const std::shared_ptr<Job>& job : refused)
         job->finished(false);
-    if (m_thread.joinable())
-        m_thread.join();
+    for (std::thread& thread : m_threads)
+        if (thread.joinable())
+            thread.join();
 }
 
-void PhoneDatabaseThread::loop()
+std::shared_ptr<PhoneDatabaseThreads::Job> PhoneDatabaseThreads::takeRunnable()
+{
+    for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
+        if (m_running.contains((*it)->lane))
+            continue;
+        std::shared_ptr<Job> job = *it;
+        m_queue.erase(it);
+        return job;
+    }
+    return nullptr;
+}
+
+void PhoneDatabaseThreads::loop()
 {
     static std::atomic<int> count{0};
     // The connection belongs to this thread: made, used and closed here.
     TDM dm(QStringLiteral("pinvale-phones-%1").arg(++count));
+    const auto connected = [&](QString* error) {
+        if (dm.isOpen() && !dm.connectionLost())
+            return true;
+        dm.close();
+        if (dm.open(m_login.path, m_login.user, m_login.password, error))
+            return true;
+        qWarning().noquote() << QStringLiteral("Scores from phones: the phones' connection to the database could not "
+                                               "be opened: ")
+                                    + *error;
+        return false;
+    };
+    // Opened before the first phone asks, so that no save waits for it; one that cannot be opened now is tried
+    // again at each step.
+    {
+        QString error;
+        connected(&error);
+    }
     for (;;) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_wake.wait(lock, [&] { return m_stopping || (job = takeRunnable()) != nullptr; });
             if (m_stopping)
                 break;
-            job = m_queue.front();
-            m_queue.pop_front();
+            m_running.insert(job->lane);
         }
+        // The lane is free again once the step is answered, whatever it did.
+        const auto laneFreed = qScopeGuard([&] {
+            {
+                const std::lock_guard lock(m_mutex);
+                m_running.erase(job->lane);
+            }
+            m_wake.notify_all();
+        });
         // A request that waited past its time is answered as not run: the phone has tried again by then.
         if (std::chrono::steady_clock::now() > job->latestStart) {
             job->finished(false);
             continue;
         }
         QString error;
-        if (!dm.isOpen() || dm.connectionLost()) {
-            dm.close();
-            if (!dm.open(m_login.path, m_login.user, m_login.password, &error))
-                qWarning().noquote() << QStringLiteral("Scores from phones: the phones' connection to the database "
-                                                       "could not be opened: ")
-                                            + error;
-        }
         // Each step in a transaction of its own: it sees what the desk and the other machines committed up to
         // now, and its writes meet no snapshot older than theirs.
-        if (error.isEmpty() && !dm.commitRenewing(&error))
+        if (connected(&error) && !dm.commitRenewing(&error))
             qWarning().noquote() << QStringLiteral("Scores from phones: the phones' connection to the database could "
                                                    "not start its work: ")
                                         + error;
@@ -157,14 +193,14 @@ void PhoneScoring::addRoutes(HttpRoutes& routes)
 
 void PhoneScoring::useDatabase(const TDM::Login& login)
 {
-    auto thread = std::make_shared<PhoneDatabaseThread>(login);
+    auto thread = std::make_shared<PhoneDatabaseThreads>(login);
     const std::lock_guard lock(m_databaseMutex);
     m_database = std::move(thread);
 }
 
 void PhoneScoring::stopDatabase()
 {
-    std::shared_ptr<PhoneDatabaseThread> stopping;
+    std::shared_ptr<PhoneDatabaseThreads> stopping;
     {
         const std::lock_guard lock(m_databaseMutex);
         stopping = std::move(m_database);
@@ -173,17 +209,17 @@ void PhoneScoring::stopDatabase()
         stopping->stop();
 }
 
-void PhoneScoring::answerAfter(const HttpReply& reply, std::function<void(TDM&)> step,
+void PhoneScoring::answerAfter(const HttpReply& reply, const QString& key, std::function<void(TDM&)> step,
                                std::function<HttpResponse()> answer)
 {
-    std::shared_ptr<PhoneDatabaseThread> database;
+    std::shared_ptr<PhoneDatabaseThreads> database;
     {
         const std::lock_guard lock(m_databaseMutex);
         database = m_database;
     }
     if (!database)
         return reply(busy());
-    database->post(std::move(step), [reply, answer = std::move(answer)](bool ran) { reply(ran ? answer() : busy()); });
+    database->post(key, std::move(step), [reply, answer = std::move(answer)](bool ran) { reply(ran ? answer() : busy()); });
 }
 
 std::optional<PhoneScoring::Target> PhoneScoring::targetOf(const QByteArray& path)
@@ -219,7 +255,7 @@ void PhoneScoring::page(const HttpRequest& request, const HttpReply& reply)
 
     auto known = std::make_shared<std::optional<bool>>();
     answerAfter(
-        reply,
+        reply, target->key,
         [known, key = target->key](TDM& dm) {
             const auto found = scoring::PhoneKeys(dm).find(key);
             if (found)
@@ -245,7 +281,7 @@ void PhoneScoring::card(const HttpRequest& request, const QString& key, const Ht
     };
     auto read = std::make_shared<Read>();
     answerAfter(
-        reply,
+        reply, key,
         [read, key](TDM& dm) {
             const auto found = scoring::PhoneKeys(dm).find(key);
             if (!found)
@@ -293,7 +329,7 @@ void PhoneScoring::save(const HttpRequest& request, const HttpReply& reply)
     };
     auto saved = std::make_shared<Saved>();
     answerAfter(
-        reply,
+        reply, target->key,
         [saved, key = target->key, write = *write, address = request.peer.toString()](TDM& dm) {
             saved->result = scoring::writeHoleFromPhone(dm, key, write, address);
             if (saved->result.group) {

@@ -12,13 +12,15 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <vector>
 
 // The phones' score entry on the board's web server: `GET /s/<key>` the group's page, `GET /s/<key>/card` its card
 // as stored (tagged, so that an unchanged card costs a 304), `POST /s/<key>/hole` a hole saved. Every database step
-// goes to one thread of this service, which holds a connection of its own to the program's database (never the
-// screen's); the request waits for it without holding a thread of the server, and is answered once the step is done
-// with what it did (a save that was stored is never told otherwise). Every request is checked here: the key (unknown
+// goes to the threads of this service, each holding a connection of its own to the program's database (never the
+// screen's), the steps of one key in turn; the request waits for it without holding a thread of the server, and is
+// answered once the step is done with what it did (a save that was stored is never told otherwise). Every request is checked here: the key (unknown
 // keys counted per address and shutting it out), the body (JSON only, at most 1 KB: a form posted from another site
 // is refused, and no cookie or CORS header is ever given), and the writes a second per key and address.
 namespace pinvale::web {
@@ -28,32 +30,41 @@ inline constexpr int kPhoneWaitMs = 10000;
 // The body a phone's save may have.
 inline constexpr qsizetype kPhoneBodyLimit = 1024;
 
-// One thread with its own connection to the database, running steps in turn.
-class PhoneDatabaseThread
+// The connections the phones' steps share: a save of one group never waits behind another group's, and the board's
+// and the desk's connections keep the rest of the machine.
+inline constexpr int kPhoneConnections = 3;
+
+// A few threads, each with its own connection to the database, running the steps handed to them: steps of one lane
+// (a scoring key: one group's card) one at a time in the order given, those of different lanes side by side.
+class PhoneDatabaseThreads
 {
 public:
-    explicit PhoneDatabaseThread(TDM::Login login);
-    ~PhoneDatabaseThread();
-    PhoneDatabaseThread(const PhoneDatabaseThread&) = delete;
-    PhoneDatabaseThread& operator=(const PhoneDatabaseThread&) = delete;
+    explicit PhoneDatabaseThreads(TDM::Login login, int threads = kPhoneConnections);
+    ~PhoneDatabaseThreads();
+    PhoneDatabaseThreads(const PhoneDatabaseThreads&) = delete;
+    PhoneDatabaseThreads& operator=(const PhoneDatabaseThreads&) = delete;
 
-    // Queues `step` for the thread's connection and returns at once. `finished(true)` follows once the step ran,
-    // `finished(false)` when it never will: the queue full or the thread stopped (on the caller's thread), its turn
-    // not come within `waitMs`, the connection not to be opened (on this thread).
-    void post(std::function<void(TDM&)> step, std::function<void(bool ran)> finished, int waitMs = kPhoneWaitMs);
-    // Runs no further step: those queued are refused, the one running ends first.
+    // Queues `step` in `lane` and returns at once. `finished(true)` follows once the step ran, `finished(false)`
+    // when it never will: the queue full or the threads stopped (on the caller's thread), its turn not come within
+    // `waitMs`, the connection not to be opened (on a thread of these).
+    void post(const QString& lane, std::function<void(TDM&)> step, std::function<void(bool ran)> finished,
+              int waitMs = kPhoneWaitMs);
+    // Runs no further step: those queued are refused, those running end first.
     void stop();
 
 private:
     struct Job;
     void loop();
+    // The first queued job whose lane no thread is running, taken from the queue; none when every one waits.
+    std::shared_ptr<Job> takeRunnable();
 
     TDM::Login m_login;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Job>> m_queue;
+    std::set<QString> m_running; // the lanes a thread is running a step of
     bool m_stopping = false;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 class PhoneScoring
@@ -86,12 +97,13 @@ private:
     void card(const HttpRequest& request, const QString& key, const HttpReply& reply);
     HttpResponse saveAnswer(const HttpRequest& request, const scoring::HoleWriteResult& result,
                             const std::optional<QByteArray>& card);
-    // Runs `step` on the database's thread; `answer`, made there once it ran, is the reply (503 when it did not).
-    void answerAfter(const HttpReply& reply, std::function<void(TDM&)> step, std::function<HttpResponse()> answer);
+    // Runs `step` in the key's lane; `answer`, made there once it ran, is the reply (503 when it did not).
+    void answerAfter(const HttpReply& reply, const QString& key, std::function<void(TDM&)> step,
+                     std::function<HttpResponse()> answer);
 
     PhoneGuard m_guard;
     std::mutex m_databaseMutex;
-    std::shared_ptr<PhoneDatabaseThread> m_database;
+    std::shared_ptr<PhoneDatabaseThreads> m_database;
     QByteArray m_page, m_script, m_style;
 };
 
