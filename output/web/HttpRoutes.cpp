@@ -22,6 +22,18 @@ int HttpRequest::headerCount(const QByteArray& name) const
     return count;
 }
 
+const HttpFields& commonAnswerFields()
+{
+    static const HttpFields fields{
+        {"Cache-Control", "no-cache"},
+        {"X-Content-Type-Options", "nosniff"},
+        {"X-Frame-Options", "DENY"},
+        {"Referrer-Policy", "no-referrer"},
+        {"Content-Security-Policy", "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'"},
+    };
+    return fields;
+}
+
 HttpResponse HttpResponse::text(int status, const QByteArray& message)
 {
     return {status, "text/plain; charset=utf-8", message + '\n', {}};

@@ -41,6 +41,10 @@ struct HttpResponse
     static HttpResponse text(int status, const QByteArray& message);
 };
 
+// The fields every answer carries, whoever gives it: no cookie, nothing cached without asking, no sniffing, no
+// framing, the page loading only its own.
+const HttpFields& commonAnswerFields();
+
 // Called in one of the server's threads, possibly several at once: a handler reads only what is safe to read from
 // any thread (such as a published snapshot) and returns promptly.
 using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;

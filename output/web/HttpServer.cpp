@@ -1,5 +1,7 @@
 #include "output/web/HttpServer.h"
 
+#include "output/web/RequestGate.h"
+
 #include <microhttpd.h>
 
 #include <QHash>
@@ -53,6 +55,7 @@ struct HttpServer::State
         Clock::time_point since;
         bool whole = false;   // its request has come whole: it is answered or waits for its answer
         bool dropped = false; // shut: the library closes it at its next turn
+        std::shared_ptr<GateLink> link; // what the door knows of the connection's answers
     };
 
     HttpLimits limits;
@@ -61,6 +64,15 @@ struct HttpServer::State
     bool heldStopping = false;
     std::unordered_map<MHD_Connection*, Held> held;
     QHash<QByteArray, unsigned> perShare;
+    // Handed to the library by the door, by the library's socket, until the library starts the connection.
+    std::unordered_map<int, std::shared_ptr<GateLink>> arriving;
+
+    std::shared_ptr<GateLink> linkOf(MHD_Connection* connection)
+    {
+        const std::lock_guard lock(heldMutex);
+        const auto found = held.find(connection);
+        return found == held.end() ? nullptr : found->second.link;
+    }
 
     static void drop(Held& connection)
     {
@@ -112,19 +124,6 @@ namespace {
 
 using State = HttpServer::State;
 
-// Every answer: no cookie, nothing cached without asking, no sniffing, no framing, the page loading only its own.
-const HttpFields& commonFields()
-{
-    static const HttpFields fields{
-        {"Cache-Control", "no-cache"},
-        {"X-Content-Type-Options", "nosniff"},
-        {"X-Frame-Options", "DENY"},
-        {"Referrer-Policy", "no-referrer"},
-        {"Content-Security-Policy", "default-src 'self'; img-src 'self' data:; frame-ancestors 'none'"},
-    };
-    return fields;
-}
-
 bool hasField(const HttpFields& fields, const QByteArray& name)
 {
     return std::any_of(fields.begin(), fields.end(),
@@ -132,8 +131,16 @@ bool hasField(const HttpFields& fields, const QByteArray& name)
 }
 
 // `closeAfter`: the request's body was not read, so nothing after it on the connection can be trusted.
-MHD_Result send(MHD_Connection* connection, const HttpResponse& answer, bool closeAfter)
+MHD_Result send(State& server, MHD_Connection* connection, const HttpResponse& answer, bool closeAfter)
 {
+    // The door tells which answers went before the one it gives itself: none is given after it.
+    if (const std::shared_ptr<GateLink> link = server.linkOf(connection)) {
+        const std::lock_guard lock(link->mutex);
+        if (link->refused)
+            return MHD_NO;
+        ++link->queued;
+        link->closing = link->closing || closeAfter;
+    }
     MHD_Response* response = MHD_create_response_from_buffer(static_cast<size_t>(answer.body.size()),
                                                              const_cast<char*>(answer.body.constData()),
                                                              MHD_RESPMEM_MUST_COPY);
@@ -143,7 +150,7 @@ MHD_Result send(MHD_Connection* connection, const HttpResponse& answer, bool clo
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.type.constData());
     for (const auto& [name, value] : answer.headers)
         MHD_add_response_header(response, name.constData(), value.constData());
-    for (const auto& [name, value] : commonFields())
+    for (const auto& [name, value] : commonAnswerFields())
         if (!hasField(answer.headers, name))
             MHD_add_response_header(response, name.constData(), value.constData());
     if (closeAfter)
@@ -212,7 +219,7 @@ MHD_Result defer(State& server, MHD_Connection* connection, Pending& pending)
     {
         const std::lock_guard lock(server.mutex);
         if (server.stopping)
-            return send(connection, closing(), false);
+            return send(server, connection, closing(), false);
         server.deferred.insert(deferred);
     }
     pending.deferred = deferred;
@@ -243,7 +250,7 @@ MHD_Result onRequest(void* statePointer, MHD_Connection* connection, const char*
             const std::lock_guard lock(server.mutex);
             answer = std::move(pending->deferred->answer);
         }
-        const MHD_Result sent = send(connection, answer ? *answer : closing(), !answer);
+        const MHD_Result sent = send(server, connection, answer ? *answer : closing(), !answer);
         server.settle(pending->deferred);
         return sent;
     }
@@ -262,7 +269,7 @@ MHD_Result onRequest(void* statePointer, MHD_Connection* connection, const char*
             // After a malformed request, or a body not read, nothing further on the connection can be trusted.
             const bool closeAfter = refused->status == 400 || request.headerCount("content-length") > 0
                                     || request.headerCount("transfer-encoding") > 0;
-            return send(connection, *refused, closeAfter);
+            return send(server, connection, *refused, closeAfter);
         }
         made->route = match.route;
         *state = made.release();
@@ -279,12 +286,14 @@ MHD_Result onRequest(void* statePointer, MHD_Connection* connection, const char*
     server.requestWhole(connection, true);
     if (pending->route->deferred)
         return defer(server, connection, *pending);
-    return send(connection, pending->route->handler(pending->request), false);
+    return send(server, connection, pending->route->handler(pending->request), false);
 }
 
 void onCompleted(void* statePointer, MHD_Connection* connection, void** state, MHD_RequestTerminationCode)
 {
     static_cast<State*>(statePointer)->requestWhole(connection, false);
+    if (const std::shared_ptr<GateLink> link = static_cast<State*>(statePointer)->linkOf(connection))
+        link->finished();
     auto* pending = static_cast<Pending*>(*state);
     if (pending && pending->deferred)
         static_cast<State*>(statePointer)->settle(pending->deferred);
@@ -320,6 +329,10 @@ void onConnection(void* statePointer, MHD_Connection* connection, void**, MHD_Co
     each.share = addressShare(peerOf(connection));
     each.since = State::Clock::now();
     const std::lock_guard lock(server.heldMutex);
+    if (const auto arrived = server.arriving.find(each.fd); arrived != server.arriving.end()) {
+        each.link = std::move(arrived->second);
+        server.arriving.erase(arrived);
+    }
     const auto [added, fresh] = server.held.emplace(connection, each);
     if (!fresh)
         return;
@@ -348,21 +361,24 @@ size_t keepAsSent(void*, MHD_Connection*, char* text)
 }
 
 // Room for the connections the server holds, as far as the system allows; the connections are cut to fit what
-// it does not.
+// it does not. Each takes three files, the client's socket and the pair that hands it to the library, and holds
+// one more while its client's socket closes after it.
 unsigned fitOpenFiles(unsigned connections)
 {
     constexpr rlim_t kOthers = 256; // the program's own files, the database's and the threads'
+    constexpr rlim_t kPerConnection = 4;
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0)
         return connections;
-    const rlim_t wanted = connections + kOthers;
+    const rlim_t wanted = kPerConnection * connections + kOthers;
     if (files.rlim_cur < wanted) {
         files.rlim_cur = std::min<rlim_t>(wanted, files.rlim_max);
         setrlimit(RLIMIT_NOFILE, &files);
         getrlimit(RLIMIT_NOFILE, &files);
     }
-    return files.rlim_cur > wanted ? connections
-                                   : static_cast<unsigned>(std::max<rlim_t>(files.rlim_cur, 2 * kOthers) - kOthers);
+    return files.rlim_cur > wanted
+               ? connections
+               : static_cast<unsigned>((std::max<rlim_t>(files.rlim_cur, 2 * kOthers) - kOthers) / kPerConnection);
 }
 
 // The listening socket, made here so that a port in use or a foreign address is told by its reason.
@@ -449,28 +465,49 @@ bool HttpServer::start(const QHostAddress& address, quint16 port, QString* error
     m_state->routes = m_routes;
     m_state->self = m_state;
     m_state->limits = m_limits;
-    unsigned flags = MHD_USE_AUTO_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME;
-    if (ipv6)
-        flags |= MHD_USE_IPv6;
-    m_daemon = MHD_start_daemon(
-        flags, 0, &onAccept, m_state.get(), &onRequest, m_state.get(),                                   //
-        MHD_OPTION_LISTEN_SOCKET, static_cast<MHD_socket>(fd),                                   //
-        MHD_OPTION_CONNECTION_LIMIT, m_limits.connections,                                       //
-        MHD_OPTION_NOTIFY_CONNECTION, &onConnection, m_state.get(),                              //
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, m_limits.memoryPerConnection,                        //
-        MHD_OPTION_CONNECTION_TIMEOUT, m_limits.idleSeconds,                                     //
-        MHD_OPTION_THREAD_POOL_SIZE, m_limits.threads,                                           //
-        MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, m_state.get(),                               //
-        MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr,                                      //
-        MHD_OPTION_END);
-    if (!m_daemon) {
-        m_state.reset();
-        close(fd);
-        if (error)
-            *error = QStringLiteral("the web server could not start");
-        return false;
+    // Each thread of the library is a daemon of its own, taking only the connections the door hands it (the
+    // library's pool of threads listens itself).
+    const unsigned flags =
+        MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC | MHD_ALLOW_SUSPEND_RESUME;
+    for (unsigned i = 0; i < std::max(1u, m_limits.threads); ++i) {
+        MHD_Daemon* daemon = MHD_start_daemon(
+            flags, 0, &onAccept, m_state.get(), &onRequest, m_state.get(),  //
+            MHD_OPTION_CONNECTION_LIMIT, m_limits.connections,              //
+            MHD_OPTION_NOTIFY_CONNECTION, &onConnection, m_state.get(),     //
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, m_limits.memoryPerConnection, //
+            MHD_OPTION_CONNECTION_TIMEOUT, m_limits.idleSeconds,            //
+            MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, m_state.get(),       //
+            MHD_OPTION_UNESCAPE_CALLBACK, &keepAsSent, nullptr,             //
+            MHD_OPTION_END);
+        if (!daemon) {
+            for (MHD_Daemon* started : m_daemons)
+                MHD_stop_daemon(started);
+            m_daemons.clear();
+            m_state.reset();
+            close(fd);
+            if (error)
+                *error = QStringLiteral("the web server could not start");
+            return false;
+        }
+        m_daemons.push_back(daemon);
     }
     m_port = boundPort(fd);
+    // The door hands the connections to the daemons in turn; the library counts each by the client's address.
+    m_gate = std::make_unique<RequestGate>(
+        fd, m_limits.connections, m_limits.headBytes,
+        [state = m_state.get(), daemons = m_daemons, next = 0u](int socket, const sockaddr* address,
+                                                                socklen_t length,
+                                                                std::shared_ptr<GateLink> link) mutable {
+            {
+                const std::lock_guard lock(state->heldMutex);
+                state->arriving[socket] = std::move(link);
+            }
+            if (MHD_add_connection(daemons[next++ % daemons.size()], socket, address, length) == MHD_YES)
+                return true;
+            const std::lock_guard lock(state->heldMutex);
+            state->arriving.erase(socket);
+            return false;
+        });
     m_deadlines = std::thread([state = m_state] {
         std::unique_lock lock(state->heldMutex);
         while (!state->heldStopping) {
@@ -485,7 +522,7 @@ bool HttpServer::start(const QHostAddress& address, quint16 port, QString* error
 
 void HttpServer::stop()
 {
-    if (!m_daemon)
+    if (!m_gate)
         return;
     {
         std::unique_lock lock(m_state->mutex);
@@ -506,8 +543,11 @@ void HttpServer::stop()
     }
     m_state->heldWake.notify_all();
     m_deadlines.join();
-    MHD_stop_daemon(m_daemon);
-    m_daemon = nullptr;
+    m_gate->stopHandingOff();
+    for (MHD_Daemon* daemon : m_daemons)
+        MHD_stop_daemon(daemon);
+    m_daemons.clear();
+    m_gate.reset();
     m_state.reset();
     m_port = 0;
 }

@@ -7,12 +7,19 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 struct MHD_Daemon;
 
-// The program's web server: GNU libmicrohttpd in threads of its own, answering from a table of routes. The library
-// reads and checks the wire (request lines, fields, bodies, keep-alive, HEAD); the server bounds every connection
-// and hands each request, read whole, to its route. Nothing here touches a file or the database.
+namespace pinvale::web {
+class RequestGate;
+}
+
+// The program's web server: GNU libmicrohttpd in threads of its own, answering from a table of routes. A door of
+// the server's own takes the connections and reads every request first, so that what is malformed or too long is
+// refused with the fields every answer carries (the library's own refusals lack them); the library reads what
+// passed (request lines, fields, bodies, keep-alive, HEAD), the server bounds every connection and hands each
+// request, read whole, to its route. Nothing here touches a file or the database.
 namespace pinvale::web {
 
 struct HttpLimits
@@ -29,13 +36,17 @@ struct HttpLimits
     // A request must come whole within this from the connection's start or the end of its last answer, however
     // busily it trickles in (a byte every few seconds is never idle).
     unsigned requestSeconds = 10;
-    // The memory one connection may use, its request head and the answer's head included; a longer head is
-    // refused (414 or 431).
-    std::size_t memoryPerConnection = 16 * 1024;
+    // The longest request head taken, its request line and fields together: a longer one is refused, 414 while
+    // its request line is not whole, 431 after.
+    std::size_t headBytes = 8 * 1024;
+    // The memory the library may use for one connection, the request head, its fields' index and the answer's head
+    // included: room for every head the door lets through.
+    std::size_t memoryPerConnection = 32 * 1024;
     // A connection that sends or takes nothing for this long is closed: half a request, a client that never
     // reads its answers, an idle keep-alive.
     unsigned idleSeconds = 5;
-    // Threads answering; each waits on its connections with epoll, so thousands cost no thread each.
+    // Threads answering, each with its share of the connections, which it waits on with epoll, so thousands cost no
+    // thread each; and one more that takes the connections and reads their requests first.
     unsigned threads = 4;
 };
 
@@ -57,7 +68,7 @@ public:
     // Takes no further request that waits for its answer (each is answered 503 at once), gives those still waiting
     // a moment to be answered, answers the rest 503, then closes every connection.
     void stop();
-    bool running() const { return m_daemon != nullptr; }
+    bool running() const { return m_gate != nullptr; }
     quint16 port() const { return m_port; }
     HttpRoutes& routes() { return *m_routes; }
     const HttpLimits& limits() const { return m_limits; }
@@ -73,7 +84,8 @@ private:
     std::shared_ptr<HttpRoutes> m_routes;
     std::shared_ptr<State> m_state;
     std::thread m_deadlines; // drops the requests past their time
-    MHD_Daemon* m_daemon = nullptr;
+    std::vector<MHD_Daemon*> m_daemons;
+    std::unique_ptr<RequestGate> m_gate;
     quint16 m_port = 0;
 };
 

@@ -1,6 +1,7 @@
 // The board's web server: what it reads of a request, what it answers, and the requests of a hostile or broken
 // client on an open network, which it refuses or drops while it goes on answering and writes nothing.
 #include "output/web/BoardWebService.h"
+#include "output/web/RequestReader.h"
 #include "tests/output/web/HttpExchange.h"
 #include "tests/output/web/WebBoardField.h"
 
@@ -112,7 +113,7 @@ TEST(BoardWebServerWire, ReadsTheRequestLineAndTheFieldsItActsOn)
     ASSERT_TRUE(server.start(QHostAddress::LocalHost, 0));
     const auto board = BoardSnapshot::of(7, R"({"version":7,"pages":[]})");
     server.publish(board);
-    const QByteArray tooLong(static_cast<qsizetype>(server.limits().memoryPerConnection) + 1, 'a');
+    const QByteArray tooLong(static_cast<qsizetype>(server.limits().headBytes) + 1, 'a');
     const std::vector<WireCase> cases{
         {"HTTP/1.1 keeps the connection", "GET / HTTP/1.1\r\nHost: board\r\n\r\n", 200, true},
         {"the query is no part of the path", "GET /board.json?since=4 HTTP/1.0\r\n\r\n", 200, false},
@@ -136,7 +137,7 @@ TEST(BoardWebServerWire, ReadsTheRequestLineAndTheFieldsItActsOn)
         {"another protocol", "GET / HTTP/2.0\r\nHost: b\r\n\r\n", 505, false},
         {"a method in small letters", "get / HTTP/1.1\r\nHost: b\r\n\r\n", 405, false},
         {"a target that is no path", "GET board.json HTTP/1.1\r\nHost: b\r\n\r\n", 404, false},
-        {"no request line at all: closed unanswered", "GARBAGE\r\n\r\n", 0, false},
+        {"no request line at all", "GARBAGE\r\n\r\n", 400, false},
         {"a field without a colon", "GET / HTTP/1.1\r\nHost: b\r\nBroken field\r\n\r\n", 400, false},
         {"HTTP/1.1 without a host", "GET / HTTP/1.1\r\nAccept: */*\r\n\r\n", 400, false},
         {"a space before the colon", "GET / HTTP/1.1\r\nHost : b\r\n\r\n", 400, false},
@@ -170,6 +171,142 @@ TEST(BoardWebServerWire, ReadsTheRequestLineAndTheFieldsItActsOn)
         EXPECT_EQ(answer.header("X-Content-Type-Options"), "nosniff");
         EXPECT_FALSE(answer.header("Content-Security-Policy").isEmpty());
     }
+}
+
+// Every answer the server sends on `socket` until it closes the connection (or the wait is up), in order; `closed`
+// when it did close.
+std::vector<HttpAnswer> answersUntilClosed(QTcpSocket& socket, bool* closed)
+{
+    QByteArray data;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kAnswerWaitMs && socket.state() == QAbstractSocket::ConnectedState)
+        if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(100))
+            data += socket.readAll();
+    data += socket.readAll();
+    *closed = socket.state() != QAbstractSocket::ConnectedState;
+    std::vector<HttpAnswer> answers;
+    while (!data.isEmpty()) {
+        const qsizetype headEnd = data.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            break;
+        HttpAnswer answer;
+        answer.head = data.left(headEnd);
+        answer.status = answer.head.mid(9, 3).toInt();
+        const qsizetype length = answer.header("Content-Length").toLongLong();
+        answer.body = data.mid(headEnd + 4, length);
+        data.remove(0, headEnd + 4 + length);
+        answers.push_back(answer);
+    }
+    return answers;
+}
+
+// A request refused for its form or its length, before any route sees it.
+struct BadHeadCase
+{
+    const char* name;
+    QByteArray request;
+    int status;
+    int before = 0; // the answer to a sound request sent ahead of it on the connection (0: none)
+};
+
+// Every request refused for its form or its length is answered as every other answer is, with its status, plain
+// text, the fields every answer carries and the connection's end; a sound request ahead of it on the connection is
+// answered first, and a head at the limit is taken.
+TEST(HttpServerRefusals, AMalformedOrTooLongRequestIsAnsweredWithTheFieldsOfEveryAnswer)
+{
+    HttpServer server;
+    server.routes().get("/", [](const HttpRequest&) { return HttpResponse::text(200, "home"); });
+    server.routes().add({"POST", "/s/", true, 64, [](const HttpRequest& request) {
+                             return HttpResponse::text(201, request.body);
+                         }});
+    ASSERT_TRUE(server.start(QHostAddress::LocalHost, 0));
+    const qsizetype limit = static_cast<qsizetype>(server.limits().headBytes);
+    const QByteArray sound = "GET / HTTP/1.1\r\nHost: b\r\n\r\n";
+    const QByteArray fillerField = "GET / HTTP/1.1\r\nHost: b\r\nX-Filler: ";
+    const QByteArray atTheLimit = fillerField + QByteArray(limit - fillerField.size() - 4, 'f') + "\r\n\r\n";
+    ASSERT_EQ(atTheLimit.size(), limit);
+    QByteArray manyFields;
+    for (int i = 0; i <= RequestReader::kMostFields; ++i)
+        manyFields += "X-F" + QByteArray::number(i) + ": v\r\n";
+    const QByteArray chunked = "POST /s/k HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const auto withNul = [](const char* text) { return QByteArray(text).replace('#', '\0'); };
+    const std::vector<BadHeadCase> cases{
+        {"a request line of garbage", "GARBAGE\r\n\r\n", 400},
+        {"a request line without a version", "GET /\r\n\r\n", 400},
+        {"a request line of four parts", "GET / HTTP/1.1 x\r\nHost: b\r\n\r\n", 400},
+        {"two spaces in the request line", "GET  / HTTP/1.1\r\nHost: b\r\n\r\n", 400},
+        {"HTTP/2.0", "GET / HTTP/2.0\r\nHost: b\r\n\r\n", 505},
+        {"HTTP/1.2", "GET / HTTP/1.2\r\nHost: b\r\n\r\n", 505},
+        {"a version that is none", "GET / HTTP/one\r\nHost: b\r\n\r\n", 400},
+        {"an address over the limit", "GET /" + QByteArray(limit, 'p') + " HTTP/1.1\r\nHost: b\r\n\r\n", 414},
+        {"a head one byte over the limit", fillerField + QByteArray(limit - fillerField.size() - 3, 'f') + "\r\n\r\n",
+         431},
+        {"a head of 100 KB", fillerField + QByteArray(100 * 1024, 'f') + "\r\n\r\n", 431},
+        {"more fields than are taken", "GET / HTTP/1.1\r\nHost: b\r\n" + manyFields + "\r\n", 431},
+        {"a field without a colon", "GET / HTTP/1.1\r\nHost: b\r\nBroken field\r\n\r\n", 400},
+        {"a field folded onto the line before", "GET / HTTP/1.1\r\nHost: b\r\nX-A: 1\r\n  2\r\n\r\n", 400},
+        {"a carriage return alone ending a field", "GET / HTTP/1.1\r\nHost: b\rX-A: 1\r\n\r\n", 400},
+        {"a carriage return alone in the request line", "GET /\r/ HTTP/1.1\r\nHost: b\r\n\r\n", 400},
+        {"a NUL byte in a field", withNul("GET / HTTP/1.1\r\nHost: b\r\nX-A: a#b\r\n\r\n"), 400},
+        {"a NUL byte in the path", withNul("GET /#/ HTTP/1.1\r\nHost: b\r\n\r\n"), 400},
+        {"a length that is no number", "POST /s/k HTTP/1.1\r\nHost: b\r\nContent-Length: 4x\r\n\r\nabcd", 400},
+        {"a transfer coding not taken", "POST /s/k HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: gzip\r\n\r\n", 501},
+        {"a chunk size that is no number", chunked + "zz\r\nabc\r\n0\r\n\r\n", 400},
+        {"a chunk longer than its size", chunked + "3\r\nabcdef\r\n0\r\n\r\n", 400},
+        {"a bad request behind a sound one", sound + "GET / HTTP/1.2\r\nHost: b\r\n\r\n", 505, 200},
+        {"a field without a colon behind a sound one", sound + "GET / HTTP/1.1\r\nHost b\r\n\r\n", 400, 200},
+        {"a bad request behind a body",
+         "POST /s/k HTTP/1.1\r\nHost: b\r\nContent-Length: 3\r\n\r\nabcGET / HTTP/9.9\r\nHost: b\r\n\r\n", 505, 201},
+    };
+    // The answers to `request` sent on a connection of its own: `before` (if any), then the refusal and the end.
+    const auto expectRefusal = [&](QTcpSocket& socket, int status, int before) {
+        bool closed = false;
+        const std::vector<HttpAnswer> answers = answersUntilClosed(socket, &closed);
+        ASSERT_EQ(answers.size(), before != 0 ? 2u : 1u);
+        if (before != 0) {
+            EXPECT_EQ(answers.front().status, before);
+        }
+        const HttpAnswer& answer = answers.back();
+        EXPECT_EQ(answer.status, status) << answer.head.toStdString();
+        EXPECT_TRUE(answer.header("Content-Type").startsWith("text/plain")) << answer.head.toStdString();
+        for (const auto& [name, value] : commonAnswerFields())
+            EXPECT_EQ(answer.header(name), value) << name.toStdString();
+        EXPECT_EQ(answer.header("Connection").toLower(), "close");
+        EXPECT_TRUE(closed) << "nothing after a refused request can be trusted";
+    };
+    for (const BadHeadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto socket = connectTo(server.port());
+        ASSERT_TRUE(socket);
+        socket->write(c.request);
+        expectRefusal(*socket, c.status, c.before);
+    }
+    // A bad request sent on a kept connection after the answer to the one before it.
+    {
+        const auto socket = connectTo(server.port());
+        ASSERT_TRUE(socket);
+        socket->write(sound);
+        EXPECT_EQ(readAnswer(*socket).status, 200);
+        socket->write("GET / HTTP/2.0\r\nHost: b\r\n\r\n");
+        expectRefusal(*socket, 505, 0);
+    }
+    // A head sent a byte at a time is read as one, and a head at the limit is taken.
+    {
+        const auto socket = connectTo(server.port());
+        ASSERT_TRUE(socket);
+        for (const char byte : sound) {
+            socket->write(&byte, 1);
+            socket->waitForBytesWritten(1000);
+        }
+        EXPECT_EQ(readAnswer(*socket).body, "home\n");
+    }
+    EXPECT_EQ(exchange(server.port(), atTheLimit).status, 200);
+    // A chunked body whose lines end in a line feed alone is read as one ended as the protocol ends it.
+    const HttpAnswer lineFeeds = exchange(server.port(), "POST /s/k HTTP/1.1\r\nHost: b\r\nTransfer-Encoding: chunked\r\n"
+                                                         "Connection: close\r\n\r\n3\nabc\n2\r\nde\n0\n\n");
+    EXPECT_EQ(lineFeeds.status, 201);
+    EXPECT_EQ(lineFeeds.body, "abcde\n");
 }
 
 // The table other features add their routes to: a prefix route reads a bounded body and the client's address, an
@@ -335,7 +472,7 @@ TEST_F(BadRequests, AreRefusedOrDroppedWhileTheBoardIsStillAnsweredAndNothingIsW
     ASSERT_TRUE(markerBefore);
     const quint64 versionBefore = service->version();
 
-    const QByteArray longPath(static_cast<qsizetype>(HttpLimits{}.memoryPerConnection) + 1, 'x');
+    const QByteArray longPath(static_cast<qsizetype>(HttpLimits{}.headBytes) + 1, 'x');
     const HttpAnswer longUrl = exchange(port, "GET /" + longPath + " HTTP/1.1\r\nHost: b\r\n\r\n");
     EXPECT_EQ(longUrl.status, 414);
     EXPECT_TRUE(longUrl.closed);
@@ -356,7 +493,7 @@ TEST_F(BadRequests, AreRefusedOrDroppedWhileTheBoardIsStillAnsweredAndNothingIsW
     const auto garbage = connectTo(port);
     ASSERT_TRUE(garbage);
     garbage->write("GARBAGE\r\n\r\n");
-    EXPECT_EQ(readAnswer(*garbage).status, 0) << "no request line, no answer";
+    EXPECT_EQ(readAnswer(*garbage).status, 400) << "no request line";
     EXPECT_TRUE(garbage->state() == QAbstractSocket::UnconnectedState
                 || garbage->waitForDisconnected(kIdleDropWaitMs));
 
