@@ -67,8 +67,13 @@ int main(int argc, char** argv)
     hooks.showMessage = [&failure](const QString& text) { failure = text; };
     TDM dm(QStringLiteral("makedb"));
     const StartupResult result = runDatabaseStartup(dm, config, fields, hooks);
-    if (!result.databaseIsGood || result.stamp.failed) {
-        err << "makedb: " << (result.error.isEmpty() ? failure : result.error) << ' ' << result.stamp.error << '\n';
+    if (result.stamp.failed) {
+        err << "makedb: the database's set-up failed and was rolled back (" << failure << "): " << result.stamp.error
+            << '\n';
+        return 1;
+    }
+    if (!result.databaseIsGood) {
+        err << "makedb: " << (result.error.isEmpty() ? failure : result.error) << '\n';
         return 1;
     }
     dm.afterDisconnect = nullptr; // no backup copy of a template

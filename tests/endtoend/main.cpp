@@ -3,7 +3,6 @@
 // modal dialog's own loop then leaves alone what the program let go of meanwhile (a screen that closed itself to
 // open another), which it deletes only once the command that let go of it has returned.
 #include "tests/support/RunTests.h"
-#include "tests/support/StepTimeLimit.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,10 +20,9 @@ int main(int argc, char** argv)
     // Far beyond what the slowest step takes on a busy machine, and short of the walk's own CTest limit, so that a
     // hung step ends with its stack and the dialog that is up instead of being killed without a word.
     constexpr std::chrono::seconds kStepTimeLimit{150};
-    ::testing::UnitTest::GetInstance()->listeners().Append(new pinvale::test::StepTimeLimit(kStepTimeLimit));
     int result = 1;
     QTimer::singleShot(0, &app, [&] {
-        result = pinvale::test::runSelectedTests();
+        result = pinvale::test::runSelectedTests(kStepTimeLimit);
         QApplication::exit();
     });
     QApplication::exec();

@@ -1,6 +1,7 @@
 #include "tests/support/QtTestRun.h"
 
 #include "tests/support/LeakCheck.h"
+#include "tests/support/TestTimeLimit.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -75,6 +76,10 @@ int qtTestsResult(QObject* tests, int argc, char** argv)
 
 int runQtTests(QObject* tests, int argc, char** argv)
 {
+    // Qt Test's watchdog ends a test function that runs past this, naming it, with the stack; its own default (five
+    // minutes) was the CTest entry's limit, which ends the program without a word.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qint64(testTimeLimit().count()) * 1000));
     const int result = qtTestsResult(tests, argc, argv);
     checkLeaksBeforeExit();
     return result;

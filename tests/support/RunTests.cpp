@@ -1,6 +1,7 @@
 #include "tests/support/RunTests.h"
 
 #include "tests/support/LeakCheck.h"
+#include "tests/support/StepTimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,14 @@ int selectedTestsResult()
 
 } // namespace
 
-int runSelectedTests()
+int runSelectedTests(std::chrono::seconds perTest)
 {
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    auto* limit = new StepTimeLimit(perTest);
+    listeners.Append(limit);
     const int result = selectedTestsResult();
+    // Its clock thread ends before the leak check and the exit.
+    delete listeners.Release(limit);
     checkLeaksBeforeExit();
     return result;
 }

@@ -1,5 +1,9 @@
-// A program of three tests for the check of test selections: one that runs, one disabled, one that skips.
+// A program of tests for the check of test selections: one that runs, one disabled, one that skips; and, for the
+// check of the time limit, a disabled one that never ends.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 TEST(Probe, Runs)
 {
@@ -14,4 +18,10 @@ TEST(Probe, DISABLED_Off)
 TEST(Probe, Skips)
 {
     GTEST_SKIP() << "skipped on purpose";
+}
+
+TEST(Probe, DISABLED_WaitsForEver)
+{
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
 }

@@ -2,6 +2,7 @@
 #include "core/database/DatabaseStartup.h"
 #include "core/database/ObjectInstaller.h"
 #include "core/database/SchemaUpgrade.h"
+#include "core/database/SettingsKey.h"
 #include "core/database/SettingsRow.h"
 #include "core/database/TableCatalogue.h"
 #include "core/util/AppPaths.h"
@@ -353,6 +354,31 @@ TEST(SchemaUpgrade, TheVersionBeforesSecondSettingsRowGoesAndTheKeyBecomesUnique
               1);
     EXPECT_FALSE(db.exec(QStringLiteral("INSERT INTO REGISTRY (FACILID) VALUES (1)")));
     EXPECT_TRUE(db.dm().lastFailureWasDuplicate()) << db.lastError().toStdString();
+}
+
+// The key's change waits for every lock on the settings row, which a start holds while it sets a database up. A
+// change that cannot have it says so, within the lock timeout, instead of blaming another computer.
+TEST(SchemaUpgrade, AKeyChangeWaitingForTheSettingsRowsLockSaysWhatItWaitedFor)
+{
+    test::TestDatabase db;
+    for (const char* sql : {"DROP INDEX REGISTRY_IDX", "CREATE INDEX REGISTRY_IDX ON REGISTRY (FACILID)"})
+        ASSERT_TRUE(ok(db.dm(), QString::fromLatin1(sql)));
+    TDM claim(QStringLiteral("set-up-claim"));
+    QString error;
+    ASSERT_TRUE(claim.open(db.file(), QStringLiteral("SYSDBA"), QString(), &error)) << error.toStdString();
+    claim.afterDisconnect = nullptr;
+    ASSERT_TRUE(claim.scalar(QStringLiteral("SELECT FACILID FROM REGISTRY WITH LOCK"), {}, &error).isValid())
+        << error.toStdString();
+
+    EXPECT_FALSE(keepOneSettingsRow(db.dm(), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("REGISTRY_IDX")) && error.contains(QStringLiteral("lock on the settings row")))
+        << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("another computer"))) << error.toStdString();
+    claim.rollbackRetaining();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT RDB$UNIQUE_FLAG FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'REGISTRY_IDX'"))
+                  .toInt(),
+              0)
+        << "a refused change leaves the old key";
 }
 
 // The version before kept a card's lock against the phones on its group's key: the locked groups' players keep
