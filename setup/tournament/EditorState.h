@@ -28,66 +28,67 @@ struct FormatRow
     bool visible = true;   // the row (and its "Round k" title)
 };
 
-// Every logical control of the tournament editor: what it shows, whether it is enabled and shown. Names follow the
-// controls of the screen.
+// Every logical control of the tournament editor: what it shows, whether it is enabled and shown. Each is named by
+// what it means; the form ties each of its controls to one of them (TEventFrmBinding.cpp). The captions quoted are
+// the screen's.
 struct EditorState
 {
     // Tournament and game choice.
-    ComboControl ED_event;          // "--------------- Add New Tournament", then "date - name" newest first
-    bool tournamentNameShown = false; // LB_Event shown over ED_event
-    QString LB_Event;               // tournament name edit (40 characters)
-    ComboControl ED_Gme;            // games of the tournament, then "---Add a New Secondary Event---"
-    bool gameNameShown = false;     // LB_Gme shown over ED_Gme
-    QString LB_Gme;                 // game name edit (40 characters)
+    ComboControl tournamentChoice;    // "--------------- Add New Tournament", then "date - name" newest first
+    bool tournamentNameShown = false; // the name edit shown over the choice
+    QString tournamentName;           // tournament name edit (40 characters)
+    ComboControl gameChoice;          // games of the tournament, then "---Add a New Secondary Event---"
+    bool gameNameShown = false;       // the name edit shown over the choice
+    QString gameName;                 // game name edit (40 characters)
     GameNameTone gameNameTone = GameNameTone::Main;
-    QString LB_Date;                // date label, short date format
+    QString tournamentDate;         // date label, short date format
     bool secondaryLabel = false;    // "  Secondary Event"
     QString editorCaption = QStringLiteral("Tournaments");
 
     // Flights.
-    SpinControl FlightSpin{.value = 1, .minimum = 1, .maximum = 16};
+    SpinControl flightCount{.value = 1, .minimum = 1, .maximum = 16};
     bool flightsPanel = true;
-    CheckControl FLvsFL;            // "use for FL vs FL only"
+    CheckControl flightVsFlightOnly; // "use for FL vs FL only"
 
     // "Main Event" group.
     bool mainEventGroup = true;
-    SpinControl NOR_Main{.value = 1, .minimum = 1, .maximum = 6};
-    CheckControl CheckBox1;         // "Nine hole rounds"
-    CheckControl AVGHDCPCB;         // "Hdcp off avg slope"
-    CheckControl SponsorCB;         // "Use Sponsor"
+    SpinControl mainRounds{.value = 1, .minimum = 1, .maximum = 6};
+    CheckControl nineHoleRounds;          // "Nine hole rounds"
+    CheckControl handicapOffAverageSlope; // "Hdcp off avg slope"
+    CheckControl useSponsor;              // "Use Sponsor"
 
     // "Secondary Event" group.
     bool secondaryEventGroup = false;
-    SpinControl SR_Sec{.value = 1, .minimum = 1, .maximum = 5};
-    SpinControl NOR_Sec{.value = 1, .minimum = 1, .maximum = 5};
-    CheckControl Sec_FlightChk;     // "Flight Secondary Event"
+    SpinControl secondaryStartRound{.value = 1, .minimum = 1, .maximum = 5};
+    SpinControl secondaryRounds{.value = 1, .minimum = 1, .maximum = 5};
+    CheckControl flightSecondaryEvent; // "Flight Secondary Event"
 
-    CheckControl Blindbox;          // "Team Draw"
+    CheckControl teamDraw;          // "Team Draw"
     int page = 0;                   // 0 the first page, 1 the round-robin page
 
     // Skins, junk and play.
     bool indivSkinsGroup = true, indivPlayGroup = true;
-    CheckControl SkinChk1;          // "Gross"
-    CheckControl Skinchk2;          // " Net"
-    CheckControl Skinchk3;          // "...50% Net"
-    CheckControl JunkBox, ParBet, SkinValidate;
-    CheckControl GrsBox, NetBox;    // "Indiv. Play"
-    CheckControl TSkinChk, TJunkChk;
-    CheckControl Walkers;           // "Note Walker / Rider"
+    CheckControl grossSkins;   // "Gross"
+    CheckControl netSkins;     // " Net"
+    CheckControl halfNetSkins; // "...50% Net"
+    CheckControl junk, parBetter, validateSkins;
+    CheckControl grossPlay, netPlay; // "Indiv. Play"
+    CheckControl teamSkins, teamJunk;
+    CheckControl noteWalkerRider; // "Note Walker / Rider"
 
     // Team size and handicaps.
-    SpinControl PlyrSpin{.value = 1, .minimum = 1, .maximum = 5};
+    SpinControl playersPerTeam{.value = 1, .minimum = 1, .maximum = 5};
     // The team skins box reads "Format Skins" for a game of single players, "Team Skins" otherwise.
     QString teamSkinsCaption() const
     {
-        return PlyrSpin.value == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
+        return playersPerTeam.value == 1 ? QStringLiteral("Format Skins") : QStringLiteral("Team Skins");
     }
     bool teamHdcpPanel = false;
-    ComboControl THCombo;           // "% Team Hdcp:"
+    ComboControl teamHandicapPercent; // "% Team Hdcp:"
     bool handicapPanel = true, postPanel = true;
-    ComboControl HdcpBox;           // "Handicap Index"
-    ComboControl CapCombo, CapWCombo; // "HDCP%" men, women
-    CheckControl CBPost;            // "Post for Hdcps"
+    ComboControl handicapIndexKind;                        // "Handicap Index"
+    ComboControl handicapPercentMen, handicapPercentWomen; // "HDCP%" men, women
+    CheckControl postForHandicaps;                         // "Post for Hdcps"
 
     // Courses: one shared list of every COURSE row; course[g][r] is group g's combo of round r.
     QStringList courseItems;
@@ -95,18 +96,18 @@ struct EditorState
     std::array<bool, kRoundCount> courseRow{};   // round rows shown
     std::array<bool, kTeeGroupCount> groupLabel{}; // "Group 1" .. "Group 4" ("First" .. "Fourth")
     bool courseGroup = true;
-    std::array<CheckControl, kRoundCount> BN{};  // "Back Nine" per round
+    std::array<CheckControl, kRoundCount> backNine{}; // "Back Nine" per round
     bool backNineLabel = false;
-    CheckControl MultCB;            // "Multiple Courses/Tees per Round"
+    CheckControl multipleCourses; // "Multiple Courses/Tees per Round"
     bool countPanel = false;
-    SpinControl CourseQuantity{.value = 2, .minimum = 2, .maximum = 4};
-    CheckControl skin_spanCB;       // "Skins/Junk  span tees"
+    SpinControl coursesPerRound{.value = 2, .minimum = 2, .maximum = 4};
+    CheckControl skinsSpanTees; // "Skins/Junk  span tees"
 
     // Round-robin page.
-    std::array<ChoiceControl, kTeeGroupCount> courseRR{}; // Course_RR, Course_rrX, Course_rrY, Course_RRZ
-    CheckControl MultCB_RR;         // "Multiple Courses per Round"
-    SpinControl CourseQuantityRR{.value = 2, .minimum = 2, .maximum = 4};
-    SpinControl SpinRR{.value = 6, .minimum = 6, .maximum = 10, .step = 2}; // "Teams per Group"
+    std::array<ChoiceControl, kTeeGroupCount> roundRobinCourse{}; // group 1 .. 4
+    CheckControl multipleRoundRobinCourses;                       // "Multiple Courses per Round"
+    SpinControl roundRobinCoursesPerRound{.value = 2, .minimum = 2, .maximum = 4};
+    SpinControl teamsPerGroup{.value = 6, .minimum = 6, .maximum = 10, .step = 2}; // "Teams per Group"
 
     // Formats.
     std::array<FormatRow, kRoundCount> formatRows{};
@@ -114,17 +115,17 @@ struct EditorState
 
     // League.
     bool leaguePanel = false;
-    ComboControl ED_League;
-    CheckControl LeagueChk{.enabled = false}; // "League Round"
-    QString leagueChkCaption = QStringLiteral("League Round");
-    SpinControl LeagRndSpin{.value = 1, .minimum = 0, .maximum = 24};
+    ComboControl leagueChoice;
+    CheckControl leagueRound{.enabled = false}; // "League Round"
+    QString leagueRoundCaption = QStringLiteral("League Round");
+    SpinControl leagueRoundNumber{.value = 1, .minimum = 0, .maximum = 24};
     bool leagueNote = false;        // "Change League Round# " / "Under "Tee Box"."
 
     // Note beside the rounds: 0 hidden, 1 remove players, 2 delete secondary events.
     int noteKind = 0;
 
     // Commands.
-    CommandControl PlayBut, TeeBut, ScrBut, ResBut, UtilBut, XBut;
+    CommandControl playersCommand, teeSheetCommand, scoresCommand, resultsCommand, utilitiesCommand, flightNamesCommand;
     CommandControl deleteTournament, deleteSecondary;
     // "Delete Secondary Events": item 0 "All", item k secondary event k (captioned with its name).
     std::array<CommandControl, 9> deleteSecondaryItem{};

@@ -86,16 +86,21 @@ void TEventFrm::connectNames()
 
     LB_Event->installEventFilter(this);
     LB_Gme->installEventFilter(this);
-    connect(LB_Event, &QLineEdit::textEdited, this, [this](const QString& text) { m_editor->state().LB_Event = text; });
-    connect(LB_Gme, &QLineEdit::textEdited, this, [this](const QString& text) { m_editor->state().LB_Gme = text; });
-    connect(LB_Event, &QLineEdit::editingFinished, this, [this] { run([this] {
-                m_editor->state().LB_Event = LB_Event->text();
-                m_editor->leaveTournamentName();
-            }); });
-    connect(LB_Gme, &QLineEdit::editingFinished, this, [this] { run([this] {
-                m_editor->state().LB_Gme = LB_Gme->text();
-                m_editor->leaveGameName();
-            }); });
+    connect(LB_Event, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_editor->state().tournamentName = text; });
+    connect(LB_Gme, &QLineEdit::textEdited, this, [this](const QString& text) { m_editor->state().gameName = text; });
+    connect(LB_Event, &QLineEdit::editingFinished, this, [this] {
+        run([this] {
+            m_editor->state().tournamentName = LB_Event->text();
+            m_editor->leaveTournamentName();
+        });
+    });
+    connect(LB_Gme, &QLineEdit::editingFinished, this, [this] {
+        run([this] {
+            m_editor->state().gameName = LB_Gme->text();
+            m_editor->leaveGameName();
+        });
+    });
     Label12->installEventFilter(this);
     Label9->installEventFilter(this);
 }

@@ -64,44 +64,60 @@ void TEventFrm::bindChoice(QComboBox* combo, ChoiceAccess control, Handler handl
 void TEventFrm::bindControls()
 {
     TournamentEditor& e = *m_editor;
-    bindSpin(FlightSpin, [](EditorState& s) -> SpinControl& { return s.FlightSpin; });
-    bindCheck(FLvsFL, [](EditorState& s) -> CheckControl& { return s.FLvsFL; });
+    bindSpin(FlightSpin, [](EditorState& s) -> SpinControl& { return s.flightCount; });
+    bindCheck(FLvsFL, [](EditorState& s) -> CheckControl& { return s.flightVsFlightOnly; });
 
-    bindSpin(NOR_Main, [](EditorState& s) -> SpinControl& { return s.NOR_Main; }, [&e] { e.NOR_Change(); });
-    bindCheck(CheckBox1, [](EditorState& s) -> CheckControl& { return s.CheckBox1; }, [&e] { e.CheckBox1Click(); });
-    bindCheck(AVGHDCPCB, [](EditorState& s) -> CheckControl& { return s.AVGHDCPCB; });
-    bindCheck(SponsorCB, [](EditorState& s) -> CheckControl& { return s.SponsorCB; });
-    bindSpin(SR_Sec, [](EditorState& s) -> SpinControl& { return s.SR_Sec; }, [&e] { e.SR_SecChange(); });
-    bindSpin(NOR_Sec, [](EditorState& s) -> SpinControl& { return s.NOR_Sec; }, [&e] { e.NOR_Change(); });
-    bindCheck(Sec_FlightChk, [](EditorState& s) -> CheckControl& { return s.Sec_FlightChk; },
-              [&e] { e.Sec_FlightChkClick(); });
-    bindCheck(Blindbox, [](EditorState& s) -> CheckControl& { return s.Blindbox; });
+    bindSpin(
+        NOR_Main, [](EditorState& s) -> SpinControl& { return s.mainRounds; }, [&e] { e.NOR_Change(); });
+    bindCheck(
+        CheckBox1, [](EditorState& s) -> CheckControl& { return s.nineHoleRounds; }, [&e] { e.CheckBox1Click(); });
+    bindCheck(AVGHDCPCB, [](EditorState& s) -> CheckControl& { return s.handicapOffAverageSlope; });
+    bindCheck(SponsorCB, [](EditorState& s) -> CheckControl& { return s.useSponsor; });
+    bindSpin(
+        SR_Sec, [](EditorState& s) -> SpinControl& { return s.secondaryStartRound; }, [&e] { e.SR_SecChange(); });
+    bindSpin(
+        NOR_Sec, [](EditorState& s) -> SpinControl& { return s.secondaryRounds; }, [&e] { e.NOR_Change(); });
+    bindCheck(
+        Sec_FlightChk, [](EditorState& s) -> CheckControl& { return s.flightSecondaryEvent; },
+        [&e] { e.Sec_FlightChkClick(); });
+    bindCheck(Blindbox, [](EditorState& s) -> CheckControl& { return s.teamDraw; });
 
     const Handler junk = [&e] { e.JunkBoxClick(); };
-    bindCheck(SkinChk1, [](EditorState& s) -> CheckControl& { return s.SkinChk1; }, [&e] { e.SkinchkClick(1); });
-    bindCheck(Skinchk2, [](EditorState& s) -> CheckControl& { return s.Skinchk2; }, [&e] { e.SkinchkClick(2); });
-    bindCheck(Skinchk3, [](EditorState& s) -> CheckControl& { return s.Skinchk3; }, [&e] { e.SkinchkClick(3); });
-    bindCheck(JunkBox, [](EditorState& s) -> CheckControl& { return s.JunkBox; }, junk);
-    bindCheck(ParBet, [](EditorState& s) -> CheckControl& { return s.ParBet; }, junk);
-    bindCheck(SkinValidate, [](EditorState& s) -> CheckControl& { return s.SkinValidate; }, junk);
-    bindCheck(GrsBox, [](EditorState& s) -> CheckControl& { return s.GrsBox; });
-    bindCheck(NetBox, [](EditorState& s) -> CheckControl& { return s.NetBox; });
-    bindCheck(TSkinChk, [](EditorState& s) -> CheckControl& { return s.TSkinChk; }, [&e] { e.TSkinChkClick(); });
-    bindCheck(TJunkChk, [](EditorState& s) -> CheckControl& { return s.TJunkChk; });
-    bindCheck(Walkers, [](EditorState& s) -> CheckControl& { return s.Walkers; });
-    bindSpin(ED_plyrs, [](EditorState& s) -> SpinControl& { return s.PlyrSpin; }, [&e] { e.ED_plyrsChange(); });
-    bindCombo(THCombo, [](EditorState& s) -> ComboControl& { return s.THCombo; });
+    bindCheck(
+        SkinChk1, [](EditorState& s) -> CheckControl& { return s.grossSkins; }, [&e] { e.SkinchkClick(1); });
+    bindCheck(
+        Skinchk2, [](EditorState& s) -> CheckControl& { return s.netSkins; }, [&e] { e.SkinchkClick(2); });
+    bindCheck(
+        Skinchk3, [](EditorState& s) -> CheckControl& { return s.halfNetSkins; }, [&e] { e.SkinchkClick(3); });
+    bindCheck(
+        JunkBox, [](EditorState& s) -> CheckControl& { return s.junk; }, junk);
+    bindCheck(
+        ParBet, [](EditorState& s) -> CheckControl& { return s.parBetter; }, junk);
+    bindCheck(
+        SkinValidate, [](EditorState& s) -> CheckControl& { return s.validateSkins; }, junk);
+    bindCheck(GrsBox, [](EditorState& s) -> CheckControl& { return s.grossPlay; });
+    bindCheck(NetBox, [](EditorState& s) -> CheckControl& { return s.netPlay; });
+    bindCheck(
+        TSkinChk, [](EditorState& s) -> CheckControl& { return s.teamSkins; }, [&e] { e.TSkinChkClick(); });
+    bindCheck(TJunkChk, [](EditorState& s) -> CheckControl& { return s.teamJunk; });
+    bindCheck(Walkers, [](EditorState& s) -> CheckControl& { return s.noteWalkerRider; });
+    bindSpin(
+        ED_plyrs, [](EditorState& s) -> SpinControl& { return s.playersPerTeam; }, [&e] { e.ED_plyrsChange(); });
+    bindCombo(THCombo, [](EditorState& s) -> ComboControl& { return s.teamHandicapPercent; });
 
-    bindCombo(CapCombo, [](EditorState& s) -> ComboControl& { return s.CapCombo; }, [&e] { e.CapComboChange(); });
-    bindCombo(CapWCombo, [](EditorState& s) -> ComboControl& { return s.CapWCombo; });
+    bindCombo(
+        CapCombo, [](EditorState& s) -> ComboControl& { return s.handicapPercentMen; }, [&e] { e.CapComboChange(); });
+    bindCombo(CapWCombo, [](EditorState& s) -> ComboControl& { return s.handicapPercentWomen; });
     connect(m_hdcpChoice, &QButtonGroup::idClicked, this, [this](int kind) {
-        m_editor->state().HdcpBox.choose(kind);
+        m_editor->state().handicapIndexKind.choose(kind);
         showState();
     });
-    bindCheck(CBPost, [](EditorState& s) -> CheckControl& { return s.CBPost; });
+    bindCheck(CBPost, [](EditorState& s) -> CheckControl& { return s.postForHandicaps; });
 
-    bindCheck(LeagueChk, [](EditorState& s) -> CheckControl& { return s.LeagueChk; }, [&e] { e.LeagueChkClick(); });
-    bindCombo(ED_League, [](EditorState& s) -> ComboControl& { return s.ED_League; }, [&e] { e.ED_LeagueChange(); });
+    bindCheck(
+        LeagueChk, [](EditorState& s) -> CheckControl& { return s.leagueRound; }, [&e] { e.LeagueChkClick(); });
+    bindCombo(
+        ED_League, [](EditorState& s) -> ComboControl& { return s.leagueChoice; }, [&e] { e.ED_LeagueChange(); });
     connect(LeagRndSpin, &QSpinBox::valueChanged, this, [this](int round) { run([this, round] {
                 m_editor->setLeagueRound(round);
             }); });
@@ -123,21 +139,26 @@ void TEventFrm::bindCourses()
                 [group, round](EditorState& s) -> ChoiceControl& { return s.course[group][round]; }, handler);
         }
         bindChoice(
-            roundRobin->course[group], [group](EditorState& s) -> ChoiceControl& { return s.courseRR[group]; },
+            roundRobin->course[group], [group](EditorState& s) -> ChoiceControl& { return s.roundRobinCourse[group]; },
             [&e, group] { e.Course_RRChange(group + 1); });
     }
     for (int round = 0; round < kRoundCount; ++round)
-        bindCheck(courses->backNine[round], [round](EditorState& s) -> CheckControl& { return s.BN[round]; });
-    bindCheck(courses->MultCB, [](EditorState& s) -> CheckControl& { return s.MultCB; }, [&e] { e.MultCBClick(); });
-    bindSpin(courses->CourseQuantity, [](EditorState& s) -> SpinControl& { return s.CourseQuantity; },
-             [&e] { e.CourseQuantityChange(); });
-    bindCheck(courses->skin_spanCB, [](EditorState& s) -> CheckControl& { return s.skin_spanCB; },
-              [&e] { e.skin_spanCBClick(); });
-    bindCheck(roundRobin->MultCB_RR, [](EditorState& s) -> CheckControl& { return s.MultCB_RR; },
-              [&e] { e.MultCB_RRClick(); });
-    bindSpin(roundRobin->CourseQuantityRR, [](EditorState& s) -> SpinControl& { return s.CourseQuantityRR; },
-             [&e] { e.CourseQuantityRRChange(); });
-    bindSpin(roundRobin->SpinRR, [](EditorState& s) -> SpinControl& { return s.SpinRR; });
+        bindCheck(courses->backNine[round], [round](EditorState& s) -> CheckControl& { return s.backNine[round]; });
+    bindCheck(
+        courses->MultCB, [](EditorState& s) -> CheckControl& { return s.multipleCourses; }, [&e] { e.MultCBClick(); });
+    bindSpin(
+        courses->CourseQuantity, [](EditorState& s) -> SpinControl& { return s.coursesPerRound; },
+        [&e] { e.CourseQuantityChange(); });
+    bindCheck(
+        courses->skin_spanCB, [](EditorState& s) -> CheckControl& { return s.skinsSpanTees; },
+        [&e] { e.skin_spanCBClick(); });
+    bindCheck(
+        roundRobin->MultCB_RR, [](EditorState& s) -> CheckControl& { return s.multipleRoundRobinCourses; },
+        [&e] { e.MultCB_RRClick(); });
+    bindSpin(
+        roundRobin->CourseQuantityRR, [](EditorState& s) -> SpinControl& { return s.roundRobinCoursesPerRound; },
+        [&e] { e.CourseQuantityRRChange(); });
+    bindSpin(roundRobin->SpinRR, [](EditorState& s) -> SpinControl& { return s.teamsPerGroup; });
 }
 
 void TEventFrm::bindFormats()

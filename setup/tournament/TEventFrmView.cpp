@@ -140,16 +140,16 @@ void TEventFrm::showState()
 
 void TEventFrm::showNames(const EditorState& state)
 {
-    LB_Date->setText(state.LB_Date);
+    LB_Date->setText(state.tournamentDate);
     SecEventLabel->setVisible(state.secondaryLabel);
-    showCombo(ED_event, state.ED_event);
+    showCombo(ED_event, state.tournamentChoice);
     ED_event->setVisible(!state.tournamentNameShown);
     LB_Event->setVisible(state.tournamentNameShown);
-    showText(LB_Event, state.LB_Event);
-    showCombo(ED_Gme, state.ED_Gme);
+    showText(LB_Event, state.tournamentName);
+    showCombo(ED_Gme, state.gameChoice);
     ED_Gme->setVisible(!state.gameNameShown);
     LB_Gme->setVisible(state.gameNameShown);
-    showText(LB_Gme, state.LB_Gme);
+    showText(LB_Gme, state.gameName);
 
     QColor paper = Qt::white;
     if (state.gameNameTone == GameNameTone::Secondary)
@@ -158,7 +158,7 @@ void TEventFrm::showNames(const EditorState& state)
         paper = QColor(192, 192, 192);
     setPaletteColour(LB_Gme, QPalette::Base, paper);
     // A name still to be typed over ("<- ...") is shown grey.
-    setEditTextColour(LB_Gme, state.LB_Gme.startsWith(QStringLiteral("<-")) ? Qt::gray : Qt::black);
+    setEditTextColour(LB_Gme, state.gameName.startsWith(QStringLiteral("<-")) ? Qt::gray : Qt::black);
 }
 
 void TEventFrm::showGroups(const EditorState& state)
@@ -175,25 +175,25 @@ void TEventFrm::showGroups(const EditorState& state)
     PostPanel->setVisible(state.postPanel);
     for (int kind = 0; kind < int(hdcpIndex.size()); ++kind) {
         QRadioButton* choice = hdcpIndex[kind];
-        const bool offered = kind < state.HdcpBox.items.size();
+        const bool offered = kind < state.handicapIndexKind.items.size();
         choice->setVisible(offered);
         if (offered)
-            choice->setText(state.HdcpBox.items.at(kind));
-        choice->setEnabled(state.HdcpBox.enabled);
+            choice->setText(state.handicapIndexKind.items.at(kind));
+        choice->setEnabled(state.handicapIndexKind.enabled);
     }
     // Exclusive radio buttons cannot all be off unless the group lets go for a moment.
     m_hdcpChoice->setExclusive(false);
     for (int kind = 0; kind < int(hdcpIndex.size()); ++kind)
-        hdcpIndex[kind]->setChecked(kind == state.HdcpBox.index);
+        hdcpIndex[kind]->setChecked(kind == state.handicapIndexKind.index);
     m_hdcpChoice->setExclusive(true);
-    HdcpBox->setEnabled(state.HdcpBox.enabled);
+    HdcpBox->setEnabled(state.handicapIndexKind.enabled);
 
     LeagPan->setVisible(state.leaguePanel);
-    LeagueChk->setText(state.leagueChkCaption);
+    LeagueChk->setText(state.leagueRoundCaption);
     LeagNote->setVisible(state.leagueNote);
     {
         const QSignalBlocker quiet(LeagRndSpin);
-        showSpin(LeagRndSpin, state.LeagRndSpin);
+        showSpin(LeagRndSpin, state.leagueRoundNumber);
     }
 
     const QStringList note = lockNote(state.noteKind);
@@ -239,12 +239,12 @@ void TEventFrm::showFormats(const EditorState& state)
 void TEventFrm::showCommands(const EditorState& state)
 {
     const TournamentEditor& e = *m_editor;
-    showCommand(PlayBut, state.PlayBut, e.isCommandAvailable(TournamentScreen::Players));
-    showCommand(TeeBut, state.TeeBut, e.isCommandAvailable(TournamentScreen::TeeSheet));
-    showCommand(ScrBut, state.ScrBut, e.isCommandAvailable(TournamentScreen::ScoreEntry));
-    showCommand(ResBut, state.ResBut, e.isCommandAvailable(TournamentScreen::Results));
-    showCommand(XBut, state.XBut, e.isCommandAvailable(TournamentScreen::FlightNames));
-    showCommand(UtilBut, state.UtilBut);
+    showCommand(PlayBut, state.playersCommand, e.isCommandAvailable(TournamentScreen::Players));
+    showCommand(TeeBut, state.teeSheetCommand, e.isCommandAvailable(TournamentScreen::TeeSheet));
+    showCommand(ScrBut, state.scoresCommand, e.isCommandAvailable(TournamentScreen::ScoreEntry));
+    showCommand(ResBut, state.resultsCommand, e.isCommandAvailable(TournamentScreen::Results));
+    showCommand(XBut, state.flightNamesCommand, e.isCommandAvailable(TournamentScreen::FlightNames));
+    showCommand(UtilBut, state.utilitiesCommand);
     for (int round = 0; round < kRoundCount; ++round) {
         teeRound[round]->setVisible(state.teeMenuItem[round]);
         scoreRound[round]->setVisible(state.scoreMenuItem[round]);

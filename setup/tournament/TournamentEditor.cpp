@@ -33,10 +33,10 @@ TournamentEditor::TournamentEditor(ScreenContext& context, QObject* parent)
     m_fields.tourn_no = -1;
     m_state.quotaBase.items = quotaBaseItems();
     const QStringList& allowances = allowanceItems();
-    m_state.CapCombo.items = allowances;
-    m_state.CapWCombo.items = allowances;
-    m_state.THCombo.items = allowances;
-    m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
+    m_state.handicapPercentMen.items = allowances;
+    m_state.handicapPercentWomen.items = allowances;
+    m_state.teamHandicapPercent.items = allowances;
+    m_state.handicapIndexKind.items = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
     for (FormatRow& row : m_state.formatRows)
         row.points.items = pointsSchemes();
 }
@@ -49,7 +49,8 @@ TournamentEditor::~TournamentEditor()
 
 bool TournamentEditor::tournamentChosen() const
 {
-    return m_creating || (m_state.ED_event.index >= 1 && m_state.ED_event.index <= int(m_tournaments.size()));
+    return m_creating ||
+           (m_state.tournamentChoice.index >= 1 && m_state.tournamentChoice.index <= int(m_tournaments.size()));
 }
 
 bool TournamentEditor::secondaryShown() const
@@ -78,41 +79,41 @@ void TournamentEditor::mirrorControls() const
 {
     const EditorState& s = m_state;
     TournamentFields& f = m_fields;
-    f.LB_Event = s.LB_Event;
-    f.LB_Gme = s.LB_Gme;
-    f.LB_Date = s.LB_Date;
-    f.gameName = s.ED_Gme.text();
-    f.eventIndex = s.ED_event.index;
-    const int league = s.ED_League.index;
+    f.LB_Event = s.tournamentName;
+    f.LB_Gme = s.gameName;
+    f.LB_Date = s.tournamentDate;
+    f.gameName = s.gameChoice.text();
+    f.eventIndex = s.tournamentChoice.index;
+    const int league = s.leagueChoice.index;
     f.league = league >= 0 && league < int(m_leagues.size()) ? m_leagues[league] : TLeagueObj{};
-    f.nineHoleRounds = s.CheckBox1.checked;
+    f.nineHoleRounds = s.nineHoleRounds.checked;
     for (int r = 0; r < kRoundCount; ++r)
-        f.backNine[r] = s.BN[r].checked;
-    f.skinsGross = s.SkinChk1.checked;
-    f.skinsNet = s.Skinchk2.checked;
-    f.skinsHalfNet = s.Skinchk3.checked;
-    f.junk = s.JunkBox.checked;
-    f.teamSkins = s.TSkinChk.checked;
-    f.teamJunk = s.TJunkChk.checked;
-    f.multipleCourses = s.MultCB.checked;
-    f.skinsSpanTees = s.skin_spanCB.checked;
-    f.useSponsor = s.SponsorCB.checked;
-    f.flightVsFlightOnly = s.FLvsFL.checked;
-    f.noteWalkers = s.Walkers.checked;
-    f.flightSpin = s.FlightSpin.value;
-    f.courseQuantity = s.MultCB.checked ? s.CourseQuantity.value : 1;
-    f.playersPerTeam = s.PlyrSpin.value;
-    f.leagueRoundSpin = s.LeagRndSpin.value;
-    f.roundsMain = s.NOR_Main.value;
-    f.roundsSecondary = s.NOR_Sec.value;
-    f.startRoundSecondary = s.SR_Sec.value;
-    f.teamsPerGroup = f.RoundRobinEvent ? s.SpinRR.value : 0;
-    f.hdcpSource = std::max(s.HdcpBox.index, 0);
-    f.menAllowance = std::max(s.CapCombo.index, 0);
-    f.womenAllowance = std::max(s.CapWCombo.index, 0);
-    f.hdcpOffAvg = s.AVGHDCPCB.checked;
-    f.secFlightCheck = s.Sec_FlightChk.checked;
-    f.teamHandicapChoice = std::max(s.THCombo.index, 0);
+        f.backNine[r] = s.backNine[r].checked;
+    f.skinsGross = s.grossSkins.checked;
+    f.skinsNet = s.netSkins.checked;
+    f.skinsHalfNet = s.halfNetSkins.checked;
+    f.junk = s.junk.checked;
+    f.teamSkins = s.teamSkins.checked;
+    f.teamJunk = s.teamJunk.checked;
+    f.multipleCourses = s.multipleCourses.checked;
+    f.skinsSpanTees = s.skinsSpanTees.checked;
+    f.useSponsor = s.useSponsor.checked;
+    f.flightVsFlightOnly = s.flightVsFlightOnly.checked;
+    f.noteWalkers = s.noteWalkerRider.checked;
+    f.flightSpin = s.flightCount.value;
+    f.courseQuantity = s.multipleCourses.checked ? s.coursesPerRound.value : 1;
+    f.playersPerTeam = s.playersPerTeam.value;
+    f.leagueRoundSpin = s.leagueRoundNumber.value;
+    f.roundsMain = s.mainRounds.value;
+    f.roundsSecondary = s.secondaryRounds.value;
+    f.startRoundSecondary = s.secondaryStartRound.value;
+    f.teamsPerGroup = f.RoundRobinEvent ? s.teamsPerGroup.value : 0;
+    f.hdcpSource = std::max(s.handicapIndexKind.index, 0);
+    f.menAllowance = std::max(s.handicapPercentMen.index, 0);
+    f.womenAllowance = std::max(s.handicapPercentWomen.index, 0);
+    f.hdcpOffAvg = s.handicapOffAverageSlope.checked;
+    f.secFlightCheck = s.flightSecondaryEvent.checked;
+    f.teamHandicapChoice = std::max(s.teamHandicapPercent.index, 0);
     for (int g = 0; g < kTeeGroupCount; ++g)
         for (int r = 0; r < kRoundCount; ++r) {
             const CourseListEntry* course = courseOf(g, r);
@@ -128,9 +129,9 @@ void TournamentEditor::show()
     m_fields.event_t0_fbnines = m_fields.event_t0_trunkdoll = m_fields.event_t0_rounddoll =
         m_fields.event_t0_rp_results = 0;
     const bool sponsor = m_context.settings().sponsor_id > 0;
-    m_state.SponsorCB.enabled = sponsor;
+    m_state.useSponsor.enabled = sponsor;
     if (!sponsor)
-        m_state.SponsorCB.checked = false;
+        m_state.useSponsor.checked = false;
     m_fields.mainclosedleague = false;
     m_eventLoading = false;
     m_fields.RoundRobinEvent = false;
@@ -138,16 +139,16 @@ void TournamentEditor::show()
     m_state.mainEventGroup = true;
     m_state.secondaryEventGroup = false;
     m_state.courseGroup = true;
-    m_state.MultCB.visible = true;
+    m_state.multipleCourses.visible = true;
     DeriveCourseList();
     fillLeagueList();
     FillTournamentList();
-    m_state.ED_event.choose(m_context.settings().eventidx);
+    m_state.tournamentChoice.choose(m_context.settings().eventidx);
     if (tournamentChosen()) {
-        const TournamentListEntry& entry = m_tournaments[m_state.ED_event.index - 1];
+        const TournamentListEntry& entry = m_tournaments[m_state.tournamentChoice.index - 1];
         m_fields.plyfld = entry.key.plyfld;
         m_fields.plyfldno = entry.key.plyfldno;
-        m_state.LB_Event = entry.name.left(kNameInListLength);
+        m_state.tournamentName = entry.name.left(kNameInListLength);
         m_fields.tourn_no = 0;
     } else {
         m_fields.tourn_no = -1;
@@ -156,7 +157,7 @@ void TournamentEditor::show()
     LoadTheEvent(false);
     m_state.tournamentNameShown = tournamentChosen();
     if (!tournamentChosen())
-        m_state.LB_Date.clear();
+        m_state.tournamentDate.clear();
     SkinchkClick();
     // The league screen's hand-over: a new tournament for one of its rounds at once.
     RunSwitches& switches = m_context.switches();
@@ -175,7 +176,7 @@ bool TournamentEditor::close()
     if (tournamentChosen() && (!SaveTheEvent(SaveSender::Other) || !leaguedealtwith())
         && !m_context.dm().connectionLost())
         return false;
-    m_context.settings().eventidx = tournamentChosen() ? m_state.ED_event.index : -1;
+    m_context.settings().eventidx = tournamentChosen() ? m_state.tournamentChoice.index : -1;
     if (m_context.currentTournament() == this)
         m_context.setCurrentTournament(nullptr);
     emit changed(Change::EditorClosed);
@@ -186,22 +187,22 @@ bool TournamentEditor::close()
 
 void TournamentEditor::FillTournamentList()
 {
-    const int previous = m_state.ED_event.index;
+    const int previous = m_state.tournamentChoice.index;
     m_state.tournamentNameShown = false;
     QString error;
     if (auto list = m_repository.tournaments(&error))
         m_tournaments = std::move(*list);
     else
         m_context.showError(error);
-    m_state.ED_event.items = {kAddTournamentItem};
+    m_state.tournamentChoice.items = {kAddTournamentItem};
     for (const TournamentListEntry& entry : m_tournaments)
-        m_state.ED_event.items << shortDate(entry.key.plyfld) + QStringLiteral(" - ") + entry.name;
-    m_state.ED_event.choose(previous);
+        m_state.tournamentChoice.items << shortDate(entry.key.plyfld) + QStringLiteral(" - ") + entry.name;
+    m_state.tournamentChoice.choose(previous);
 }
 
 void TournamentEditor::FillEventList()
 {
-    ComboControl& games = m_state.ED_Gme;
+    ComboControl& games = m_state.gameChoice;
     if (!tournamentChosen() && !m_fields.newevent) {
         games.clear();
         m_state.gameNameShown = false;
@@ -224,7 +225,7 @@ void TournamentEditor::FillEventList()
     else if (rows < kMaxGameRows && !m_fields.RoundRobinEvent)
         games.items << kAddGameItem;
     games.choose(m_fields.tourn_no);
-    m_state.LB_Gme = games.text();
+    m_state.gameName = games.text();
     m_state.gameNameShown = true;
     // Only the last secondary event, or from two on all of them, can be deleted.
     const int secondaries = m_fields.numsecondarys;
@@ -257,9 +258,9 @@ void TournamentEditor::chooseTournament(int index)
     m_state.secondaryLabel = false;
     m_state.gameNameTone = GameNameTone::Main;
     m_fields.tourn_no = 0;
-    m_state.ED_event.choose(index);
+    m_state.tournamentChoice.choose(index);
     if (index == 0) {
-        m_state.MultCB.enabled = m_state.MultCB_RR.enabled = true;
+        m_state.multipleCourses.enabled = m_state.multipleRoundRobinCourses.enabled = true;
         NewTournament();
         return;
     }
@@ -268,19 +269,19 @@ void TournamentEditor::chooseTournament(int index)
         const TournamentListEntry& entry = m_tournaments[index - 1];
         m_fields.plyfld = entry.key.plyfld;
         m_fields.plyfldno = entry.key.plyfldno;
-        const QString text = m_state.ED_event.text();
-        m_state.LB_Event = text.mid(text.indexOf(QStringLiteral(" - ")) + 3).left(kNameInListLength);
+        const QString text = m_state.tournamentChoice.text();
+        m_state.tournamentName = text.mid(text.indexOf(QStringLiteral(" - ")) + 3).left(kNameInListLength);
         m_state.tournamentNameShown = true;
     }
-    m_state.ED_Gme.items = {QString()};
-    m_state.ED_Gme.index = 0;
+    m_state.gameChoice.items = {QString()};
+    m_state.gameChoice.index = 0;
     LoadTheEvent(false);
     emit changed(tournamentChosen() ? Change::Chosen : Change::None);
 }
 
 bool TournamentEditor::saveBeforeSwitching()
 {
-    if (!m_state.LB_Gme.isEmpty() && m_state.ED_Gme.index >= 0 && tournamentChosen())
+    if (!m_state.gameName.isEmpty() && m_state.gameChoice.index >= 0 && tournamentChosen())
         return SaveTheEvent(SaveSender::Other);
     return true;
 }
@@ -298,10 +299,10 @@ void TournamentEditor::addTournamentButton()
 {
     if (!saveBeforeSwitching())
         return;
-    m_state.ED_event.index = 0;
+    m_state.tournamentChoice.index = 0;
     m_state.tournamentNameShown = false;
     m_state.gameNameShown = false;
-    m_state.MultCB.enabled = m_state.MultCB_RR.enabled = true;
+    m_state.multipleCourses.enabled = m_state.multipleRoundRobinCourses.enabled = true;
     chooseTournament(0);
 }
 
@@ -309,7 +310,7 @@ void TournamentEditor::addTournamentButton()
 
 void TournamentEditor::ED_GameChg(int game)
 {
-    ComboControl& games = m_state.ED_Gme;
+    ComboControl& games = m_state.gameChoice;
     games.choose(game);
     bool newGame = false;
     const int count = int(games.items.size());
@@ -317,14 +318,14 @@ void TournamentEditor::ED_GameChg(int game)
         const std::optional<QString> name = askNewGameName ? askNewGameName() : std::nullopt;
         if (name) {
             games.items[games.index] = *name;
-            m_state.LB_Gme = *name;
+            m_state.gameName = *name;
             newGame = true;
         } else {
             games.choose(0);
-            m_state.LB_Gme = games.text();
+            m_state.gameName = games.text();
         }
     } else {
-        m_state.LB_Gme = games.text();
+        m_state.gameName = games.text();
     }
     m_state.gameNameShown = true;
     m_fields.tourn_no = games.index;
@@ -372,9 +373,9 @@ bool TournamentEditor::NewTournament()
         askNewTournament ? askNewTournament(m_leagues, handOver) : std::nullopt;
     if (!answers) {
         m_fields.league_event = false;
-        m_state.ED_event.index = -1;
-        m_state.ED_Gme.clear();
-        m_state.ED_League.index = -1;
+        m_state.tournamentChoice.index = -1;
+        m_state.gameChoice.clear();
+        m_state.leagueChoice.index = -1;
         m_fields.tourn_no = -1;
         LoadTheEvent(false);
         emit changed(Change::None);
@@ -393,31 +394,32 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
     }
     // Step 5: the dialog's answers.
     m_fields.newevent = true;
-    m_state.CBPost.checked = answers.postScores;
+    m_state.postForHandicaps.checked = answers.postScores;
     m_fields.RoundRobinEvent = answers.roundRobin;
     // Step 6: league round or not.
     m_fields.league_event = answers.leagueRound;
     if (!answers.leagueRound) {
-        m_state.LeagueChk.checked = false;
+        m_state.leagueRound.checked = false;
         showLeagueRoundBox();
-        m_state.LeagRndSpin.value = 1;
-        m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
+        m_state.leagueRoundNumber.value = 1;
+        m_state.handicapIndexKind.items = {QStringLiteral("Registered"), QStringLiteral("Tournament")};
     } else {
-        m_state.LeagueChk.checked = true;
+        m_state.leagueRound.checked = true;
         showLeagueRoundBox(); // a new round has no entries: its spin stays free and the note hidden
-        m_state.LeagRndSpin.enabled = true;
-        m_state.LeagRndSpin.maximum = NewTournamentForm::kMaxLeagueRound;
-        m_state.LeagRndSpin.set(answers.leagueRoundNo);
-        m_fields.leagrnd = m_state.LeagRndSpin.value;
-        m_state.LeagueChk.enabled = false;
-        m_state.ED_League.enabled = false;
-        m_state.HdcpBox.items = {QStringLiteral("Registered"), QStringLiteral("Tournament"), QStringLiteral("League")};
+        m_state.leagueRoundNumber.enabled = true;
+        m_state.leagueRoundNumber.maximum = NewTournamentForm::kMaxLeagueRound;
+        m_state.leagueRoundNumber.set(answers.leagueRoundNo);
+        m_fields.leagrnd = m_state.leagueRoundNumber.value;
+        m_state.leagueRound.enabled = false;
+        m_state.leagueChoice.enabled = false;
+        m_state.handicapIndexKind.items = {QStringLiteral("Registered"), QStringLiteral("Tournament"),
+                                           QStringLiteral("League")};
     }
-    m_state.HdcpBox.choose(answers.handicapIndex);
+    m_state.handicapIndexKind.choose(answers.handicapIndex);
     // Step 7: round robin or not.
     if (answers.roundRobin) {
         m_state.page = 1;
-        for (ChoiceControl& combo : m_state.courseRR)
+        for (ChoiceControl& combo : m_state.roundRobinCourse)
             combo.index = -1;
         m_state.course[0][0].index = -1;
         m_state.mainEventGroup = m_state.secondaryEventGroup = m_state.leaguePanel = false;
@@ -426,22 +428,22 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
     }
     // Step 8: key, names and date.
     m_state.tournamentNameShown = true;
-    m_state.LB_Event = answers.title;
+    m_state.tournamentName = answers.title;
     m_fields.plyfld = answers.date;
-    m_state.LB_Date = shortDate(answers.date);
+    m_state.tournamentDate = shortDate(answers.date);
     m_fields.plyfldno = *number;
     m_state.editorCaption = answers.title;
     // Step 9: the main event is named after the tournament, as the dialog promises (the name check of the next
     // save still refuses one shorter than 3 characters).
-    m_state.LB_Gme = answers.title.left(kGameNameLength);
-    m_state.ED_Gme.items = {m_state.LB_Gme};
-    m_state.ED_Gme.index = 0;
+    m_state.gameName = answers.title.left(kGameNameLength);
+    m_state.gameChoice.items = {m_state.gameName};
+    m_state.gameChoice.index = 0;
     m_state.gameNameShown = true;
-    m_state.gameNameTone = m_state.LB_Gme.isEmpty() ? GameNameTone::Pending : GameNameTone::Main;
+    m_state.gameNameTone = m_state.gameName.isEmpty() ? GameNameTone::Pending : GameNameTone::Main;
     m_fields.tourn_no = 0;
     // Step 10: the first row. The league is chosen after it (step 12), so that no league another tournament left
     // chosen hears of this one.
-    m_state.ED_League.index = -1;
+    m_state.leagueChoice.index = -1;
     m_creating = true;
     const bool saved = SaveTheEvent(SaveSender::EventsButton);
     m_creating = false;
@@ -451,20 +453,20 @@ bool TournamentEditor::createTournament(const NewTournamentAnswers& answers)
     FillTournamentList();
     for (int k = 0; k < int(m_tournaments.size()); ++k)
         if (m_tournaments[k].key == key()) {
-            m_state.ED_event.index = k + 1;
+            m_state.tournamentChoice.index = k + 1;
             break;
         }
     m_state.tournamentNameShown = true; // the name edit, not the list, stands over the new tournament
-    m_state.ED_Gme.index = 0;
+    m_state.gameChoice.index = 0;
     LoadTheEvent(true);
-    m_state.PlayBut.enabled = true;
+    m_state.playersCommand.enabled = true;
     // Step 12: the league round's league.
     if (answers.leagueRound) {
         m_fields.league_event = true;
-        m_state.leaguePanel = !answers.roundRobin && !m_state.ED_League.items.isEmpty();
-        m_state.LeagueChk.checked = true;
+        m_state.leaguePanel = !answers.roundRobin && !m_state.leagueChoice.items.isEmpty();
+        m_state.leagueRound.checked = true;
         LeagueChkClick();
-        m_state.ED_League.choose(answers.league);
+        m_state.leagueChoice.choose(answers.league);
         ED_LeagueChange();
     }
     mirrorControls();
@@ -478,7 +480,7 @@ void TournamentEditor::DeleteTournament1Click()
 {
     if (!tournamentChosen())
         return;
-    if (!m_context.askYesNo(deleteTournamentQuestion(m_state.LB_Event, m_state.LB_Date)))
+    if (!m_context.askYesNo(deleteTournamentQuestion(m_state.tournamentName, m_state.tournamentDate)))
         return;
     QString error;
     if (!m_repository.deleteTournament(key(), &error)) {
@@ -486,8 +488,8 @@ void TournamentEditor::DeleteTournament1Click()
         return;
     }
     FillTournamentList();
-    m_state.ED_event.index = -1;
-    m_state.ED_Gme.clear();
+    m_state.tournamentChoice.index = -1;
+    m_state.gameChoice.clear();
     m_fields.tourn_no = -1;
     LoadTheEvent(false);
     emit changed(Change::Deleted);
@@ -497,31 +499,31 @@ void TournamentEditor::DeleteTournament1Click()
 
 void TournamentEditor::enterTournamentName()
 {
-    m_nameBeforeEdit = m_state.LB_Event;
+    m_nameBeforeEdit = m_state.tournamentName;
 }
 
 void TournamentEditor::leaveTournamentName()
 {
-    if (m_state.LB_Event.isEmpty()) {
-        m_state.LB_Event = m_nameBeforeEdit;
+    if (m_state.tournamentName.isEmpty()) {
+        m_state.tournamentName = m_nameBeforeEdit;
         return;
     }
-    if (m_state.LB_Event == m_nameBeforeEdit || !tournamentChosen() || m_state.ED_Gme.items.size() <= 2)
+    if (m_state.tournamentName == m_nameBeforeEdit || !tournamentChosen() || m_state.gameChoice.items.size() <= 2)
         return;
     QString error;
-    if (!m_repository.rename(key(), m_state.LB_Event, &error))
+    if (!m_repository.rename(key(), m_state.tournamentName, &error))
         m_context.showError(error);
 }
 
 void TournamentEditor::enterGameName()
 {
-    m_nameBeforeEdit = m_state.LB_Gme;
+    m_nameBeforeEdit = m_state.gameName;
 }
 
 void TournamentEditor::leaveGameName()
 {
-    if (m_state.LB_Gme.isEmpty())
-        m_state.LB_Gme = m_nameBeforeEdit;
+    if (m_state.gameName.isEmpty())
+        m_state.gameName = m_nameBeforeEdit;
 }
 
 // --- Caption ---
@@ -531,11 +533,11 @@ QString TournamentEditor::mainCaptionText(bool withEvent) const
     // The caption names only what is loaded: with no tournament chosen the program alone.
     if (!tournamentChosen())
         return kProgramTitle;
-    QString caption =
-        kProgramTitle + QStringLiteral("  --  ") + m_state.LB_Event + QStringLiteral(" -- ") + m_state.LB_Date;
+    QString caption = kProgramTitle + QStringLiteral("  --  ") + m_state.tournamentName + QStringLiteral(" -- ") +
+                      m_state.tournamentDate;
     // A game named as its tournament (the main event, mostly) would only say the tournament twice.
-    if (withEvent && m_state.LB_Gme.trimmed().compare(m_state.LB_Event.trimmed(), Qt::CaseInsensitive) != 0)
-        caption += QStringLiteral(" : ") + m_state.LB_Gme + QStringLiteral(" -- ") + m_state.LB_Date;
+    if (withEvent && m_state.gameName.trimmed().compare(m_state.tournamentName.trimmed(), Qt::CaseInsensitive) != 0)
+        caption += QStringLiteral(" : ") + m_state.gameName + QStringLiteral(" -- ") + m_state.tournamentDate;
     return caption;
 }
 

@@ -30,26 +30,26 @@ void TournamentEditor::loadCourses(const EventRecord& row)
     const auto loadGroup = [&](int group) {
         for (int r = 0; r < kRoundCount; ++r)
             s.course[group][r].index = courseIndexOf(row.course[group][r]);
-        s.courseRR[group].index = s.course[group][0].index;
+        s.roundRobinCourse[group].index = s.course[group][0].index;
     };
     loadGroup(0);
     const int groups = std::clamp(row.multCourse.value_or(1), 1, kTeeGroupCount);
     if (groups > 1) {
-        s.MultCB.checked = s.MultCB_RR.checked = true;
-        s.CourseQuantity.set(groups);
-        m_fields.glob_CourseQuantity = s.CourseQuantity.value;
-        s.CourseQuantityRR.set(groups);
-        m_fields.tourncourseqty = s.CourseQuantity.value;
+        s.multipleCourses.checked = s.multipleRoundRobinCourses.checked = true;
+        s.coursesPerRound.set(groups);
+        m_fields.glob_CourseQuantity = s.coursesPerRound.value;
+        s.roundRobinCoursesPerRound.set(groups);
+        m_fields.tourncourseqty = s.coursesPerRound.value;
         s.countPanel = true;
-        s.skin_spanCB.checked = row.skinSpanTee == 1;
-        s.CourseQuantityRR.visible = true;
+        s.skinsSpanTees.checked = row.skinSpanTee == 1;
+        s.roundRobinCoursesPerRound.visible = true;
         loadGroup(1);
         s.groupLabel[0] = s.groupLabel[1] = true;
     } else {
         m_fields.tourncourseqty = 1;
-        s.MultCB.checked = s.MultCB_RR.checked = false;
+        s.multipleCourses.checked = s.multipleRoundRobinCourses.checked = false;
         s.countPanel = false;
-        s.CourseQuantityRR.visible = false;
+        s.roundRobinCoursesPerRound.visible = false;
         s.groupLabel.fill(false);
     }
     if (groups > 2) {
@@ -67,7 +67,7 @@ void TournamentEditor::Course_R1Change(int group)
     if (group < 1 || group > kTeeGroupCount)
         return;
     auto& combos = m_state.course[group - 1];
-    for (int r = 1; r < m_state.NOR_Main.value && r < kRoundCount; ++r)
+    for (int r = 1; r < m_state.mainRounds.value && r < kRoundCount; ++r)
         if (combos[r].index < 0)
             combos[r].index = combos[0].index;
     mirrorControls();
@@ -77,58 +77,58 @@ void TournamentEditor::Course_RRChange(int group)
 {
     if (group < 1 || group > kTeeGroupCount)
         return;
-    m_state.course[group - 1][0].index = m_state.courseRR[group - 1].index;
+    m_state.course[group - 1][0].index = m_state.roundRobinCourse[group - 1].index;
     mirrorControls();
 }
 
 void TournamentEditor::MultCB_RRClick()
 {
-    if (m_state.MultCB.checked != m_state.MultCB_RR.checked) {
-        m_state.MultCB.checked = m_state.MultCB_RR.checked;
+    if (m_state.multipleCourses.checked != m_state.multipleRoundRobinCourses.checked) {
+        m_state.multipleCourses.checked = m_state.multipleRoundRobinCourses.checked;
         MultCBClick();
     }
 }
 
 void TournamentEditor::CourseQuantityRRChange()
 {
-    setCourseQuantity(m_state.CourseQuantityRR.value);
+    setCourseQuantity(m_state.roundRobinCoursesPerRound.value);
 }
 
 void TournamentEditor::setCourseQuantity(int count)
 {
-    const int before = m_state.CourseQuantity.value;
-    m_state.CourseQuantity.set(count);
-    if (m_state.CourseQuantity.value != before)
+    const int before = m_state.coursesPerRound.value;
+    m_state.coursesPerRound.set(count);
+    if (m_state.coursesPerRound.value != before)
         CourseQuantityChange();
 }
 
 void TournamentEditor::MultCBClick()
 {
     EditorState& s = m_state;
-    s.MultCB_RR.checked = s.MultCB.checked;
-    if (s.MultCB.checked) {
+    s.multipleRoundRobinCourses.checked = s.multipleCourses.checked;
+    if (s.multipleCourses.checked) {
         m_fields.MultTeeWarn = false;
         s.countPanel = true;
-        s.CourseQuantityRR.visible = true;
-        s.CourseQuantity.visible = true;
+        s.roundRobinCoursesPerRound.visible = true;
+        s.coursesPerRound.visible = true;
         for (ChoiceControl& combo : s.course[1])
             combo.visible = true;
-        s.courseRR[1].visible = true;
+        s.roundRobinCourse[1].visible = true;
         s.groupLabel[0] = s.groupLabel[1] = true;
         CourseQuantityChange();
     } else {
         m_fields.rat_adj = 0;
         s.countPanel = false;
-        s.CourseQuantityRR.visible = false;
-        if (s.CourseQuantity.value <= 2 && m_fields.MultTeeWarn)
+        s.roundRobinCoursesPerRound.visible = false;
+        if (s.coursesPerRound.value <= 2 && m_fields.MultTeeWarn)
             WarnHdcpRecalc(true);
         // Lowering the count from three or four runs its own change, which warns through the count.
-        s.CourseQuantityRR.set(2);
+        s.roundRobinCoursesPerRound.set(2);
         setCourseQuantity(2);
         for (int g = 1; g < kTeeGroupCount; ++g) {
             for (ChoiceControl& combo : s.course[g])
                 combo.visible = false;
-            s.courseRR[g].visible = false;
+            s.roundRobinCourse[g].visible = false;
         }
         s.groupLabel.fill(false);
     }
@@ -138,14 +138,14 @@ void TournamentEditor::MultCBClick()
 void TournamentEditor::CourseQuantityChange()
 {
     EditorState& s = m_state;
-    const int count = s.CourseQuantity.value;
-    s.CourseQuantityRR.set(count);
-    if (s.MultCB.checked)
+    const int count = s.coursesPerRound.value;
+    s.roundRobinCoursesPerRound.set(count);
+    if (s.multipleCourses.checked)
         for (int g = 2; g < kTeeGroupCount; ++g) {
             const bool shown = count > g;
             for (ChoiceControl& combo : s.course[g])
                 combo.visible = shown;
-            s.courseRR[g].visible = shown;
+            s.roundRobinCourse[g].visible = shown;
             s.groupLabel[g] = shown;
         }
     if (count < m_fields.glob_CourseQuantity)
@@ -164,9 +164,9 @@ void TournamentEditor::WarnHdcpRecalc(bool fromMultipleBox)
 
 void TournamentEditor::CheckBox1Click()
 {
-    m_state.backNineLabel = m_state.CheckBox1.checked;
-    for (CheckControl& box : m_state.BN)
-        box.visible = m_state.CheckBox1.checked;
+    m_state.backNineLabel = m_state.nineHoleRounds.checked;
+    for (CheckControl& box : m_state.backNine)
+        box.visible = m_state.nineHoleRounds.checked;
     ShowRoundRows();
     mirrorControls();
 }

@@ -21,13 +21,13 @@ void TournamentEditor::fillLeagueList()
 {
     QString error;
     m_leagues.clear();
-    m_state.ED_League.clear();
+    m_state.leagueChoice.clear();
     for (TLeagueObj& league : m_leagueStore.leagues(&error)) {
         while (int(m_leagues.size()) < league.id) {
             m_leagues.push_back({});
-            m_state.ED_League.items << QString();
+            m_state.leagueChoice.items << QString();
         }
-        m_state.ED_League.items << league.name;
+        m_state.leagueChoice.items << league.name;
         m_leagues.push_back(std::move(league));
     }
     if (!error.isEmpty())
@@ -36,7 +36,7 @@ void TournamentEditor::fillLeagueList()
 
 const TLeagueObj* TournamentEditor::chosenLeague() const
 {
-    const int index = m_state.ED_League.index;
+    const int index = m_state.leagueChoice.index;
     if (index < 0 || index >= int(m_leagues.size()) || m_leagues[index].id < 0)
         return nullptr;
     return &m_leagues[index];
@@ -44,23 +44,23 @@ const TLeagueObj* TournamentEditor::chosenLeague() const
 
 bool TournamentEditor::leagueRoundActive() const
 {
-    return m_state.leaguePanel && m_state.LeagueChk.checked && chosenLeague();
+    return m_state.leaguePanel && m_state.leagueRound.checked && chosenLeague();
 }
 
 void TournamentEditor::ED_LeagueChange()
 {
     EditorState& s = m_state;
     // Step 1.
-    const int kept = s.HdcpBox.index;
+    const int kept = s.handicapIndexKind.index;
     m_fields.mainclosedleague = false;
     m_fields.league_event = false;
-    s.HdcpBox.clear();
+    s.handicapIndexKind.clear();
     const TLeagueObj* league = chosenLeague();
     if (leagueRoundActive()) {
         // Step 3.
         m_fields.league_event = true;
-        s.HdcpBox.items = kThreeIndexes;
-        s.HdcpBox.choose(kept);
+        s.handicapIndexKind.items = kThreeIndexes;
+        s.handicapIndexKind.choose(kept);
         if (league->openleag) {
             m_fields.leagopen = true;
         } else {
@@ -71,9 +71,9 @@ void TournamentEditor::ED_LeagueChange()
         DecideWhatsEnabled();
     } else {
         // Step 4.
-        s.HdcpBox.items = kTwoIndexes;
-        s.HdcpBox.choose(kept == kLeagueIndexItem ? 0 : kept);
-        s.PlyrSpin.enabled = s.NOR_Main.enabled = true;
+        s.handicapIndexKind.items = kTwoIndexes;
+        s.handicapIndexKind.choose(kept == kLeagueIndexItem ? 0 : kept);
+        s.playersPerTeam.enabled = s.mainRounds.enabled = true;
     }
     // Step 5.
     if (m_context.switches().ResultsReady && m_fields.mainclosedleague)
@@ -81,41 +81,41 @@ void TournamentEditor::ED_LeagueChange()
     // Steps 6 and 7.
     if (m_fields.mainclosedleague)
         LoadLeagueRoundParams();
-    m_fields.glob_leagIDX = s.ED_League.index;
+    m_fields.glob_leagIDX = s.leagueChoice.index;
     mirrorControls();
 }
 
 void TournamentEditor::takeClosedLeagueSettings(const TLeagueObj& league)
 {
     EditorState& s = m_state;
-    if (m_repository.mainEventEntries(key()) == 0 && league.ppt >= 1 && s.PlyrSpin.value != league.ppt) {
-        s.PlyrSpin.set(league.ppt);
+    if (m_repository.mainEventEntries(key()) == 0 && league.ppt >= 1 && s.playersPerTeam.value != league.ppt) {
+        s.playersPerTeam.set(league.ppt);
         ED_plyrsChange();
     }
-    s.PlyrSpin.enabled = false;
+    s.playersPerTeam.enabled = false;
     m_fields.leagtpd = league.tpd;
     m_fields.leagppt = league.ppt;
     m_fields.leagdivs = league.divs;
     m_fields.leagnornds = league.nornds;
     m_fields.leaghasdivs = league.divisions;
     m_fields.leagnumteams = league.numteams;
-    s.LeagRndSpin.setMaximum(std::clamp(league.nornds, 1, kMaxLeagueRound));
-    if (s.NOR_Main.value != 1) {
-        s.NOR_Main.set(1);
+    s.leagueRoundNumber.setMaximum(std::clamp(league.nornds, 1, kMaxLeagueRound));
+    if (s.mainRounds.value != 1) {
+        s.mainRounds.set(1);
         NOR_Change();
     }
-    s.NOR_Main.enabled = false;
+    s.mainRounds.enabled = false;
     if (m_eventLoading)
         return;
     // The league's stored course and round format; a later load keeps what the round stored.
-    if (league.ninehole == 1 && !s.CheckBox1.checked) {
-        s.CheckBox1.checked = true;
+    if (league.ninehole == 1 && !s.nineHoleRounds.checked) {
+        s.nineHoleRounds.checked = true;
         CheckBox1Click();
     }
     SelectLeagueCourse(league.courseid);
     FormatRowState row = formatRowState(0);
     row.formatIndex = league.format;
-    row = DecidePoints(s.PlyrSpin.value, row, 1, true);
+    row = DecidePoints(s.playersPerTeam.value, row, 1, true);
     applyFormatRow(0, row);
     if (s.formatRows[0].points.visible)
         s.formatRows[0].points.choose(league.pointFmt);
@@ -127,13 +127,13 @@ void TournamentEditor::nameClosedLeagueRound()
     const TLeagueObj* league = chosenLeague();
     if (!league)
         return;
-    const QString title = leagueRoundTitle(league->name, m_state.LeagRndSpin.value);
+    const QString title = leagueRoundTitle(league->name, m_state.leagueRoundNumber.value);
     // The tournament and its main event follow the night's name unless they bear one of the user's own (a title
     // typed in "New Tournament" stays); neither is left without one.
-    if (isLeagueRoundName(*league, m_state.LB_Event))
-        m_state.LB_Event = title.left(NewTournamentForm::kTitleLength);
-    if (!secondaryShown() && isLeagueRoundName(*league, m_state.LB_Gme)) {
-        m_state.LB_Gme = title.left(kGameNameLength);
+    if (isLeagueRoundName(*league, m_state.tournamentName))
+        m_state.tournamentName = title.left(NewTournamentForm::kTitleLength);
+    if (!secondaryShown() && isLeagueRoundName(*league, m_state.gameName)) {
+        m_state.gameName = title.left(kGameNameLength);
         m_state.gameNameTone = GameNameTone::Main;
     }
 }
@@ -153,12 +153,13 @@ bool TournamentEditor::isLeagueRoundName(const TLeagueObj& league, const QString
 
 void TournamentEditor::LoadLeagueRoundParams()
 {
-    const int index = m_state.ED_League.index;
+    const int index = m_state.leagueChoice.index;
     if (!chosenLeague())
         return;
     TLeagueObj& league = m_leagues[index];
     QString error;
-    if (const auto params = m_leagueStore.roundParams(index, m_state.LeagRndSpin.value, roundParamsOf(league), &error))
+    if (const auto params =
+            m_leagueStore.roundParams(index, m_state.leagueRoundNumber.value, roundParamsOf(league), &error))
         setRoundParams(league, *params);
     else
         m_context.showError(error);
@@ -167,9 +168,9 @@ void TournamentEditor::LoadLeagueRoundParams()
 void TournamentEditor::showLeagueRoundBox()
 {
     EditorState& s = m_state;
-    const bool ticked = s.LeagueChk.checked;
-    s.leagueChkCaption = ticked ? QStringLiteral("League Round #") : QStringLiteral("League Round");
-    s.LeagRndSpin.visible = ticked;
+    const bool ticked = s.leagueRound.checked;
+    s.leagueRoundCaption = ticked ? QStringLiteral("League Round #") : QStringLiteral("League Round");
+    s.leagueRoundNumber.visible = ticked;
     s.leagueNote = false;
 }
 
@@ -177,23 +178,23 @@ void TournamentEditor::LeagueChkClick()
 {
     EditorState& s = m_state;
     showLeagueRoundBox();
-    if (s.LeagueChk.checked) {
-        s.ED_League.visible = true;
+    if (s.leagueRound.checked) {
+        s.leagueChoice.visible = true;
     } else {
         m_fields.mainclosedleague = false;
         DecideWhatsEnabled();
         if (m_repository.mainEventEntries(key()) == 0)
-            s.PlyrSpin.enabled = true;
-        s.ED_League.visible = false;
+            s.playersPerTeam.enabled = true;
+        s.leagueChoice.visible = false;
     }
     if (!m_eventLoading)
-        s.ED_League.index = -1;
+        s.leagueChoice.index = -1;
     mirrorControls();
 }
 
 void TournamentEditor::LeagRndSpinChange()
 {
-    m_fields.leagrnd = m_state.LeagRndSpin.value;
+    m_fields.leagrnd = m_state.leagueRoundNumber.value;
     if (!m_eventLoading) {
         m_fields.leagsave = true;
         if (m_fields.mainclosedleague && !m_fields.newevent)
@@ -206,8 +207,8 @@ void TournamentEditor::LeagRndSpinChange()
 
 void TournamentEditor::setLeagueRound(int round)
 {
-    if (round != m_state.LeagRndSpin.value) {
-        m_state.LeagRndSpin.set(round);
+    if (round != m_state.leagueRoundNumber.value) {
+        m_state.leagueRoundNumber.set(round);
         LeagRndSpinChange();
     }
     mirrorControls();
@@ -224,7 +225,7 @@ void TournamentEditor::SaveLeagueCourse()
 {
     const CourseListEntry* course = courseOf(0, 0);
     QString error;
-    if (!m_leagueStore.storeCourse(m_state.ED_League.index, course ? course->id : -1, &error))
+    if (!m_leagueStore.storeCourse(m_state.leagueChoice.index, course ? course->id : -1, &error))
         m_context.showError(error);
 }
 
@@ -236,12 +237,12 @@ void TournamentEditor::saveleagInfo(int points, int extras, int medal, int abcpo
         return;
     if (points < 0 && extras < 0 && medal < 0 && abcpoints < 0 && abcextras < 0)
         return;
-    m_fields.leagrnd = s.LeagRndSpin.value;
+    m_fields.leagrnd = s.leagueRoundNumber.value;
     LeagueProgress progress;
-    progress.leagueId = s.ED_League.index;
+    progress.leagueId = s.leagueChoice.index;
     progress.round = m_fields.leagrnd;
     progress.roundChanged = m_fields.leagsave;
-    progress.nineHole = s.CheckBox1.checked;
+    progress.nineHole = s.nineHoleRounds.checked;
     const FormatRow& first = s.formatRows[0];
     const bool custom = first.format.index >= 0 && first.format.index == first.format.items.size() - 1;
     if (!custom && first.format.index >= 0) {
@@ -255,7 +256,7 @@ void TournamentEditor::saveleagInfo(int points, int extras, int medal, int abcpo
         m_context.showError(error);
         return;
     }
-    TLeagueObj& league = m_leagues[s.ED_League.index];
+    TLeagueObj& league = m_leagues[s.leagueChoice.index];
     if (progress.params)
         setRoundParams(league, *progress.params);
     SaveLeagueCourse();
@@ -264,8 +265,8 @@ void TournamentEditor::saveleagInfo(int points, int extras, int medal, int abcpo
 bool TournamentEditor::leaguedealtwith()
 {
     const TLeagueObj* league = chosenLeague();
-    if (secondaryShown() || !m_state.LeagueChk.checked || !league || league->openleag
-        || m_repository.mainEventEntries(key()) > 0)
+    if (secondaryShown() || !m_state.leagueRound.checked || !league || league->openleag ||
+        m_repository.mainEventEntries(key()) > 0)
         return true;
     const TournamentScreenOpener buildField = tournamentScreenOpener(TournamentScreen::LeagueField);
     if (!buildField)

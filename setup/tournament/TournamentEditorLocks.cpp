@@ -12,23 +12,23 @@ EditorLockInput TournamentEditor::lockInput(const EditorLockCounts& counts) cons
     return {.counts = counts,
             .enableCourseAndFormat = m_context.switches().EnableCourseAndFormat,
             .secondary = secondaryShown(),
-            .startRoundSecondary = s.SR_Sec.value,
-            .eventItemCount = int(s.ED_Gme.items.size()),
+            .startRoundSecondary = s.secondaryStartRound.value,
+            .eventItemCount = int(s.gameChoice.items.size()),
             .roundRobin = m_fields.RoundRobinEvent,
-            .leaguesListed = !s.ED_League.items.isEmpty(),
-            .leagueRoundTicked = s.LeagueChk.checked,
-            .leagueIndex = s.ED_League.index,
-            .leagueRoundSpin = s.LeagRndSpin.value,
+            .leaguesListed = !s.leagueChoice.items.isEmpty(),
+            .leagueRoundTicked = s.leagueRound.checked,
+            .leagueIndex = s.leagueChoice.index,
+            .leagueRoundSpin = s.leagueRoundNumber.value,
             .leagueOpen = m_fields.leagopen,
-            .playersPerTeam = s.PlyrSpin.value,
+            .playersPerTeam = s.playersPerTeam.value,
             .mainPlayersPerTeam = m_fields.main_ppt,
             .mainBlind = m_fields.main_blind,
             .secBlind = m_fields.sec_blind,
             .mainFlights = m_fields.main_flights,
-            .flightSecondaryTicked = s.Sec_FlightChk.checked,
-            .teamDrawTicked = s.Blindbox.checked,
-            .roundsMain = s.NOR_Main.value,
-            .hdcpOffAvgSlopeTicked = s.AVGHDCPCB.checked};
+            .flightSecondaryTicked = s.flightSecondaryEvent.checked,
+            .teamDrawTicked = s.teamDraw.checked,
+            .roundsMain = s.mainRounds.value,
+            .hdcpOffAvgSlopeTicked = s.handicapOffAverageSlope.checked};
 }
 
 void TournamentEditor::DecideWhatsEnabled()
@@ -63,8 +63,8 @@ void TournamentEditor::applyLocks(const EditorLockState& locks)
     if (locks.mainclosedleague)
         m_fields.mainclosedleague = *locks.mainclosedleague;
 
-    s.MultCB.enabled = s.CourseQuantity.enabled = s.MultCB_RR.enabled = s.CourseQuantityRR.enabled =
-        locks.teeGroupsEnabled;
+    s.multipleCourses.enabled = s.coursesPerRound.enabled = s.multipleRoundRobinCourses.enabled =
+        s.roundRobinCoursesPerRound.enabled = locks.teeGroupsEnabled;
     for (int j = 0; j < kRoundCount; ++j) {
         const RoundRowLocks& row = locks.rows[j];
         s.formatRows[j].format.enabled = row.format;
@@ -74,50 +74,50 @@ void TournamentEditor::applyLocks(const EditorLockState& locks)
             s.course[g][j].enabled = row.courses[g];
     }
     for (int g = 0; g < kTeeGroupCount; ++g)
-        s.courseRR[g].enabled = locks.roundRobinCourses[g];
-    s.SpinRR.enabled = locks.teamsPerGroupEnabled;
-    s.CheckBox1.enabled = locks.nineHoleRoundsEnabled;
-    for (CheckControl& box : s.BN)
+        s.roundRobinCourse[g].enabled = locks.roundRobinCourses[g];
+    s.teamsPerGroup.enabled = locks.teamsPerGroupEnabled;
+    s.nineHoleRounds.enabled = locks.nineHoleRoundsEnabled;
+    for (CheckControl& box : s.backNine)
         box.enabled = locks.backNineEnabled;
     s.quotaBase.enabled = locks.quotaBaseEnabled;
 
-    s.NOR_Main.enabled = locks.roundsMainEnabled;
+    s.mainRounds.enabled = locks.roundsMainEnabled;
     if (locks.roundsMainValue)
-        s.NOR_Main.set(*locks.roundsMainValue);
-    s.FlightSpin.enabled = locks.flightsEnabled;
+        s.mainRounds.set(*locks.roundsMainValue);
+    s.flightCount.enabled = locks.flightsEnabled;
     // The round limits stand over the locks: nothing to choose in a one-round main event, or after its last round.
-    s.NOR_Sec.enabled = locks.roundsSecondaryEnabled && s.SR_Sec.value < m_fields.main_rnds;
-    s.SR_Sec.enabled = locks.startRoundSecondaryEnabled && m_fields.main_rnds > 1;
-    s.Sec_FlightChk.enabled = locks.flightSecondaryEnabled;
-    s.Sec_FlightChk.checked = locks.flightSecondaryTicked;
-    s.PlyrSpin.enabled = locks.playersPerTeamEnabled;
-    s.Blindbox.enabled = locks.teamDrawEnabled;
-    s.Blindbox.checked = locks.teamDrawTicked;
+    s.secondaryRounds.enabled = locks.roundsSecondaryEnabled && s.secondaryStartRound.value < m_fields.main_rnds;
+    s.secondaryStartRound.enabled = locks.startRoundSecondaryEnabled && m_fields.main_rnds > 1;
+    s.flightSecondaryEvent.enabled = locks.flightSecondaryEnabled;
+    s.flightSecondaryEvent.checked = locks.flightSecondaryTicked;
+    s.playersPerTeam.enabled = locks.playersPerTeamEnabled;
+    s.teamDraw.enabled = locks.teamDrawEnabled;
+    s.teamDraw.checked = locks.teamDrawTicked;
 
-    s.HdcpBox.enabled = locks.hdcpIndexEnabled;
-    s.CapCombo.enabled = s.CapWCombo.enabled = locks.hdcpPercentEnabled;
-    s.THCombo.enabled = locks.teamHdcpPercentEnabled;
-    s.AVGHDCPCB.enabled = locks.hdcpOffAvgSlopeEnabled;
-    s.AVGHDCPCB.checked = locks.hdcpOffAvgSlopeTicked;
+    s.handicapIndexKind.enabled = locks.hdcpIndexEnabled;
+    s.handicapPercentMen.enabled = s.handicapPercentWomen.enabled = locks.hdcpPercentEnabled;
+    s.teamHandicapPercent.enabled = locks.teamHdcpPercentEnabled;
+    s.handicapOffAverageSlope.enabled = locks.hdcpOffAvgSlopeEnabled;
+    s.handicapOffAverageSlope.checked = locks.hdcpOffAvgSlopeTicked;
 
     s.leaguePanel = locks.leaguePanelShown;
-    s.LeagueChk.checked = locks.leagueRoundTicked;
+    s.leagueRound.checked = locks.leagueRoundTicked;
     if (locks.leagueCleared)
-        s.ED_League.index = -1;
-    s.ED_League.enabled = locks.leagueComboEnabled;
-    s.LeagueChk.enabled = locks.leagueRoundBoxEnabled;
+        s.leagueChoice.index = -1;
+    s.leagueChoice.enabled = locks.leagueComboEnabled;
+    s.leagueRound.enabled = locks.leagueRoundBoxEnabled;
     if (locks.leagueRoundSpinShown)
-        s.LeagRndSpin.visible = *locks.leagueRoundSpinShown;
+        s.leagueRoundNumber.visible = *locks.leagueRoundSpinShown;
     if (locks.leagueRoundSpinEnabled)
-        s.LeagRndSpin.enabled = *locks.leagueRoundSpinEnabled;
+        s.leagueRoundNumber.enabled = *locks.leagueRoundSpinEnabled;
     s.leagueNote = locks.leagueRoundNoteShown;
 
     const NavigationCommands commands = navigationCommands(locks);
-    s.PlayBut.enabled = commands.players;
-    s.ScrBut.enabled = commands.score;
-    s.ResBut.enabled = commands.results;
-    s.TeeBut.enabled = commands.teeBox;
-    s.XBut.enabled = commands.flightNames;
+    s.playersCommand.enabled = commands.players;
+    s.scoresCommand.enabled = commands.score;
+    s.resultsCommand.enabled = commands.results;
+    s.teeSheetCommand.enabled = commands.teeBox;
+    s.flightNamesCommand.enabled = commands.flightNames;
     s.deleteSecondary.enabled = locks.deleteSecondariesEnabled;
     if (locks.deleteTournamentEnabled)
         s.deleteTournament.enabled = *locks.deleteTournamentEnabled;
@@ -130,32 +130,32 @@ void TournamentEditor::ShowEventBoxes()
     const EventBoxesState boxes = pinvale::ShowEventBoxes({.tournamentChosen = tournamentChosen(),
                                                            .secondary = secondaryShown(),
                                                            .roundRobin = m_fields.RoundRobinEvent,
-                                                           .roundsMain = s.NOR_Main.value,
+                                                           .roundsMain = s.mainRounds.value,
                                                            .mainRounds = m_fields.main_rnds,
                                                            .mainFlights = m_fields.main_flights});
     s.mainEventGroup = boxes.mainEventShown;
     s.secondaryEventGroup = boxes.secondaryEventShown;
     if (boxes.startRoundSecondaryMaximum)
-        s.SR_Sec.setMaximum(*boxes.startRoundSecondaryMaximum);
+        s.secondaryStartRound.setMaximum(*boxes.startRoundSecondaryMaximum);
     if (boxes.startRoundSecondaryValue)
-        s.SR_Sec.set(*boxes.startRoundSecondaryValue);
-    s.SR_Sec.enabled = boxes.startRoundSecondaryEnabled;
+        s.secondaryStartRound.set(*boxes.startRoundSecondaryValue);
+    s.secondaryStartRound.enabled = boxes.startRoundSecondaryEnabled;
     if (boxes.flightSecondaryShown)
-        s.Sec_FlightChk.visible = *boxes.flightSecondaryShown;
+        s.flightSecondaryEvent.visible = *boxes.flightSecondaryShown;
     if (boxes.courseGroupShown)
-        s.courseGroup = s.MultCB.visible = *boxes.courseGroupShown;
+        s.courseGroup = s.multipleCourses.visible = *boxes.courseGroupShown;
     if (boxes.teeBoxEnabled)
-        s.TeeBut.enabled = *boxes.teeBoxEnabled && hasTournamentScreen(TournamentScreen::TeeSheet);
+        s.teeSheetCommand.enabled = *boxes.teeBoxEnabled && hasTournamentScreen(TournamentScreen::TeeSheet);
 }
 
 void TournamentEditor::ShowRoundRows()
 {
     EditorState& s = m_state;
     const RoundRowsState rows = pinvale::ShowRoundRows({.secondary = secondaryShown(),
-                                                        .roundsMain = s.NOR_Main.value,
-                                                        .roundsSecondary = s.NOR_Sec.value,
-                                                        .multipleCourses = s.MultCB.checked,
-                                                        .teeGroupCount = s.CourseQuantity.value});
+                                                        .roundsMain = s.mainRounds.value,
+                                                        .roundsSecondary = s.secondaryRounds.value,
+                                                        .multipleCourses = s.multipleCourses.checked,
+                                                        .teeGroupCount = s.coursesPerRound.value});
     for (int j = 0; j < kRoundCount; ++j) {
         FormatRow& row = s.formatRows[j];
         row.visible = rows.formatRowShown[j];
@@ -173,7 +173,7 @@ void TournamentEditor::ShowRoundRows()
         for (int g = 1; g < kTeeGroupCount; ++g) {
             for (ChoiceControl& combo : s.course[g])
                 combo.visible = (*rows.courseGroupShown)[g];
-            s.courseRR[g].visible = (*rows.courseGroupShown)[g];
+            s.roundRobinCourse[g].visible = (*rows.courseGroupShown)[g];
         }
     if (rows.flightsPanelShown)
         s.flightsPanel = *rows.flightsPanelShown;

@@ -26,7 +26,7 @@ bool TournamentEditor::openScreen(TournamentScreen screen, int round)
 
 int TournamentEditor::roundsOfGame() const
 {
-    return secondaryShown() ? m_state.NOR_Sec.value : m_state.NOR_Main.value;
+    return secondaryShown() ? m_state.secondaryRounds.value : m_state.mainRounds.value;
 }
 
 void TournamentEditor::PlayButClick()
@@ -120,7 +120,7 @@ void TournamentEditor::XResButClick()
 {
     if (!isCommandAvailable(TournamentScreen::Results))
         return;
-    m_state.ResBut.enabled = false;
+    m_state.resultsCommand.enabled = false;
     {
         const BusyScope busy;
         if (SaveTheEvent()) {
@@ -131,7 +131,7 @@ void TournamentEditor::XResButClick()
             openScreen(TournamentScreen::Results, 0);
         }
     }
-    m_state.ResBut.enabled = true;
+    m_state.resultsCommand.enabled = true;
     mirrorControls();
 }
 

@@ -12,30 +12,30 @@ namespace pinvale {
 void TournamentEditor::SkinchkClick(int box)
 {
     EditorState& s = m_state;
-    if (box == 2 && s.Skinchk2.checked)
-        s.Skinchk3.checked = false;
-    if (box == 3 && s.Skinchk3.checked)
-        s.Skinchk2.checked = false;
+    if (box == 2 && s.netSkins.checked)
+        s.halfNetSkins.checked = false;
+    if (box == 3 && s.halfNetSkins.checked)
+        s.netSkins.checked = false;
     SkinchkClick();
 }
 
 void TournamentEditor::SkinchkClick()
 {
     EditorState& s = m_state;
-    const bool anySkins = s.SkinChk1.checked || s.Skinchk2.checked || s.Skinchk3.checked;
+    const bool anySkins = s.grossSkins.checked || s.netSkins.checked || s.halfNetSkins.checked;
     if (!anySkins || m_fields.net1 != m_fields.net2)
-        s.JunkBox = {.checked = false, .enabled = false, .visible = s.JunkBox.visible};
+        s.junk = {.checked = false, .enabled = false, .visible = s.junk.visible};
     else
-        s.JunkBox.enabled = true;
+        s.junk.enabled = true;
     mirrorControls();
 }
 
 void TournamentEditor::JunkBoxClick()
 {
     EditorState& s = m_state;
-    if ((s.JunkBox.checked || s.ParBet.checked || s.SkinValidate.checked) && s.MultCB.checked
-        && !s.skin_spanCB.checked) {
-        s.skin_spanCB.checked = true;
+    if ((s.junk.checked || s.parBetter.checked || s.validateSkins.checked) && s.multipleCourses.checked &&
+        !s.skinsSpanTees.checked) {
+        s.skinsSpanTees.checked = true;
         skin_spanCBClick();
     }
     mirrorControls();
@@ -44,44 +44,44 @@ void TournamentEditor::JunkBoxClick()
 void TournamentEditor::skin_spanCBClick()
 {
     EditorState& s = m_state;
-    s.JunkBox.enabled = false;
-    if (!s.MultCB.checked || s.skin_spanCB.checked) {
-        s.JunkBox.enabled = s.SkinChk1.checked || s.Skinchk2.checked || s.Skinchk3.checked;
-        s.TJunkChk.enabled = s.TSkinChk.checked;
+    s.junk.enabled = false;
+    if (!s.multipleCourses.checked || s.skinsSpanTees.checked) {
+        s.junk.enabled = s.grossSkins.checked || s.netSkins.checked || s.halfNetSkins.checked;
+        s.teamJunk.enabled = s.teamSkins.checked;
     } else {
-        s.JunkBox.checked = s.TJunkChk.checked = false;
-        s.TJunkChk.enabled = false;
+        s.junk.checked = s.teamJunk.checked = false;
+        s.teamJunk.enabled = false;
     }
     mirrorControls();
 }
 
 void TournamentEditor::setSkinsSpanTees(bool on)
 {
-    m_state.skin_spanCB.checked = on;
+    m_state.skinsSpanTees.checked = on;
     skin_spanCBClick();
     emit changed(Change::OptionSet);
 }
 
 void TournamentEditor::setHandicapAllowances(int men, int women, bool offAvg)
 {
-    m_state.CapCombo.index = std::clamp(men, 0, 6);
-    m_state.CapWCombo.index = std::clamp(women, 0, 6);
-    m_state.AVGHDCPCB.checked = offAvg;
+    m_state.handicapPercentMen.index = std::clamp(men, 0, 6);
+    m_state.handicapPercentWomen.index = std::clamp(women, 0, 6);
+    m_state.handicapOffAverageSlope.checked = offAvg;
     emit changed(Change::OptionSet);
 }
 
 void TournamentEditor::TSkinChkClick()
 {
     EditorState& s = m_state;
-    s.TJunkChk.enabled = s.TSkinChk.checked;
-    if (!s.TSkinChk.checked)
-        s.TJunkChk.checked = false;
+    s.teamJunk.enabled = s.teamSkins.checked;
+    if (!s.teamSkins.checked)
+        s.teamJunk.checked = false;
     mirrorControls();
 }
 
 void TournamentEditor::CapComboChange()
 {
-    m_state.CapWCombo.index = m_state.CapCombo.index;
+    m_state.handicapPercentWomen.index = m_state.handicapPercentMen.index;
     mirrorControls();
 }
 
@@ -91,15 +91,15 @@ void TournamentEditor::NOR_Change()
 {
     EditorState& s = m_state;
     if (!secondaryShown())
-        m_fields.main_rnds = s.NOR_Main.value;
+        m_fields.main_rnds = s.mainRounds.value;
     if (m_fields.main_rnds <= 1) {
-        s.SR_Sec.set(1);
-        s.SR_Sec.enabled = false;
-        s.AVGHDCPCB = {.checked = false, .enabled = false, .visible = s.AVGHDCPCB.visible};
+        s.secondaryStartRound.set(1);
+        s.secondaryStartRound.enabled = false;
+        s.handicapOffAverageSlope = {.checked = false, .enabled = false, .visible = s.handicapOffAverageSlope.visible};
     } else {
-        s.AVGHDCPCB.enabled = true;
-        s.SR_Sec.enabled = true;
-        s.SR_Sec.setMaximum(m_fields.main_rnds);
+        s.handicapOffAverageSlope.enabled = true;
+        s.secondaryStartRound.enabled = true;
+        s.secondaryStartRound.setMaximum(m_fields.main_rnds);
     }
     if (!m_eventLoading)
         ShowRoundRows();
@@ -109,9 +109,9 @@ void TournamentEditor::NOR_Change()
 void TournamentEditor::SR_SecChange()
 {
     EditorState& s = m_state;
-    s.NOR_Sec.value = 1;
-    s.NOR_Sec.setMaximum(std::max(1, m_fields.main_rnds - s.SR_Sec.value + 1));
-    s.NOR_Sec.enabled = s.SR_Sec.value < m_fields.main_rnds;
+    s.secondaryRounds.value = 1;
+    s.secondaryRounds.setMaximum(std::max(1, m_fields.main_rnds - s.secondaryStartRound.value + 1));
+    s.secondaryRounds.enabled = s.secondaryStartRound.value < m_fields.main_rnds;
     if (!m_eventLoading)
         ShowRoundRows();
     mirrorControls();
@@ -127,12 +127,12 @@ const QString kFlightedTeamSize =
 void TournamentEditor::ED_plyrsChange()
 {
     EditorState& s = m_state;
-    s.TSkinChk.checked = s.TJunkChk.checked = false;
-    s.TJunkChk.enabled = false;
-    if (secondaryShown() && m_fields.main_flights > 1 && s.Sec_FlightChk.checked
-        && s.PlyrSpin.value != m_fields.main_ppt) {
+    s.teamSkins.checked = s.teamJunk.checked = false;
+    s.teamJunk.enabled = false;
+    if (secondaryShown() && m_fields.main_flights > 1 && s.flightSecondaryEvent.checked &&
+        s.playersPerTeam.value != m_fields.main_ppt) {
         m_context.inform(kFlightedTeamSize);
-        s.PlyrSpin.set(m_fields.main_ppt);
+        s.playersPerTeam.set(m_fields.main_ppt);
     }
     FillFormatLists();
     refreshFormatPanels();
@@ -141,9 +141,9 @@ void TournamentEditor::ED_plyrsChange()
 
 void TournamentEditor::Sec_FlightChkClick()
 {
-    if (m_state.Sec_FlightChk.checked && m_state.PlyrSpin.value != m_fields.main_ppt) {
+    if (m_state.flightSecondaryEvent.checked && m_state.playersPerTeam.value != m_fields.main_ppt) {
         m_context.inform(kFlightedTeamSize);
-        m_state.Sec_FlightChk.checked = false;
+        m_state.flightSecondaryEvent.checked = false;
     }
     mirrorControls();
 }
@@ -175,10 +175,10 @@ void TournamentEditor::refreshFormatPanels()
     std::array<FormatRowState, kFormatRowCount> rows;
     for (int j = 0; j < kFormatRowCount; ++j)
         rows[j] = formatRowState(j);
-    const int ppt = m_state.PlyrSpin.value;
+    const int ppt = m_state.playersPerTeam.value;
     m_state.teamHdcpPanel = DecideTeamHdcpPanel(ppt, rows);
     if (!m_state.teamHdcpPanel)
-        m_state.THCombo.index = 0;
+        m_state.teamHandicapPercent.index = 0;
     m_state.quotaBase.visible = quotaBaseShown(rows);
 }
 
@@ -186,12 +186,12 @@ void TournamentEditor::formatChange(int row)
 {
     if (row < 1 || row > kFormatRowCount)
         return;
-    const int ppt = m_state.PlyrSpin.value;
+    const int ppt = m_state.playersPerTeam.value;
     const int j = row - 1;
     applyFormatRow(j, DecidePoints(ppt, formatRowState(j), 1, true));
     if (j == 0)
         // Later empty rows take round 1's format, with its points and quota controls shown as a choice would.
-        for (int k = 1; k < m_state.NOR_Main.value && k < kFormatRowCount; ++k)
+        for (int k = 1; k < m_state.mainRounds.value && k < kFormatRowCount; ++k)
             if (m_state.formatRows[k].format.index < 0) {
                 FormatRowState copied = formatRowState(k);
                 copied.formatIndex = m_state.formatRows[0].format.index;
@@ -221,11 +221,11 @@ void TournamentEditor::DecideCustomFormat(int row, bool open)
         return;
     FormatRow& r = m_state.formatRows[row - 1];
     m_fields.enblcust = r.format.enabled;
-    m_fields.start_round = secondaryShown() ? m_state.SR_Sec.value : 1;
+    m_fields.start_round = secondaryShown() ? m_state.secondaryStartRound.value : 1;
     m_fields.frn = row;
     r.custom.visible = false;
     m_fields.hfrndno = m_fields.start_round + row - 1;
-    if (r.format.index < 0 || r.format.index != customFormatIndex(m_state.PlyrSpin.value))
+    if (r.format.index < 0 || r.format.index != customFormatIndex(m_state.playersPerTeam.value))
         return;
     if (!open) {
         r.custom.visible = true;

@@ -28,19 +28,19 @@ std::optional<QString> TournamentEditor::saveRefusal(SaveSender sender) const
 {
     const EditorState& s = m_state;
     const bool secondary = m_fields.tourn_no > 0;
-    if (s.LB_Event.trimmed().size() < 3 || !tournamentChosen())
+    if (s.tournamentName.trimmed().size() < 3 || !tournamentChosen())
         return QStringLiteral("Invalid tournament name. Must be at least 3 characters in length.");
     if (sender != SaveSender::EventsButton) {
-        const QString name = s.LB_Gme.trimmed();
-        if (name.size() < 3 || s.ED_Gme.index < 0 || s.LB_Gme.startsWith(QStringLiteral("<-")))
+        const QString name = s.gameName.trimmed();
+        if (name.size() < 3 || s.gameChoice.index < 0 || s.gameName.startsWith(QStringLiteral("<-")))
             return QStringLiteral("Invalid event name.")
                    + (name.size() < 3 ? QStringLiteral(" Must be at least 3 characters in length.") : QString());
     }
-    if (s.LB_Date.isEmpty())
+    if (s.tournamentDate.isEmpty())
         return QStringLiteral("Must enter a valid tournament date.");
-    const int rounds = secondary ? s.NOR_Sec.value : s.NOR_Main.value;
+    const int rounds = secondary ? s.secondaryRounds.value : s.mainRounds.value;
     if (!secondary && !m_fields.newevent) {
-        const int groups = s.MultCB.checked ? s.CourseQuantity.value : 1;
+        const int groups = s.multipleCourses.checked ? s.coursesPerRound.value : 1;
         static const std::array<QString, kTeeGroupCount> messages{
             QStringLiteral("Must select course."), QStringLiteral("Must select Group #2 courses."),
             QStringLiteral("Must select Group #3 courses"), QStringLiteral("Must select Group #4 courses")};
@@ -53,9 +53,9 @@ std::optional<QString> TournamentEditor::saveRefusal(SaveSender sender) const
         for (int j = 0; j < rounds && j < kFormatRowCount; ++j)
             if (s.formatRows[j].format.index < 0)
                 return QStringLiteral("Must select format.");
-        if (s.LeagueChk.checked && s.ED_League.index < 0)
+        if (s.leagueRound.checked && s.leagueChoice.index < 0)
             return QStringLiteral("Must choose which League or uncheck \"League Round\".");
-        if (s.ED_League.index >= 0 && s.LeagRndSpin.value < 1)
+        if (s.leagueChoice.index >= 0 && s.leagueRoundNumber.value < 1)
             return QStringLiteral("Must select which League Round. Zero is invalid round number!");
     }
     return std::nullopt;
@@ -64,14 +64,14 @@ std::optional<QString> TournamentEditor::saveRefusal(SaveSender sender) const
 std::optional<QString> TournamentEditor::teamScoreRefusal() const
 {
     // A secondary event over main-event rounds that score as teams on both nines must keep the main event's teams.
-    const int first = m_state.SR_Sec.value;
-    const int last = std::min(kRoundCount, first + m_state.NOR_Sec.value - 1);
+    const int first = m_state.secondaryStartRound.value;
+    const int last = std::min(kRoundCount, first + m_state.secondaryRounds.value - 1);
     bool front = false, back = false;
     for (int r = first; r <= last; ++r) {
         front = front || m_fields.round_format_nines[r - 1][0];
         back = back || m_fields.round_format_nines[r - 1][1];
     }
-    if (front && back && m_state.PlyrSpin.value != m_fields.main_ppt)
+    if (front && back && m_state.playersPerTeam.value != m_fields.main_ppt)
         return QStringLiteral("A Team Score format noted for main event thus secondary event requiring same teams of ")
                + QString::number(m_fields.main_ppt) + QStringLiteral(" players per team.");
     return std::nullopt;
@@ -82,10 +82,10 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
     EditorState& s = m_state;
     const bool refused = [&] {
         // Step 1.
-        m_fields.tourn_no = s.ED_Gme.index;
+        m_fields.tourn_no = s.gameChoice.index;
         const bool secondary = m_fields.tourn_no > 0;
-        if (!secondary && s.MultCB.checked)
-            m_fields.tourncourseqty = s.CourseQuantity.value;
+        if (!secondary && s.multipleCourses.checked)
+            m_fields.tourncourseqty = s.coursesPerRound.value;
         // Steps 2 to 7.
         if (const auto refusal = saveRefusal(sender)) {
             m_context.showError(*refusal);
@@ -94,7 +94,7 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
         // Steps 8 and 9.
         m_fields.newevent = false;
         if (secondary) {
-            m_fields.start_round = s.SR_Sec.value;
+            m_fields.start_round = s.secondaryStartRound.value;
             if (const auto refusal = teamScoreRefusal()) {
                 m_context.showError(*refusal);
                 return true;
@@ -131,50 +131,50 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
             row.rpResults = m_fields.event_t0_rp_results;
         }
         // A made draw (1) stays made while the box stays ticked.
-        if (s.Blindbox.checked && s.Blindbox.enabled)
+        if (s.teamDraw.checked && s.teamDraw.enabled)
             row.blind = kBlindPending;
-        else if (!s.Blindbox.checked)
+        else if (!s.teamDraw.checked)
             row.blind = kBlindNone;
     } else {
         row.fbNines = row.trunkDoll = row.roundDoll = row.rpResults = 0;
         row.ratAdj = 0;
         m_fields.rat_adj = 0;
-        row.blind = s.Blindbox.checked ? kBlindPending : kBlindNone;
+        row.blind = s.teamDraw.checked ? kBlindPending : kBlindNone;
     }
     // Step 12.
     (secondary ? m_fields.sec_blind : m_fields.main_blind) = row.blind.value_or(kBlindNone);
-    row.rndRobin = m_fields.RoundRobinEvent ? s.SpinRR.value : 0;
+    row.rndRobin = m_fields.RoundRobinEvent ? s.teamsPerGroup.value : 0;
 
     // Step 13.
-    const int ppt = s.PlyrSpin.value;
+    const int ppt = s.playersPerTeam.value;
     row.plyersPerTm = ppt;
     row.quotaBase = quotaBaseValue(s.quotaBase.index);
     if (s.quotaBase.index >= 0)
         m_context.settings().quotabaseindex = s.quotaBase.index;
-    for (ComboControl* combo : {&s.HdcpBox, &s.CapCombo, &s.CapWCombo})
+    for (ComboControl* combo : {&s.handicapIndexKind, &s.handicapPercentMen, &s.handicapPercentWomen})
         if (combo->index < 0)
             combo->index = 0;
-    row.hdcpTyp = s.HdcpBox.index;
-    row.hdcpPct = s.CapCombo.index;
-    row.hdcpPctW = s.CapWCombo.index;
+    row.hdcpTyp = s.handicapIndexKind.index;
+    row.hdcpPct = s.handicapPercentMen.index;
+    row.hdcpPctW = s.handicapPercentWomen.index;
     row.trOrRnd = 0;
-    row.tmcapPcent = s.teamHdcpPanel ? teamHandicapPercent(s.THCombo.index) : 100;
-    row.niner = flag(s.CheckBox1.checked);
+    row.tmcapPcent = s.teamHdcpPanel ? teamHandicapPercent(s.teamHandicapPercent.index) : 100;
+    row.niner = flag(s.nineHoleRounds.checked);
     for (int r = 0; r < kRoundCount; ++r)
-        row.forB[r] = flag(s.BN[r].checked);
+        row.forB[r] = flag(s.backNine[r].checked);
 
     // Step 14.
     if (secondary) {
-        row.flights = s.Sec_FlightChk.checked && m_fields.main_flights > 1 ? m_fields.main_flights : 1;
-        row.noRounds = s.NOR_Sec.value;
-        m_fields.start_round = s.SR_Sec.value;
+        row.flights = s.flightSecondaryEvent.checked && m_fields.main_flights > 1 ? m_fields.main_flights : 1;
+        row.noRounds = s.secondaryRounds.value;
+        m_fields.start_round = s.secondaryStartRound.value;
     } else {
-        row.flights = s.FlightSpin.value;
-        row.noRounds = s.NOR_Main.value;
+        row.flights = s.flightCount.value;
+        row.noRounds = s.mainRounds.value;
         m_fields.start_round = 1;
         m_fields.main_ppt = ppt;
-        m_fields.main_rnds = s.NOR_Main.value;
-        m_fields.main_flights = s.FlightSpin.value;
+        m_fields.main_rnds = s.mainRounds.value;
+        m_fields.main_flights = s.flightCount.value;
     }
     row.startRound = m_fields.start_round;
 
@@ -186,14 +186,14 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
     }
 
     // Step 16.
-    if (secondary || s.ED_League.index < 0) {
+    if (secondary || s.leagueChoice.index < 0) {
         row.league = NO_LEAGUE;
         row.leagRnd = 0;
     } else {
-        m_fields.leagrnd = s.LeagRndSpin.value;
+        m_fields.leagrnd = s.leagueRoundNumber.value;
         row.leagRnd = m_fields.leagrnd;
         row.leagTeeBox = std::max(row.leagTeeBox.value_or(0), m_fields.leagteebox);
-        row.league = s.ED_League.index;
+        row.league = s.leagueChoice.index;
         saveleagInfo(100, 100, 100, 100, 100, 100, false);
     }
     m_fields.leagsave = false;
@@ -202,20 +202,20 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
     for (int g = 0; g < kTeeGroupCount; ++g)
         for (int r = 0; r < kRoundCount; ++r)
             row.course[g][r] = courseOf(g, r) ? courseOf(g, r)->id : -1;
-    row.postScores = flag(s.CBPost.checked);
-    row.avgHdcp = flag(s.AVGHDCPCB.checked);
-    row.sponsor = flag(s.SponsorCB.checked);
-    row.tmSkins = flag(s.TSkinChk.checked);
-    row.tmJunk = flag(s.TJunkChk.checked);
-    row.skins = flag(s.SkinChk1.checked);
-    row.netSkins = s.Skinchk2.checked ? 1 : s.Skinchk3.checked ? 2 : 0;
-    row.indGrs = flag(s.GrsBox.checked);
-    row.indNet = flag(s.NetBox.checked);
-    row.junk = flag(s.JunkBox.checked);
-    row.parBetter = flag(s.ParBet.checked);
-    row.skinValidate = flag(s.SkinValidate.checked);
-    row.flvsflOnly = flag(s.FLvsFL.checked);
-    row.noteWalkers = flag(s.Walkers.checked);
+    row.postScores = flag(s.postForHandicaps.checked);
+    row.avgHdcp = flag(s.handicapOffAverageSlope.checked);
+    row.sponsor = flag(s.useSponsor.checked);
+    row.tmSkins = flag(s.teamSkins.checked);
+    row.tmJunk = flag(s.teamJunk.checked);
+    row.skins = flag(s.grossSkins.checked);
+    row.netSkins = s.netSkins.checked ? 1 : s.halfNetSkins.checked ? 2 : 0;
+    row.indGrs = flag(s.grossPlay.checked);
+    row.indNet = flag(s.netPlay.checked);
+    row.junk = flag(s.junk.checked);
+    row.parBetter = flag(s.parBetter.checked);
+    row.skinValidate = flag(s.validateSkins.checked);
+    row.flvsflOnly = flag(s.flightVsFlightOnly.checked);
+    row.noteWalkers = flag(s.noteWalkerRider.checked);
     if (!secondary) {
         m_fields.main_tm_skins = *row.tmSkins;
         m_fields.main_skins = *row.skins;
@@ -226,9 +226,9 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
 
     // Step 18.
     row.skinSpanTee = 0;
-    if (s.MultCB.checked) {
-        row.multCourse = s.CourseQuantity.value;
-        row.skinSpanTee = flag(s.skin_spanCB.checked);
+    if (s.multipleCourses.checked) {
+        row.multCourse = s.coursesPerRound.value;
+        row.skinSpanTee = flag(s.skinsSpanTees.checked);
     } else {
         row.multCourse = 1;
         row.ratAdj = 0;
@@ -242,8 +242,8 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
 
     // Step 20: in one statement, the columns changed since the row was read (a new row whole). Other machines may
     // have saved the row meanwhile: what they changed and this editor did not stays.
-    row.gmName = s.LB_Gme;
-    row.evName = s.LB_Event;
+    row.gmName = s.gameName;
+    row.evName = s.tournamentName;
     const bool readHere = m_eventRead && m_eventRead->key == row.key && m_eventRead->tournNo == row.tournNo;
     EventRecord read = readHere ? *m_eventRead : stored.value_or(row);
     if (stored) {
@@ -284,7 +284,7 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
 void TournamentEditor::settleChangedElsewhere(const QString& message, const EventRecord& read,
                                               const EventRecord& typed, const EventRecord& meanwhile)
 {
-    if (askShowStored(m_context.window(), message, QStringLiteral("tournament"), m_state.LB_Event.trimmed())) {
+    if (askShowStored(m_context.window(), message, QStringLiteral("tournament"), m_state.tournamentName.trimmed())) {
         LoadTheEvent(false);
         return;
     }

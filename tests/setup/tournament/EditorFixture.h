@@ -44,7 +44,7 @@ protected:
     // A new editor shown on the tournament chosen now (as leaving and coming back does), without saving.
     void reopen()
     {
-        settings.eventidx = editor->state().ED_event.index;
+        settings.eventidx = editor->state().tournamentChoice.index;
         openEditor();
     }
 
@@ -64,8 +64,8 @@ protected:
     // format of the list in every round: a save goes through.
     void makeSavable(int rounds = 1)
     {
-        state().LB_Gme = "Low Net";
-        state().NOR_Main.set(rounds);
+        state().gameName = "Low Net";
+        state().mainRounds.set(rounds);
         editor->NOR_Change();
         state().course[0][0].index = 0; // Lakes
         editor->Course_R1Change(1);
@@ -109,7 +109,7 @@ protected:
     void addSecondary(const QString& name)
     {
         editor->askNewGameName = [name] { return std::optional<QString>(name); };
-        editor->ED_GameChg(int(state().ED_Gme.items.size()) - 1);
+        editor->ED_GameChg(int(state().gameChoice.items.size()) - 1);
         state().formatRows[0].format.index = 0;
         editor->formatChange(1);
     }

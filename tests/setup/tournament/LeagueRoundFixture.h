@@ -46,7 +46,7 @@ protected:
     void createSavedRound(int league, int round)
     {
         createRound(league, round);
-        state().LB_Gme = "Night Match";
+        state().gameName = "Night Match";
         ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     }
 

@@ -22,7 +22,7 @@ TEST_F(EditorCourses, OneListOfEveryCourseByNameDeletedOnesToo)
 TEST_F(EditorCourses, RoundOneFillsLaterEmptyRoundsOfThePlayedRoundsOnly)
 {
     create();
-    state().NOR_Main.set(5);
+    state().mainRounds.set(5);
     editor->NOR_Change();
     state().course[0][2].index = 2; // round 3 already on Ridge
     state().course[0][0].index = 1;
@@ -40,18 +40,18 @@ TEST_F(EditorCourses, RoundOneFillsLaterEmptyRoundsOfThePlayedRoundsOnly)
 TEST_F(EditorCourses, RoundRobinCombosMirrorRoundOne)
 {
     create();
-    state().courseRR[0].index = 1;
+    state().roundRobinCourse[0].index = 1;
     editor->Course_RRChange(1);
     EXPECT_EQ(state().course[0][0].index, 1);
 
-    state().MultCB_RR.checked = true;
+    state().multipleRoundRobinCourses.checked = true;
     editor->MultCB_RRClick();
-    EXPECT_TRUE(state().MultCB.checked);
-    state().CourseQuantityRR.set(4);
+    EXPECT_TRUE(state().multipleCourses.checked);
+    state().roundRobinCoursesPerRound.set(4);
     editor->CourseQuantityRRChange();
-    EXPECT_EQ(state().CourseQuantity.value, 4);
+    EXPECT_EQ(state().coursesPerRound.value, 4);
     EXPECT_TRUE(state().course[3][0].visible);
-    state().courseRR[3].index = 2;
+    state().roundRobinCourse[3].index = 2;
     editor->Course_RRChange(4);
     EXPECT_EQ(state().course[3][0].index, 2);
 }
@@ -67,17 +67,17 @@ TEST_F(EditorCourses, ShrinkingTheTeeGroupsWarnsOnlyOnceTheGameHasEntries)
         QStringList warnings;
     };
     const auto lowerToTwo = [](TournamentEditor& e) {
-        e.state().CourseQuantity.set(2);
+        e.state().coursesPerRound.set(2);
         e.CourseQuantityChange();
     };
     const auto untick = [](TournamentEditor& e) {
-        e.state().MultCB.checked = false;
+        e.state().multipleCourses.checked = false;
         e.MultCBClick();
     };
     const auto tickAndUntick = [&](TournamentEditor& e) {
-        e.state().MultCB.checked = false;
+        e.state().multipleCourses.checked = false;
         e.MultCBClick();
-        e.state().MultCB.checked = true;
+        e.state().multipleCourses.checked = true;
         e.MultCBClick();
         untick(e);
     };
@@ -95,9 +95,9 @@ TEST_F(EditorCourses, ShrinkingTheTeeGroupsWarnsOnlyOnceTheGameHasEntries)
         editor->askNewTournament = nullptr;
         create();
         makeSavable(1);
-        state().MultCB.checked = true;
+        state().multipleCourses.checked = true;
         editor->MultCBClick();
-        state().CourseQuantity.set(c.storedGroups);
+        state().coursesPerRound.set(c.storedGroups);
         editor->CourseQuantityChange();
         for (int g = 1; g < c.storedGroups; ++g)
             state().course[g][0].index = 1;
@@ -140,14 +140,14 @@ TEST_F(EditorCourses, UnknownStoredCourseLoadsEmptyAndSavesMinusOne)
 TEST_F(EditorCourses, NineHoleBoxShowsTheBackNineBoxesAndKeepsTheirTicks)
 {
     create();
-    state().CheckBox1.checked = true;
+    state().nineHoleRounds.checked = true;
     editor->CheckBox1Click();
-    EXPECT_TRUE(state().BN[0].visible && state().backNineLabel);
-    state().BN[0].checked = true;
-    state().CheckBox1.checked = false;
+    EXPECT_TRUE(state().backNine[0].visible && state().backNineLabel);
+    state().backNine[0].checked = true;
+    state().nineHoleRounds.checked = false;
     editor->CheckBox1Click();
-    EXPECT_FALSE(state().BN[0].visible);
-    EXPECT_TRUE(state().BN[0].checked);
+    EXPECT_FALSE(state().backNine[0].visible);
+    EXPECT_TRUE(state().backNine[0].checked);
 }
 
 } // namespace

@@ -23,17 +23,17 @@ TEST_F(EditorList, NewTournamentsAreNumberedOnTheirDateAndListedNewestFirst)
 
     createSaved(1, "Second Cup");
     EXPECT_EQ(fields().plyfldno, 2) << "the date's two rows count";
-    EXPECT_EQ(state().ED_event.items,
+    EXPECT_EQ(state().tournamentChoice.items,
               (QStringList{"--------------- Add New Tournament", "7/4/2026 - Second Cup", "7/4/2026 - First Cup"}));
-    EXPECT_EQ(state().ED_event.index, 1);
-    EXPECT_EQ(state().LB_Date, "7/4/2026");
-    EXPECT_EQ(state().ED_Gme.items, (QStringList{"Low Net", "---Add a New Secondary Event---"}));
+    EXPECT_EQ(state().tournamentChoice.index, 1);
+    EXPECT_EQ(state().tournamentDate, "7/4/2026");
+    EXPECT_EQ(state().gameChoice.items, (QStringList{"Low Net", "---Add a New Secondary Event---"}));
 
     editor->chooseTournament(2);
     EXPECT_EQ(fields().plyfldno, 0);
-    EXPECT_EQ(state().LB_Event, "First Cup");
+    EXPECT_EQ(state().tournamentName, "First Cup");
     EXPECT_EQ(fields().numsecondarys, 1);
-    EXPECT_EQ(state().ED_Gme.items.size(), 3);
+    EXPECT_EQ(state().gameChoice.items.size(), 3);
     EXPECT_EQ(changes.last(), CurrentTournament::Change::Chosen);
 }
 
@@ -42,18 +42,18 @@ TEST_F(EditorList, CancelledNewTournamentLeavesNothingChosen)
     createSaved(1);
     editor->askNewTournament = [](const auto&, const auto&) { return std::optional<NewTournamentAnswers>(); };
     editor->addTournamentButton();
-    EXPECT_EQ(state().ED_event.index, -1);
+    EXPECT_EQ(state().tournamentChoice.index, -1);
     EXPECT_EQ(fields().tourn_no, -1);
-    EXPECT_TRUE(state().ED_Gme.items.isEmpty());
-    EXPECT_FALSE(state().PlayBut.enabled);
+    EXPECT_TRUE(state().gameChoice.items.isEmpty());
+    EXPECT_FALSE(state().playersCommand.enabled);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EVENT").toInt(), 1);
 }
 
 TEST_F(EditorList, ANewMainEventTakesTheTournamentsNameAndAShortOneIsStillRefused)
 {
     create("Summer Open");
-    EXPECT_EQ(state().LB_Gme, "Summer Open");
-    EXPECT_EQ(state().ED_Gme.items.value(0), "Summer Open");
+    EXPECT_EQ(state().gameName, "Summer Open");
+    EXPECT_EQ(state().gameChoice.items.value(0), "Summer Open");
     EXPECT_EQ(state().gameNameTone, GameNameTone::Main);
     EXPECT_EQ(eventRow()["GM_NAME"].toString(), "Summer Open") << "the first row is written at once";
     state().course[0][0].index = 0;
@@ -62,7 +62,7 @@ TEST_F(EditorList, ANewMainEventTakesTheTournamentsNameAndAShortOneIsStillRefuse
     editor->formatChange(1);
     EXPECT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
 
-    state().LB_Gme = "Ab";
+    state().gameName = "Ab";
     EXPECT_FALSE(editor->SaveTheEvent());
     EXPECT_EQ(prompts.errors, QStringList{"Invalid event name. Must be at least 3 characters in length."});
 }
@@ -74,14 +74,14 @@ TEST_F(EditorList, RenamingWithSecondaryEventsReachesEveryRowAndAnEmptyNameIsPut
     ASSERT_TRUE(editor->SaveTheEvent());
 
     editor->enterTournamentName();
-    state().LB_Event = "Pat's Day";
+    state().tournamentName = "Pat's Day";
     editor->leaveTournamentName();
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EVENT WHERE EV_NAME = ?", {"Pat's Day"}).toInt(), 2);
 
     editor->enterTournamentName();
-    state().LB_Event = "";
+    state().tournamentName = "";
     editor->leaveTournamentName();
-    EXPECT_EQ(state().LB_Event, "Pat's Day");
+    EXPECT_EQ(state().tournamentName, "Pat's Day");
 }
 
 TEST_F(EditorList, DeletingAfterYesRemovesTheTournamentAndChoosesNothing)
@@ -102,8 +102,8 @@ TEST_F(EditorList, DeletingAfterYesRemovesTheTournamentAndChoosesNothing)
     EXPECT_EQ(prompts.questions.last(), "Are you sure you want to delete this tournament?\n\nDrop Me -- 7/4/2026");
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM EVENT").toInt(), 1);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM SCORES").toInt(), 0);
-    EXPECT_EQ(state().ED_event.items.size(), 2);
-    EXPECT_EQ(state().ED_event.index, -1);
+    EXPECT_EQ(state().tournamentChoice.items.size(), 2);
+    EXPECT_EQ(state().tournamentChoice.index, -1);
     EXPECT_EQ(fields().tourn_no, -1);
     EXPECT_EQ(changes.last(), CurrentTournament::Change::Deleted);
 }
@@ -112,10 +112,10 @@ TEST_F(EditorList, ClosingSavesAndRemembersThePosition)
 {
     createSaved(1);
     ASSERT_EQ(context.currentTournament(), editor.get());
-    state().LB_Gme = "Lo";
+    state().gameName = "Lo";
     EXPECT_FALSE(editor->close()) << "a refused save keeps the editor open";
     EXPECT_EQ(context.currentTournament(), editor.get());
-    state().LB_Gme = "Low Gross";
+    state().gameName = "Low Gross";
     EXPECT_TRUE(editor->close());
     EXPECT_EQ(settings.eventidx, 1);
     EXPECT_EQ(context.currentTournament(), nullptr);
@@ -145,8 +145,8 @@ TEST_F(EditorList, TheCaptionFollowsTheTournamentLoaded)
     makeSavable();
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     EXPECT_EQ(caption, "VYX Pinvale  --  Tuesday Stroke -- 12/15/2026") << "a new tournament";
-    ASSERT_EQ(state().ED_event.items,
-              (QStringList{"--------------- Add New Tournament", "12/15/2026 - Tuesday Stroke", "7/4/2026 - Member-Guest"}));
+    ASSERT_EQ(state().tournamentChoice.items, (QStringList{"--------------- Add New Tournament",
+                                                           "12/15/2026 - Tuesday Stroke", "7/4/2026 - Member-Guest"}));
 
     editor->chooseTournament(2);
     EXPECT_EQ(caption, "VYX Pinvale  --  Member-Guest -- 7/4/2026");

@@ -28,10 +28,10 @@ TEST_F(EditorLocking, ScoredRoundLocksItsRowUnlessTheSwitchIsOn)
     EXPECT_FALSE(s.formatRows[1].format.enabled);
     EXPECT_FALSE(s.course[0][1].enabled);
     EXPECT_TRUE(s.course[0][2].enabled);
-    EXPECT_FALSE(s.CheckBox1.enabled);
-    EXPECT_FALSE(s.MultCB.enabled);
-    EXPECT_FALSE(s.NOR_Main.enabled);
-    EXPECT_FALSE(s.PlyrSpin.enabled);
+    EXPECT_FALSE(s.nineHoleRounds.enabled);
+    EXPECT_FALSE(s.multipleCourses.enabled);
+    EXPECT_FALSE(s.mainRounds.enabled);
+    EXPECT_FALSE(s.playersPerTeam.enabled);
     EXPECT_EQ(s.noteKind, 1);
 
     switches.EnableCourseAndFormat = true;
@@ -43,18 +43,18 @@ TEST_F(EditorLocking, ScoredRoundLocksItsRowUnlessTheSwitchIsOn)
 TEST_F(EditorLocking, PendingDrawLocksScoreResultsAndTeeBoxOnceThereAreEntries)
 {
     createSaved(1);
-    state().PlyrSpin.set(2);
+    state().playersPerTeam.set(2);
     editor->ED_plyrsChange();
     state().formatRows[0].format.index = 0;
     editor->formatChange(1);
-    state().Blindbox = {.checked = true, .enabled = true};
+    state().teamDraw = {.checked = true, .enabled = true};
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     addEntry(0, 1);
     editor->DecideWhatsEnabled();
     EXPECT_EQ(fields().itsblind, 2);
-    EXPECT_FALSE(state().ScrBut.enabled);
-    EXPECT_FALSE(state().ResBut.enabled);
-    EXPECT_FALSE(state().TeeBut.enabled);
+    EXPECT_FALSE(state().scoresCommand.enabled);
+    EXPECT_FALSE(state().resultsCommand.enabled);
+    EXPECT_FALSE(state().teeSheetCommand.enabled);
 }
 
 TEST_F(EditorLocking, SecondaryEventShowsItsOwnGroupsAndTheMainEventTheDeleteNote)
@@ -64,7 +64,7 @@ TEST_F(EditorLocking, SecondaryEventShowsItsOwnGroupsAndTheMainEventTheDeleteNot
     EXPECT_TRUE(state().secondaryEventGroup);
     EXPECT_FALSE(state().mainEventGroup);
     EXPECT_FALSE(state().courseGroup) << "a secondary event plays the main event's courses";
-    EXPECT_FALSE(state().MultCB.visible);
+    EXPECT_FALSE(state().multipleCourses.visible);
     EXPECT_TRUE(state().secondaryLabel);
     EXPECT_EQ(state().gameNameTone, GameNameTone::Secondary);
     EXPECT_FALSE(state().flightsPanel);
@@ -77,7 +77,7 @@ TEST_F(EditorLocking, SecondaryEventShowsItsOwnGroupsAndTheMainEventTheDeleteNot
     EXPECT_TRUE(state().courseGroup);
     EXPECT_EQ(state().noteKind, 2);
     EXPECT_TRUE(state().deleteTournament.enabled);
-    EXPECT_FALSE(state().NOR_Main.enabled) << "rounds stay while secondary events exist";
+    EXPECT_FALSE(state().mainRounds.enabled) << "rounds stay while secondary events exist";
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
 TEST_F(EditorCommands, NothingOpensAfterARefusedSave)
 {
     createSaved(2);
-    state().LB_Gme = "Lo";
+    state().gameName = "Lo";
     editor->PlayButClick();
     editor->ScoreButClick(1);
     editor->teeSheetRound(2);
@@ -52,7 +52,7 @@ TEST_F(EditorCommands, NothingOpensAfterARefusedSave)
     editor->XButClick();
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(prompts.errors.size(), 5);
-    EXPECT_TRUE(state().ResBut.enabled) << "Results is enabled again after a refused save";
+    EXPECT_TRUE(state().resultsCommand.enabled) << "Results is enabled again after a refused save";
 
     prompts.errors.clear();
     EXPECT_TRUE(editor->teeMenuOpening()) << "the menu still drops down";
@@ -70,7 +70,7 @@ TEST_F(EditorCommands, OneRoundOpensRoundOneAtOnceAndSeveralRoundsShowTheMenu)
     EXPECT_EQ(opened[1].screen, TournamentScreen::TeeSheet);
     EXPECT_EQ(opened[1].round, 1);
 
-    state().NOR_Main.set(3);
+    state().mainRounds.set(3);
     editor->NOR_Change();
     for (int r = 1; r < 3; ++r)
         state().formatRows[r].format.index = 1;
@@ -135,7 +135,7 @@ TEST_F(EditorCommands, ResultsOpenOnTheMainEventWithTheFlightNames)
     EXPECT_EQ(opened[0].fields.flgt_arry[0], "Champions");
     EXPECT_EQ(opened[0].fields.flgt_arry[1], "B - Flight");
     EXPECT_EQ(opened[0].caption, "VYX Pinvale  --  Summer Open -- 7/4/2026");
-    EXPECT_EQ(state().ED_Gme.index, 0);
+    EXPECT_EQ(state().gameChoice.index, 0);
 }
 
 TEST_F(EditorCommands, FlightNamesNeverLeakFromThePreviousTournament)
@@ -157,14 +157,14 @@ TEST_F(EditorCommands, CommandsWithoutAnOpenerStayDisabled)
     createSaved(1);
     addEntry(0, 1);
     editor->DecideWhatsEnabled();
-    EXPECT_TRUE(state().PlayBut.enabled);
-    EXPECT_TRUE(state().ScrBut.enabled);
+    EXPECT_TRUE(state().playersCommand.enabled);
+    EXPECT_TRUE(state().scoresCommand.enabled);
 
     registerTournamentScreen(TournamentScreen::ScoreEntry, nullptr);
     registerTournamentScreen(TournamentScreen::Players, nullptr);
     editor->DecideWhatsEnabled();
-    EXPECT_FALSE(state().ScrBut.enabled);
-    EXPECT_FALSE(state().PlayBut.enabled);
+    EXPECT_FALSE(state().scoresCommand.enabled);
+    EXPECT_FALSE(state().playersCommand.enabled);
     EXPECT_FALSE(editor->isCommandAvailable(TournamentScreen::ScoreEntry));
     editor->ScoreButClick(1);
     editor->PlayButClick();
@@ -175,12 +175,12 @@ TEST_F(EditorCommands, CommandsWithoutAnOpenerStayDisabled)
 TEST_F(EditorCommands, OpenedScreensSeeTheHandicapBoxesAsTheyStand)
 {
     createSaved(1);
-    state().HdcpBox.index = 2;
-    state().CapCombo.index = 3;
-    state().CapWCombo.index = 5;
-    state().AVGHDCPCB.checked = true;
-    state().Sec_FlightChk.checked = true;
-    state().THCombo.index = 4;
+    state().handicapIndexKind.index = 2;
+    state().handicapPercentMen.index = 3;
+    state().handicapPercentWomen.index = 5;
+    state().handicapOffAverageSlope.checked = true;
+    state().flightSecondaryEvent.checked = true;
+    state().teamHandicapPercent.index = 4;
     const TournamentFields& seen = editor->fields();
     EXPECT_EQ(seen.hdcpSource, 2);
     EXPECT_EQ(seen.menAllowance, 3);

@@ -19,14 +19,14 @@ class TeamHandicapLoad : public EditorFixture, public ::testing::WithParamInterf
 TEST_P(TeamHandicapLoad, StoredPercentShowsItsItemOrFull)
 {
     createSaved();
-    state().PlyrSpin.set(2);
+    state().playersPerTeam.set(2);
     editor->ED_plyrsChange();
     state().formatRows[0].format.index = 10; // "Team Score Net" shows the team handicap
     editor->formatChange(1);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     run(db, "UPDATE EVENT SET TMCAP_PCENT = ?", {GetParam().stored});
     reopen();
-    EXPECT_EQ(state().THCombo.text(), GetParam().shown);
+    EXPECT_EQ(state().teamHandicapPercent.text(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Percents, TeamHandicapLoad,
@@ -44,9 +44,9 @@ protected:
     void threeGroups()
     {
         createSaved();
-        state().MultCB.checked = true;
+        state().multipleCourses.checked = true;
         editor->MultCBClick();
-        state().CourseQuantity.set(3);
+        state().coursesPerRound.set(3);
         editor->CourseQuantityChange();
         state().course[1][0].index = 1;
         state().course[2][0].index = 0;
@@ -57,25 +57,25 @@ TEST_F(EditorOptions, JunkNeedsASkinsBoxAndNetAndHalfNetExcludeEachOther)
 {
     createSaved();
     editor->SkinchkClick();
-    EXPECT_FALSE(state().JunkBox.enabled);
-    state().SkinChk1.checked = true;
+    EXPECT_FALSE(state().junk.enabled);
+    state().grossSkins.checked = true;
     editor->SkinchkClick(1);
-    EXPECT_TRUE(state().JunkBox.enabled);
-    state().JunkBox.checked = true;
+    EXPECT_TRUE(state().junk.enabled);
+    state().junk.checked = true;
 
-    state().Skinchk2.checked = true;
+    state().netSkins.checked = true;
     editor->SkinchkClick(2);
-    state().Skinchk3.checked = true;
+    state().halfNetSkins.checked = true;
     editor->SkinchkClick(3);
-    EXPECT_FALSE(state().Skinchk2.checked);
-    state().Skinchk2.checked = true;
+    EXPECT_FALSE(state().netSkins.checked);
+    state().netSkins.checked = true;
     editor->SkinchkClick(2);
-    EXPECT_FALSE(state().Skinchk3.checked);
+    EXPECT_FALSE(state().halfNetSkins.checked);
 
-    state().SkinChk1.checked = state().Skinchk2.checked = false;
+    state().grossSkins.checked = state().netSkins.checked = false;
     editor->SkinchkClick(1);
-    EXPECT_FALSE(state().JunkBox.checked);
-    EXPECT_FALSE(state().JunkBox.enabled);
+    EXPECT_FALSE(state().junk.checked);
+    EXPECT_FALSE(state().junk.enabled);
 }
 
 TEST_F(EditorOptions, HalfNetIsLockedWhileNetAndHalfNetRowCountsDiffer)
@@ -85,39 +85,39 @@ TEST_F(EditorOptions, HalfNetIsLockedWhileNetAndHalfNetRowCountsDiffer)
     run(db, "INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET) VALUES (?, ?, 5, 1, 1)",
         {fields().plyfld, fields().plyfldno});
     reopen();
-    EXPECT_FALSE(state().Skinchk3.checked);
-    EXPECT_FALSE(state().Skinchk3.enabled);
-    EXPECT_FALSE(state().JunkBox.enabled) << "junk waits for equal counts too";
+    EXPECT_FALSE(state().halfNetSkins.checked);
+    EXPECT_FALSE(state().halfNetSkins.enabled);
+    EXPECT_FALSE(state().junk.enabled) << "junk waits for equal counts too";
 
     run(db, "INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET) VALUES (?, ?, 5, 1, 2)",
         {fields().plyfld, fields().plyfldno});
     reopen();
-    EXPECT_TRUE(state().Skinchk3.checked);
-    EXPECT_TRUE(state().Skinchk3.enabled);
+    EXPECT_TRUE(state().halfNetSkins.checked);
+    EXPECT_TRUE(state().halfNetSkins.enabled);
 }
 
 TEST_F(EditorOptions, ParBetterWithSeveralGroupsSpansTeesAndUntickingTheSpanClearsBothJunkBoxes)
 {
     threeGroups();
-    state().SkinChk1.checked = true;
+    state().grossSkins.checked = true;
     editor->SkinchkClick(1);
-    state().TSkinChk.checked = true;
+    state().teamSkins.checked = true;
     editor->TSkinChkClick();
-    state().ParBet.checked = true;
+    state().parBetter.checked = true;
     editor->JunkBoxClick();
-    EXPECT_TRUE(state().skin_spanCB.checked);
-    state().JunkBox.checked = state().TJunkChk.checked = true;
+    EXPECT_TRUE(state().skinsSpanTees.checked);
+    state().junk.checked = state().teamJunk.checked = true;
 
-    state().skin_spanCB.checked = false;
+    state().skinsSpanTees.checked = false;
     editor->skin_spanCBClick();
-    EXPECT_FALSE(state().JunkBox.checked);
-    EXPECT_FALSE(state().JunkBox.enabled);
-    EXPECT_FALSE(state().TJunkChk.checked);
-    EXPECT_FALSE(state().TJunkChk.enabled);
+    EXPECT_FALSE(state().junk.checked);
+    EXPECT_FALSE(state().junk.enabled);
+    EXPECT_FALSE(state().teamJunk.checked);
+    EXPECT_FALSE(state().teamJunk.enabled);
 
     editor->setSkinsSpanTees(true); // as the results form sets it
-    EXPECT_TRUE(state().JunkBox.enabled);
-    EXPECT_TRUE(state().TJunkChk.enabled);
+    EXPECT_TRUE(state().junk.enabled);
+    EXPECT_TRUE(state().teamJunk.enabled);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     EXPECT_EQ(eventRow()["SKIN_SPAN_TEE"].toInt(), 1);
     EXPECT_EQ(eventRow()["PARBETTER"].toInt(), 1);
@@ -127,16 +127,16 @@ TEST_F(EditorOptions, TeamGroupCaptionFollowsTheTeamSizeAndClearsTeamSkins)
 {
     createSaved();
     EXPECT_EQ(state().teamSkinsCaption(), "Format Skins");
-    state().TSkinChk.checked = true;
+    state().teamSkins.checked = true;
     editor->TSkinChkClick();
-    state().TJunkChk.checked = true;
-    state().PlyrSpin.set(2);
+    state().teamJunk.checked = true;
+    state().playersPerTeam.set(2);
     editor->ED_plyrsChange();
     EXPECT_EQ(state().teamSkinsCaption(), "Team Skins");
-    EXPECT_FALSE(state().TSkinChk.checked);
-    EXPECT_FALSE(state().TJunkChk.checked);
-    EXPECT_FALSE(state().TJunkChk.enabled);
-    state().PlyrSpin.set(1);
+    EXPECT_FALSE(state().teamSkins.checked);
+    EXPECT_FALSE(state().teamJunk.checked);
+    EXPECT_FALSE(state().teamJunk.enabled);
+    state().playersPerTeam.set(1);
     editor->ED_plyrsChange();
     EXPECT_EQ(state().teamSkinsCaption(), "Format Skins");
 }
@@ -144,18 +144,18 @@ TEST_F(EditorOptions, TeamGroupCaptionFollowsTheTeamSizeAndClearsTeamSkins)
 TEST_F(EditorOptions, TheMensAllowanceSetsTheWomensWhichCanThenDiffer)
 {
     createSaved();
-    EXPECT_EQ(state().CapCombo.text(), "Full");
-    EXPECT_EQ(state().CapWCombo.text(), "Full");
-    state().CapCombo.choose(2);
+    EXPECT_EQ(state().handicapPercentMen.text(), "Full");
+    EXPECT_EQ(state().handicapPercentWomen.text(), "Full");
+    state().handicapPercentMen.choose(2);
     editor->CapComboChange();
-    EXPECT_EQ(state().CapWCombo.text(), "90 %");
-    state().CapWCombo.choose(5);
+    EXPECT_EQ(state().handicapPercentWomen.text(), "90 %");
+    state().handicapPercentWomen.choose(5);
     ASSERT_TRUE(editor->SaveTheEvent());
     EXPECT_EQ(eventRow()["HDCP_PCT"].toInt(), 2);
     EXPECT_EQ(eventRow()["HDCP_PCT_W"].toInt(), 5);
     reopen();
-    EXPECT_EQ(state().CapCombo.index, 2) << "loading sets both as stored";
-    EXPECT_EQ(state().CapWCombo.index, 5);
+    EXPECT_EQ(state().handicapPercentMen.index, 2) << "loading sets both as stored";
+    EXPECT_EQ(state().handicapPercentWomen.index, 5);
 }
 
 } // namespace

@@ -35,28 +35,28 @@ TEST_F(EditorSave, ChecksRunInOrderAndARefusedSaveLeavesTheRowUnchanged)
     openEditor();
     createSaved(3);
     const std::vector<RefusalCase> cases{
-        {"two letters", [](EditorState& s) { s.LB_Event = "Ab"; },
+        {"two letters", [](EditorState& s) { s.tournamentName = "Ab"; },
          "Invalid tournament name. Must be at least 3 characters in length."},
-        {"five blanks", [](EditorState& s) { s.LB_Event = "     "; },
+        {"five blanks", [](EditorState& s) { s.tournamentName = "     "; },
          "Invalid tournament name. Must be at least 3 characters in length."},
-        {"short event name", [](EditorState& s) { s.LB_Gme = "Lo"; },
+        {"short event name", [](EditorState& s) { s.gameName = "Lo"; },
          "Invalid event name. Must be at least 3 characters in length."},
-        {"event name from the list's marker", [](EditorState& s) { s.LB_Gme = "<-Add"; }, "Invalid event name."},
-        {"Events skips the event-name check", [](EditorState& s) { s.LB_Gme = "Lo"; }, "",
+        {"event name from the list's marker", [](EditorState& s) { s.gameName = "<-Add"; }, "Invalid event name."},
+        {"Events skips the event-name check", [](EditorState& s) { s.gameName = "Lo"; }, "",
          TournamentEditor::SaveSender::EventsButton},
-        {"no date", [](EditorState& s) { s.LB_Date.clear(); }, "Must enter a valid tournament date."},
+        {"no date", [](EditorState& s) { s.tournamentDate.clear(); }, "Must enter a valid tournament date."},
         {"no round-3 course", [](EditorState& s) { s.course[0][2].index = -1; }, "Must select course."},
         {"round 4 is not played", [](EditorState& s) { s.course[0][3].index = -1; }, ""},
         {"group 2 missing",
          [](EditorState& s) {
-             s.MultCB.checked = true;
+             s.multipleCourses.checked = true;
              s.course[1][0].index = s.course[1][1].index = 1;
          },
          "Must select Group #2 courses."},
         {"group 3 missing",
          [](EditorState& s) {
-             s.MultCB.checked = true;
-             s.CourseQuantity.set(3);
+             s.multipleCourses.checked = true;
+             s.coursesPerRound.set(3);
              for (int r = 0; r < 3; ++r)
                  s.course[1][r].index = 1;
          },
@@ -64,15 +64,15 @@ TEST_F(EditorSave, ChecksRunInOrderAndARefusedSaveLeavesTheRowUnchanged)
         {"no format in round 2", [](EditorState& s) { s.formatRows[1].format.index = -1; }, "Must select format."},
         {"league round without a league",
          [](EditorState& s) {
-             s.LeagueChk.checked = true;
-             s.ED_League.index = -1;
+             s.leagueRound.checked = true;
+             s.leagueChoice.index = -1;
          },
          "Must choose which League or uncheck \"League Round\"."},
         {"league round 0",
          [](EditorState& s) {
-             s.LeagueChk.checked = true;
-             s.ED_League.index = 0;
-             s.LeagRndSpin.value = 0;
+             s.leagueRound.checked = true;
+             s.leagueChoice.index = 0;
+             s.leagueRoundNumber.value = 0;
          },
          "Must select which League Round. Zero is invalid round number!"},
     };
@@ -89,7 +89,7 @@ TEST_F(EditorSave, ChecksRunInOrderAndARefusedSaveLeavesTheRowUnchanged)
         EXPECT_EQ(prompts.errors, c.message.isEmpty() ? QStringList() : QStringList{c.message});
         if (!saved) {
             EXPECT_EQ(storedRow(), before);
-            EXPECT_EQ(state().LB_Event, typed.LB_Event) << "the controls stay as the user left them";
+            EXPECT_EQ(state().tournamentName, typed.tournamentName) << "the controls stay as the user left them";
             EXPECT_EQ(state().course[0][2].index, typed.course[0][2].index);
         }
     }
@@ -97,10 +97,10 @@ TEST_F(EditorSave, ChecksRunInOrderAndARefusedSaveLeavesTheRowUnchanged)
 
 TEST_F(EditorSave, WithNothingChosenEvenATypedNameIsRefused)
 {
-    state().LB_Event = "Typed Name";
+    state().tournamentName = "Typed Name";
     EXPECT_FALSE(editor->SaveTheEvent());
     EXPECT_EQ(prompts.errors, QStringList{"Invalid tournament name. Must be at least 3 characters in length."});
-    EXPECT_FALSE(state().PlayBut.enabled);
+    EXPECT_FALSE(state().playersCommand.enabled);
 }
 
 TEST_F(EditorSave, EveryControlRoundTripsThroughItsColumn)
@@ -109,9 +109,9 @@ TEST_F(EditorSave, EveryControlRoundTripsThroughItsColumn)
     openEditor();
     createSaved(2);
     EditorState& s = state();
-    s.PlyrSpin.set(2);
+    s.playersPerTeam.set(2);
     editor->ED_plyrsChange();
-    s.NOR_Main.set(2);
+    s.mainRounds.set(2);
     editor->NOR_Change();
     s.formatRows[0].format.index = 3; // "1 Ball Gross Points/Quota"
     editor->formatChange(1);
@@ -120,38 +120,38 @@ TEST_F(EditorSave, EveryControlRoundTripsThroughItsColumn)
     editor->quotaClick(1);
     s.formatRows[1].format.index = 10; // "Team Score Net"
     editor->formatChange(2);
-    s.THCombo.index = 6;
+    s.teamHandicapPercent.index = 6;
     s.quotaBase.index = 4;
-    s.FlightSpin.set(3);
-    s.CheckBox1.checked = true;
+    s.flightCount.set(3);
+    s.nineHoleRounds.checked = true;
     editor->CheckBox1Click();
-    s.BN[1].checked = true;
-    s.MultCB.checked = true;
+    s.backNine[1].checked = true;
+    s.multipleCourses.checked = true;
     editor->MultCBClick();
-    s.CourseQuantity.set(3);
+    s.coursesPerRound.set(3);
     editor->CourseQuantityChange();
     for (int g = 1; g < 3; ++g)
         for (int r = 0; r < 2; ++r)
             s.course[g][r].index = g;
-    s.skin_spanCB.checked = true;
-    s.SkinChk1.checked = true;
+    s.skinsSpanTees.checked = true;
+    s.grossSkins.checked = true;
     editor->SkinchkClick(1);
-    s.Skinchk3.checked = true;
+    s.halfNetSkins.checked = true;
     editor->SkinchkClick(3);
-    s.JunkBox.checked = s.ParBet.checked = s.SkinValidate.checked = true;
-    s.GrsBox.checked = s.NetBox.checked = true;
-    s.TSkinChk.checked = true;
+    s.junk.checked = s.parBetter.checked = s.validateSkins.checked = true;
+    s.grossPlay.checked = s.netPlay.checked = true;
+    s.teamSkins.checked = true;
     editor->TSkinChkClick();
-    s.TJunkChk.checked = true;
-    s.FLvsFL.checked = true;
-    s.HdcpBox.index = 1;
-    s.CapCombo.index = 2;
+    s.teamJunk.checked = true;
+    s.flightVsFlightOnly.checked = true;
+    s.handicapIndexKind.index = 1;
+    s.handicapPercentMen.index = 2;
     editor->CapComboChange();
-    s.CapWCombo.index = 3;
-    s.CBPost.checked = false;
-    s.AVGHDCPCB.checked = true;
-    s.SponsorCB.checked = true;
-    s.Blindbox = {.checked = true, .enabled = true};
+    s.handicapPercentWomen.index = 3;
+    s.postForHandicaps.checked = false;
+    s.handicapOffAverageSlope.checked = true;
+    s.useSponsor.checked = true;
+    s.teamDraw = {.checked = true, .enabled = true};
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
 
     const QVariantMap row = eventRow();
@@ -177,37 +177,37 @@ TEST_F(EditorSave, EveryControlRoundTripsThroughItsColumn)
     reopen();
     ASSERT_TRUE(state().tournamentNameShown);
     const EditorState& l = state();
-    EXPECT_EQ(l.LB_Event, "Summer Open");
-    EXPECT_EQ(l.LB_Gme, "Low Net");
-    EXPECT_EQ(l.PlyrSpin.value, 2);
-    EXPECT_EQ(l.NOR_Main.value, 2);
-    EXPECT_EQ(l.FlightSpin.value, 3);
+    EXPECT_EQ(l.tournamentName, "Summer Open");
+    EXPECT_EQ(l.gameName, "Low Net");
+    EXPECT_EQ(l.playersPerTeam.value, 2);
+    EXPECT_EQ(l.mainRounds.value, 2);
+    EXPECT_EQ(l.flightCount.value, 3);
     for (int j = 0; j < 2; ++j) {
         EXPECT_EQ(l.formatRows[j].format.index, saved.formatRows[j].format.index) << j;
         EXPECT_EQ(l.formatRows[j].points.index, saved.formatRows[j].points.index) << j;
         EXPECT_EQ(l.formatRows[j].quota.checked, saved.formatRows[j].quota.checked) << j;
     }
     EXPECT_TRUE(l.teamHdcpPanel);
-    EXPECT_EQ(l.THCombo.index, 6);
+    EXPECT_EQ(l.teamHandicapPercent.index, 6);
     EXPECT_EQ(l.quotaBase.index, 4);
-    EXPECT_TRUE(l.CheckBox1.checked);
-    EXPECT_TRUE(l.BN[1].checked && l.BN[1].visible);
-    EXPECT_TRUE(l.MultCB.checked);
-    EXPECT_EQ(l.CourseQuantity.value, 3);
+    EXPECT_TRUE(l.nineHoleRounds.checked);
+    EXPECT_TRUE(l.backNine[1].checked && l.backNine[1].visible);
+    EXPECT_TRUE(l.multipleCourses.checked);
+    EXPECT_EQ(l.coursesPerRound.value, 3);
     for (int g = 0; g < kTeeGroupCount; ++g)
         for (int r = 0; r < kRoundCount; ++r)
             EXPECT_EQ(l.course[g][r].index, saved.course[g][r].index) << g << "/" << r;
-    EXPECT_TRUE(l.skin_spanCB.checked);
-    for (auto box : {&EditorState::SkinChk1, &EditorState::Skinchk3, &EditorState::JunkBox, &EditorState::ParBet,
-                     &EditorState::SkinValidate, &EditorState::GrsBox, &EditorState::NetBox, &EditorState::TSkinChk,
-                     &EditorState::TJunkChk, &EditorState::FLvsFL, &EditorState::AVGHDCPCB, &EditorState::SponsorCB,
-                     &EditorState::Blindbox})
+    EXPECT_TRUE(l.skinsSpanTees.checked);
+    for (auto box : {&EditorState::grossSkins, &EditorState::halfNetSkins, &EditorState::junk, &EditorState::parBetter,
+                     &EditorState::validateSkins, &EditorState::grossPlay, &EditorState::netPlay, &EditorState::teamSkins,
+                     &EditorState::teamJunk, &EditorState::flightVsFlightOnly, &EditorState::handicapOffAverageSlope, &EditorState::useSponsor,
+                     &EditorState::teamDraw})
         EXPECT_TRUE((l.*box).checked);
-    EXPECT_FALSE(l.Skinchk2.checked);
-    EXPECT_FALSE(l.CBPost.checked);
-    EXPECT_EQ(l.HdcpBox.index, 1);
-    EXPECT_EQ(l.CapCombo.index, 2);
-    EXPECT_EQ(l.CapWCombo.index, 3);
+    EXPECT_FALSE(l.netSkins.checked);
+    EXPECT_FALSE(l.postForHandicaps.checked);
+    EXPECT_EQ(l.handicapIndexKind.index, 1);
+    EXPECT_EQ(l.handicapPercentMen.index, 2);
+    EXPECT_EQ(l.handicapPercentWomen.index, 3);
     EXPECT_EQ(fields().main_blind, 2);
 }
 
@@ -216,10 +216,10 @@ TEST_F(EditorSave, SecondaryFromRoundTwoWritesItsOwnRoundsAndLeavesRoundOne)
     createSaved(3);
     addSecondary("Skins Game");
     ASSERT_EQ(fields().tourn_no, 1);
-    EXPECT_EQ(state().LB_Gme, "Skins Game");
-    state().SR_Sec.set(2);
+    EXPECT_EQ(state().gameName, "Skins Game");
+    state().secondaryStartRound.set(2);
     editor->SR_SecChange();
-    state().NOR_Sec.set(2);
+    state().secondaryRounds.set(2);
     editor->NOR_Change();
     state().formatRows[0].format.index = 1;
     state().formatRows[1].format.index = 0;
@@ -237,7 +237,7 @@ TEST_F(EditorSave, SecondaryFromRoundTwoWritesItsOwnRoundsAndLeavesRoundOne)
     EXPECT_EQ(row["EV_NAME"].toString(), "Summer Open");
     EXPECT_EQ(row["LEAGUE"].toInt(), NO_LEAGUE);
     EXPECT_EQ(fields().numsecondarys, 1);
-    EXPECT_EQ(state().ED_Gme.items.last(), "---Add a New Secondary Event---");
+    EXPECT_EQ(state().gameChoice.items.last(), "---Add a New Secondary Event---");
     EXPECT_EQ(fields().main_rnds, 3) << "the main event's copies stay";
 }
 
@@ -258,7 +258,7 @@ TEST_F(EditorSave, TeamDrawStoresPendingNoneOrKeepsAMadeDraw)
     };
     for (const Case& c : cases) {
         run(db, "UPDATE EVENT SET BLIND = ?", {c.stored});
-        state().Blindbox = c.box;
+        state().teamDraw = c.box;
         ASSERT_TRUE(editor->SaveTheEvent());
         EXPECT_EQ(eventRow()["BLIND"].toInt(), c.expected) << c.name;
         EXPECT_EQ(fields().main_blind, c.expected) << c.name;
@@ -268,7 +268,7 @@ TEST_F(EditorSave, TeamDrawStoresPendingNoneOrKeepsAMadeDraw)
 TEST_F(EditorSave, SingleGroupAfterSeveralBringsTheGroupCountBackToOne)
 {
     createSaved(1);
-    state().MultCB.checked = true;
+    state().multipleCourses.checked = true;
     editor->MultCBClick();
     state().course[1][0].index = 1;
     run(db, "UPDATE EVENT SET RAT_ADJ = 1");
@@ -276,7 +276,7 @@ TEST_F(EditorSave, SingleGroupAfterSeveralBringsTheGroupCountBackToOne)
     EXPECT_EQ(fields().main_mc, 2);
     EXPECT_EQ(eventRow()["RAT_ADJ"].toInt(), 1) << "kept with several groups";
 
-    state().MultCB.checked = false;
+    state().multipleCourses.checked = false;
     editor->MultCBClick();
     ASSERT_TRUE(editor->SaveTheEvent());
     EXPECT_EQ(fields().main_mc, 1);
@@ -292,15 +292,15 @@ TEST_F(EditorSave, StoredNullsAndStrayValuesLoadAsDefaults)
             "QUOTABASE = 0, R1_COURSE = 99, R1_FORMAT = 1099, HDCP_PCT = 12, FLIGHTS = NULL");
     reopen();
     const EditorState& s = state();
-    EXPECT_EQ(s.PlyrSpin.value, 5);
-    EXPECT_EQ(s.NOR_Main.value, 1);
-    EXPECT_TRUE(s.CBPost.checked);
-    EXPECT_EQ(s.THCombo.index, 0);
+    EXPECT_EQ(s.playersPerTeam.value, 5);
+    EXPECT_EQ(s.mainRounds.value, 1);
+    EXPECT_TRUE(s.postForHandicaps.checked);
+    EXPECT_EQ(s.teamHandicapPercent.index, 0);
     EXPECT_EQ(s.quotaBase.index, 0);
     EXPECT_EQ(s.course[0][0].index, -1);
     EXPECT_EQ(s.formatRows[0].format.index, -1);
-    EXPECT_EQ(s.CapCombo.index, 0);
-    EXPECT_EQ(s.FlightSpin.value, 1);
+    EXPECT_EQ(s.handicapPercentMen.index, 0);
+    EXPECT_EQ(s.flightCount.value, 1);
     EXPECT_EQ(eventRow()["PLYERS_PER_TM"].toInt(), 9) << "nothing is written until the user saves";
 }
 
@@ -309,8 +309,8 @@ TEST_F(EditorSave, NineHoleMainEventKeepsItsResultsOptions)
     createSaved(1);
     run(db, "UPDATE EVENT SET NINER = 1, F_OR_B1 = 1, FBNINES = 1, TRUNKDOLL = 2, ROUNDDOLL = 1, RP_RESULTS = 1");
     reopen();
-    EXPECT_TRUE(state().CheckBox1.checked);
-    EXPECT_TRUE(state().BN[0].checked);
+    EXPECT_TRUE(state().nineHoleRounds.checked);
+    EXPECT_TRUE(state().backNine[0].checked);
     ASSERT_TRUE(editor->SaveTheEvent());
     const QVariantMap row = eventRow();
     EXPECT_EQ(row["FBNINES"].toInt(), 1);
@@ -346,7 +346,7 @@ TEST_F(EditorSave, ASaveKeepsAnotherMachinesChangesAndIsToldWhenItMeetsOne)
     const auto save = [&] { return db.dm().commitRenewing() && editor->SaveTheEvent(); };
 
     changeElsewhere("SKINS = 1");
-    state().GrsBox.checked = true;
+    state().grossPlay.checked = true;
     ASSERT_TRUE(save()) << prompts.errors.join('\n').toStdString();
     EXPECT_EQ(eventRow()["SKINS"].toInt(), 1) << "the other machine's change stays";
     EXPECT_EQ(eventRow()["IND_GRS"].toInt(), 1);
@@ -366,7 +366,7 @@ TEST_F(EditorSave, ASaveKeepsAnotherMachinesChangesAndIsToldWhenItMeetsOne)
                                  Answer{"No answer shows the stored row and drops the typing", true, 3, 3, 2, true}}) {
         SCOPED_TRACE(answer.name);
         changeElsewhere(QString("HDCP_PCT = %1").arg(answer.storedElsewhere));
-        state().CapCombo.index = answer.typed;
+        state().handicapPercentMen.index = answer.typed;
         prompts.questions.clear();
         prompts.answers = {answer.showStored};
         prompts.noOneAnswers = answer.noOneAnswers;
@@ -378,7 +378,7 @@ TEST_F(EditorSave, ASaveKeepsAnotherMachinesChangesAndIsToldWhenItMeetsOne)
             << prompts.questions.front().toStdString();
         EXPECT_TRUE(prompts.questions.front().contains("Show the stored tournament?"));
         EXPECT_EQ(eventRow()["HDCP_PCT"].toInt(), answer.storedElsewhere) << "nothing of the refused save is written";
-        EXPECT_EQ(state().CapCombo.index, answer.shownAndStored);
+        EXPECT_EQ(state().handicapPercentMen.index, answer.shownAndStored);
 
         ASSERT_TRUE(save()) << prompts.errors.join('\n').toStdString();
         EXPECT_EQ(eventRow()["HDCP_PCT"].toInt(), answer.shownAndStored);

@@ -34,27 +34,27 @@ TEST_F(LeagueRounds, LeagueItemsTakeTheirDefaultsForEmptyColumns)
 TEST_F(LeagueRounds, ClosedLeagueSetsTeamSizeRoundCourseFormatAndPointsAndALaterLoadKeepsTheStoredFormat)
 {
     createRound(kClosed, 7);
-    EXPECT_EQ(state().PlyrSpin.value, 3);
-    EXPECT_FALSE(state().PlyrSpin.enabled);
-    EXPECT_EQ(state().NOR_Main.value, 1);
-    EXPECT_FALSE(state().NOR_Main.enabled);
+    EXPECT_EQ(state().playersPerTeam.value, 3);
+    EXPECT_FALSE(state().playersPerTeam.enabled);
+    EXPECT_EQ(state().mainRounds.value, 1);
+    EXPECT_FALSE(state().mainRounds.enabled);
     EXPECT_EQ(state().course[0][0].index, 1) << "Pines";
-    EXPECT_TRUE(state().CheckBox1.checked) << "nine-hole league";
+    EXPECT_TRUE(state().nineHoleRounds.checked) << "nine-hole league";
     EXPECT_EQ(state().formatRows[0].format.index, kNetPoints3);
     EXPECT_TRUE(state().formatRows[0].points.visible);
     EXPECT_EQ(state().formatRows[0].points.index, 2);
-    EXPECT_TRUE(state().LeagueChk.checked);
-    EXPECT_EQ(state().leagueChkCaption, "League Round #");
-    EXPECT_FALSE(state().LeagueChk.enabled);
-    EXPECT_FALSE(state().ED_League.enabled);
-    EXPECT_EQ(state().LeagRndSpin.value, 7);
-    EXPECT_EQ(state().LeagRndSpin.maximum, 10);
-    EXPECT_EQ(state().HdcpBox.items, (QStringList{"Registered", "Tournament", "League"}));
-    EXPECT_EQ(state().HdcpBox.index, 2);
+    EXPECT_TRUE(state().leagueRound.checked);
+    EXPECT_EQ(state().leagueRoundCaption, "League Round #");
+    EXPECT_FALSE(state().leagueRound.enabled);
+    EXPECT_FALSE(state().leagueChoice.enabled);
+    EXPECT_EQ(state().leagueRoundNumber.value, 7);
+    EXPECT_EQ(state().leagueRoundNumber.maximum, 10);
+    EXPECT_EQ(state().handicapIndexKind.items, (QStringList{"Registered", "Tournament", "League"}));
+    EXPECT_EQ(state().handicapIndexKind.index, 2);
     EXPECT_TRUE(fields().mainclosedleague);
     EXPECT_EQ(fields().leagnumteams, 12);
 
-    state().LB_Gme = "Night Match";
+    state().gameName = "Night Match";
     state().formatRows[0].format.index = 9; // "3 Ball Gross"
     editor->formatChange(1);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
@@ -63,9 +63,9 @@ TEST_F(LeagueRounds, ClosedLeagueSetsTeamSizeRoundCourseFormatAndPointsAndALater
 
     reopen();
     EXPECT_EQ(state().formatRows[0].format.index, 9);
-    EXPECT_EQ(state().PlyrSpin.value, 3);
+    EXPECT_EQ(state().playersPerTeam.value, 3);
     EXPECT_TRUE(fields().mainclosedleague);
-    EXPECT_EQ(state().ED_League.index, kClosed);
+    EXPECT_EQ(state().leagueChoice.index, kClosed);
 }
 
 // A ticked "League Round" reads "League Round #" with its round spin, on a new tournament and on every load; the
@@ -73,11 +73,11 @@ TEST_F(LeagueRounds, ClosedLeagueSetsTeamSizeRoundCourseFormatAndPointsAndALater
 TEST_F(LeagueRounds, TheLeagueRoundBoxShowsItsRoundOnANewTournamentAndOnEveryLoad)
 {
     auto expectBox = [this](bool entries) {
-        EXPECT_TRUE(state().LeagueChk.checked);
-        EXPECT_EQ(state().leagueChkCaption, "League Round #");
-        EXPECT_TRUE(state().LeagRndSpin.visible);
-        EXPECT_EQ(state().LeagRndSpin.value, 7);
-        EXPECT_EQ(state().LeagRndSpin.enabled, !entries);
+        EXPECT_TRUE(state().leagueRound.checked);
+        EXPECT_EQ(state().leagueRoundCaption, "League Round #");
+        EXPECT_TRUE(state().leagueRoundNumber.visible);
+        EXPECT_EQ(state().leagueRoundNumber.value, 7);
+        EXPECT_EQ(state().leagueRoundNumber.enabled, !entries);
         EXPECT_EQ(state().leagueNote, entries);
     };
     createSavedRound(kClosed, 7);
@@ -97,9 +97,9 @@ TEST_F(LeagueRounds, TheLeagueRoundBoxShowsItsRoundOnANewTournamentAndOnEveryLoa
         expectBox(true);
     }
     create("Plain Stroke");
-    EXPECT_FALSE(state().LeagueChk.checked);
-    EXPECT_EQ(state().leagueChkCaption, "League Round") << "a tournament that is no league round";
-    EXPECT_FALSE(state().LeagRndSpin.visible);
+    EXPECT_FALSE(state().leagueRound.checked);
+    EXPECT_EQ(state().leagueRoundCaption, "League Round") << "a tournament that is no league round";
+    EXPECT_FALSE(state().leagueRoundNumber.visible);
     EXPECT_FALSE(state().leagueNote);
 }
 
@@ -129,13 +129,13 @@ TEST_F(LeagueRounds, SavingAnOlderRoundKeepsTheLastRoundUnlessTheRoundWasChanged
     createSavedRound(kClosed, 5);
     run(db, "UPDATE LEAGUE SET LASTRND = 7 WHERE ID = 0");
     reopen();
-    ASSERT_EQ(state().LeagRndSpin.value, 5);
+    ASSERT_EQ(state().leagueRoundNumber.value, 5);
     ASSERT_TRUE(editor->SaveTheEvent());
     EXPECT_EQ(leagueRow(kClosed)["LASTRND"].toInt(), 7);
 
     editor->setLeagueRound(6);
     editor->setLeagueRound(5);
-    EXPECT_EQ(state().LB_Gme, "Night Match") << "a renamed round's game keeps the name it was given";
+    EXPECT_EQ(state().gameName, "Night Match") << "a renamed round's game keeps the name it was given";
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     EXPECT_EQ(leagueRow(kClosed)["LASTRND"].toInt(), 5);
     EXPECT_EQ(leagueRow(kClosed)["FORMAT"].toInt(), kNetPoints3);
@@ -215,11 +215,11 @@ TEST_F(LeagueRoundClosing, AnEmptyClosedLeagueRoundBuildsItsFieldAndOpensRoundOn
 TEST_F(LeagueRoundClosing, AnOpenLeagueRoundNeverBuildsAField)
 {
     createRound(kOpen, 3);
-    state().LB_Gme = "Twilight Night";
+    state().gameName = "Twilight Night";
     state().course[0][0].index = 0;
     state().formatRows[0].format.index = 1;
     EXPECT_FALSE(fields().mainclosedleague);
-    EXPECT_TRUE(state().PlyrSpin.enabled);
+    EXPECT_TRUE(state().playersPerTeam.enabled);
     EXPECT_TRUE(editor->close()) << prompts.errors.join('\n').toStdString();
     EXPECT_TRUE(built.empty());
     EXPECT_TRUE(teeSheets.empty());
@@ -230,37 +230,37 @@ TEST_F(LeagueRoundClosing, AnOpenLeagueRoundNeverBuildsAField)
 TEST_F(LeagueRounds, AClosedLeagueRoundIsRenamedOnARoundChangeAndOnALeagueChangeOnceResultsAreReady)
 {
     createSavedRound(kClosed, 7);
-    state().LB_Event = "Cup Night";
+    state().tournamentName = "Cup Night";
 
     switches.ResultsReady = false;
     editor->ED_LeagueChange();
-    EXPECT_EQ(state().LB_Event, "Cup Night");
-    EXPECT_EQ(state().LB_Gme, "Night Match");
+    EXPECT_EQ(state().tournamentName, "Cup Night");
+    EXPECT_EQ(state().gameName, "Night Match");
 
     switches.ResultsReady = true;
     editor->ED_LeagueChange();
-    EXPECT_EQ(state().LB_Event, "Cup Night") << "the user's title stays";
-    EXPECT_EQ(state().LB_Gme, "Night Match") << "the user's name stays";
-    state().LB_Event = "";
-    state().LB_Gme = "";
+    EXPECT_EQ(state().tournamentName, "Cup Night") << "the user's title stays";
+    EXPECT_EQ(state().gameName, "Night Match") << "the user's name stays";
+    state().tournamentName = "";
+    state().gameName = "";
     editor->ED_LeagueChange();
-    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-7") << "an empty title becomes the night's";
-    EXPECT_EQ(state().LB_Gme, "Tuesday Men-Rnd-7") << "an empty name becomes the night's";
+    EXPECT_EQ(state().tournamentName, "Tuesday Men-Rnd-7") << "an empty title becomes the night's";
+    EXPECT_EQ(state().gameName, "Tuesday Men-Rnd-7") << "an empty name becomes the night's";
     EXPECT_EQ(state().gameNameTone, GameNameTone::Main);
 
     switches.ResultsReady = false;
     editor->setLeagueRound(8); // as the tee sheet sets it
-    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-8") << "the night's title follows its round";
-    EXPECT_EQ(state().LB_Gme, "Tuesday Men-Rnd-8") << "the night's name follows its round";
+    EXPECT_EQ(state().tournamentName, "Tuesday Men-Rnd-8") << "the night's title follows its round";
+    EXPECT_EQ(state().gameName, "Tuesday Men-Rnd-8") << "the night's name follows its round";
     EXPECT_EQ(fields().leagrnd, 8);
     EXPECT_TRUE(fields().leagsave);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
 
-    state().LB_Event = "Cup Night";
-    state().LB_Gme = "Cup Final";
+    state().tournamentName = "Cup Night";
+    state().gameName = "Cup Final";
     editor->setLeagueRound(9);
-    EXPECT_EQ(state().LB_Event, "Cup Night");
-    EXPECT_EQ(state().LB_Gme, "Cup Final");
+    EXPECT_EQ(state().tournamentName, "Cup Night");
+    EXPECT_EQ(state().gameName, "Cup Final");
 }
 
 TEST_F(LeagueRounds, AStoredLeagueOutsideTheListLoadsAsNoLeague)
@@ -268,8 +268,8 @@ TEST_F(LeagueRounds, AStoredLeagueOutsideTheListLoadsAsNoLeague)
     createSavedRound(kClosed, 4);
     run(db, "UPDATE EVENT SET LEAGUE = 12");
     reopen();
-    EXPECT_EQ(state().ED_League.index, -1);
-    EXPECT_FALSE(state().LeagueChk.checked);
+    EXPECT_EQ(state().leagueChoice.index, -1);
+    EXPECT_FALSE(state().leagueRound.checked);
     EXPECT_FALSE(fields().mainclosedleague);
     EXPECT_TRUE(editor->SaveTheEvent());
     EXPECT_EQ(eventRow()["LEAGUE"].toInt(), -1);

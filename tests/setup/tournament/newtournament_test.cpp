@@ -194,11 +194,11 @@ TEST_F(NewTournamentInEditor, ARoundRobinOpensOnItsPageWithTheNameOverTheList)
     EXPECT_FALSE(state().leaguePanel);
     EXPECT_EQ(state().formatRows[0].format.index, 0);
     EXPECT_TRUE(state().tournamentNameShown);
-    EXPECT_EQ(state().LB_Event, "Robin Day");
+    EXPECT_EQ(state().tournamentName, "Robin Day");
     EXPECT_EQ(state().editorCaption, "Robin Day");
-    EXPECT_EQ(state().LB_Gme, "Robin Day");
+    EXPECT_EQ(state().gameName, "Robin Day");
     EXPECT_EQ(state().gameNameTone, GameNameTone::Main);
-    EXPECT_EQ(state().HdcpBox.items, (QStringList{"Registered", "Tournament"}));
+    EXPECT_EQ(state().handicapIndexKind.items, (QStringList{"Registered", "Tournament"}));
     EXPECT_TRUE(fields().RoundRobinEvent);
 }
 
@@ -226,11 +226,11 @@ TEST_F(NewTournamentInEditor, TheLeagueScreensHandOverStartsANewRoundAtOnceAndIs
     EXPECT_EQ(offered.size(), 3u);
     EXPECT_FALSE(switches.CreateTournamentFromLeagueFrm);
     EXPECT_EQ(switches.CreateFromLeagueFrmIDX, NO_LEAGUE);
-    EXPECT_EQ(state().LB_Event, "Tuesday Men-Rnd-7");
-    EXPECT_EQ(state().ED_League.index, kClosed);
-    EXPECT_EQ(state().LeagRndSpin.value, 7);
+    EXPECT_EQ(state().tournamentName, "Tuesday Men-Rnd-7");
+    EXPECT_EQ(state().leagueChoice.index, kClosed);
+    EXPECT_EQ(state().leagueRoundNumber.value, 7);
     EXPECT_TRUE(fields().mainclosedleague);
-    EXPECT_EQ(state().PlyrSpin.value, 3);
+    EXPECT_EQ(state().playersPerTeam.value, 3);
 }
 
 } // namespace

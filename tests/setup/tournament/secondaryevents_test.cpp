@@ -42,7 +42,7 @@ protected:
     {
         create();
         makeSavable();
-        state().PlyrSpin.set(2);
+        state().playersPerTeam.set(2);
         editor->ED_plyrsChange();
         state().formatRows[0].format.index = 0;
         editor->formatChange(1);
@@ -53,28 +53,28 @@ TEST_F(SecondaryEvents, TheAddItemFollowsUpToSevenSecondariesAndNeverARoundRobin
 {
     createSaved();
     storeSecondaries(7);
-    EXPECT_EQ(state().ED_Gme.items.size(), 9);
-    EXPECT_EQ(state().ED_Gme.items.last(), kAddItem);
+    EXPECT_EQ(state().gameChoice.items.size(), 9);
+    EXPECT_EQ(state().gameChoice.items.last(), kAddItem);
     EXPECT_EQ(fields().numsecondarys, 7);
 
     storeSecondaries(0);
     run(db, "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, GM_NAME) VALUES (?, ?, 8, 'Side 8')",
         {fields().plyfld, fields().plyfldno});
     editor->FillEventList();
-    EXPECT_EQ(state().ED_Gme.items.size(), 9);
-    EXPECT_EQ(state().ED_Gme.items.last(), "Side 8");
+    EXPECT_EQ(state().gameChoice.items.size(), 9);
+    EXPECT_EQ(state().gameChoice.items.last(), "Side 8");
 
     NewTournamentAnswers robin;
     robin.date = test::kPlayDay;
     robin.title = "Robin Day";
     robin.roundRobin = true;
     ASSERT_TRUE(editor->createTournament(robin));
-    EXPECT_EQ(state().ED_Gme.items, QStringList{"Robin Day"}) << "the main event is named after the tournament";
-    state().LB_Gme = "Robin";
-    state().courseRR[0].index = 0;
+    EXPECT_EQ(state().gameChoice.items, QStringList{"Robin Day"}) << "the main event is named after the tournament";
+    state().gameName = "Robin";
+    state().roundRobinCourse[0].index = 0;
     editor->Course_RRChange(1);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
-    EXPECT_EQ(state().ED_Gme.items, QStringList{"Robin"});
+    EXPECT_EQ(state().gameChoice.items, QStringList{"Robin"});
 }
 
 TEST_F(SecondaryEvents, CancellingNewGameReturnsToTheMainEvent)
@@ -82,15 +82,15 @@ TEST_F(SecondaryEvents, CancellingNewGameReturnsToTheMainEvent)
     createSaved();
     editor->askNewGameName = [] { return std::optional<QString>(); };
     editor->ED_GameChg(1);
-    EXPECT_EQ(state().ED_Gme.index, 0);
+    EXPECT_EQ(state().gameChoice.index, 0);
     EXPECT_EQ(fields().tourn_no, 0);
-    EXPECT_EQ(state().LB_Gme, "Low Net");
+    EXPECT_EQ(state().gameName, "Low Net");
     EXPECT_FALSE(state().secondaryLabel);
     EXPECT_TRUE(state().flightsPanel);
 
     addSecondary("Skins Game");
     EXPECT_EQ(fields().tourn_no, 1);
-    EXPECT_EQ(state().LB_Gme, "Skins Game");
+    EXPECT_EQ(state().gameName, "Skins Game");
     EXPECT_EQ(state().gameNameTone, GameNameTone::Secondary);
     EXPECT_EQ(storedGames(), 1) << "a new game is stored at its first save";
     ASSERT_TRUE(editor->SaveTheEvent());
@@ -134,13 +134,13 @@ TEST_F(SecondaryEvents, DeletingTheLastThenAllLeavesTheMainEventAndAListWithoutT
     EXPECT_EQ(storedGames(), 4) << "only the last one can go";
     editor->DelAll1Click(3);
     EXPECT_EQ(storedGames(), 3);
-    EXPECT_EQ(state().ED_Gme.items, (QStringList{"Low Net", "Side 1", "Side 2", kAddItem}));
+    EXPECT_EQ(state().gameChoice.items, (QStringList{"Low Net", "Side 1", "Side 2", kAddItem}));
 
     editor->DelAll1Click(0);
     EXPECT_EQ(attention.last(), "all secondary events ");
     EXPECT_EQ(storedGames(), 1);
     EXPECT_EQ(eventRow()["GM_NAME"].toString(), "Low Net");
-    EXPECT_EQ(state().ED_Gme.items, (QStringList{"Low Net", kAddItem}));
+    EXPECT_EQ(state().gameChoice.items, (QStringList{"Low Net", kAddItem}));
     EXPECT_FALSE(state().deleteSecondary.enabled);
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
 }
@@ -149,21 +149,21 @@ TEST_F(SecondaryEvents, ASecondaryEventsRoundsStayWithinTheMainEvent)
 {
     createSaved(1);
     addSecondary("Side Bet");
-    EXPECT_EQ(state().SR_Sec.value, 1);
-    EXPECT_FALSE(state().SR_Sec.enabled);
-    EXPECT_EQ(state().NOR_Sec.value, 1);
-    EXPECT_FALSE(state().NOR_Sec.enabled);
+    EXPECT_EQ(state().secondaryStartRound.value, 1);
+    EXPECT_FALSE(state().secondaryStartRound.enabled);
+    EXPECT_EQ(state().secondaryRounds.value, 1);
+    EXPECT_FALSE(state().secondaryRounds.enabled);
 
     createSaved(4, "Four Rounds");
     addSecondary("Late Bet");
-    state().SR_Sec.set(3);
+    state().secondaryStartRound.set(3);
     editor->SR_SecChange();
-    EXPECT_EQ(state().NOR_Sec.value, 1);
-    EXPECT_EQ(state().NOR_Sec.maximum, 2);
-    EXPECT_TRUE(state().NOR_Sec.enabled);
-    state().SR_Sec.set(4);
+    EXPECT_EQ(state().secondaryRounds.value, 1);
+    EXPECT_EQ(state().secondaryRounds.maximum, 2);
+    EXPECT_TRUE(state().secondaryRounds.enabled);
+    state().secondaryStartRound.set(4);
     editor->SR_SecChange();
-    EXPECT_FALSE(state().NOR_Sec.enabled) << "starting in the last round";
+    EXPECT_FALSE(state().secondaryRounds.enabled) << "starting in the last round";
 }
 
 TEST_F(SecondaryEvents, TheTeamSkinsBoxFollowsTheTeamSizeOfTheGameShown)
@@ -173,7 +173,7 @@ TEST_F(SecondaryEvents, TheTeamSkinsBoxFollowsTheTeamSizeOfTheGameShown)
     EXPECT_EQ(state().teamSkinsCaption(), "Team Skins");
 
     addSecondary("Singles");
-    ASSERT_EQ(state().PlyrSpin.value, 1);
+    ASSERT_EQ(state().playersPerTeam.value, 1);
     EXPECT_EQ(state().teamSkinsCaption(), "Format Skins") << "a new game of single players";
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     editor->ED_GameChg(0);
@@ -185,27 +185,27 @@ TEST_F(SecondaryEvents, TheTeamSkinsBoxFollowsTheTeamSizeOfTheGameShown)
 TEST_F(SecondaryEvents, AFlightedSecondaryKeepsTheMainEventsTeamSize)
 {
     createPairs();
-    state().FlightSpin.set(2);
+    state().flightCount.set(2);
     ASSERT_TRUE(editor->SaveTheEvent()) << prompts.errors.join('\n').toStdString();
     addSecondary("Flighted");
-    state().PlyrSpin.set(2);
+    state().playersPerTeam.set(2);
     editor->ED_plyrsChange();
-    state().Sec_FlightChk.checked = true;
+    state().flightSecondaryEvent.checked = true;
     editor->Sec_FlightChkClick();
-    ASSERT_TRUE(state().Sec_FlightChk.checked);
+    ASSERT_TRUE(state().flightSecondaryEvent.checked);
 
     const QString refusal = "Cannot create a flighted secondary event with player/team differing from main event";
-    state().PlyrSpin.set(3);
+    state().playersPerTeam.set(3);
     editor->ED_plyrsChange();
-    EXPECT_EQ(state().PlyrSpin.value, 2);
+    EXPECT_EQ(state().playersPerTeam.value, 2);
     EXPECT_EQ(prompts.shown.last(), refusal);
 
-    state().Sec_FlightChk.checked = false;
-    state().PlyrSpin.set(1);
+    state().flightSecondaryEvent.checked = false;
+    state().playersPerTeam.set(1);
     editor->ED_plyrsChange();
-    state().Sec_FlightChk.checked = true;
+    state().flightSecondaryEvent.checked = true;
     editor->Sec_FlightChkClick();
-    EXPECT_FALSE(state().Sec_FlightChk.checked);
+    EXPECT_FALSE(state().flightSecondaryEvent.checked);
     EXPECT_EQ(prompts.shown.last(), refusal);
 }
 
