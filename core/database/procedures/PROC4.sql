@@ -10,6 +10,9 @@
 --   leaves the hole empty. Each combination's step (its sum against the running best, as PROC51 .. PROC55 take it) is
 --   written out here rather than called: PROC4 runs for every hole of every team scored, and the calls were most of
 --   its time.
+--   The combinations are written by one block for every ball count: x1 .. x5 say which slots are counted (0: counted),
+--   g1 .. g5 which of those count gross. Taken in this order the counted slots come lowest first and the gross ones
+--   net before gross, each combination once; the last slot counted bounds the team size the combination needs.
 --   Any other code (Custom, empty, "no format chosen", unknown) gives an empty value.
 -- hole and cse travel along with the values and take no part in the rule.
 CREATE OR ALTER PROCEDURE PROC4 (
@@ -95,97 +98,32 @@ BEGIN
     -- The combinations of nb balls with ng of them gross: slots s1 < s2 < ... are the players counted; the running
     -- count c1, c2, ... of gross balls says which of them count gross (ci > ci-1) and which net.
     best = NULL;
-    IF (nb = 1) THEN
+{{for nb in 1..5}}
+    IF (nb = {{nb}}) THEN
     BEGIN
-{{for G in 0..1}}
+{{for G in 0..nb}}
         IF (ng = {{G}}) THEN
         BEGIN
-{{for s1 in 1..5}}
-{{for c1 in 0..1}}
-{{if c1==G}}
-            IF (ppt >= {{s1}}) THEN
+{{for x1 in 0..1}}
+{{for x2 in 0..1}}
+{{for x3 in 0..1}}
+{{for x4 in 0..1}}
+{{for x5 in 0..1}}
+{{if 5 - x1 - x2 - x3 - x4 - x5 == nb}}
+{{for g1 in 0..1 - x1}}
+{{for g2 in 0..1 - x2}}
+{{for g3 in 0..1 - x3}}
+{{for g4 in 0..1 - x4}}
+{{for g5 in 0..1 - x5}}
+{{if g1 + g2 + g3 + g4 + g5 == G}}
+{{if nb < 5}}
+            IF (ppt >= {{5 - x5 - x5*x4 - x5*x4*x3 - x5*x4*x3*x2}}) THEN
             BEGIN
-                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}};
-                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
-                    best = s;
-            END
 {{end}}
-{{end}}
-{{end}}
-        END
-{{end}}
-    END
-    IF (nb = 2) THEN
-    BEGIN
-{{for G in 0..2}}
-        IF (ng = {{G}}) THEN
-        BEGIN
-{{for s1 in 1..5}}
-{{for s2 in s1+1..5}}
-{{for c1 in 0..1}}
-{{for c2 in c1..c1+1}}
-{{if c2==G}}
-            IF (ppt >= {{s2}}) THEN
-            BEGIN
-                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}} + {{if c2>c1}}p{{s2}}g{{else}}p{{s2}}n{{end}};
-                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
-                    best = s;
-            END
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-        END
-{{end}}
-    END
-    IF (nb = 3) THEN
-    BEGIN
-{{for G in 0..3}}
-        IF (ng = {{G}}) THEN
-        BEGIN
-{{for s1 in 1..5}}
-{{for s2 in s1+1..5}}
-{{for s3 in s2+1..5}}
-{{for c1 in 0..1}}
-{{for c2 in c1..c1+1}}
-{{for c3 in c2..c2+1}}
-{{if c3==G}}
-            IF (ppt >= {{s3}}) THEN
-            BEGIN
-                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}} + {{if c2>c1}}p{{s2}}g{{else}}p{{s2}}n{{end}} + {{if c3>c2}}p{{s3}}g{{else}}p{{s3}}n{{end}};
-                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
-                    best = s;
-            END
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-        END
-{{end}}
-    END
-    IF (nb = 4) THEN
-    BEGIN
-{{for G in 0..4}}
-        IF (ng = {{G}}) THEN
-        BEGIN
-{{for s1 in 1..5}}
-{{for s2 in s1+1..5}}
-{{for s3 in s2+1..5}}
-{{for s4 in s3+1..5}}
-{{for c1 in 0..1}}
-{{for c2 in c1..c1+1}}
-{{for c3 in c2..c2+1}}
-{{for c4 in c3..c3+1}}
-{{if c4==G}}
-            IF (ppt >= {{s4}}) THEN
-            BEGIN
-                s = {{if c1>0}}p{{s1}}g{{else}}p{{s1}}n{{end}} + {{if c2>c1}}p{{s2}}g{{else}}p{{s2}}n{{end}} + {{if c3>c2}}p{{s3}}g{{else}}p{{s3}}n{{end}} + {{if c4>c3}}p{{s4}}g{{else}}p{{s4}}n{{end}};
-                IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
-                    best = s;
+{{nb < 5 ? "    " : ""}}            s = {{if x1 == 0}}p1{{g1 ? g : n}}{{end}}{{if x2 == 0}}{{x1 ? "" : " + "}}p2{{g2 ? g : n}}{{end}}{{if x3 == 0}}{{x1*x2 ? "" : " + "}}p3{{g3 ? g : n}}{{end}}{{if x4 == 0}}{{x1*x2*x3 ? "" : " + "}}p4{{g4 ? g : n}}{{end}}{{if x5 == 0}}{{x1*x2*x3*x4 ? "" : " + "}}p5{{g5 ? g : n}}{{end}};
+{{nb < 5 ? "    " : ""}}            IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
+{{nb < 5 ? "    " : ""}}                best = s;
+{{if nb < 5}}
             END
 {{end}}
 {{end}}
@@ -196,25 +134,6 @@ BEGIN
 {{end}}
 {{end}}
 {{end}}
-        END
-{{end}}
-    END
-    IF (nb = 5) THEN
-    BEGIN
-{{for G in 0..5}}
-        IF (ng = {{G}}) THEN
-        BEGIN
-{{for c1 in 0..1}}
-{{for c2 in c1..c1+1}}
-{{for c3 in c2..c2+1}}
-{{for c4 in c3..c3+1}}
-{{for c5 in c4..c4+1}}
-{{if c5==G}}
-            s = {{if c1>0}}p1g{{else}}p1n{{end}} + {{if c2>c1}}p2g{{else}}p2n{{end}} + {{if c3>c2}}p3g{{else}}p3n{{end}} + {{if c4>c3}}p4g{{else}}p4n{{end}} + {{if c5>c4}}p5g{{else}}p5n{{end}};
-            IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
-                best = s;
-{{end}}
-{{end}}
 {{end}}
 {{end}}
 {{end}}
@@ -222,5 +141,6 @@ BEGIN
         END
 {{end}}
     END
+{{end}}
     tot = best;
 END
