@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <unistd.h>
 
 #include <csignal>
 #include <stdexcept>
@@ -54,6 +57,34 @@ bool listening(int port)
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
     return socket.waitForConnected(200);
+}
+
+// Whether the socket listening on 127.0.0.1:port is the process's own. A port freePort gave may be given to another
+// test process's server at the same moment (the kernel hands out a port closed a moment ago again); the server that
+// came second cannot bind it, and its tests would otherwise go on against the first one's server, which stops with
+// the first one's test. Where the kernel's tables cannot be read, the answer on the port is taken as the server's.
+bool listenedOnBy(qint64 pid, int port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return true;
+    // "sl local_address rem_address st ... inode": 127.0.0.1 in the kernel's byte order, the port in hex, 0A listening.
+    const QString local = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    QSet<QString> sockets;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line).simplified().split(u' ');
+        if (fields.size() > 9 && fields[1] == local && fields[3] == u"0A")
+            sockets << QStringLiteral("socket:[%1]").arg(fields[9]);
+    }
+    const QString fdFolder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fdFolder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const QByteArray link = (fdFolder + u'/' + fd).toLocal8Bit();
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
+        if (length > 0 && sockets.contains(QString::fromLatin1(target, int(length))))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -215,9 +246,12 @@ bool FirebirdServer::startOnFreePort()
     if (!m_server.waitForStarted(10000))
         return false;
     for (int wait = 0; wait < 100; ++wait) {
-        // Still running once the port answers: the answer came from this server, not from one that held the port.
-        if (listening(m_port))
-            return !m_server.waitForFinished(300);
+        // The port answers from this server's own socket, not from another one's that holds the port.
+        if (listening(m_port)) {
+            if (listenedOnBy(m_server.processId(), m_port))
+                return true;
+            break;
+        }
         if (m_server.waitForFinished(100))
             return false;
     }
