@@ -66,6 +66,20 @@ void ProgressScope::setTotal(int total)
     show();
 }
 
+void ProgressScope::nextStage(QString what, int total)
+{
+    m_what = std::move(what);
+    m_total = total;
+    m_done = 0;
+    show();
+}
+
+void ProgressScope::keepPainted()
+{
+    if (m_sincePaint.elapsed() >= kPaintEveryMs)
+        show();
+}
+
 void ProgressScope::step()
 {
     ++m_done;

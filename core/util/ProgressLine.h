@@ -43,6 +43,11 @@ public:
     int done() const { return m_done; }
     // The count to reach, when it is known only once the command has started.
     void setTotal(int total);
+    // The command goes on to work of another kind: the line names it and counts its `total` steps from 0.
+    void nextStage(QString what, int total);
+    // Within a step that takes long: the windows are painted when the last painting is a moment ago, the count
+    // stays.
+    void keepPainted();
 
     // How long painting may wait between two steps.
     static constexpr int kPaintEveryMs = 40;

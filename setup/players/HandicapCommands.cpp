@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -135,7 +136,8 @@ std::optional<std::set<int>> grossOnlyGames(TDM& dm, const TournamentKey& key, i
 // moved his course group and so the team's par. Its cumulative totals follow the round before all the same, carried
 // with the round's other rows (BATCHROUND).
 bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int round, const std::set<int>& players,
-                    const std::set<int>& settled, const std::vector<TotalsOnlyTeam>& totalsOnly, QString* why)
+                    const std::set<int>& settled, const std::vector<TotalsOnlyTeam>& totalsOnly, QString* why,
+                    ProgressScope* progress)
 {
     const QVariant none{QMetaType(QMetaType::Int)};
     const auto found = dm.rows(QStringLiteral("SELECT PLYERID, COURSE_GRP, %1 FROM SCORES WHERE PLYFLD = ? "
@@ -174,6 +176,8 @@ bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int rou
             proc1.bindValue(i, values[i]);
         if (!dm.execPrepared(proc1, why))
             return false;
+        if (progress)
+            progress->keepPainted();
     }
     for (const TotalsOnlyTeam& t : totalsOnly)
         if (t.round == round && !repostTeamTotals(dm, key, t.round, t.game, t.team, t.totals, why))
@@ -185,10 +189,34 @@ bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int rou
 // teams of the rescored cards scored once, then the carries into the round from the round before (BATCHROUND), and
 // only then the round before's standings onto its players (BATCHSTANDINGS), which the batch held back: a write of a
 // standing leaves the cumulative totals as they are, and written before the carry it would be carried for nothing.
-// The last round's standings at the end.
+// The last round's standings at the end. The progress line counts the rounds whose teams are scored, the windows
+// painted meanwhile.
 bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, const std::set<int>& settled,
-               QString* why)
+               QString* why, ProgressScope* progress)
 {
+    // The line counts the rounds of the tournament whose teams are scored (an entry settled by index writes has
+    // every round from its own in `cards`, those past the tournament's too).
+    int rounds = 0;
+    if (progress) {
+        QString failed;
+        rounds = dm.scalar(QStringLiteral("SELECT MAX(RNDNO) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ?"),
+                           key.bindValues(), &failed)
+                     .toInt();
+        if (!failed.isEmpty()) {
+            if (why)
+                *why = failed;
+            return false;
+        }
+    }
+    const auto counted = [&](int round) { return progress && cards.contains(round) && round <= rounds; };
+    // Without cards scored again the line keeps the entries' count.
+    if (const auto scored = std::ranges::count_if(cards, [&](const auto& c) { return counted(c.first); }); scored > 0)
+        progress->nextStage(QStringLiteral("Scoring teams"), int(scored));
+    const auto painted = [progress] {
+        if (progress)
+            progress->keepPainted();
+        return true;
+    };
     std::vector<int> everyone;
     for (const auto& [round, players] : cards)
         everyone.insert(everyone.end(), players.begin(), players.end());
@@ -205,12 +233,15 @@ bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, co
     for (int round = 1; round <= kRoundCount; ++round) {
         const auto rescored = cards.find(round);
         if (rescored != cards.end()
-            && !scoreTeamsOnce(dm, proc1, key, round, rescored->second, settled, *totalsOnly, why))
+            && !scoreTeamsOnce(dm, proc1, key, round, rescored->second, settled, *totalsOnly, why, progress))
             return false;
-        if (!dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHROUND(?, ?, ?)"), key.bindValues() << round, why))
+        if (!dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHROUND(?, ?, ?)"), key.bindValues() << round, why)
+            || !painted())
             return false;
-        if (round > 1 && !standings(round - 1))
+        if (round > 1 && (!standings(round - 1) || !painted()))
             return false;
+        if (counted(round))
+            progress->step();
     }
     return standings(kRoundCount);
 }
@@ -301,7 +332,8 @@ std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int r
             // The teams are scored with AFTER1 back (a team posted as totals only is scored again by the clear of
             // its players' rows when its totals are posted again).
             return rescorePostedCards(dm, key, leftToIndexWrites, round, why) && teamsLater.end(why)
-                   && endRounds(dm, key, rescored, {leftToIndexWrites.begin(), leftToIndexWrites.end()}, why)
+                   && endRounds(dm, key, rescored, {leftToIndexWrites.begin(), leftToIndexWrites.end()}, why,
+                                progress)
                    && roundsLater.end(why);
         },
         error);

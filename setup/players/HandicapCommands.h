@@ -38,7 +38,8 @@ std::optional<std::vector<IndexedEntry>> indexedEntries(TDM& dm, const Tournamen
 // settle (rounds that differ in course group, sex or index) gets its index written as an index probe (index + 1,
 // DUMMY 2, which the triggers spread as bookkeeping) and back (the same), after which each of its gross rows of those
 // rounds is worked out once. The teams of the cards worked out again are scored once each per round, after the last
-// card of the batch. `progress` counts the entries. The entries whose handicap was written, or nothing.
+// card of the batch. `progress` counts the entries, then ("Scoring teams") the rounds whose teams are scored, the
+// windows painted while they are. The entries whose handicap was written, or nothing.
 std::optional<int> recalculateFromIndex(TDM& dm, const TournamentKey& key, int round,
                                         const std::vector<IndexedEntry>& entries, QString* error = nullptr,
                                         ProgressScope* progress = nullptr);

@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <map>
 
 namespace pinvale::players {
 
@@ -553,8 +554,13 @@ void Tchoofrm::applyGame()
     // Course group box items.
     const QStringList groups = m_session.courseGroupItems();
     for (RosterPanel* p : m_panels) {
-        p->DBComboBox1->clear();
-        p->DBComboBox1->addItems(groups);
+        QStringList items;
+        for (int i = 0; i < p->DBComboBox1->count(); ++i)
+            items << p->DBComboBox1->itemText(i);
+        if (items != groups) {
+            p->DBComboBox1->clear();
+            p->DBComboBox1->addItems(groups);
+        }
     }
 
     // Layout of the buttons.
@@ -694,45 +700,56 @@ void Tchoofrm::showPanels()
 
 void Tchoofrm::showPanel(RosterPanel* panel, int row)
 {
+    // Each control goes to what the row wants only where it differs: a row's controls all shown and some hidden again,
+    // its colour and course box items set anew, had every refresh of the roster lay out and restyle the sixteen rows
+    // while the window waited, the longest part of reloading the screen after a whole-field command.
     const RosterRowView v = m_session.rowView(row);
+    const auto showAs = [](QWidget* control, bool shown) {
+        if (control->isHidden() == shown)
+            control->setVisible(shown);
+    };
+    const auto fillWith = [panel](const QPalette& wanted) {
+        if (panel->palette() != wanted)
+            panel->setPalette(wanted);
+    };
     // The row's own controls only: a deeper search would also show the course box's popup as a window of its own.
-    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setVisible(v.filled);
+    const QList<QWidget*> controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     if (!v.filled) {
-        panel->setPalette(GGrid->palette());
+        for (QWidget* w : controls)
+            showAs(w, false);
+        fillWith(GGrid->palette());
         return;
     }
-    panel->DBComboBox1->setVisible(v.courseGroupShown);
+    const std::map<QWidget*, bool> optional{
+        {panel->DBComboBox1, v.courseGroupShown}, {panel->posi, v.positionShown}, {panel->WKR, v.walkerShown},
+        {panel->FEM, v.femaleShown},             {panel->SK1, v.grossSkinsShown}, {panel->SK2, v.netSkinsShown},
+        {panel->SK3, v.indivGrossShown},         {panel->SK5, v.indivNetShown},   {panel->FLGT_TDB, v.flightShown}};
+    for (QWidget* w : controls) {
+        const auto found = optional.find(w);
+        showAs(w, found == optional.end() || found->second);
+    }
     panel->DBComboBox1->setCurrentIndex(v.courseGroup - 1);
     panel->DBComboBox1->setEnabled(v.courseGroupEnabled);
-    panel->posi->setVisible(v.positionShown);
     panel->posi->setText(v.position);
-    panel->WKR->setVisible(v.walkerShown);
     panel->WKR->setChecked(v.walker);
-    panel->FEM->setVisible(v.femaleShown);
     panel->FEM->setChecked(v.female);
     // A box the operator is typing in keeps the typing.
     for (const auto& [box, text, readOnly] : {std::tuple{panel->pnme, v.name, v.nameReadOnly},
                                               std::tuple{panel->Cap, v.index, v.indexReadOnly},
                                               std::tuple{panel->Hdcp, v.handicap, v.handicapReadOnly}}) {
-        if (!box->isModified())
+        if (!box->isModified() && box->text() != text)
             box->setText(text);
         box->setReadOnly(readOnly);
     }
-    for (const auto& [box, shown, ticked] : {std::tuple{panel->SK1, v.grossSkinsShown, v.grossSkins},
-                                             std::tuple{panel->SK2, v.netSkinsShown, v.netSkins},
-                                             std::tuple{panel->SK3, v.indivGrossShown, v.indivGross},
-                                             std::tuple{panel->SK5, v.indivNetShown, v.indivNet}}) {
-        box->setVisible(shown);
+    for (const auto& [box, ticked] : {std::pair{panel->SK1, v.grossSkins}, std::pair{panel->SK2, v.netSkins},
+                                      std::pair{panel->SK3, v.indivGross}, std::pair{panel->SK5, v.indivNet}})
         box->setChecked(ticked);
-    }
-    panel->FLGT_TDB->setVisible(v.flightShown);
     panel->FLGT_TDB->setText(v.flight);
     panel->FLGT_TDB->setToolTip(v.flightHint);
 
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, v.fill >= 0 ? fromWindowsColour(v.fill) : palette().color(QPalette::Button));
-    panel->setPalette(p);
+    fillWith(p);
 }
 
 void Tchoofrm::fitMemberList()

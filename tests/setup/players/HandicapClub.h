@@ -7,6 +7,8 @@
 // formed from the pairings and cards posted in every round (the last round only in part).
 
 #include "core/database/Domain.h"
+#include "core/database/TDM.h"
+#include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
@@ -168,6 +170,29 @@ public:
 private:
     TestDatabase& m_db;
     QString* m_error;
+};
+
+// A current tournament whose save stores what an allowance change needs, as the editor's save does: the main
+// event's allowances and "Hdcp off avg Sl/Rt". A failed save is recorded in `saveError`.
+class AllowanceSavingTournament : public FakeCurrentTournament
+{
+public:
+    explicit AllowanceSavingTournament(TDM& dm) : m_dm(dm) {}
+    QString saveError;
+
+    bool SaveTheEvent() override
+    {
+        const bool saved = m_dm.exec(QStringLiteral("UPDATE EVENT SET HDCP_PCT = ?, HDCP_PCT_W = ?, AVG_HDCP = ? "
+                                                    "WHERE PLYFLD = ? AND PLYFLDNO = ? AND TOURN_NO = 0"),
+                                     QVariantList{state.menAllowance, state.womenAllowance, state.hdcpOffAvg ? 1 : 0,
+                                                  state.plyfld, state.plyfldno},
+                                     &saveError)
+                           && m_dm.commitRetaining(&saveError);
+        return FakeCurrentTournament::SaveTheEvent() && saved;
+    }
+
+private:
+    TDM& m_dm;
 };
 
 } // namespace pinvale::test::handicap_club

@@ -7,9 +7,17 @@
 // the runs follow one another without a reset. Printed per field: the time on the clock and in the process (the
 // engine runs inside it), the rows and pages written per run, and the other players-screen commands that work on
 // the whole field, timed the same way on the big field.
+//
+// The allowance change as the chair makes it on the screen, on either field: the players screen open (offscreen, or
+// on the display with QT_QPA_PLATFORM=xcb), a choice in "%Men" answered Yes, timed from the choice until the screen
+// has settled with the new handicaps in its rows and is painted so (the command, the reload of the rows and their
+// painting); beside it the longest stretch in which no window could be painted (no turn of the event loop) and the
+// progress line's stages.
 #include "core/database/TDM.h"
 #include "setup/players/FieldCommands.h"
 #include "setup/players/PlayersSession.h"
+#include "setup/players/Tchoofrm.h"
+#include "core/util/ProgressLine.h"
 #include "tests/setup/players/BenchFigures.h"
 #include "tests/setup/players/HandicapClub.h"
 #include "tests/support/FakeCurrentTournament.h"
@@ -17,11 +25,15 @@
 #include "teesheet/TeeSheetSession.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -39,6 +51,8 @@ using namespace pinvale::test::handicap_club;
 constexpr int kMembers = 600;
 const TournamentKey kBig{QDate(2026, 10, 3), 1};
 const TournamentKey kSmall{QDate(2026, 10, 10), 1};
+// How long the screen may take to settle before the run is reported as failed.
+constexpr qint64 kSettleLimitMs = 60000;
 
 test::BenchFigures figures;
 
@@ -167,6 +181,110 @@ void BM_RecalcNewAllowance240(benchmark::State& state)
     bench->copyTo("BENCH_HANDICAPS_AFTER");
 }
 
+// The men's allowance chosen on the players screen (95 % and 100 % in turn), Yes: from the choice until the
+// screen's rows show the new handicaps and the screen is painted.
+void allowanceChangeOnScreen(benchmark::State& state, const TournamentKey& at, const std::string& field)
+{
+    Bench& b = *bench;
+    b.commands.reset();
+    b.session.reset();
+    // The editor's save stores the allowances chosen.
+    AllowanceSavingTournament editor(b.dm());
+    editor.state = b.tournament.state;
+    editor.state.plyfld = at.plyfld;
+    editor.state.plyfldno = at.plyfldno;
+    editor.state.menAllowance = editor.state.womenAllowance = 1;
+    check(editor.SaveTheEvent(), QStringLiteral("allowance before"), editor.saveError);
+    b.harness.context().setCurrentTournament(&editor);
+    auto& screen = b.harness.open<Tchoofrm>();
+    check(screen.shown() && screen.session().roster().rowCount() > 0, QStringLiteral("players screen"));
+    auto* men = screen.findChild<QComboBox*>(QStringLiteral("CapCombo"));
+    check(men != nullptr, QStringLiteral("CapCombo"));
+    // The progress line's texts of a run, each stage's first and last printed for the last run.
+    QObject line;
+    QStringList lines;
+    RegisterProgressLine(&line, [&](const QString& text, int, int) {
+        if (!text.isEmpty())
+            lines << text;
+    });
+    const auto stages = [&] {
+        QStringList ends;
+        const auto stageOf = [](const QString& text) { return text.section(QChar(0x2026), 0, 0); };
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (i == 0 || i + 1 == lines.size() || stageOf(lines[i]) != stageOf(lines[i - 1])
+                || stageOf(lines[i]) != stageOf(lines[i + 1]))
+                ends << lines[i];
+        return ends.join(QStringLiteral(" | "));
+    };
+    // A turn of the event loop is a chance to paint: the longest stretch between two is the longest freeze.
+    QElapsedTimer sinceTurn;
+    double longestWait = 0;
+    QTimer turns;
+    turns.setInterval(1);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        longestWait = std::max(longestWait, sinceTurn.nsecsElapsed() / 1e6);
+        sinceTurn.start();
+    });
+    // The handicaps the rows in sight show, to see the screen settle with the new ones.
+    auto shownHandicap = [&] {
+        QStringList shown;
+        for (int slot = 0; auto* box = screen.findChild<QLineEdit*>(QStringLiteral("Hdcp_%1").arg(slot)); ++slot)
+            shown << box->text();
+        return shown.join(QLatin1Char(' '));
+    };
+    std::vector<double> ms, freeze, cpu;
+    int choice = 1;
+    for (auto _ : state) {
+        choice = choice == 1 ? 0 : 1;
+        b.harness.prompts().answers.push_back(true);
+        lines.clear();
+        const QString before = shownHandicap();
+        longestWait = 0;
+        const double cpuBefore = processMs();
+        QElapsedTimer timer;
+        timer.start();
+        sinceTurn.start();
+        turns.start();
+        men->setCurrentIndex(choice);
+        emit men->activated(choice);
+        // Settled: the rows show the new handicaps, no more work is waiting, and the screen is painted so.
+        QApplication::processEvents();
+        while (shownHandicap() == before && timer.elapsed() < kSettleLimitMs)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QApplication::processEvents();
+        screen.window()->repaint();
+        longestWait = std::max(longestWait, sinceTurn.nsecsElapsed() / 1e6);
+        turns.stop();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(processMs() - cpuBefore);
+        freeze.push_back(longestWait);
+        check(b.harness.prompts().errors.isEmpty() && editor.saveError.isEmpty(), QStringLiteral("allowance change"),
+              b.harness.prompts().errors.join(QLatin1Char('\n')) + editor.saveError);
+        check(shownHandicap() != before, QStringLiteral("the rows show the new handicaps"),
+              before + QStringLiteral(" -> ") + shownHandicap());
+        state.SetIterationTime(ms.back() / 1e3);
+        b.harness.prompts().answers.clear();
+    }
+    RegisterProgressLine(nullptr, {});
+    figures.report("allowance chosen on the screen, " + field + ", to the settled screen", ms);
+    figures.report("  processor time", cpu);
+    figures.report("  longest stretch without painting", freeze);
+    std::printf("progress line, the last run's stages: %s\n", qPrintable(stages()));
+    screen.close();
+    QApplication::processEvents();
+    b.harness.context().setCurrentTournament(&b.tournament);
+}
+
+void BM_AllowanceChangeOnScreen240(benchmark::State& state)
+{
+    allowanceChangeOnScreen(state, kBig, "240 players");
+}
+
+void BM_AllowanceChangeOnScreen24(benchmark::State& state)
+{
+    allowanceChangeOnScreen(state, kSmall, "24 players");
+}
+
 void BM_Recalc24(benchmark::State& state)
 {
     bench->show(kSmall);
@@ -253,6 +371,8 @@ int main(int argc, char** argv)
             {"BM_Recalc240", BM_Recalc240},
             {"BM_Recalc24", BM_Recalc24},
             {"BM_RecalcNewAllowance240", BM_RecalcNewAllowance240},
+            {"BM_AllowanceChangeOnScreen240", BM_AllowanceChangeOnScreen240},
+            {"BM_AllowanceChangeOnScreen24", BM_AllowanceChangeOnScreen24},
             {"BM_RefreshIndexes240", BM_RefreshIndexes240},
             {"BM_UpdateMemberIndexes240", BM_UpdateMemberIndexes240},
             {"BM_FlightByHdcp240", BM_FlightByHdcp240},

@@ -965,6 +965,96 @@ TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
     EXPECT_EQ(grossSingles[0]["T2"], groupChanger);
 }
 
+// The men's allowance chosen in "%Men" on a four-round field of four-player teams with side games and cards posted,
+// Yes: the progress line counts the entries, then goes on counting the rounds whose teams are scored (where it stood
+// at the last entry while they were), and the window that shows it is painted at each stage's start and end; the
+// screen then settles with the new handicaps in its rows.
+TEST(RecalcHdcps, AnAllowanceChosenOnTheScreenCountsItsWorkToTheEndAndTheRowsShowTheNewHandicaps)
+{
+    ScreenHarness harness;
+    handicap_club::AllowanceSavingTournament tournament(harness.dm());
+    const TournamentKey key{QDate(2026, 9, 12), 1};
+    QString error;
+    handicap_club::Builder build(harness.database(), &error);
+    ASSERT_TRUE(build.club(60, key.plyfld)) << error.toStdString();
+    ASSERT_TRUE(build.field(key, {24}, 60)) << error.toStdString();
+    tournament.state.plyfld = key.plyfld;
+    tournament.state.plyfldno = key.plyfldno;
+    tournament.state.main_rnds = handicap_club::kRounds;
+    tournament.state.main_ppt = 4;
+    tournament.state.menAllowance = 1;
+    tournament.state.womenAllowance = 2;
+    harness.context().setCurrentTournament(&tournament);
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().questionsOnScreen = true;
+
+    // The main window's progress line: the texts it was painted with.
+    QLabel line;
+    line.resize(400, 20);
+    line.show();
+    QStringList painted;
+    struct PaintWatch : QObject
+    {
+        QLabel& label;
+        QStringList& texts;
+        PaintWatch(QLabel& l, QStringList& t) : label(l), texts(t) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != label.text()))
+                texts << label.text();
+            return false;
+        }
+    } watch(line, painted);
+    line.installEventFilter(&watch);
+    RegisterProgressLine(&line, [&](const QString& text, int, int) { line.setText(text); });
+    const auto unregister = qScopeGuard([] { RegisterProgressLine(nullptr, {}); });
+
+    Tchoofrm& screen = harness.open<Tchoofrm>();
+    ASSERT_TRUE(bringToFront(&screen));
+    const auto shownHandicaps = [&] {
+        std::vector<std::pair<int, QString>> shown; // (player, the handicap his row shows)
+        for (int slot = 0; slot < 16; ++slot) {
+            const int row = screen.topRow() + slot;
+            if (row < screen.session().roster().rowCount())
+                shown.emplace_back(screen.session().entryAt(row).plyerid,
+                                   harness.control<QLineEdit>(QString("Hdcp_%1").arg(slot))->text());
+        }
+        return shown;
+    };
+    const auto before = shownHandicaps();
+    ASSERT_EQ(before.size(), 16u);
+
+    EXPECT_EQ(answerQuestion([&] { EXPECT_TRUE(choose(harness.control<QComboBox>("CapCombo"), "Full")); }, "Yes"),
+              "Recalculate HDCP from INDEX for all players?");
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    ASSERT_TRUE(tournament.saveError.isEmpty()) << tournament.saveError.toStdString();
+    settle();
+
+    const int entries = harness.database()
+                            .scalar("SELECT COUNT(*) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = 1 AND "
+                                    "NET = 1 AND PLYERID <> -99 AND CAPDEX IS NOT NULL",
+                                    key.bindValues())
+                            .toInt();
+    for (const QString& stage : {progressText("Recalculating handicaps", 0, entries),
+                                 progressText("Recalculating handicaps", entries, entries),
+                                 progressText("Scoring teams", 0, handicap_club::kRounds),
+                                 progressText("Scoring teams", handicap_club::kRounds, handicap_club::kRounds)})
+        EXPECT_TRUE(painted.contains(stage)) << stage.toStdString() << " was not painted; painted: "
+                                             << painted.join(" | ").toStdString();
+    EXPECT_EQ(line.text(), QString()) << "the line goes when the command ends";
+
+    const auto after = shownHandicaps();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before) << "the men play off full handicaps now";
+    for (const auto& [plyerid, shown] : after)
+        EXPECT_EQ(shown, handicapText(harness.database().scalar("SELECT HDCP FROM SCORES WHERE PLYFLD = ? AND "
+                                                                "PLYFLDNO = ? AND PLYERID = ? AND RNDNO = 1 AND "
+                                                                "NET = 1",
+                                                                key.bindValues() << plyerid)))
+            << "the row of player " << plyerid;
+}
+
 // "Recalc HDCPs" and "Refresh Member Indexes." show how far they have got: the main window's line counts the entries
 // up to the last and goes when the command ends. The line is the only sign of the work: the "Processing" status
 // window, which would stand beside it over the screen, never shows meanwhile.
