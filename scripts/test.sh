@@ -17,8 +17,12 @@ if [ -z "${PINVALE_TEST_TMPDIR:-}" ] && [ -d /dev/shm ] &&
   made_tmpdir=$PINVALE_TEST_TMPDIR
 fi
 sanitizer_build=
+plain_tests=
+sanitizer_tests=
 cleanup() {
-  [ -n "$sanitizer_build" ] && kill -- "-$sanitizer_build" 2>/dev/null
+  for group in $sanitizer_build $plain_tests $sanitizer_tests; do
+    kill -- "-$group" 2>/dev/null
+  done
   [ -n "${made_tmpdir:-}" ] && rm -rf "$made_tmpdir"
   return 0
 }
@@ -30,6 +34,14 @@ run_tests() {
     [ -n "${PINVALE_TEST_TMPDIR:-}" ] && export TMPDIR="$PINVALE_TEST_TMPDIR"
     cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "${@:2}"
   )
+}
+
+# A half's tests in a group of their own (stopped whole on the way out), their output kept in `log`.
+start_tests() {
+  local log=$1
+  shift
+  PINVALE_TEST_TMPDIR=${PINVALE_TEST_TMPDIR:-} setsid bash -c "$(declare -f run_tests); run_tests \"\$@\"" run_tests "$@" \
+    >"$log" 2>&1 &
 }
 
 ./scripts/deps.sh
@@ -47,13 +59,36 @@ sanitizer_log=build/sanitizer-build.log
 PINVALE_SANITIZE=ON setsid nice -n 19 ./scripts/build.sh all >"$sanitizer_log" 2>&1 &
 sanitizer_build=$!
 ./scripts/build.sh all "${benchmarks[@]}"
-run_tests build "$@"
+# The plain tests run while the sanitizer build goes on, and the sanitizer tests start as soon as it is done, beside
+# what is left of them: the tests wait on the database engine, on servers and on a page's timers far more than they
+# compute, so one half's waits are the other's processors. Each half's output is shown whole when it ends.
+plain_log=build/plain-tests.log
+start_tests "$plain_log" build "$@"
+plain_tests=$!
 built=0
 wait "$sanitizer_build" || built=$?
 sanitizer_build=
+sanitizer_tests_log=build/sanitizer-tests.log
+if [ "$built" -eq 0 ]; then
+  start_tests "$sanitizer_tests_log" build-asan "$@"
+  sanitizer_tests=$!
+fi
+plain_passed=0
+wait "$plain_tests" || plain_passed=$?
+plain_tests=
+echo "The plain build's tests:"
+cat "$plain_log"
 if [ "$built" -ne 0 ]; then
   tail -n 200 "$sanitizer_log"
   echo "The sanitizer build failed (its whole output is in $sanitizer_log)." >&2
   exit 1
 fi
-run_tests build-asan "$@"
+sanitizer_passed=0
+wait "$sanitizer_tests" || sanitizer_passed=$?
+sanitizer_tests=
+echo "The sanitizer build's tests:"
+cat "$sanitizer_tests_log"
+if [ "$plain_passed" -ne 0 ] || [ "$sanitizer_passed" -ne 0 ]; then
+  echo "Tests failed: the plain build's (exit $plain_passed), the sanitizer build's (exit $sanitizer_passed)." >&2
+  exit $((plain_passed != 0 ? plain_passed : sanitizer_passed))
+fi
