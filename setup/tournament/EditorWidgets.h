@@ -30,6 +30,9 @@ public:
     }
 };
 
+// The box's list drops below it, leaving the box in sight, also when the list holds one item.
+void dropListBelow(QComboBox* combo);
+
 // A drop-down list (no typing) holding `items`.
 DropDownList* makeDropDown(QWidget* parent, const QString& name, const QRect& at, const QFont& font,
                         const QStringList& items = {});

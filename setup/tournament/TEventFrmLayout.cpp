@@ -79,6 +79,9 @@ void TEventFrm::buildTop()
                      QStringLiteral("Add or change secondary events"), QRect(52, 36, 108, 28), arial(13));
     ED_Gme = makeDropDown(TopPanel, QStringLiteral("ED_Gme"), QRect(166, 38, 328, 26), arial(13));
     LB_Gme = nameEdit(TopPanel, QStringLiteral("LB_Gme"), QRect(166, 38, 328, 26));
+    // "Tournaments" and "Events" drop their lists down: the user sees the list open, nothing chosen until he picks.
+    dropListBelow(ED_event);
+    dropListBelow(ED_Gme);
     buildLeaguePanel();
     buildFlightPanel();
 }

@@ -10,6 +10,7 @@
 #include "tests/setup/tournament/EditorScreenFixture.h"
 #include "tests/support/UserActions.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -56,6 +57,50 @@ protected:
 
     test::ScreenHarness harness;
 };
+
+// "Tournaments" clicked first thing in the editor, on a club with tournaments and on one with none (whose list holds
+// only "--------------- Add New Tournament"): the list drops below its box, which stays in sight with nothing chosen
+// (laid over the box, a list of one item looked like the box with that item chosen); Escape closes it, nothing
+// chosen and no new tournament started.
+TEST(TournamentsButton, TheFirstClickDropsTheListBelowItsBoxWithNothingChosen)
+{
+    for (const bool tournaments : {true, false}) {
+        SCOPED_TRACE(tournaments ? "a club with tournaments" : "a club without tournaments");
+        test::ScreenHarness harness;
+        test::storeCourseRow(harness.database(), 1, QStringLiteral("Alpha Links"));
+        if (tournaments)
+            test::storeSpringOpen(harness.database(), 1);
+        QStringList dialogs;
+        harness.prompts().onModal = [&](QDialog& shown) {
+            dialogs << shown.windowTitle();
+            shown.reject();
+        };
+        auto& screen = harness.open<TEventFrm>();
+        ASSERT_TRUE(screen.ED_event->isVisible());
+        ASSERT_EQ(screen.ED_event->currentIndex(), -1);
+
+        ASSERT_TRUE(test::clickOn(screen.EvBtn1));
+        QAbstractItemView* list = screen.ED_event->view();
+        ASSERT_TRUE(list->isVisible()) << "the list did not drop";
+        EXPECT_EQ(list->model()->rowCount(), tournaments ? 2 : 1);
+        const QRect box(screen.ED_event->mapToGlobal(QPoint(0, 0)), screen.ED_event->size());
+        QWidget* dropped = list->window();
+        const QRect shown(dropped->mapToGlobal(QPoint(0, 0)), dropped->size());
+        EXPECT_GE(shown.top(), box.bottom()) << "the list lies over its box, from " << shown.top() << " to "
+                                             << shown.bottom() << ", the box from " << box.top() << " to "
+                                             << box.bottom();
+        EXPECT_EQ(screen.ED_event->currentIndex(), -1) << "an item was chosen by the click";
+        harness.savePng(tournaments ? QStringLiteral("tournaments-list-dropped") :
+                                      QStringLiteral("tournaments-list-dropped-without-tournaments"));
+
+        ASSERT_TRUE(test::pressKey(dropped, Qt::Key_Escape));
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(screen.ED_event->currentIndex(), -1);
+        EXPECT_TRUE(screen.ED_event->isVisible());
+        EXPECT_EQ(dialogs, QStringList()) << "no New Tournament dialog";
+        EXPECT_TRUE(harness.prompts().shown.isEmpty()) << harness.prompts().shown.join('\n').toStdString();
+    }
+}
 
 TEST_F(TEventFrmTest, ChoosingATournamentShowsItsNameDateAndRounds)
 {
