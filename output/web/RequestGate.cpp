@@ -323,10 +323,6 @@ void RequestGate::run()
                 ::close(client);
                 continue;
             }
-            // The library writes no further ahead of the client than a socket's buffer of this size.
-            const int buffer = static_cast<int>(2 * kChunk);
-            setsockopt(pair[0], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
-            setsockopt(pair[1], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
             auto link = std::make_shared<GateLink>();
             link->wake = m_wake;
             {
