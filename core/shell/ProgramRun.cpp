@@ -50,7 +50,21 @@ ProgramRun::ProgramRun(int& argc, char** argv) : m_app(argc, argv)
     QObject::connect(&m_termination, &TerminationSignals::received, &m_ending, &OrderlyEnd::request);
 }
 
-ProgramRun::~ProgramRun() = default;
+ProgramRun::~ProgramRun()
+{
+    // The main window goes first: its data module's disconnection writes the day's backup copy. What is left after
+    // it stores nothing, so a watchdog running out from here on ends the process with the run's own exit code.
+    m_mainForm.reset();
+    m_splash.reset();
+    if (m_exitCode)
+        TerminationSignals::settleExitCode(*m_exitCode);
+}
+
+int ProgramRun::settled(int code)
+{
+    m_exitCode = code;
+    return code;
+}
 
 int ProgramRun::tellSecondStart()
 {
@@ -64,6 +78,14 @@ int ProgramRun::tellSecondStart()
 }
 
 std::optional<int> ProgramRun::start()
+{
+    const std::optional<int> ended = startRun();
+    if (ended)
+        settled(*ended);
+    return ended;
+}
+
+std::optional<int> ProgramRun::startRun()
 {
     const auto stopRequested = [] { return TerminationSignals::pending() != 0; };
     if (stopRequested())
@@ -149,7 +171,7 @@ int ProgramRun::exec()
     // The data module closes before the exit code is settled: a run whose backup copy could not be written ends
     // with a failure, as one that could not close in time does.
     const bool backedUp = m_mainForm->closeDataModule();
-    return code == 0 && !backedUp ? 1 : code;
+    return settled(code == 0 && !backedUp ? 1 : code);
 }
 
 QWidget* ProgramRun::mainWindow() const

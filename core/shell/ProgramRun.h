@@ -64,6 +64,8 @@ private:
     };
 
     int tellSecondStart();
+    std::optional<int> startRun();
+    int settled(int code);
 
     EarlySignals m_early; // first: before the application object and anything it loads
     PinvaleApplication m_app;
@@ -72,6 +74,7 @@ private:
     SingleInstance m_instance;
     std::unique_ptr<SplashForm> m_splash;
     std::unique_ptr<TMainForm> m_mainForm;
+    std::optional<int> m_exitCode; // the run's, once start() or exec() returned it
 };
 
 } // namespace pinvale

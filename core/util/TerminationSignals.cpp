@@ -28,6 +28,7 @@ bool watchdogStarted = false; // its thread then owns the read end of the watchd
 sigset_t maskBefore;           // the installing thread's mask before the signals were blocked
 std::thread receiver;          // takes the signals with sigwait
 std::atomic<bool> receiverStops{false};
+std::atomic<int> settledExitCode{-1}; // the run's exit code once its work is done
 
 extern "C" void onTerminationSignal(int number)
 {
@@ -122,6 +123,11 @@ bool TerminationSignals::installEarly()
     return handlersSet;
 }
 
+void TerminationSignals::settleExitCode(int code)
+{
+    settledExitCode.store(code < 0 ? 1 : code);
+}
+
 int TerminationSignals::pending()
 {
     return firstSignal;
@@ -152,6 +158,8 @@ void TerminationSignals::startWatchdog(std::chrono::milliseconds after)
             return;
         }
         std::this_thread::sleep_for(after);
+        if (const int settled = settledExitCode.load(); settled >= 0)
+            ::_exit(settled);
         runstep::writeError("pinvale: not ended ");
         runstep::writeNumber(after.count());
         runstep::writeError(" ms after the termination signal; ending with exit code 1.\n");

@@ -43,6 +43,12 @@ public:
     // its main thread was: what the kernel says it waits in, and its call stack. Must be called on the main thread.
     static void startWatchdog(std::chrono::milliseconds after);
 
+    // The run's work is done (the database closed, the day's copy written) and its exit code is `code`: a watchdog
+    // that runs out from here on ends the process with that code and says nothing, since what is left (the
+    // application object's teardown: fonts, the platform's plugin, the libraries) stores nothing. On a loaded
+    // machine that teardown's unmapping could take the rest of the watchdog's time and turn a clean end into exit 1.
+    static void settleExitCode(int code);
+
     // False when the pipe or a handler could not be set up (the signals then keep their previous handling).
     bool isActive() const;
 
