@@ -34,7 +34,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -250,15 +249,6 @@ void TMainForm::buildWindow()
     m_progressBar->setGeometry(0, designSize().height() - kBusyBarRoom, designSize().width(), kBusyBarRoom);
     m_progressBar->hide();
 
-    SaveDialog1 = new QFileDialog(this, QStringLiteral("Save to PDF"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setDefaultSuffix(QStringLiteral("pdf"));
-    SaveDialog1->setNameFilter(QStringLiteral("*.pdf"));
-    SaveDialog1->selectFile(QStringLiteral("VYXreport"));
-    SaveDialog2 = new QFileDialog(this, QStringLiteral("Save to image file"));
-    SaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog2->selectFile(QStringLiteral("L-Board"));
-
     new ProportionalResizer(backdrop, ProportionalResizer::Fonts::Scale);
 }
 
@@ -373,8 +363,6 @@ bool TMainForm::runStartTasks(const QDateTime& now)
     runstep::set("start: the start tasks (leagues, old tournaments, score triggers, sponsor)");
     const QStringList failures = runStartTaskSequence(*m_dm, settings, now);
     runstep::set("running");
-    SaveDialog1->setDirectory(paths::reportFolder());
-    SaveDialog2->setDirectory(paths::leaderBoardFolder());
     if (failures.isEmpty())
         return true;
     showMessage(failures.join(u'\n'));

@@ -18,7 +18,6 @@
 #include <memory>
 
 class QComboBox;
-class QFileDialog;
 class QFrame;
 class QLabel;
 class QProgressBar;
@@ -122,10 +121,6 @@ public:
     bool databaseIsGood = false;
     QString version;
     int updateDDBprogress = 0;
-
-    // "Save to PDF" and "Save to image file".
-    QFileDialog* SaveDialog1 = nullptr;
-    QFileDialog* SaveDialog2 = nullptr;
 
     // The program's fixed date pattern for SQL text and fixed texts, and its time of day (a 12-hour clock without
     // AM/PM, which no Qt pattern gives).
