@@ -250,6 +250,8 @@ TEST_F(ChairOnASlowServer, ScoreEntryAnswersItsKeysWhileTheBoardsAndThePhonesRea
     QTest::qWait(3 * kChangeMarkerMs);
     const bool typedWhileHeld = typeKeys(holes, QStringLiteral("45")) && held;
     const bool shownWhileHeld = entry.session()->card().card()[0] == 4 && entry.session()->card().card()[1] == 5 && held;
+    if (const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !shots.isEmpty())
+        entry.window()->grab().save(QDir(shots).filePath(QStringLiteral("score-entry-typed-while-held.png")));
     releaseServer();
     EXPECT_TRUE(typedWhileHeld) << "the keys were answered only after the server answered again";
     EXPECT_TRUE(shownWhileHeld) << "the holes typed showed only after the server answered again";
