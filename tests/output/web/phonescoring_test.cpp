@@ -414,6 +414,47 @@ TEST_F(PhoneScoringOnServer, SavesWaitingOnAnotherMachinesRowsLeaveEveryPollAnsw
     EXPECT_EQ(storedNow(desk.dm()), before) << "nothing written twice";
 }
 
+// One group's saves never hold another's: while another machine holds the rows of the first group's cards and that
+// group's saves wait on them, a save of the second group is stored and answered. (With one connection for every
+// phone, it waited behind them until it was given up.)
+TEST_F(PhoneScoringOnServer, AGroupsSaveIsAnsweredWhileAnotherGroupsSavesWaitOnHeldRows)
+{
+    const QString location = databaseOnServer(QStringLiteral("lanes.gdb"));
+    TestDatabase serving(location, server->admin());
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(serving, &error, 16, 2)) << error.toStdString();
+    TestDatabase desk(location, server->admin());
+    ServedBoard served(serving.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const quint16 port = served.service.port();
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
+    ASSERT_GE(groups.size(), 2u);
+    std::vector<int> held;
+    std::vector<SaveAtOnce> waiting;
+    for (const auto& player : groups[0].players) {
+        held.push_back(player.id);
+        waiting.push_back({player.id, 1, 4});
+    }
+    const int other = groups[1].players.front().id;
+    {
+        HeldRows otherMachine(location, server->admin(), held);
+        ASSERT_TRUE(otherMachine.held());
+        std::vector<std::thread> phones = sendAll(port, groups[0].path(), waiting);
+        QThread::msleep(1000); // the first group's saves have reached the database and wait on the rows
+        const HttpAnswer answer = saveHole(port, groups[1].path(), other, 1, 5, std::nullopt);
+        EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+        EXPECT_EQ(storedHole(desk.dm(), other, 1), 5) << "stored while the other group's rows were held";
+        otherMachine.release();
+        for (std::thread& phone : phones)
+            phone.join();
+    }
+    for (const SaveAtOnce& save : waiting) {
+        SCOPED_TRACE(testing::Message() << "player " << save.player);
+        EXPECT_EQ(save.answer.status == 200, storedHole(desk.dm(), save.player, save.hole) == save.strokes)
+            << save.answer.status;
+    }
+}
+
 // The program's end stops the service before it writes its backup: a save under way by then is stored before the
 // stop returns and told so, one still queued is refused, and nothing a phone sent is written after it.
 TEST_F(PhoneScoringOnServer, AStopWhileSavesWaitStoresEachBeforeItReturnsOrRefusesIt)
