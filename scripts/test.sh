@@ -56,7 +56,10 @@ fi
 # A group of its own, so that a failed first half stops all of it.
 mkdir -p build
 sanitizer_log=build/sanitizer-build.log
-PINVALE_SANITIZE=ON setsid nice -n 19 ./scripts/build.sh all >"$sanitizer_log" 2>&1 &
+# A session of its own is also a scheduling group of its own where the kernel groups sessions (autogroup): the
+# group's own niceness is what keeps it behind the plain build there, the process's alone gave it an equal share.
+PINVALE_SANITIZE=ON setsid bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 ./scripts/build.sh all' \
+  >"$sanitizer_log" 2>&1 &
 sanitizer_build=$!
 ./scripts/build.sh all "${benchmarks[@]}"
 # The plain tests run while the sanitizer build goes on, and the sanitizer tests start as soon as it is done, beside
