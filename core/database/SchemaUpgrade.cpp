@@ -57,6 +57,8 @@ std::vector<ColumnAdditions> columnAdditions()
                              .split(u' ')});
     additions.push_back({QStringLiteral("LEAGPARAMS"), QStringLiteral("ABCPOINTS ABCEXTRAS ABCNET ABCOFFLOW").split(u' ')});
     additions.push_back({QStringLiteral("LGSCORE"), numbered(QStringLiteral("ORD%1"), 1, 24)});
+    // A group's start hole, and a key kept once revoked (its page told the round is closed, not taken for a guess).
+    additions.push_back({QStringLiteral("PHONEKEYS"), {QStringLiteral("STARTHOLE"), QStringLiteral("REVOKED")}});
     additions.push_back({QStringLiteral("PLAYERS"),
                          {QStringLiteral("FEMALE"), QStringLiteral("EMAILADDRESS"), QStringLiteral("CELLPHONE")}});
 

@@ -16,12 +16,18 @@ namespace pinvale::web {
 
 namespace {
 
-std::optional<int> holeValue(const QVariant& value)
+// A gross hole: 0 counts as no score, as everywhere the program reads gross holes.
+std::optional<int> grossValue(const QVariant& value)
 {
-    // A hole of 0 counts as no score, as everywhere the program reads holes.
     if (value.isNull() || value.toInt() <= 0)
         return std::nullopt;
     return value.toInt();
+}
+
+// A net hole: 0 and less are scores (a 2 with three strokes received is a net −1).
+std::optional<int> netValue(const QVariant& value)
+{
+    return value.isNull() ? std::nullopt : std::optional<int>(value.toInt());
 }
 
 // The starts of the round's teams (T0_TM) as the round's tee sheet times them; none when the tournament has no
@@ -101,7 +107,7 @@ std::optional<LiveRound> readLiveRound(TDM& dm, const TournamentKey& key, const 
             const bool net = r.value(1).toInt() == 1;
             for (int h = 0; h < kHoleCount; ++h) {
                 const std::size_t at = static_cast<std::size_t>(h);
-                const std::optional<int> value = holeValue(r.value(5 + h));
+                const std::optional<int> value = net ? netValue(r.value(5 + h)) : grossValue(r.value(5 + h));
                 if (!net) {
                     card.strokes[at] = value;
                 } else if (value) {

@@ -27,10 +27,19 @@ std::optional<int> wholeNumber(const QJsonValue& value)
     return static_cast<int>(number);
 }
 
-QJsonValue holeJson(const QVariant& value)
+// A gross hole: 0 counts as no score, as everywhere the program reads gross holes.
+QJsonValue grossJson(const QVariant& value)
 {
-    // A hole of 0 counts as no score, as everywhere the program reads holes.
     if (value.isNull() || value.toInt() <= 0)
+        return QJsonValue::Null;
+    return value.toInt();
+}
+
+// A net hole: 0 and less are scores (a 2 with three strokes received is a net −1); it counts only where the gross
+// hole holds a score.
+QJsonValue netJson(const QVariant& value, const QJsonValue& gross)
+{
+    if (value.isNull() || !gross.isDouble())
         return QJsonValue::Null;
     return value.toInt();
 }
@@ -93,7 +102,8 @@ std::optional<QByteArray> groupCardJson(TDM& dm, const scoring::KeyedGroup& grou
 
     struct Rows
     {
-        QJsonArray strokes, net;
+        QJsonArray strokes;
+        QVariantList net; // as stored: the gross row may come after it
         int courseGroup = 1;
     };
     std::map<int, Rows> rows;
@@ -112,14 +122,13 @@ std::optional<QByteArray> groupCardJson(TDM& dm, const scoring::KeyedGroup& grou
             values,
             [&rows](const QSqlRecord& r) {
                 Rows& row = rows[r.value(0).toInt()];
-                QJsonArray holes;
-                for (int h = 0; h < kHoleCount; ++h)
-                    holes.append(holeJson(r.value(3 + h)));
                 if (r.value(1).toInt() == 0) {
-                    row.strokes = holes;
+                    for (int h = 0; h < kHoleCount; ++h)
+                        row.strokes.append(grossJson(r.value(3 + h)));
                     row.courseGroup = r.value(2).toInt();
                 } else {
-                    row.net = holes;
+                    for (int h = 0; h < kHoleCount; ++h)
+                        row.net.append(r.value(3 + h));
                 }
                 return true;
             },
@@ -139,14 +148,22 @@ std::optional<QByteArray> groupCardJson(TDM& dm, const scoring::KeyedGroup& grou
         entry.insert(QStringLiteral("id"), player.id);
         entry.insert(QStringLiteral("name"), player.name);
         entry.insert(QStringLiteral("par"), par);
+        QJsonArray net;
+        if (!row.net.isEmpty())
+            for (int h = 0; h < kHoleCount; ++h)
+                net.append(netJson(row.net.value(h), row.strokes.at(h)));
         entry.insert(QStringLiteral("strokes"), row.strokes);
-        entry.insert(QStringLiteral("net"), row.net);
+        entry.insert(QStringLiteral("net"), net);
         playersJson.append(entry);
     }
     QJsonObject card;
     card.insert(QStringLiteral("round"), group.round);
     card.insert(QStringLiteral("start"), group.group.start);
     card.insert(QStringLiteral("locked"), group.group.locked);
+    card.insert(QStringLiteral("closed"), group.group.revoked);
+    card.insert(QStringLiteral("startHole"), first <= group.group.startHole && group.group.startHole <= last
+                                                 ? group.group.startHole
+                                                 : first);
     card.insert(QStringLiteral("firstHole"), first);
     card.insert(QStringLiteral("lastHole"), last);
     card.insert(QStringLiteral("players"), playersJson);

@@ -20,8 +20,9 @@ namespace pinvale::web {
 // write.
 std::optional<scoring::HoleWrite> parseHoleWrite(const QByteArray& body, QString* why = nullptr);
 
-// The group's card as stored now: its round, start and lock, the holes it plays, and each player's name, pars,
-// strokes and net strokes (null where no score is stored). Nothing, with the reason, when it cannot be read.
+// The group's card as stored now: its round, start, lock and whether the round is closed to phones, the holes it
+// plays and the hole it starts on, and each player's name, pars, strokes and net strokes (null where no score is
+// stored; a net of 0 or less is a score). Nothing, with the reason, when it cannot be read.
 std::optional<QByteArray> groupCardJson(TDM& dm, const scoring::KeyedGroup& group, QString* error = nullptr);
 
 } // namespace pinvale::web

@@ -234,8 +234,16 @@ std::optional<PhoneScoring::Target> PhoneScoring::targetOf(const QByteArray& pat
     return target;
 }
 
+HttpResponse PhoneScoring::shutOut()
+{
+    return HttpResponse::text(429, "Too many unknown scoring links from this address; try again later");
+}
+
 HttpResponse PhoneScoring::unknownKey(const HttpRequest& request)
 {
+    // An address shut out is told so, and what it sends then counts no further.
+    if (m_guard.blocked(request.peer))
+        return shutOut();
     if (m_guard.unknownKey(request.peer))
         qWarning().noquote() << QStringLiteral("Scores from phones: %1 is shut out for 5 minutes after trying scoring "
                                                "keys the program never gave out")
@@ -245,8 +253,8 @@ HttpResponse PhoneScoring::unknownKey(const HttpRequest& request)
 
 void PhoneScoring::page(const HttpRequest& request, const HttpReply& reply)
 {
-    if (m_guard.blocked(request.peer))
-        return reply(HttpResponse::text(429, "Too many unknown scoring links from this address; try again later"));
+    // An address shut out for guessing is still looked up: a phone behind it (a clubhouse's network is one
+    // address) whose key the program gave out is answered as ever.
     const std::optional<Target> target = targetOf(request.path);
     if (!target || !scoring::isScoringKeyText(target->key) || (!target->rest.isEmpty() && target->rest != "/card"))
         return reply(unknownKey(request));
@@ -257,7 +265,8 @@ void PhoneScoring::page(const HttpRequest& request, const HttpReply& reply)
     answerAfter(
         reply, target->key,
         [known, key = target->key](TDM& dm) {
-            const auto found = scoring::PhoneKeys(dm).find(key);
+            // A revoked key opens the page too: it tells the round is closed and shows the card as stored.
+            const auto found = scoring::PhoneKeys(dm).findIssued(key);
             if (found)
                 *known = found->has_value();
         },
@@ -277,26 +286,33 @@ void PhoneScoring::card(const HttpRequest& request, const QString& key, const Ht
     struct Read
     {
         bool known = false;
+        bool closed = false;
         std::optional<QByteArray> json;
     };
     auto read = std::make_shared<Read>();
     answerAfter(
         reply, key,
         [read, key](TDM& dm) {
-            const auto found = scoring::PhoneKeys(dm).find(key);
+            const auto found = scoring::PhoneKeys(dm).findIssued(key);
             if (!found)
                 return;
             read->known = found->has_value();
-            if (read->known)
+            if (read->known) {
+                read->closed = (*found)->group.revoked;
                 read->json = groupCardJson(dm, **found);
-            else
+            } else {
                 read->json = QByteArray();
+            }
         },
         [this, read, request]() -> HttpResponse {
             if (!read->json)
                 return busy();
             if (!read->known)
                 return unknownKey(request);
+            // A key revoked since: the round is closed to phones (410, once: the page stops asking), its card as
+            // stored.
+            if (read->closed)
+                return {410, kJson, *read->json, {}};
             const QByteArray tag = cardTag(*read->json);
             if (request.header("if-none-match") == tag)
                 return {304, {}, {}, {{"ETag", tag}}};
@@ -306,8 +322,6 @@ void PhoneScoring::card(const HttpRequest& request, const QString& key, const Ht
 
 void PhoneScoring::save(const HttpRequest& request, const HttpReply& reply)
 {
-    if (m_guard.blocked(request.peer))
-        return reply(HttpResponse::text(429, "Too many unknown scoring links from this address; try again later"));
     const std::optional<Target> target = targetOf(request.path);
     if (!target || !scoring::isScoringKeyText(target->key) || target->rest != "/hole")
         return reply(unknownKey(request));
@@ -333,8 +347,8 @@ void PhoneScoring::save(const HttpRequest& request, const HttpReply& reply)
         [saved, key = target->key, write = *write, address = request.peer.toString()](TDM& dm) {
             saved->result = scoring::writeHoleFromPhone(dm, key, write, address);
             if (saved->result.group) {
-                // The card as stored after the write, with the group's lock as it stands now.
-                const auto found = scoring::PhoneKeys(dm).find(key);
+                // The card as stored after the write, with the group's lock (or the round's close) as it stands now.
+                const auto found = scoring::PhoneKeys(dm).findIssued(key);
                 if (found && found->has_value())
                     saved->card = groupCardJson(dm, **found);
             }
@@ -366,11 +380,15 @@ HttpResponse PhoneScoring::saveAnswer(const HttpRequest& request, const scoring:
             return {200, kJson, "{}", {}};
         return busy();
     }
+    if (result.outcome == HoleWriteOutcome::Closed)
+        return {410, kJson, *card, {}};
     if (result.outcome == HoleWriteOutcome::Locked)
         return {403, kJson, *card, {}};
     if (result.outcome == HoleWriteOutcome::ChangedMeanwhile) {
+        // Who changed it: a phone of the group whose write stands, or the desk.
         const QByteArray storedValue = result.stored ? QByteArray::number(*result.stored) : QByteArray("null");
-        return {409, kJson, "{\"stored\":" + storedValue + ",\"card\":" + *card + '}', {}};
+        const QByteArray by = result.storedByPhone ? "phone" : "desk";
+        return {409, kJson, "{\"stored\":" + storedValue + ",\"by\":\"" + by + "\",\"card\":" + *card + '}', {}};
     }
     return {200, kJson, *card, {{"ETag", cardTag(*card)}}};
 }

@@ -20,9 +20,11 @@
 // as stored (tagged, so that an unchanged card costs a 304), `POST /s/<key>/hole` a hole saved. Every database step
 // goes to the threads of this service, each holding a connection of its own to the program's database (never the
 // screen's), the steps of one key in turn; the request waits for it without holding a thread of the server, and is
-// answered once the step is done with what it did (a save that was stored is never told otherwise). Every request is checked here: the key (unknown
-// keys counted per address and shutting it out), the body (JSON only, at most 1 KB: a form posted from another site
-// is refused, and no cookie or CORS header is ever given), and the writes a second per key and address.
+// answered once the step is done with what it did (a save that was stored is never told otherwise). Every request is
+// checked here: the key (keys the program never gave out counted per address and shutting it out; a revoked key
+// answered 410 with its card as stored, the round closed; a key given out answered also from an address shut out),
+// the body (JSON only, at most 1 KB: a form posted from another site is refused, and no cookie or CORS header is ever
+// given), and the writes a second per key and address.
 namespace pinvale::web {
 
 // The longest a request waits for its turn at the database: one not begun by then is answered 503 and never runs.
@@ -93,7 +95,10 @@ private:
         QByteArray rest;
     };
     static std::optional<Target> targetOf(const QByteArray& path);
+    // A key the program never gave out (a revoked one is known: its round is closed): counted against the address,
+    // which a run of them shuts out; an address shut out is answered 429.
     HttpResponse unknownKey(const HttpRequest& request);
+    static HttpResponse shutOut();
     void card(const HttpRequest& request, const QString& key, const HttpReply& reply);
     HttpResponse saveAnswer(const HttpRequest& request, const scoring::HoleWriteResult& result,
                             const std::optional<QByteArray>& card);

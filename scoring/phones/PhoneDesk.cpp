@@ -189,12 +189,12 @@ QString PhoneDesk::changedBy(const TournamentKey& tournament, int round, int pla
 
 std::optional<QString> phoneStateMarker(TDM& dm, const TournamentKey& tournament, int round, QString* error)
 {
-    // The keys by their count and their least and greatest (new keys are drawn at random: a round closed and opened
-    // again between two reads moves them), the locked cards by their players, the list by its length.
+    // The live keys by their count and their least and greatest (new keys are drawn at random: a round closed and
+    // opened again between two reads moves them; a revoked key stays stored, uncounted), the locked cards by their players, the list by its length.
     const QString where = QStringLiteral("WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ?");
     const QString sql =
         QStringLiteral("SELECT (SELECT COUNT(*) || ':' || COALESCE(MIN(SCORINGKEY), '') || ':' "
-                       "|| COALESCE(MAX(SCORINGKEY), '') FROM PHONEKEYS %1), "
+                       "|| COALESCE(MAX(SCORINGKEY), '') FROM PHONEKEYS %1 AND COALESCE(REVOKED, 0) = 0), "
                        "(SELECT COUNT(*) || ':' || COALESCE(SUM(PLYERID), 0) || ':' "
                        "|| COALESCE(SUM(MOD(PLYERID, 9973) * MOD(PLYERID, 9973)), 0) FROM PHONELOCKS %1), "
                        "(SELECT COUNT(*) FROM PHONEAUDIT %1) FROM RDB$DATABASE")

@@ -46,7 +46,9 @@ std::optional<int> strokesOrNone(const QVariant& value)
     return value.toInt();
 }
 
-const QString kGroupColumns = QStringLiteral("GROUPNO, STARTTEXT, SCORINGKEY, TEAMS");
+const QString kGroupColumns = QStringLiteral("GROUPNO, STARTTEXT, SCORINGKEY, TEAMS, STARTHOLE, REVOKED");
+// The keys that open their groups now; a revoked key stays stored only to be recognised.
+const QString kLive = QStringLiteral("COALESCE(REVOKED, 0) = 0");
 
 PhoneGroup groupOfRow(const QSqlRecord& r)
 {
@@ -55,6 +57,9 @@ PhoneGroup groupOfRow(const QSqlRecord& r)
     group.start = r.value(1).toString();
     group.key = r.value(2).toString().trimmed();
     group.teams = teamsOf(r.value(3).toString());
+    // A key given out before start holes were kept starts on hole 1.
+    group.startHole = isHole(r.value(4).toInt()) ? r.value(4).toInt() : 1;
+    group.revoked = r.value(5).toInt() != 0;
     return group;
 }
 
@@ -133,8 +138,9 @@ bool PhoneKeys::open(const TournamentKey& tournament, int round, QString* error)
             break;
         }
         ok = m_dm.exec(QStringLiteral("INSERT INTO PHONEKEYS (PLYFLD, PLYFLDNO, RNDNO, GROUPNO, SCORINGKEY, STARTTEXT, "
-                                      "TEAMS) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                       {tournament.plyfld, tournament.plyfldno, round, ++lastGroup, *key, start.start.left(40), teamList},
+                                      "TEAMS, STARTHOLE, REVOKED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                       {tournament.plyfld, tournament.plyfldno, round, ++lastGroup, *key, start.start.left(40), teamList,
+                        start.startHole},
                        error);
         if (!ok)
             break;
@@ -144,7 +150,8 @@ bool PhoneKeys::open(const TournamentKey& tournament, int round, QString* error)
 
 bool PhoneKeys::close(const TournamentKey& tournament, int round, QString* error)
 {
-    const bool ok = m_dm.exec(QStringLiteral("DELETE FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ?"),
+    const bool ok = m_dm.exec(QStringLiteral("UPDATE PHONEKEYS SET REVOKED = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                             "AND RNDNO = ? AND %1").arg(kLive),
                               {tournament.plyfld, tournament.plyfldno, round}, error);
     return commitOrUndo(ok, error);
 }
@@ -152,7 +159,7 @@ bool PhoneKeys::close(const TournamentKey& tournament, int round, QString* error
 std::optional<bool> PhoneKeys::isOpen(const TournamentKey& tournament, int round, QString* error) const
 {
     const auto found = m_dm.rows(QStringLiteral("SELECT FIRST 1 1 FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                                "AND RNDNO = ?"),
+                                                "AND RNDNO = ? AND %1").arg(kLive),
                                  {tournament.plyfld, tournament.plyfldno, round}, error);
     if (!found)
         return std::nullopt;
@@ -221,8 +228,8 @@ std::optional<std::vector<PhoneGroup>> PhoneKeys::groups(const TournamentKey& to
 {
     std::vector<PhoneGroup> groups;
     const bool read = m_dm.forEachRow(QStringLiteral("SELECT %1 FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                                     "AND RNDNO = ? ORDER BY GROUPNO")
-                                          .arg(kGroupColumns),
+                                                     "AND RNDNO = ? AND %2 ORDER BY GROUPNO")
+                                          .arg(kGroupColumns, kLive),
                                       {tournament.plyfld, tournament.plyfldno, round},
                                       [&groups](const QSqlRecord& r) {
                                           groups.push_back(groupOfRow(r));
@@ -262,11 +269,20 @@ std::optional<std::set<int>> PhoneKeys::lockedPlayers(const TournamentKey& tourn
 
 std::optional<std::optional<KeyedGroup>> PhoneKeys::find(const QString& key, QString* error) const
 {
+    auto found = findIssued(key, error);
+    if (found && found->has_value() && (*found)->group.revoked)
+        return std::optional<KeyedGroup>{};
+    return found;
+}
+
+std::optional<std::optional<KeyedGroup>> PhoneKeys::findIssued(const QString& key, QString* error) const
+{
     // A text of another form is never stored: no statement for it.
     if (!isScoringKeyText(key))
         return std::optional<KeyedGroup>{};
-    const auto found = m_dm.rows(QStringLiteral("SELECT %1, PLYFLD, PLYFLDNO, RNDNO FROM PHONEKEYS "
-                                                "WHERE SCORINGKEY = ?")
+    // A live key before a revoked one (two random keys of 128 bits never meet; the order only makes it certain).
+    const auto found = m_dm.rows(QStringLiteral("SELECT FIRST 1 %1, PLYFLD, PLYFLDNO, RNDNO FROM PHONEKEYS "
+                                                "WHERE SCORINGKEY = ? ORDER BY COALESCE(REVOKED, 0)")
                                      .arg(kGroupColumns),
                                  {key}, error);
     if (!found)
@@ -276,8 +292,8 @@ std::optional<std::optional<KeyedGroup>> PhoneKeys::find(const QString& key, QSt
     const QSqlRecord& r = found->front();
     KeyedGroup keyed;
     keyed.group = groupOfRow(r);
-    keyed.tournament = TournamentKey{r.value(4).toDate(), r.value(5).toInt()};
-    keyed.round = r.value(6).toInt();
+    keyed.tournament = TournamentKey{r.value(6).toDate(), r.value(7).toInt()};
+    keyed.round = r.value(8).toInt();
     std::optional<std::vector<GroupPlayer>> players = groupPlayers(keyed.tournament, keyed.round, keyed.group.teams, error);
     if (!players)
         return std::nullopt;
@@ -300,7 +316,7 @@ std::optional<std::optional<KeyedGroup>> PhoneKeys::find(const QString& key, QSt
 bool PhoneKeys::setLocked(const TournamentKey& tournament, int round, int group, bool locked, QString* error)
 {
     const auto found = m_dm.rows(QStringLiteral("SELECT TEAMS FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? "
-                                                "AND RNDNO = ? AND GROUPNO = ?"),
+                                                "AND RNDNO = ? AND GROUPNO = ? AND %1").arg(kLive),
                                  {tournament.plyfld, tournament.plyfldno, round, group}, error);
     if (!found)
         return false;

@@ -15,11 +15,13 @@ class TDM;
 
 // Scores from the players' phones: each group of a round's tee sheet gets a scoring key while the round is open to
 // phones. The key (128 bits from the system's secure source, as 32 hex digits) is the group's only credential: it
-// opens that group's players in that round and nothing else. Closing the round revokes every key; a group's card
-// can be locked (the signed card handed in), which turns its phones read-only. The lock is kept on each player's
-// card of the round, not on the key: it lasts through closing and opening the round again, until the chair lifts
-// it. Every write a phone makes is kept in a list the desk reads. Stored in PHONEKEYS (one row per keyed group),
-// PHONELOCKS (one row per locked card) and PHONEAUDIT; every value is bound.
+// opens that group's players in that round and nothing else. Closing the round revokes every key: a revoked key is
+// kept, so that a phone still holding it is told the round is closed (and reads its card as stored) instead of being
+// taken for a guesser; opening the round again gives every group a new key. A group's card can be locked (the
+// signed card handed in), which turns its phones read-only. The lock is kept on each player's card of the round, not
+// on the key: it lasts through closing and opening the round again, until the chair lifts it. Every write a phone
+// makes is kept in a list the desk reads. Stored in PHONEKEYS (one row per key), PHONELOCKS (one row per locked
+// card) and PHONEAUDIT; every value is bound.
 namespace pinvale::scoring {
 
 struct GroupPlayer
@@ -33,10 +35,12 @@ struct PhoneGroup
 {
     int group = 0;              // 1, 2, ... in tee order when the round was opened
     QString start;              // as the tee sheet timed it when the round was opened: "8:10", "Hole 5B"
+    int startHole = 1;          // the hole the group tees off on: its shotgun hole, or its tee
     QString key;                // 32 lower-case hex digits
     std::vector<int> teams;     // the main event's teams (T0_TM) the group holds
     std::vector<GroupPlayer> players; // the teams' players in the round, in tee order
     bool locked = false;        // a card of the group is locked
+    bool revoked = false;       // the round was closed since: the key reads the card, never writes
 
     // The path a phone opens: "/s/<key>".
     QString path() const { return QStringLiteral("/s/") + key; }
@@ -91,6 +95,9 @@ public:
     // The group a key opens. Inside nothing when the key is unknown or revoked (no error); nothing at all when the
     // read failed.
     std::optional<std::optional<KeyedGroup>> find(const QString& key, QString* error = nullptr) const;
+    // The group a key of this program opened, also once revoked (`group.revoked` then set). Inside nothing only for
+    // a key the program never gave out; nothing at all when the read failed.
+    std::optional<std::optional<KeyedGroup>> findIssued(const QString& key, QString* error = nullptr) const;
 
     // Locks (or unlocks) a group's card, each of its players' cards: its phones may read but no longer write.
     // Committed; false with the reason when the group holds no key (the round closed meanwhile).

@@ -4,6 +4,7 @@
 #include "core/database/TDM.h"
 #include "scoring/entry/RoundData.h"
 #include "scoring/entry/ScorePosting.h"
+#include "scoring/phones/PhoneDesk.h"
 
 namespace pinvale::scoring {
 
@@ -28,6 +29,18 @@ HoleWriteResult failed(QString error)
     return result;
 }
 
+// The stored value of the hole is a phone's: the last write a phone made of it left what is stored (the desk has
+// not typed over it since), as the desk marks the holes that came from a phone.
+bool phoneWriteStands(const PhoneKeys& keys, const KeyedGroup& group, int player, int hole, std::optional<int> stored)
+{
+    const std::optional<std::vector<PhoneWrite>> writes = keys.writes(group.tournament, group.round);
+    if (!writes)
+        return false;
+    const auto last = lastPhoneWrites(*writes);
+    const auto found = last.find({player, hole});
+    return found != last.end() && found->second.after == stored;
+}
+
 } // namespace
 
 HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite& write, const QString& address)
@@ -35,7 +48,7 @@ HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite&
     HoleWriteResult result;
     QString error;
     PhoneKeys keys(dm);
-    const auto found = keys.find(key, &error);
+    const auto found = keys.findIssued(key, &error);
     if (!found)
         return failed(error);
     if (!found->has_value()) {
@@ -44,6 +57,10 @@ HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite&
     }
     result.group = **found;
     const KeyedGroup& group = *result.group;
+    if (group.group.revoked) {
+        result.outcome = HoleWriteOutcome::Closed;
+        return result;
+    }
     if (group.group.locked) {
         result.outcome = HoleWriteOutcome::Locked;
         return result;
@@ -83,6 +100,7 @@ HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite&
         }
         if (now != write.seen) {
             result.outcome = HoleWriteOutcome::ChangedMeanwhile;
+            result.storedByPhone = phoneWriteStands(keys, group, write.player, write.hole, now);
             return result;
         }
         Card holes = stored->holes;

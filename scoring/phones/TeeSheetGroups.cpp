@@ -2,6 +2,7 @@
 
 #include "core/util/TimeOfDay.h"
 #include "scoring/entry/RoundData.h"
+#include "teesheet/cards/CardRules.h"
 #include "teesheet/TeeSheetSession.h"
 
 namespace pinvale::scoring {
@@ -15,6 +16,12 @@ QString teamStartText(const teesheet::TTObj& team, bool shotgun)
     if (team.holeno > 1)
         return time + QStringLiteral(" · Tee %1").arg(team.holeno);
     return time;
+}
+
+int teamStartHole(const teesheet::TTObj& team, bool shotgun)
+{
+    const int hole = shotgun ? teesheet::startHoleOfLabel(team.hole, true) : team.holeno;
+    return hole >= 1 && hole <= kHoleCount ? hole : 1;
 }
 
 namespace {
@@ -68,7 +75,7 @@ std::optional<std::vector<TeeSheetGroup>> teeSheetGroups(TDM& dm, const Tourname
     const teesheet::TTObj* previous = nullptr;
     for (const teesheet::PairingTeam& team : sheet.tree().teams()) {
         if (!previous || !sameStart(*previous, team.record, shotgun))
-            groups.push_back({teamStartText(team.record, shotgun), {}});
+            groups.push_back({teamStartText(team.record, shotgun), teamStartHole(team.record, shotgun), {}});
         groups.back().teams.push_back(team.record.team_no);
         previous = &team.record;
     }

@@ -35,7 +35,8 @@ std::optional<std::map<int, QString>> scoringLinks(TDM& dm, const TournamentKey&
     }
     std::map<int, QString> links;
     const bool read = dm.forEachRow(
-        QStringLiteral("SELECT SCORINGKEY, TEAMS FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ?"),
+        QStringLiteral("SELECT SCORINGKEY, TEAMS FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? AND RNDNO = ? "
+                       "AND COALESCE(REVOKED, 0) = 0"),
         {tournament.plyfld, tournament.plyfldno, round},
         [&](const QSqlRecord& r) {
             const QString link = base + QStringLiteral("/s/") + r.value(0).toString().trimmed();

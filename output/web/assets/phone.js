@@ -15,6 +15,7 @@ const wanted = {};      // "player:hole" -> strokes still to save
 const saving = {};      // "player:hole" -> a save is on its way
 const notes = {};       // "player:hole" -> what changed elsewhere
 let state = "loading";
+let poller = 0;         // the card's poll, stopped once the link is closed
 
 function el(tag, className, text) {
   const node = document.createElement(tag);
@@ -24,6 +25,8 @@ function el(tag, className, text) {
 }
 
 function setState(newState, message) {
+  // A closed link stays closed: an answer still under way changes nothing.
+  if (state === "closed" && newState !== "closed") return;
   state = newState;
   document.body.dataset.state = newState;
   document.getElementById("status").textContent = message;
@@ -40,11 +43,34 @@ function toPar(n) {
   return n > 0 ? "+" + n : "\u2212" + (-n);
 }
 
-function firstOpenHole() {
-  for (let h = card.firstHole; h <= card.lastHole; h++)
-    if (card.players.some(p => p.strokes[h - 1] === null)) return h;
-  return card.firstHole;
+// The holes in the order the group plays them: from its starting hole (a shotgun's, or the tee it starts from)
+// round to the one before it.
+function playingOrder() {
+  const span = card.lastHole - card.firstHole + 1;
+  const start = card.startHole || card.firstHole;
+  const order = [];
+  for (let i = 0; i < span; i++) order.push(card.firstHole + (start - card.firstHole + i) % span);
+  return order;
 }
+
+function firstOpenHole() {
+  const order = playingOrder();
+  for (const h of order)
+    if (card.players.some(p => p.strokes[h - 1] == null)) return h;
+  return order[0];
+}
+
+// The link is closed: said once, the card shown as last sent, and no more asking.
+function closeLink(message) {
+  if (poller) clearInterval(poller);
+  poller = 0;
+  for (const k of Object.keys(wanted)) delete wanted[k];
+  setState("closed", message);
+  render();
+}
+
+const closedRound = "Scoring from phones is closed for this round: the card shows as stored at the desk.";
+const noSuchLink = "This scoring link is not known: ask the desk for your group's code.";
 
 async function timedFetch(url, options) {
   const abort = new AbortController();
@@ -65,11 +91,13 @@ function takeCard(next) {
     shown[p.id] = shown[p.id] || {};
     for (let h = 1; h <= 18; h++) {
       const k = p.id + ":" + h;
-      if (!(k in wanted) && !saving[k]) shown[p.id][h] = p.strokes[h - 1];
+      // A closed round's card shows as stored, whatever this phone still meant to save.
+      if (card.closed || (!(k in wanted) && !saving[k])) shown[p.id][h] = p.strokes[h - 1];
     }
   }
   if (!hole) hole = firstOpenHole();
-  if (card.locked) setState("locked", "The card is locked at the desk: it can be read, not changed.");
+  if (card.closed) closeLink(closedRound);
+  else if (card.locked) setState("locked", "The card is locked at the desk: it can be read, not changed.");
   else if (state !== "lost" || Object.keys(saving).length === 0) setState("live", "Each tap is saved at once.");
   render();
 }
@@ -124,7 +152,7 @@ function render() {
     const played = sums(p);
     r.sofar.textContent = played.count ? toPar(played.gross - played.par) + " thru " + played.count : "not started";
     r.value.textContent = shown[p.id][hole] == null ? "\u2013" : String(shown[p.id][hole]);
-    r.minus.disabled = r.plus.disabled = card.locked || state === "closed";
+    r.minus.disabled = r.plus.disabled = card.locked || card.closed || state === "closed";
     r.note.textContent = notes[k] || "";
   }
   renderTotals();
@@ -159,7 +187,7 @@ function renderTotals() {
 }
 
 function step(id, by) {
-  if (card.locked || state === "closed") return;
+  if (card.locked || card.closed || state === "closed") return;
   const p = card.players.find(x => x.id === id);
   if (!p) return;
   const now = shown[p.id][hole];
@@ -178,7 +206,7 @@ function step(id, by) {
 
 async function save(player, h) {
   const k = player + ":" + h;
-  if (saving[k] || !(k in wanted)) return;
+  if (saving[k] || !(k in wanted) || state === "closed") return;
   saving[k] = true;
   const strokes = wanted[k];
   delete wanted[k];
@@ -199,17 +227,21 @@ async function save(player, h) {
       const body = JSON.parse(answer.body);
       delete saving[k];
       delete wanted[k];
-      notes[k] = body.stored == null ? "cleared at the desk" : "changed to " + body.stored + " at the desk";
+      // Who changed it: another phone of the group, or the desk.
+      const where = body.by === "phone" ? " on another phone of the group" : " at the desk";
+      notes[k] = (body.stored == null ? "cleared" : "changed to " + body.stored) + where;
       shown[player][h] = body.stored;
       takeCard(body.card);
     } else if (answer.status === 403) {
       delete saving[k];
       delete wanted[k];
       takeCard(JSON.parse(answer.body));
+    } else if (answer.status === 410) {
+      delete saving[k];
+      takeCard(JSON.parse(answer.body));
     } else if (answer.status === 404) {
       delete saving[k];
-      setState("closed", "This scoring link is closed: ask the desk.");
-      render();
+      closeLink(noSuchLink);
     } else if (answer.status === 429 || answer.status === 503) {
       if (!(k in wanted)) wanted[k] = strokes;
       delete saving[k];
@@ -221,7 +253,7 @@ async function save(player, h) {
       render();
     }
   } catch (e) {
-    if (!(k in wanted)) wanted[k] = strokes;
+    if (!(k in wanted) && state !== "closed") wanted[k] = strokes;
     delete saving[k];
     setState("lost", "Not saved yet: no connection to the program. Trying again\u2026");
     retry = 2000;
@@ -239,19 +271,22 @@ async function poll() {
       takeCard(JSON.parse(answer.body));
     } else if (answer.status === 304) {
       if (state === "lost") setState("live", "Each tap is saved at once.");
+    } else if (answer.status === 410) {
+      takeCard(JSON.parse(answer.body));
     } else if (answer.status === 404) {
-      setState("closed", "This scoring link is closed: ask the desk.");
-      render();
+      closeLink(noSuchLink);
     }
   } catch (e) {
     setState("lost", "No connection to the program: the scores shown may be out of date.");
   }
 }
 
+// The next or the previous hole in playing order: after 18 comes 1.
 function go(by) {
   if (!card) return;
-  const span = card.lastHole - card.firstHole + 1;
-  hole = card.firstHole + ((hole - card.firstHole + by) % span + span) % span;
+  const order = playingOrder();
+  const at = Math.max(0, order.indexOf(hole));
+  hole = order[((at + by) % order.length + order.length) % order.length];
   render();
   window.scrollTo(0, 0);
 }
@@ -260,4 +295,4 @@ document.getElementById("prev").addEventListener("click", () => go(-1));
 document.getElementById("next").addEventListener("click", () => go(+1));
 document.getElementById("nexthole").addEventListener("click", () => go(+1));
 poll();
-setInterval(poll, pollMs);
+poller = setInterval(poll, pollMs);

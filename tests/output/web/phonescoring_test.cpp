@@ -29,6 +29,10 @@ struct Stored
     int holes = 0;
     int listed = 0;
     bool operator==(const Stored&) const = default;
+    friend void PrintTo(const Stored& stored, std::ostream* os)
+    {
+        *os << "{" << stored.holes << " holes stored, " << stored.listed << " writes listed}";
+    }
 };
 
 Stored storedNow(TDM& dm, int round = 1)
@@ -73,7 +77,8 @@ void everyRefusalStoresNothing(TDM& dm, quint16 port)
     const std::vector<Case> cases{
         {"a made-up key", postRequest("/s/" + scoring::newScoringKey()->toLatin1() + "/hole", good), 404},
         {"a key of another form", postRequest("/s/' OR 1=1 --/hole", good), 404},
-        {"a revoked key", postRequest(otherRound.front().path().toLatin1() + "/hole", good), 404},
+        {"a revoked key", postRequest(otherRound.front().path().toLatin1() + "/hole",
+                                      holeBody(otherRound.front().players.front().id, 1, 4, std::nullopt)), 410},
         {"another path under the key", postRequest(mine + "/holes", good), 404},
         {"hole 19", postRequest(mine + "/hole", holeBody(player, 19, 4, std::nullopt)), 400},
         {"hole 0", postRequest(mine + "/hole", holeBody(player, 0, 4, std::nullopt)), 400},
@@ -157,6 +162,8 @@ void savedHolesReachTheCard(TDM& dm, TDM& desk, quint16 port)
     const HttpAnswer second = saveHole(port, path, player, 1, 4, std::nullopt);
     EXPECT_EQ(second.status, 409);
     EXPECT_EQ(QJsonDocument::fromJson(second.body).object().value(QStringLiteral("stored")).toInt(), 5);
+    EXPECT_EQ(QJsonDocument::fromJson(second.body).object().value(QStringLiteral("by")).toString(), QStringLiteral("phone"))
+        << "the value stored is the other phone's";
     // Over what it now shows, it changes it; a save of what is stored writes nothing.
     EXPECT_EQ(saveHole(port, path, player, 1, 4, 5).status, 200);
     EXPECT_EQ(saveHole(port, path, player, 1, 4, 4).status, 200);
@@ -170,6 +177,7 @@ void savedHolesReachTheCard(TDM& dm, TDM& desk, quint16 port)
     const HttpAnswer overDesk = saveHole(port, path, mate, 3, 7, std::nullopt);
     EXPECT_EQ(overDesk.status, 409);
     EXPECT_EQ(QJsonDocument::fromJson(overDesk.body).object().value(QStringLiteral("stored")).toInt(), deskCard[2]);
+    EXPECT_EQ(QJsonDocument::fromJson(overDesk.body).object().value(QStringLiteral("by")).toString(), QStringLiteral("desk"));
     EXPECT_EQ(cardHole(QJsonDocument(QJsonDocument::fromJson(overDesk.body).object().value(QStringLiteral("card"))
                                          .toObject()).toJson(), mate, 3),
               deskCard[2]);
@@ -250,16 +258,72 @@ TEST(PhoneScoring, AnAddressTryingUnknownKeysIsShutOut)
     const PhoneGuardLimits limits;
     for (int i = 0; i < limits.unknownKeys; ++i)
         ASSERT_EQ(cardOf(QStringLiteral("/s/") + *scoring::newScoringKey(), guesser), 404) << i;
-    // Shut out, also with a key it holds and for its saves; another address is still answered.
-    EXPECT_EQ(cardOf(groups[0].path(), guesser), 429);
+    // Shut out for the keys it makes up, of any form, for the page, the card and a save, nothing stored ...
     const Stored before = storedNow(db.dm());
+    const QByteArray madeUp = "/s/" + scoring::newScoringKey()->toLatin1();
+    for (const QByteArray& request : {"GET " + madeUp + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n",
+                                      "GET " + madeUp + " HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n",
+                                      QByteArray("GET /s/nokey HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n"),
+                                      postRequest(madeUp + "/hole", holeBody(groups[0].players[0].id, 1, 4, std::nullopt))})
+        EXPECT_EQ(phoneRequest(port, request, guesser).status, 429) << request.toStdString();
+    EXPECT_EQ(storedNow(db.dm()), before);
+    // ... but a phone behind that address (a clubhouse's network is one) with a key the program gave out is answered
+    // as ever: its card, its page, its saves, and a new key's first use after the round was closed and reopened.
+    EXPECT_EQ(cardOf(groups[0].path(), guesser), 200);
     EXPECT_EQ(phoneRequest(port, postRequest(groups[0].path().toLatin1() + "/hole",
                                              holeBody(groups[0].players[0].id, 1, 4, std::nullopt)),
                            guesser)
                   .status,
-              429);
+              200);
+    ASSERT_TRUE(scoring::PhoneKeys(db.dm()).close(kTournament, 1));
+    EXPECT_EQ(cardOf(groups[0].path(), guesser), 410);
+    const std::vector<scoring::PhoneGroup> reopened = openToPhones(db.dm());
+    ASSERT_FALSE(reopened.empty());
+    EXPECT_EQ(cardOf(reopened[0].path(), guesser), 200);
+    EXPECT_EQ(phoneRequest(port, "GET " + reopened[1].path().toLatin1() + " HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n",
+                           guesser).status,
+              200);
+    EXPECT_EQ(cardOf(groups[0].path(), QHostAddress(QStringLiteral("127.0.0.78"))), 410);
+}
+
+// A key the program gave out and revoked since (the round closed to phones) is no guess: its page opens, its card
+// is answered closed (410) with the card as stored, a save is refused with it, and no number of them from one
+// address shuts it out.
+TEST(PhoneScoring, ARevokedKeyIsAnsweredClosedWithItsCardAndNeverCountsAsAGuess)
+{
+    TestDatabase db;
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(db, &error, 8, 2)) << error.toStdString();
+    ServedBoard served(db.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const quint16 port = served.service.port();
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
+    ASSERT_FALSE(groups.empty());
+    const QByteArray path = groups[0].path().toLatin1();
+    const int player = groups[0].players[0].id;
+    ASSERT_EQ(saveHole(port, groups[0].path(), player, 1, 5, std::nullopt).status, 200);
+    ASSERT_TRUE(scoring::PhoneKeys(db.dm()).close(kTournament, 1));
+    const Stored before = storedNow(db.dm());
+    const PhoneGuardLimits limits;
+    for (int i = 0; i < 3 * limits.unknownKeys; ++i) {
+        const HttpAnswer card = phoneRequest(port, "GET " + path + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n");
+        ASSERT_EQ(card.status, 410) << i << ": " << card.body.toStdString();
+        if (i == 0) {
+            const QJsonObject json = QJsonDocument::fromJson(card.body).object();
+            EXPECT_TRUE(json.value(QStringLiteral("closed")).toBool()) << card.body.toStdString();
+            EXPECT_EQ(cardHole(card.body, player, 1), 5);
+        }
+    }
+    EXPECT_EQ(phoneRequest(port, "GET " + path + " HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n").status, 200);
+    const HttpAnswer refused = phoneRequest(port, postRequest(path + "/hole", holeBody(player, 1, 4, 5)));
+    EXPECT_EQ(refused.status, 410);
+    EXPECT_EQ(cardHole(refused.body, player, 1), 5);
     EXPECT_EQ(storedNow(db.dm()), before);
-    EXPECT_EQ(cardOf(groups[0].path(), QHostAddress(QStringLiteral("127.0.0.78"))), 200);
+    // Never shut out: a key of the reopened round opens at once from the same address.
+    const std::vector<scoring::PhoneGroup> reopened = openToPhones(db.dm());
+    ASSERT_FALSE(reopened.empty());
+    EXPECT_EQ(phoneRequest(port, "GET " + reopened[0].path().toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n").status,
+              200);
 }
 
 class PhoneScoringOnServer : public ServerTest

@@ -2,6 +2,8 @@
 
 // The fields the phones' tests play: the posting field's four-player teams (one team a tee time), or its course and
 // games with an individual main event (the tee sheet puts two players to a tee time).
+#include "teesheet/TeeSheetStore.h"
+#include "teesheet/TeeTimeSetup.h"
 #include "tests/core/database/PostingField.h"
 
 namespace pinvale::test::phone_field {
@@ -36,6 +38,20 @@ inline bool buildIndividualField(TestDatabase& db, QString* error, int players =
             return false;
     }
     return db.dm().commitRetaining(error);
+}
+
+// Round `round` set up as a shotgun of one team a hole whose first team tees off on `firstHole`, the next on the
+// hole after, and so on (the holes before it start nobody).
+inline bool shotgunFrom(TestDatabase& db, int round, int firstHole, QString* error)
+{
+    teesheet::TeeTimeSetup setup;
+    setup.shotgun = true;
+    setup.forward = true;
+    setup.groups[0].startHole = firstHole;
+    for (std::size_t h = 0; h < setup.oddGrid.size(); ++h)
+        setup.oddGrid[h] = setup.evenGrid[h] = int(h) + 1 < firstHole ? teesheet::NoStart : teesheet::SlotA;
+    return teesheet::TeeSheetStore(db.dm(), tournament()).saveTeeTime(round, teesheet::toRow(setup), error)
+           && db.dm().commitRetaining(error);
 }
 
 } // namespace pinvale::test::phone_field

@@ -122,11 +122,59 @@ TEST(PhoneKeys, ClosingRevokesEveryKeyAndReopeningGivesNewOnes)
     // The other round's keys are its own.
     EXPECT_TRUE(keys.find(otherRound.front().key).value_or(std::nullopt).has_value());
 
+    // A revoked key is still known as one the program gave out: its group, told closed; one never given is not.
+    for (const PhoneGroup& group : before) {
+        const auto issued = keys.findIssued(group.key, &error);
+        ASSERT_TRUE(issued) << error.toStdString();
+        ASSERT_TRUE(issued->has_value()) << "revoked key of group " << group.group << " taken for a guess";
+        EXPECT_TRUE((*issued)->group.revoked);
+        EXPECT_EQ((*issued)->group.group, group.group);
+        EXPECT_EQ(idsOf((*issued)->group.players), idsOf(group.players));
+    }
+    EXPECT_FALSE(keys.findIssued(*newScoringKey()).value_or(std::nullopt).has_value());
+    EXPECT_FALSE(keys.findIssued(otherRound.front().key).value_or(std::nullopt)->group.revoked);
+
     const std::vector<PhoneGroup> after = openedGroups(db);
     ASSERT_EQ(after.size(), before.size());
-    for (std::size_t g = 0; g < after.size(); ++g)
+    for (std::size_t g = 0; g < after.size(); ++g) {
         EXPECT_NE(after[g].key, before[g].key);
+        EXPECT_EQ(after[g].group, before[g].group) << "reopened, the groups keep their numbers";
+        EXPECT_FALSE(after[g].revoked);
+        EXPECT_TRUE(keys.find(after[g].key).value_or(std::nullopt).has_value());
+    }
     EXPECT_FALSE(keys.find(before.front().key).value_or(std::nullopt).has_value());
+    EXPECT_TRUE(keys.findIssued(before.front().key).value_or(std::nullopt)->group.revoked);
+    // Locking after the reopening locks the group's new key only.
+    ASSERT_TRUE(keys.setLocked(tournament(), 1, 1, true, &error)) << error.toStdString();
+    EXPECT_TRUE(keys.find(after.front().key).value_or(std::nullopt)->group.locked);
+}
+
+// Each group's phone opens on the hole the group tees off on: with a shotgun its own hole, else the first.
+TEST(PhoneKeys, EachGroupKnowsTheHoleItStartsOn)
+{
+    struct Case
+    {
+        int firstShotgunHole; // 0: tee times
+        std::vector<int> startHoles;
+    };
+    for (const Case& c : {Case{0, {1, 1, 1, 1}}, Case{5, {5, 6, 7, 8}}, Case{12, {12, 13, 14, 15}}}) {
+        SCOPED_TRACE(c.firstShotgunHole);
+        TestDatabase db;
+        QString error;
+        ASSERT_TRUE(phone_field::buildTeamField(db, &error)) << error.toStdString();
+        if (c.firstShotgunHole > 0)
+            ASSERT_TRUE(phone_field::shotgunFrom(db, 1, c.firstShotgunHole, &error)) << error.toStdString();
+        const std::vector<PhoneGroup> groups = openedGroups(db);
+        ASSERT_EQ(groups.size(), c.startHoles.size());
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            EXPECT_EQ(groups[g].startHole, c.startHoles[g]) << groups[g].start.toStdString();
+            EXPECT_EQ(PhoneKeys(db.dm()).find(groups[g].key).value_or(std::nullopt)->group.startHole,
+                      c.startHoles[g]);
+            if (c.firstShotgunHole > 0)
+                EXPECT_TRUE(groups[g].start.startsWith(QStringLiteral("Hole %1-").arg(c.startHoles[g])))
+                    << groups[g].start.toStdString();
+        }
+    }
 }
 
 TEST(PhoneKeys, AKeyOfAnyOtherFormOrNeverGivenFindsNothing)
