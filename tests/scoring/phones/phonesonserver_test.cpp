@@ -10,6 +10,7 @@
 #include "tests/core/database/ServerTest.h"
 #include "tests/scoring/phones/DeskOnScreen.h"
 #include "tests/scoring/phones/PhoneSaves.h"
+#include "tests/support/ResultPrinters.h"
 #include "tests/support/FakeCurrentTournament.h"
 #include "tests/support/ScreenHarness.h"
 #include "tests/support/UserActions.h"
