@@ -94,4 +94,26 @@ bool PhoneGuard::unknownKey(const QHostAddress& address)
     return true;
 }
 
+ShutOutKey PhoneGuard::shutOutKey(const QString& key)
+{
+    const QMutexLocker lock(&m_mutex);
+    if (m_issued.contains(key))
+        return ShutOutKey::Issued;
+    const qint64 now = m_clock();
+    if (m_issuedReading || (m_issuedReadAt && now - *m_issuedReadAt < m_limits.issuedReadMs))
+        return ShutOutKey::Refused;
+    m_issuedReading = true;
+    m_issuedReadAt = now;
+    return ShutOutKey::ReadKeys;
+}
+
+bool PhoneGuard::keysRead(std::optional<QSet<QString>> keys, const QString& key)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_issuedReading = false;
+    if (keys)
+        m_issued = std::move(*keys);
+    return m_issued.contains(key);
+}
+
 } // namespace pinvale::web

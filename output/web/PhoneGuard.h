@@ -3,14 +3,20 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 // What bounds the phones' requests beyond the server's own limits: writes a second per key and per address, and an
 // address that tries many keys the program never gave out is shut out for a while (a key is 128 random bits, so
-// guessing is hopeless; counting it makes trying cost the guesser). Safe to call from the server's threads at once.
+// guessing is hopeless; counting it makes trying cost the guesser). An address shut out still reaches the database
+// with a key the program gave out (a clubhouse's phones share one address with whoever guesses there): checked in
+// memory against the keys as last read, which are read again at most once each `issuedReadMs`, however many
+// requests come, so that a shut-out address costs the database nothing more. Safe to call from the server's
+// threads at once.
 namespace pinvale::web {
 
 struct PhoneGuardLimits
@@ -20,6 +26,15 @@ struct PhoneGuardLimits
     int unknownKeys = 20;       // within unknownWindowMs from one address ...
     qint64 unknownWindowMs = 60 * 1000;
     qint64 blockMs = 5 * 60 * 1000; // ... shut that address out this long
+    qint64 issuedReadMs = 1000;     // the keys the program gave out read again at most this often
+};
+
+// What an address shut out may do with a key.
+enum class ShutOutKey
+{
+    Issued,   // a key the program gave out, as last read: it goes on as from any address
+    ReadKeys, // not among them, and it is time to read them again: the caller reads them and hands them in
+    Refused,  // not among them, read lately (or being read): answered at once, without the database
 };
 
 class PhoneGuard
@@ -36,6 +51,11 @@ public:
     // Counts a key the program does not know from `address`; true when that shuts the address out now (the caller
     // logs it).
     bool unknownKey(const QHostAddress& address);
+
+    // For an address shut out: `key` against the keys the program gave out as last read.
+    ShutOutKey shutOutKey(const QString& key);
+    // The keys read after a `ReadKeys` (nothing when the read failed); whether `key` is among them.
+    bool keysRead(std::optional<QSet<QString>> keys, const QString& key);
 
 private:
     // Times within the window kept, older ones dropped; how many are left.
@@ -55,6 +75,9 @@ private:
     Counts m_keyWrites, m_addressWrites, m_unknown;
     QHash<QString, qint64> m_blockedUntil;
     qsizetype m_blockedPruneAt = 0;
+    QSet<QString> m_issued;
+    std::optional<qint64> m_issuedReadAt; // when the keys were last read (or are being read)
+    bool m_issuedReading = false;
 };
 
 } // namespace pinvale::web

@@ -251,20 +251,58 @@ HttpResponse PhoneScoring::unknownKey(const HttpRequest& request)
     return HttpResponse::text(404, "No such scoring link: ask the desk for your group's code");
 }
 
+void PhoneScoring::unlessShutOut(const HttpRequest& request, const QString& key, const HttpReply& reply,
+                                 std::function<void()> go)
+{
+    // An address shut out for guessing goes on only with a key the program gave out (a phone behind it: a
+    // clubhouse's network is one address), checked in memory; the keys are read again at most once a second
+    // whatever comes in, and anything else is answered without the database.
+    if (!m_guard.blocked(request.peer))
+        return go();
+    switch (m_guard.shutOutKey(key)) {
+    case ShutOutKey::Issued:
+        return go();
+    case ShutOutKey::Refused:
+        return reply(shutOut());
+    case ShutOutKey::ReadKeys:
+        break;
+    }
+    std::shared_ptr<PhoneDatabaseThreads> database;
+    {
+        const std::lock_guard lock(m_databaseMutex);
+        database = m_database;
+    }
+    if (!database) {
+        m_guard.keysRead(std::nullopt, key);
+        return reply(busy());
+    }
+    auto keys = std::make_shared<std::optional<QSet<QString>>>();
+    // A lane of its own (no scoring key is written so), never two reads at once.
+    database->post(QStringLiteral("issued keys"), [keys](TDM& dm) { *keys = scoring::PhoneKeys(dm).issuedKeys(); },
+                   [this, keys, key, reply, go = std::move(go)](bool ran) {
+                       if (m_guard.keysRead(ran ? *keys : std::nullopt, key))
+                           return go();
+                       reply(shutOut());
+                   });
+}
+
 void PhoneScoring::page(const HttpRequest& request, const HttpReply& reply)
 {
-    // An address shut out for guessing is still looked up: a phone behind it (a clubhouse's network is one
-    // address) whose key the program gave out is answered as ever.
     const std::optional<Target> target = targetOf(request.path);
     if (!target || !scoring::isScoringKeyText(target->key) || (!target->rest.isEmpty() && target->rest != "/card"))
         return reply(unknownKey(request));
-    if (target->rest == "/card")
-        return card(request, target->key, reply);
+    unlessShutOut(request, target->key, reply, [this, request, reply, key = target->key] { lookUp(request, key, reply); });
+}
+
+void PhoneScoring::lookUp(const HttpRequest& request, const QString& key, const HttpReply& reply)
+{
+    if (request.path.endsWith("/card"))
+        return card(request, key, reply);
 
     auto known = std::make_shared<std::optional<bool>>();
     answerAfter(
-        reply, target->key,
-        [known, key = target->key](TDM& dm) {
+        reply, key,
+        [known, key](TDM& dm) {
             // A revoked key opens the page too: it tells the round is closed and shows the card as stored.
             const auto found = scoring::PhoneKeys(dm).findIssued(key);
             if (found)
@@ -325,6 +363,12 @@ void PhoneScoring::save(const HttpRequest& request, const HttpReply& reply)
     const std::optional<Target> target = targetOf(request.path);
     if (!target || !scoring::isScoringKeyText(target->key) || target->rest != "/hole")
         return reply(unknownKey(request));
+    unlessShutOut(request, target->key, reply,
+                  [this, request, reply, key = target->key] { saveChecked(request, key, reply); });
+}
+
+void PhoneScoring::saveChecked(const HttpRequest& request, const QString& key, const HttpReply& reply)
+{
     // JSON only: a form another site posts from a guest's browser arrives as a form or as text, never as JSON
     // (which a browser sends across sites only after asking, and this server never says yes).
     if (mediaType(request.header("content-type")) != "application/json")
@@ -333,7 +377,7 @@ void PhoneScoring::save(const HttpRequest& request, const HttpReply& reply)
     const std::optional<scoring::HoleWrite> write = parseHoleWrite(request.body, &why);
     if (!write)
         return reply(HttpResponse::text(400, why.toUtf8()));
-    if (!m_guard.allowWrite(request.peer, target->key))
+    if (!m_guard.allowWrite(request.peer, key))
         return reply({429, "text/plain; charset=utf-8", "Too many saves at once; try again", {{"Retry-After", "1"}}});
 
     struct Saved
@@ -343,8 +387,8 @@ void PhoneScoring::save(const HttpRequest& request, const HttpReply& reply)
     };
     auto saved = std::make_shared<Saved>();
     answerAfter(
-        reply, target->key,
-        [saved, key = target->key, write = *write, address = request.peer.toString()](TDM& dm) {
+        reply, key,
+        [saved, key, write = *write, address = request.peer.toString()](TDM& dm) {
             saved->result = scoring::writeHoleFromPhone(dm, key, write, address);
             if (saved->result.group) {
                 // The card as stored after the write, with the group's lock (or the round's close) as it stands now.

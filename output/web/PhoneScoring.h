@@ -22,9 +22,9 @@
 // screen's), the steps of one key in turn; the request waits for it without holding a thread of the server, and is
 // answered once the step is done with what it did (a save that was stored is never told otherwise). Every request is
 // checked here: the key (keys the program never gave out counted per address and shutting it out; a revoked key
-// answered 410 with its card as stored, the round closed; a key given out answered also from an address shut out),
-// the body (JSON only, at most 1 KB: a form posted from another site is refused, and no cookie or CORS header is ever
-// given), and the writes a second per key and address.
+// answered 410 with its card as stored, the round closed; from an address shut out, only a key the program gave out
+// reaches the database), the body (JSON only, at most 1 KB: a form posted from another site is refused, and no cookie
+// or CORS header is ever given), and the writes a second per key and address.
 namespace pinvale::web {
 
 // The longest a request waits for its turn at the database: one not begun by then is answered 503 and never runs.
@@ -99,7 +99,16 @@ private:
     // which a run of them shuts out; an address shut out is answered 429.
     HttpResponse unknownKey(const HttpRequest& request);
     static HttpResponse shutOut();
+    // `go` at once, unless the address is shut out for guessing: then only for a key the program gave out (checked
+    // in memory; the keys read again at most once each PhoneGuardLimits::issuedReadMs), else 429 without the
+    // database.
+    void unlessShutOut(const HttpRequest& request, const QString& key, const HttpReply& reply,
+                       std::function<void()> go);
+    // The page or the card of a well-formed key.
+    void lookUp(const HttpRequest& request, const QString& key, const HttpReply& reply);
     void card(const HttpRequest& request, const QString& key, const HttpReply& reply);
+    // A save of a well-formed key.
+    void saveChecked(const HttpRequest& request, const QString& key, const HttpReply& reply);
     HttpResponse saveAnswer(const HttpRequest& request, const scoring::HoleWriteResult& result,
                             const std::optional<QByteArray>& card);
     // Runs `step` in the key's lane; `answer`, made there once it ran, is the reply (503 when it did not).

@@ -313,6 +313,20 @@ std::optional<std::optional<KeyedGroup>> PhoneKeys::findIssued(const QString& ke
     return std::optional<KeyedGroup>{std::move(keyed)};
 }
 
+std::optional<QSet<QString>> PhoneKeys::issuedKeys(QString* error) const
+{
+    QSet<QString> keys;
+    const bool read = m_dm.forEachRow(QStringLiteral("SELECT SCORINGKEY FROM PHONEKEYS"), {},
+                                      [&keys](const QSqlRecord& r) {
+                                          keys.insert(r.value(0).toString().trimmed());
+                                          return true;
+                                      },
+                                      error);
+    if (!read)
+        return std::nullopt;
+    return keys;
+}
+
 bool PhoneKeys::setLocked(const TournamentKey& tournament, int round, int group, bool locked, QString* error)
 {
     const auto found = m_dm.rows(QStringLiteral("SELECT TEAMS FROM PHONEKEYS WHERE PLYFLD = ? AND PLYFLDNO = ? "

@@ -3,6 +3,7 @@
 #include "core/database/Domain.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -98,6 +99,8 @@ public:
     // The group a key of this program opened, also once revoked (`group.revoked` then set). Inside nothing only for
     // a key the program never gave out; nothing at all when the read failed.
     std::optional<std::optional<KeyedGroup>> findIssued(const QString& key, QString* error = nullptr) const;
+    // Every key the program gave out, open or revoked; nothing when the read failed.
+    std::optional<QSet<QString>> issuedKeys(QString* error = nullptr) const;
 
     // Locks (or unlocks) a group's card, each of its players' cards: its phones may read but no longer write.
     // Committed; false with the reason when the group holds no key (the round closed meanwhile).

@@ -9,12 +9,30 @@
 #include "tests/output/web/PhoneClient.h"
 #include "tests/output/web/PollingClients.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace pinvale::web {
+
+// By its name in failure messages.
+void PrintTo(ShutOutKey verdict, std::ostream* os)
+{
+    switch (verdict) {
+    case ShutOutKey::Issued: *os << "ShutOutKey::Issued"; return;
+    case ShutOutKey::ReadKeys: *os << "ShutOutKey::ReadKeys"; return;
+    case ShutOutKey::Refused: *os << "ShutOutKey::Refused"; return;
+    }
+    *os << "ShutOutKey(?)";
+}
+
 namespace {
 
 using namespace test;
@@ -279,7 +297,16 @@ TEST(PhoneScoring, AnAddressTryingUnknownKeysIsShutOut)
     EXPECT_EQ(cardOf(groups[0].path(), guesser), 410);
     const std::vector<scoring::PhoneGroup> reopened = openToPhones(db.dm());
     ASSERT_FALSE(reopened.empty());
-    EXPECT_EQ(cardOf(reopened[0].path(), guesser), 200);
+    // A key given out since the address's keys were last read: its first asks may meet 429 until they are read
+    // again (at most a second later), as a phone's next poll would.
+    std::vector<int> asked;
+    for (QDeadlineTimer deadline(kSaveWaitMs); asked.empty() || (asked.back() == 429 && !deadline.hasExpired());) {
+        if (!asked.empty())
+            QThread::msleep(100);
+        asked.push_back(cardOf(reopened[0].path(), guesser));
+    }
+    EXPECT_EQ(asked.back(), 200);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 429), std::ptrdiff_t(asked.size() - 1));
     EXPECT_EQ(phoneRequest(port, "GET " + reopened[1].path().toLatin1() + " HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n",
                            guesser).status,
               200);
@@ -519,6 +546,67 @@ TEST_F(PhoneScoringOnServer, AGroupsSaveIsAnsweredWhileAnotherGroupsSavesWaitOnH
     }
 }
 
+// An address shut out for guessing costs the database nothing for the keys it makes up: with the database server
+// stopped, they are refused at once, but for the one read of the keys the program gave out that they start (of
+// which there is never more than one under way); and that key of the club's phones behind the address is answered
+// once the server answers again.
+TEST_F(PhoneScoringOnServer, MadeUpKeysFromAnAddressShutOutWaitOnNoDatabase)
+{
+    const QString location = databaseOnServer(QStringLiteral("shutout.gdb"));
+    TestDatabase serving(location, server->admin());
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(serving, &error, 8, 2)) << error.toStdString();
+    ServedBoard served(serving.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const quint16 port = served.service.port();
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
+    ASSERT_FALSE(groups.empty());
+    const QHostAddress guesser(QStringLiteral("127.0.0.77"));
+    const auto cardRequest = [](const QString& path) {
+        return "GET " + path.toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n";
+    };
+    const auto madeUp = [&cardRequest] { return cardRequest(QStringLiteral("/s/") + *scoring::newScoringKey()); };
+    const PhoneGuardLimits limits;
+    for (int i = 0; i < limits.unknownKeys; ++i)
+        ASSERT_EQ(phoneRequest(port, madeUp(), guesser).status, 404) << i;
+
+    // The server stops answering; it answers again after kHeldMs whatever happens.
+    constexpr int kHeldMs = 60000;
+    // The longest a request answered without the database may take: far beyond it on a busy machine.
+    constexpr int kAnsweredMs = 5000;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool released = false;
+    server->freeze();
+    std::thread watch([&] {
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, std::chrono::milliseconds(kHeldMs), [&] { return released; });
+        server->thaw();
+    });
+    std::vector<std::future<HttpAnswer>> waiting; // not answered within kAnsweredMs: waiting on the database
+    std::vector<int> answered;
+    for (int i = 0; i < 20 && waiting.size() < 2; ++i) {
+        std::future<HttpAnswer> answer = std::async(std::launch::async, [port, request = madeUp(), guesser] {
+            return phoneRequest(port, request, guesser);
+        });
+        if (answer.wait_for(std::chrono::milliseconds(kAnsweredMs)) == std::future_status::ready)
+            answered.push_back(answer.get().status);
+        else
+            waiting.push_back(std::move(answer));
+    }
+    {
+        const std::lock_guard lock(mutex);
+        released = true;
+    }
+    wake.notify_all();
+    watch.join();
+    EXPECT_LE(waiting.size(), 1u) << "made-up keys from an address shut out waited on the database";
+    EXPECT_EQ(answered, std::vector<int>(answered.size(), 429));
+    for (std::future<HttpAnswer>& answer : waiting)
+        EXPECT_EQ(answer.get().status, 429);
+    EXPECT_EQ(phoneRequest(port, cardRequest(groups[0].path()), guesser).status, 200);
+}
+
 // The program's end stops the service before it writes its backup: a save under way by then is stored before the
 // stop returns and told so, one still queued is refused, and nothing a phone sent is written after it.
 TEST_F(PhoneScoringOnServer, AStopWhileSavesWaitStoresEachBeforeItReturnsOrRefusesIt)
@@ -634,6 +722,50 @@ TEST(PhoneGuard, TwentyUnknownKeysInAMinuteShutAnAddressOutForFiveMinutes)
     EXPECT_TRUE(counting.blocked(guesser));
     fresh.now += 1;
     EXPECT_FALSE(counting.blocked(guesser)) << "five minutes later";
+}
+
+// An address shut out reaches the database only with a key the program gave out, checked in memory: the keys are
+// read again at most once a second (never two reads at once) however many made-up keys come, a failed read keeps
+// those read before, and a key given out since is known from the next read on.
+TEST(PhoneGuard, AnAddressShutOutReachesTheDatabaseOnlyWithAKeyTheProgramGaveOut)
+{
+    FakeClock time;
+    PhoneGuard guard({}, time.clock());
+    const QString mine = QStringLiteral("k1"), made = QStringLiteral("made-up");
+    ASSERT_EQ(guard.shutOutKey(made), ShutOutKey::ReadKeys) << "never read yet";
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(guard.shutOutKey(QStringLiteral("m%1").arg(i)), ShutOutKey::Refused) << "while the keys are read";
+    EXPECT_FALSE(guard.keysRead(QSet<QString>{mine, QStringLiteral("k2")}, made));
+    EXPECT_EQ(guard.shutOutKey(mine), ShutOutKey::Issued);
+    EXPECT_EQ(guard.shutOutKey(QStringLiteral("k2")), ShutOutKey::Issued);
+
+    // A minute of a thousand made-up keys a second: read again once a second at most, every other refused.
+    int reads = 0, refused = 0;
+    for (int ms = 0; ms < 60000; ++ms, ++time.now) {
+        const ShutOutKey verdict = guard.shutOutKey(QStringLiteral("m%1").arg(ms));
+        if (verdict == ShutOutKey::ReadKeys) {
+            ++reads;
+            guard.keysRead(QSet<QString>{mine, QStringLiteral("k2")}, QStringLiteral("m%1").arg(ms));
+        } else {
+            EXPECT_EQ(verdict, ShutOutKey::Refused);
+            ++refused;
+        }
+    }
+    EXPECT_LE(reads, 60);
+    EXPECT_EQ(reads + refused, 60000);
+
+    // A failed read keeps the keys read before; a key given out since is known once read.
+    time.now += 1000;
+    const QString since = QStringLiteral("k3");
+    ASSERT_EQ(guard.shutOutKey(since), ShutOutKey::ReadKeys);
+    EXPECT_FALSE(guard.keysRead(std::nullopt, since));
+    EXPECT_EQ(guard.shutOutKey(mine), ShutOutKey::Issued);
+    EXPECT_EQ(guard.shutOutKey(since), ShutOutKey::Refused);
+    time.now += 1000;
+    ASSERT_EQ(guard.shutOutKey(since), ShutOutKey::ReadKeys);
+    EXPECT_TRUE(guard.keysRead(QSet<QString>{mine, since}, since));
+    EXPECT_EQ(guard.shutOutKey(since), ShutOutKey::Issued);
+    EXPECT_EQ(guard.shutOutKey(QStringLiteral("k2")), ShutOutKey::Refused) << "no longer stored";
 }
 
 TEST(PhoneGuard, EndlessNewKeysAndAddressesDoNotGrowItWithoutBound)
