@@ -1,5 +1,7 @@
 // The phones' scoring keys: one per group of a round's tee sheet, found by the key alone, revoked by closing, and the
 // locks and the list of the phones' writes kept with the round.
+#include "core/database/SchemaUpgrade.h"
+#include "core/database/SettingsRow.h"
 #include "scoring/phones/PhoneKeys.h"
 #include "scoring/phones/TeeSheetGroups.h"
 #include "tests/scoring/phones/PhoneField.h"
@@ -174,6 +176,53 @@ TEST(PhoneKeys, EachGroupKnowsTheHoleItStartsOn)
                 EXPECT_TRUE(groups[g].start.startsWith(QStringLiteral("Hole %1-").arg(c.startHoles[g])))
                     << groups[g].start.toStdString();
         }
+    }
+}
+
+// A database of the version before, its round open to phones (keys without a start hole, deleted when the round
+// closed): its first start adds both and stamps it, its keys open their groups as before, from hole 1, and the
+// round's close now keeps them, revoked, to be told apart from keys never given out.
+TEST(PhoneKeys, TheVersionBeforesOpenKeysStayOpenAndAreKeptOnceRevoked)
+{
+    TestDatabase db;
+    QString error;
+    ASSERT_TRUE(phone_field::buildTeamField(db, &error)) << error.toStdString();
+    ASSERT_TRUE(phone_field::shotgunFrom(db, 1, 5, &error)) << error.toStdString();
+    const std::vector<PhoneGroup> before = openedGroups(db);
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE PHONEKEYS DROP STARTHOLE, DROP REVOKED"))) << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
+    ASSERT_TRUE(db.dm().commitRetaining());
+
+    SettingsFields fields;
+    fields.d18 = kStampCurrent - 1;
+    const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, [](TDM& dm, int& progress, QString* why) {
+        return updateDB(dm, progress, why);
+    });
+    ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
+
+    PhoneKeys keys(db.dm());
+    EXPECT_EQ(keys.isOpen(tournament(), 1), std::optional<bool>(true));
+    const auto groups = keys.groups(tournament(), 1, &error);
+    ASSERT_TRUE(groups) << error.toStdString();
+    ASSERT_EQ(groups->size(), before.size());
+    for (std::size_t g = 0; g < before.size(); ++g) {
+        const auto found = keys.find(before[g].key, &error);
+        ASSERT_TRUE(found && found->has_value()) << g << ": " << error.toStdString();
+        EXPECT_EQ(idsOf((*found)->group.players), idsOf(before[g].players)) << g;
+        EXPECT_FALSE((*found)->group.revoked) << g;
+        EXPECT_EQ((*found)->group.startHole, 1) << "a key given out before start holes were kept";
+    }
+    ASSERT_TRUE(keys.close(tournament(), 1, &error)) << error.toStdString();
+    EXPECT_EQ(keys.isOpen(tournament(), 1), std::optional<bool>(false));
+    for (const PhoneGroup& group : before) {
+        const auto live = keys.find(group.key);
+        ASSERT_TRUE(live);
+        EXPECT_FALSE(live->has_value()) << "a revoked key opens nothing";
+        const auto issued = keys.findIssued(group.key);
+        ASSERT_TRUE(issued && issued->has_value());
+        EXPECT_TRUE((*issued)->group.revoked);
     }
 }
 
