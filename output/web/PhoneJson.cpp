@@ -170,4 +170,9 @@ std::optional<QByteArray> groupCardJson(TDM& dm, const scoring::KeyedGroup& grou
     return QJsonDocument(card).toJson(QJsonDocument::Compact);
 }
 
+QByteArray storedWithoutCardJson(std::optional<int> stored)
+{
+    return "{\"stored\":" + (stored ? QByteArray::number(*stored) : QByteArray("null")) + '}';
+}
+
 } // namespace pinvale::web

@@ -24,5 +24,8 @@ std::optional<scoring::HoleWrite> parseHoleWrite(const QByteArray& body, QString
 // plays and the hole it starts on, and each player's name, pars, strokes and net strokes (null where no score is
 // stored; a net of 0 or less is a score). Nothing, with the reason, when it cannot be read.
 std::optional<QByteArray> groupCardJson(TDM& dm, const scoring::KeyedGroup& group, QString* error = nullptr);
+// The answer to a save that was stored when its card could not be read back: the hole's value as stored (null when
+// cleared), which the phone shows as saved, taking the whole card at its next poll.
+QByteArray storedWithoutCardJson(std::optional<int> stored);
 
 } // namespace pinvale::web

@@ -419,9 +419,10 @@ HttpResponse PhoneScoring::saveAnswer(const HttpRequest& request, const scoring:
     }
     const bool stored = result.outcome == HoleWriteOutcome::Written || result.outcome == HoleWriteOutcome::Unchanged;
     if (!card) {
-        // The card could not be read after the write: a stored score is still told as stored.
+        // The card could not be read after the write: a stored score is still told as stored, with the value the
+        // hole holds (the phone takes the whole card at its next poll).
         if (stored)
-            return {200, kJson, "{}", {}};
+            return {200, kJson, storedWithoutCardJson(result.stored), {}};
         return busy();
     }
     if (result.outcome == HoleWriteOutcome::Closed)

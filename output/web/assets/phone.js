@@ -38,6 +38,15 @@ function storedOf(player, h) {
   return v === undefined ? null : v;
 }
 
+// What the program says is stored for a player's hole, when it sent that alone.
+function storedIs(player, h, strokes) {
+  const p = card && card.players.find(x => x.id === player);
+  if (!p || !p.strokes || p.strokes[h - 1] === strokes) return;
+  p.strokes[h - 1] = strokes;
+  // Its net is the program's to give: none until the next card.
+  if (p.net) p.net[h - 1] = null;
+}
+
 function toPar(n) {
   if (n === 0) return "E";
   return n > 0 ? "+" + n : "\u2212" + (-n);
@@ -219,9 +228,19 @@ async function save(player, h) {
       body: JSON.stringify({player: player, hole: h, strokes: strokes, seen: storedOf(player, h)})
     });
     if (answer.status === 200) {
-      tag = answer.etag || tag;
+      const body = JSON.parse(answer.body);
       delete saving[k];
-      takeCard(JSON.parse(answer.body));
+      if (body.players) {
+        tag = answer.etag || tag;
+        takeCard(body);
+      } else {
+        // Stored, but the program could not read the card back: the hole as stored, the rest at the next poll.
+        storedIs(player, h, body.stored);
+        tag = "";
+        if (!(k in wanted)) shown[player][h] = body.stored;
+        if (state !== "lost" || Object.keys(saving).length === 0) setState("live", "Each tap is saved at once.");
+        render();
+      }
     } else if (answer.status === 409) {
       // Changed elsewhere: the stored value stands unless the player enters again.
       const body = JSON.parse(answer.body);

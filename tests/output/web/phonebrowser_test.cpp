@@ -2,6 +2,7 @@
 // second browser holds the board; every hole reaches the stored card and the board. A second phone of the group that
 // has not seen a save meets the stored value, a desk edit shows on the phone, a locked card turns it read-only, and
 // hostile requests from a page are refused with nothing stored.
+#include "output/web/PhoneJson.h"
 #include "tests/output/web/HeadlessChromium.h"
 #include "tests/output/web/PhoneClient.h"
 #include "tests/scoring/phones/PhoneField.h"
@@ -509,6 +510,67 @@ TEST(PhonePage, AClosedRoundIsToldOnceAndReopenedItsNewKeysOpenFromTheSameAddres
                                       kPhoneFollowMs))
             << "page " << g << ": " << textOf(*pages[g], QStringLiteral("document.body.textContent")).toStdString();
     keepPhonePicture(*pages[1], QStringLiteral("phone-reopened"));
+}
+
+// A save the program stored but whose card it could not read back is answered with the hole as stored alone: the
+// phone shows it saved (no "Not saved yet", no second save of it), and its next tap on the hole starts from that
+// value, so that it is stored without meeting "changed meanwhile".
+TEST(PhonePage, ASaveStoredWhoseCardCouldNotBeReadBackShowsAsSaved)
+{
+    TestDatabase db;
+    QString error;
+    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
+    ServedBoard served(db.dm());
+    ASSERT_TRUE(served.start(&error)) << error.toStdString();
+    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
+    ASSERT_FALSE(groups.empty());
+    const int player = groups[0].players[0].id;
+    const int par = posting_field::kPar[0];
+    std::unique_ptr<HeadlessChromium> phone;
+    try {
+        phone = std::make_unique<HeadlessChromium>(
+            QStringLiteral("http://127.0.0.1:%1%2").arg(served.service.port()).arg(groups[0].path()), QSize(360, 740));
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what();
+    }
+    ASSERT_TRUE(phone->waitFor(QStringLiteral("document.body.dataset.state === 'live' && "
+                                              "document.body.dataset.hole === '1'"),
+                               kPhoneFollowMs));
+    // From here each save reaches the program and is stored, and its answer is the one the program gives when the
+    // card cannot be read back; the card's polls never come back, so that only the saves' answers reach the page.
+    const auto storedAlone = [](int strokes) { return QString::fromLatin1(storedWithoutCardJson(strokes)); };
+    ASSERT_TRUE(phone->evaluate(QStringLiteral(
+        "(() => { const real = window.fetch; window.__saves = 0; window.fetch = async (url, options) => {"
+        "  if (String(url).endsWith('/card')) return new Promise(() => {});"
+        "  const answer = await real(url, options);"
+        "  if (!String(url).endsWith('/hole') || answer.status !== 200) return answer;"
+        "  ++window.__saves; await answer.text();"
+        "  const alone = {%1: '%2', %3: '%4'}[JSON.parse(options.body).strokes];"
+        "  return new Response(alone, {status: 200, headers: {'Content-Type': 'application/json'}}); };"
+        "  return true; })()")
+                                    .arg(par)
+                                    .arg(storedAlone(par))
+                                    .arg(par + 1)
+                                    .arg(storedAlone(par + 1))));
+    const QString row = QStringLiteral("section.player[data-player='%1']").arg(player);
+    const QString savedAs = QStringLiteral("%1.dataset.saving === 'no' && %2 === '%3' && "
+                                           "document.getElementById('status').textContent === 'Each tap is saved at once.'");
+    ASSERT_TRUE(phone->tap(row + QStringLiteral(" button.plus")));
+    EXPECT_TRUE(phone->waitFor(savedAs.arg(rowOfPlayer(player), shownValue(player)).arg(par), kPhoneFollowMs))
+        << textOf(*phone, QStringLiteral("document.getElementById('status').textContent")).toStdString();
+    EXPECT_EQ(storedHoleNow(db.dm(), player, 1), par);
+    // Longer than a save that failed waits before it is sent again: none is.
+    HeadlessChromium::spin(3000);
+    EXPECT_EQ(phone->evaluate(QStringLiteral("window.__saves")), QJsonValue(1)) << "the stored save was sent again";
+    EXPECT_EQ(phone->evaluate(QStringLiteral("document.body.dataset.state")), QJsonValue(QStringLiteral("live")));
+
+    // The next tap on the hole: sent as a change of the stored value, and stored.
+    ASSERT_TRUE(phone->tap(row + QStringLiteral(" button.plus")));
+    EXPECT_TRUE(phone->waitFor(savedAs.arg(rowOfPlayer(player), shownValue(player)).arg(par + 1), kPhoneFollowMs))
+        << textOf(*phone, QStringLiteral("document.getElementById('status').textContent")).toStdString();
+    EXPECT_EQ(textOf(*phone, rowOfPlayer(player) + QStringLiteral(".querySelector('.note').textContent")), QString());
+    EXPECT_EQ(storedHoleNow(db.dm(), player, 1), par + 1);
+    EXPECT_EQ(phone->evaluate(QStringLiteral("window.__saves")), QJsonValue(2));
 }
 
 // Two of a group share a surname: at 360 px each name shows whole, on its card row and in the totals.
