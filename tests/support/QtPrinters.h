@@ -95,11 +95,13 @@ void printEnum(E value, std::ostream* os)
 
 // GoogleTest finds a printer in the namespace of the type printed: one for the scoped enumerations of each of the
 // program's namespaces (a plain enumeration prints as its number already). A printer of its own for an
-// enumeration (ResultPrinters.h) names its values and is taken before this one.
+// enumeration (ResultPrinters.h) names its values and is taken before this one. It takes its value as GoogleTest's
+// own printer does (a const reference), so that its constraint alone decides between the two: a printer taking
+// the value by copy is as good a match, which clang 16 (the sanitizer build) refuses as ambiguous.
 #define PINVALE_ENUM_PRINTER                                                                                          \
     template <typename E>                                                                                              \
         requires(std::is_enum_v<E> && !std::is_convertible_v<E, long long>)                                        \
-    void PrintTo(E value, std::ostream* os)                                                                            \
+    void PrintTo(const E& value, std::ostream* os)                                                                     \
     {                                                                                                                  \
         ::pinvale::test_printing::printEnum(value, os);                                                                \
     }
