@@ -147,10 +147,11 @@ TEST(TMainForm, TheRepairCommandsCaptionShowsOnlyUnderThePointer)
     // How long the pointer's crossing may take to reach the label on a loaded machine: far beyond what it takes.
     constexpr int kPointerCrossingMs = 5000;
     QTest::mouseMove(repair, repair->rect().center());
-    QTest::qWaitFor([&] { return !repair->text().isEmpty(); }, kPointerCrossingMs);
+    // The checks below say what showed when the wait ran out.
+    (void)QTest::qWaitFor([&] { return !repair->text().isEmpty(); }, kPointerCrossingMs);
     EXPECT_EQ(repair->text(), QStringLiteral("Repair missing team rows"));
     QTest::mouseMove(&form, QPoint(form.width() / 2, 10));
-    QTest::qWaitFor([&] { return repair->text().isEmpty(); }, kPointerCrossingMs);
+    (void)QTest::qWaitFor([&] { return repair->text().isEmpty(); }, kPointerCrossingMs);
     EXPECT_EQ(repair->text(), QString());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     form.close();
