@@ -63,64 +63,47 @@ void TEventFrm::bindChoice(QComboBox* combo, ChoiceAccess control, Handler handl
 
 void TEventFrm::bindControls()
 {
+    // Each control is tied to its member of the state (a member pointer reads as the state's accessor).
     TournamentEditor& e = *m_editor;
-    bindSpin(FlightSpin, [](EditorState& s) -> SpinControl& { return s.flightCount; });
-    bindCheck(FLvsFL, [](EditorState& s) -> CheckControl& { return s.flightVsFlightOnly; });
+    bindSpin(FlightSpin, &EditorState::flightCount);
+    bindCheck(FLvsFL, &EditorState::flightVsFlightOnly);
 
-    bindSpin(
-        NOR_Main, [](EditorState& s) -> SpinControl& { return s.mainRounds; }, [&e] { e.NOR_Change(); });
-    bindCheck(
-        CheckBox1, [](EditorState& s) -> CheckControl& { return s.nineHoleRounds; }, [&e] { e.CheckBox1Click(); });
-    bindCheck(AVGHDCPCB, [](EditorState& s) -> CheckControl& { return s.handicapOffAverageSlope; });
-    bindCheck(SponsorCB, [](EditorState& s) -> CheckControl& { return s.useSponsor; });
-    bindSpin(
-        SR_Sec, [](EditorState& s) -> SpinControl& { return s.secondaryStartRound; }, [&e] { e.SR_SecChange(); });
-    bindSpin(
-        NOR_Sec, [](EditorState& s) -> SpinControl& { return s.secondaryRounds; }, [&e] { e.NOR_Change(); });
-    bindCheck(
-        Sec_FlightChk, [](EditorState& s) -> CheckControl& { return s.flightSecondaryEvent; },
-        [&e] { e.Sec_FlightChkClick(); });
-    bindCheck(Blindbox, [](EditorState& s) -> CheckControl& { return s.teamDraw; });
+    bindSpin(NOR_Main, &EditorState::mainRounds, [&e] { e.NOR_Change(); });
+    bindCheck(CheckBox1, &EditorState::nineHoleRounds, [&e] { e.CheckBox1Click(); });
+    bindCheck(AVGHDCPCB, &EditorState::handicapOffAverageSlope);
+    bindCheck(SponsorCB, &EditorState::useSponsor);
+    bindSpin(SR_Sec, &EditorState::secondaryStartRound, [&e] { e.SR_SecChange(); });
+    bindSpin(NOR_Sec, &EditorState::secondaryRounds, [&e] { e.NOR_Change(); });
+    bindCheck(Sec_FlightChk, &EditorState::flightSecondaryEvent, [&e] { e.Sec_FlightChkClick(); });
+    bindCheck(Blindbox, &EditorState::teamDraw);
 
     const Handler junk = [&e] { e.JunkBoxClick(); };
-    bindCheck(
-        SkinChk1, [](EditorState& s) -> CheckControl& { return s.grossSkins; }, [&e] { e.SkinchkClick(1); });
-    bindCheck(
-        Skinchk2, [](EditorState& s) -> CheckControl& { return s.netSkins; }, [&e] { e.SkinchkClick(2); });
-    bindCheck(
-        Skinchk3, [](EditorState& s) -> CheckControl& { return s.halfNetSkins; }, [&e] { e.SkinchkClick(3); });
-    bindCheck(
-        JunkBox, [](EditorState& s) -> CheckControl& { return s.junk; }, junk);
-    bindCheck(
-        ParBet, [](EditorState& s) -> CheckControl& { return s.parBetter; }, junk);
-    bindCheck(
-        SkinValidate, [](EditorState& s) -> CheckControl& { return s.validateSkins; }, junk);
-    bindCheck(GrsBox, [](EditorState& s) -> CheckControl& { return s.grossPlay; });
-    bindCheck(NetBox, [](EditorState& s) -> CheckControl& { return s.netPlay; });
-    bindCheck(
-        TSkinChk, [](EditorState& s) -> CheckControl& { return s.teamSkins; }, [&e] { e.TSkinChkClick(); });
-    bindCheck(TJunkChk, [](EditorState& s) -> CheckControl& { return s.teamJunk; });
-    bindCheck(Walkers, [](EditorState& s) -> CheckControl& { return s.noteWalkerRider; });
-    bindSpin(
-        ED_plyrs, [](EditorState& s) -> SpinControl& { return s.playersPerTeam; }, [&e] { e.ED_plyrsChange(); });
-    bindCombo(THCombo, [](EditorState& s) -> ComboControl& { return s.teamHandicapPercent; });
+    bindCheck(SkinChk1, &EditorState::grossSkins, [&e] { e.SkinchkClick(1); });
+    bindCheck(Skinchk2, &EditorState::netSkins, [&e] { e.SkinchkClick(2); });
+    bindCheck(Skinchk3, &EditorState::halfNetSkins, [&e] { e.SkinchkClick(3); });
+    bindCheck(JunkBox, &EditorState::junk, junk);
+    bindCheck(ParBet, &EditorState::parBetter, junk);
+    bindCheck(SkinValidate, &EditorState::validateSkins, junk);
+    bindCheck(GrsBox, &EditorState::grossPlay);
+    bindCheck(NetBox, &EditorState::netPlay);
+    bindCheck(TSkinChk, &EditorState::teamSkins, [&e] { e.TSkinChkClick(); });
+    bindCheck(TJunkChk, &EditorState::teamJunk);
+    bindCheck(Walkers, &EditorState::noteWalkerRider);
+    bindSpin(ED_plyrs, &EditorState::playersPerTeam, [&e] { e.ED_plyrsChange(); });
+    bindCombo(THCombo, &EditorState::teamHandicapPercent);
 
-    bindCombo(
-        CapCombo, [](EditorState& s) -> ComboControl& { return s.handicapPercentMen; }, [&e] { e.CapComboChange(); });
-    bindCombo(CapWCombo, [](EditorState& s) -> ComboControl& { return s.handicapPercentWomen; });
+    bindCombo(CapCombo, &EditorState::handicapPercentMen, [&e] { e.CapComboChange(); });
+    bindCombo(CapWCombo, &EditorState::handicapPercentWomen);
     connect(m_hdcpChoice, &QButtonGroup::idClicked, this, [this](int kind) {
         m_editor->state().handicapIndexKind.choose(kind);
         showState();
     });
-    bindCheck(CBPost, [](EditorState& s) -> CheckControl& { return s.postForHandicaps; });
+    bindCheck(CBPost, &EditorState::postForHandicaps);
 
-    bindCheck(
-        LeagueChk, [](EditorState& s) -> CheckControl& { return s.leagueRound; }, [&e] { e.LeagueChkClick(); });
-    bindCombo(
-        ED_League, [](EditorState& s) -> ComboControl& { return s.leagueChoice; }, [&e] { e.ED_LeagueChange(); });
-    connect(LeagRndSpin, &QSpinBox::valueChanged, this, [this](int round) { run([this, round] {
-                m_editor->setLeagueRound(round);
-            }); });
+    bindCheck(LeagueChk, &EditorState::leagueRound, [&e] { e.LeagueChkClick(); });
+    bindCombo(ED_League, &EditorState::leagueChoice, [&e] { e.ED_LeagueChange(); });
+    connect(LeagRndSpin, &QSpinBox::valueChanged, this,
+            [this](int round) { run([this, round] { m_editor->setLeagueRound(round); }); });
 
     bindCourses();
     bindFormats();
@@ -144,21 +127,13 @@ void TEventFrm::bindCourses()
     }
     for (int round = 0; round < kRoundCount; ++round)
         bindCheck(courses->backNine[round], [round](EditorState& s) -> CheckControl& { return s.backNine[round]; });
-    bindCheck(
-        courses->MultCB, [](EditorState& s) -> CheckControl& { return s.multipleCourses; }, [&e] { e.MultCBClick(); });
-    bindSpin(
-        courses->CourseQuantity, [](EditorState& s) -> SpinControl& { return s.coursesPerRound; },
-        [&e] { e.CourseQuantityChange(); });
-    bindCheck(
-        courses->skin_spanCB, [](EditorState& s) -> CheckControl& { return s.skinsSpanTees; },
-        [&e] { e.skin_spanCBClick(); });
-    bindCheck(
-        roundRobin->MultCB_RR, [](EditorState& s) -> CheckControl& { return s.multipleRoundRobinCourses; },
-        [&e] { e.MultCB_RRClick(); });
-    bindSpin(
-        roundRobin->CourseQuantityRR, [](EditorState& s) -> SpinControl& { return s.roundRobinCoursesPerRound; },
-        [&e] { e.CourseQuantityRRChange(); });
-    bindSpin(roundRobin->SpinRR, [](EditorState& s) -> SpinControl& { return s.teamsPerGroup; });
+    bindCheck(courses->MultCB, &EditorState::multipleCourses, [&e] { e.MultCBClick(); });
+    bindSpin(courses->CourseQuantity, &EditorState::coursesPerRound, [&e] { e.CourseQuantityChange(); });
+    bindCheck(courses->skin_spanCB, &EditorState::skinsSpanTees, [&e] { e.skin_spanCBClick(); });
+    bindCheck(roundRobin->MultCB_RR, &EditorState::multipleRoundRobinCourses, [&e] { e.MultCB_RRClick(); });
+    bindSpin(roundRobin->CourseQuantityRR, &EditorState::roundRobinCoursesPerRound,
+             [&e] { e.CourseQuantityRRChange(); });
+    bindSpin(roundRobin->SpinRR, &EditorState::teamsPerGroup);
 }
 
 void TEventFrm::bindFormats()
@@ -177,7 +152,7 @@ void TEventFrm::bindFormats()
             run([this, row] { m_editor->customClick(row + 1); });
         });
     }
-    bindCombo(formats->QCB, [](EditorState& s) -> ComboControl& { return s.quotaBase; });
+    bindCombo(formats->QCB, &EditorState::quotaBase);
 }
 
 } // namespace pinvale
