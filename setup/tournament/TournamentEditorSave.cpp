@@ -6,6 +6,8 @@
 #include "setup/tournament/FormatCodes.h"
 #include "setup/tournament/RoundFormatArrays.h"
 
+#include <utility>
+
 namespace pinvale {
 
 namespace {
@@ -16,6 +18,23 @@ int flag(bool on)
 {
     return on ? 1 : 0;
 }
+
+// The options stored as a flag each, 1 where the box is ticked: the row's column and the editor's box.
+const std::pair<EventRecord::Value EventRecord::*, CheckControl EditorState::*> kOptionBoxes[] = {
+    {&EventRecord::postScores, &EditorState::postForHandicaps},
+    {&EventRecord::avgHdcp, &EditorState::handicapOffAverageSlope},
+    {&EventRecord::sponsor, &EditorState::useSponsor},
+    {&EventRecord::tmSkins, &EditorState::teamSkins},
+    {&EventRecord::tmJunk, &EditorState::teamJunk},
+    {&EventRecord::skins, &EditorState::grossSkins},
+    {&EventRecord::indGrs, &EditorState::grossPlay},
+    {&EventRecord::indNet, &EditorState::netPlay},
+    {&EventRecord::junk, &EditorState::junk},
+    {&EventRecord::parBetter, &EditorState::parBetter},
+    {&EventRecord::skinValidate, &EditorState::validateSkins},
+    {&EventRecord::flvsflOnly, &EditorState::flightVsFlightOnly},
+    {&EventRecord::noteWalkers, &EditorState::noteWalkerRider},
+};
 
 } // namespace
 
@@ -202,20 +221,9 @@ bool TournamentEditor::SaveTheEvent(SaveSender sender)
     for (int g = 0; g < kTeeGroupCount; ++g)
         for (int r = 0; r < kRoundCount; ++r)
             row.course[g][r] = courseOf(g, r) ? courseOf(g, r)->id : -1;
-    row.postScores = flag(s.postForHandicaps.checked);
-    row.avgHdcp = flag(s.handicapOffAverageSlope.checked);
-    row.sponsor = flag(s.useSponsor.checked);
-    row.tmSkins = flag(s.teamSkins.checked);
-    row.tmJunk = flag(s.teamJunk.checked);
-    row.skins = flag(s.grossSkins.checked);
+    for (const auto& [column, box] : kOptionBoxes)
+        row.*column = flag((s.*box).checked);
     row.netSkins = s.netSkins.checked ? 1 : s.halfNetSkins.checked ? 2 : 0;
-    row.indGrs = flag(s.grossPlay.checked);
-    row.indNet = flag(s.netPlay.checked);
-    row.junk = flag(s.junk.checked);
-    row.parBetter = flag(s.parBetter.checked);
-    row.skinValidate = flag(s.validateSkins.checked);
-    row.flvsflOnly = flag(s.flightVsFlightOnly.checked);
-    row.noteWalkers = flag(s.noteWalkerRider.checked);
     if (!secondary) {
         m_fields.main_tm_skins = *row.tmSkins;
         m_fields.main_skins = *row.skins;
