@@ -4,6 +4,8 @@
 #include "setup/tournament/EditorLocks.h"
 #include "setup/tournament/EditorNavigation.h"
 
+#include <utility>
+
 namespace pinvale {
 
 EditorLockInput TournamentEditor::lockInput(const EditorLockCounts& counts) const
@@ -112,12 +114,16 @@ void TournamentEditor::applyLocks(const EditorLockState& locks)
         s.leagueRoundNumber.enabled = *locks.leagueRoundSpinEnabled;
     s.leagueNote = locks.leagueRoundNoteShown;
 
+    // Each command that opens a screen, as the locks and the screen's opener leave it.
+    static constexpr std::pair<CommandControl EditorState::*, bool NavigationCommands::*> kCommands[] = {
+        {&EditorState::playersCommand, &NavigationCommands::players},
+        {&EditorState::scoresCommand, &NavigationCommands::score},
+        {&EditorState::resultsCommand, &NavigationCommands::results},
+        {&EditorState::teeSheetCommand, &NavigationCommands::teeBox},
+        {&EditorState::flightNamesCommand, &NavigationCommands::flightNames}};
     const NavigationCommands commands = navigationCommands(locks);
-    s.playersCommand.enabled = commands.players;
-    s.scoresCommand.enabled = commands.score;
-    s.resultsCommand.enabled = commands.results;
-    s.teeSheetCommand.enabled = commands.teeBox;
-    s.flightNamesCommand.enabled = commands.flightNames;
+    for (const auto& [command, enabled] : kCommands)
+        (s.*command).enabled = commands.*enabled;
     s.deleteSecondary.enabled = locks.deleteSecondariesEnabled;
     if (locks.deleteTournamentEnabled)
         s.deleteTournament.enabled = *locks.deleteTournamentEnabled;
