@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -286,7 +285,33 @@ protected:
         ini->setValue(QStringLiteral("mail/ca_file"), route.caFile);
         ini->sync();
     }
-    void TearDown() override { registerLeaderBoardPages({}); }
+    void TearDown() override
+    {
+        if (m_boxesOnScreen)
+            setPromptBackend(nullptr);
+        registerLeaderBoardPages({});
+    }
+
+    // The results screen's window with a button that asks for the printing dialog of `handOver`, the window in front
+    // and active, and every box and dialog shown on the screen as the program shows it (until the test ends). Null
+    // when the window did not become active.
+    QPushButton* openerOnScreen(const results::ReportHandOver& handOver)
+    {
+        QWidget& asker = harness.host();
+        auto* open = new QPushButton(QStringLiteral("Leader Board JPG"), &asker);
+        open->setGeometry(20, 20, 200, 32);
+        open->show();
+        QObject::connect(open, &QPushButton::clicked, &asker,
+                         [this, handOver] { results::printingDialog()(harness.context(), handOver); });
+        asker.activateWindow();
+        if (!QTest::qWaitForWindowActive(&asker))
+            return nullptr;
+        installWidgetPrompts();
+        m_boxesOnScreen = true;
+        harness.prompts().messagesOnScreen = true;
+        harness.prompts().dialogsOnScreen = true;
+        return open;
+    }
 
     void createWithEmail(const results::ReportHandOver& handOver)
     {
@@ -310,6 +335,9 @@ protected:
         h.entries = rankedEntries(2, 1);
         return h;
     }
+
+private:
+    bool m_boxesOnScreen = false;
 };
 
 TEST_F(DialogPictureMail, ModeSevenMailsThePicturesOfEveryExportedGameInOneMessage)
@@ -349,19 +377,8 @@ TEST_F(DialogPictureMail, CancelledSaveSendsNothing)
 TEST_F(DialogPictureMail, AfterNothingWasEMailedTheWindowThatAskedIsActiveAgain)
 {
     QWidget& asker = harness.host();
-    auto* open = new QPushButton(QStringLiteral("Leader Board JPG"), &asker);
-    open->setGeometry(20, 20, 200, 32);
-    open->show();
-    const results::ReportHandOver handOver = gameHandOver(6);
-    QObject::connect(open, &QPushButton::clicked, &asker,
-                     [this, handOver] { results::printingDialog()(harness.context(), handOver); });
-    asker.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&asker));
-
-    installWidgetPrompts();
-    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
-    harness.prompts().messagesOnScreen = true;
-    harness.prompts().dialogsOnScreen = true;
+    QPushButton* open = openerOnScreen(gameHandOver(6));
+    ASSERT_NE(open, nullptr) << "the results screen's window is active";
     BoxWatch boxes;
     QPointer<QDialog> printing;
     boxes.onDialog = [&](QDialog& d) {
@@ -390,19 +407,8 @@ TEST_F(DialogPictureMail, AfterNothingWasEMailedTheWindowThatAskedIsActiveAgain)
 // say they went out.
 TEST_F(DialogPictureMail, TheEndOfASendSaysItWentOutAndARefusalGivesTheServersOwnWords)
 {
-    QWidget& asker = harness.host();
-    auto* open = new QPushButton(QStringLiteral("Leader Board JPG"), &asker);
-    open->setGeometry(20, 20, 200, 32);
-    open->show();
-    const results::ReportHandOver handOver = gameHandOver(6);
-    QObject::connect(open, &QPushButton::clicked, &asker,
-                     [this, handOver] { results::printingDialog()(harness.context(), handOver); });
-    asker.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&asker));
-    installWidgetPrompts();
-    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
-    harness.prompts().messagesOnScreen = true;
-    harness.prompts().dialogsOnScreen = true;
+    QPushButton* open = openerOnScreen(gameHandOver(6));
+    ASSERT_NE(open, nullptr) << "the results screen's window is active";
 
     const struct
     {
