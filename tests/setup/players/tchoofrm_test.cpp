@@ -51,6 +51,57 @@ using namespace pinvale::test;
 
 namespace {
 
+// A two-round Fall Cup on the course "Lakes" (par 4 on every hole, its stroke index the hole's number): the main
+// event `game` played in `format` both rounds, and the members Player01 .. PlayerNN, Sam (index 8 + NN) entered in
+// it, two by two (the odd ones captains) for teams of two, each alone for single players.
+struct FallCup
+{
+    const char* game;
+    int format;
+    int playersPerTeam; // 1 or 2
+    int players;
+    bool women = false;
+};
+
+bool storeFallCup(TestDatabase& db, const FallCup& cup)
+{
+    run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
+    QStringList pars;
+    for (int hole = 1; hole <= 18; ++hole)
+        pars << QString("PAR%1 = 4, CAP%1 = %1").arg(hole);
+    run(db, "UPDATE COURSE SET " + pars.join(", "));
+    run(db,
+        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
+        "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
+        "VALUES (?, 1, 0, 'Fall Cup', ?, 2, 1, ?, 1, 1, 0, 1, 1, 0, 0, ?, ?)",
+        {kFallCupDay, QString(cup.game), cup.playersPerTeam, cup.format, cup.format});
+    const bool pairs = cup.playersPerTeam == 2;
+    for (int id = 1; id <= cup.players; ++id) {
+        const QString name = QString("Player%1, Sam").arg(id, 2, 10, QChar('0'));
+        run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, ?, ?, ?, 0)",
+            {id, name, cup.women ? QStringLiteral("F") : QStringLiteral("M"), cup.women ? 1 : 0, 8.0 + id});
+        if (!run(db, "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, ?, ?, NULL, NULL, 0, 0)",
+                 {kFallCupDay, id, name, pairs && id % 2 == 0 ? 10 : 1, pairs ? (id + 1) / 2 : id}))
+            return false;
+    }
+    return true;
+}
+
+// The players screen opened on the Fall Cup as its chair opens it, what was stored before committed, the questions
+// asked on the screen.
+Tchoofrm& openOnFallCup(ScreenHarness& harness, FakeCurrentTournament& tournament, const FallCup& cup)
+{
+    harness.dm().commitRetaining();
+    tournament.state.plyfld = kFallCupDay;
+    tournament.state.plyfldno = 1;
+    tournament.state.tourn_no = 0;
+    tournament.state.main_rnds = 2;
+    tournament.state.main_ppt = cup.playersPerTeam;
+    harness.context().setCurrentTournament(&tournament);
+    harness.prompts().questionsOnScreen = true;
+    return harness.open<Tchoofrm>();
+}
+
 class TchoofrmTest : public ::testing::Test
 {
 protected:
@@ -1186,34 +1237,11 @@ TEST(PlayersWithdrawal, ATeamPlayerWithdrawsAsTheFormatAllowsAndHisRowSaysSo)
         ScreenHarness harness;
         FakeCurrentTournament tournament;
         TestDatabase& db = harness.database();
-        run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
-        QStringList pars;
-        for (int hole = 1; hole <= 18; ++hole)
-            pars << QString("PAR%1 = 4, CAP%1 = %1").arg(hole);
-        run(db, "UPDATE COURSE SET " + pars.join(", "));
-        run(db,
-            "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
-            "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
-            "VALUES (?, 1, 0, 'Fall Cup', 'Best Ball', 2, 1, 2, 1, 1, 0, 1, 1, 0, 0, ?, ?)",
-            {kFallCupDay, c.format, c.format});
-        for (int id = 1; id <= 4; ++id) {
-            const QString name = QString("Player%1, Sam").arg(id, 2, 10, QChar('0'));
-            run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, ?, 0)",
-                {id, name, 8.0 + id});
-            ASSERT_TRUE(run(db, "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, ?, ?, NULL, NULL, 0, 0)",
-                            {kFallCupDay, id, name, id % 2 == 1 ? 1 : 10, (id + 1) / 2}));
-        }
-        harness.dm().commitRetaining();
-        tournament.state.plyfld = kFallCupDay;
-        tournament.state.plyfldno = 1;
-        tournament.state.tourn_no = 0;
-        tournament.state.main_rnds = 2;
-        tournament.state.main_ppt = 2;
-        harness.context().setCurrentTournament(&tournament);
+        const FallCup cup{.game = "Best Ball", .format = c.format, .playersPerTeam = 2, .players = 4};
+        ASSERT_TRUE(storeFallCup(db, cup));
         installWidgetPrompts();
         const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
-        harness.prompts().questionsOnScreen = true;
-        Tchoofrm& screen = harness.open<Tchoofrm>();
+        Tchoofrm& screen = openOnFallCup(harness, tournament, cup);
         const auto panelOf = [&](const QString& name) -> RosterPanel* {
             for (auto* panel : screen.findChildren<RosterPanel*>())
                 if (panel->isVisible() && panel->pnme->text().trimmed() == name)
@@ -1274,23 +1302,8 @@ TEST(PlayersRemoval, RemovingATeamOrAPlayerWithPostedCardsAsksFirst)
     ScreenHarness harness;
     FakeCurrentTournament tournament;
     TestDatabase& db = harness.database();
-    run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
-    QStringList pars;
-    for (int hole = 1; hole <= 18; ++hole)
-        pars << QString("PAR%1 = 4, CAP%1 = %1").arg(hole);
-    run(db, "UPDATE COURSE SET " + pars.join(", "));
-    run(db,
-        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
-        "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
-        "VALUES (?, 1, 0, 'Fall Cup', 'Best Ball', 2, 1, 2, 1, 1, 0, 1, 1, 0, 0, 2001, 2001)",
-        {kFallCupDay});
-    for (int id = 1; id <= 6; ++id) {
-        const QString name = QString("Player%1, Sam").arg(id, 2, 10, QChar('0'));
-        run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'M', 0, ?, 0)",
-            {id, name, 8.0 + id});
-        ASSERT_TRUE(run(db, "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, ?, ?, NULL, NULL, 0, 0)",
-                        {kFallCupDay, id, name, id % 2 == 1 ? 1 : 10, (id + 1) / 2}));
-    }
+    const FallCup cup{.game = "Best Ball", .format = 2001, .playersPerTeam = 2, .players = 6};
+    ASSERT_TRUE(storeFallCup(db, cup));
     // Round 1's cards of team 1 and Player04's; team 1's round 2 as a total only.
     QStringList holes;
     for (int hole = 1; hole <= 18; ++hole)
@@ -1298,17 +1311,9 @@ TEST(PlayersRemoval, RemovingATeamOrAPlayerWithPostedCardsAsksFirst)
     ASSERT_TRUE(run(db, "UPDATE SCORES SET " + holes.join(", ") + ", H_OUT = 36, H_IN = 36, H_TOT = 72 WHERE RNDNO = 1 "
                         "AND NET = 0 AND PLYERID IN (1, 2, 4)"));
     ASSERT_TRUE(run(db, "UPDATE SCORES SET H_TOT = 70 WHERE RNDNO = 2 AND NET = 0 AND PLYERID = -99 AND T0_TM = 1"));
-    harness.dm().commitRetaining();
-    tournament.state.plyfld = kFallCupDay;
-    tournament.state.plyfldno = 1;
-    tournament.state.tourn_no = 0;
-    tournament.state.main_rnds = 2;
-    tournament.state.main_ppt = 2;
-    harness.context().setCurrentTournament(&tournament);
     installWidgetPrompts();
     const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
-    harness.prompts().questionsOnScreen = true;
-    Tchoofrm& screen = harness.open<Tchoofrm>();
+    Tchoofrm& screen = openOnFallCup(harness, tournament, cup);
     const auto panelOf = [&](const QString& name) -> RosterPanel* {
         for (auto* panel : screen.findChildren<RosterPanel*>())
             if (panel->pnme->isVisible() && panel->pnme->text().trimmed() == name)
@@ -1364,40 +1369,19 @@ TEST(PlayersWithdrawal, AWithdrawalIsOfferedInASideGameAndNamesTheSideGamesLeft)
     ScreenHarness harness;
     FakeCurrentTournament tournament;
     TestDatabase& db = harness.database();
-    run(db, "INSERT INTO COURSE (ID, NAME, SLOPE, RATING) VALUES (1, 'Lakes', 120, 70.24)");
-    QStringList pars;
-    for (int hole = 1; hole <= 18; ++hole)
-        pars << QString("PAR%1 = 4, CAP%1 = %1").arg(hole);
-    run(db, "UPDATE COURSE SET " + pars.join(", "));
-    run(db,
-        "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
-        "FLIGHTS, MULT_COURSE, BLIND, R1_COURSE, R2_COURSE, HDCP_PCT, HDCP_PCT_W, R1_FORMAT, R2_FORMAT) "
-        "VALUES (?, 1, 0, 'Fall Cup', 'Low Net', 2, 1, 1, 1, 1, 0, 1, 1, 0, 0, 1001, 1001)",
-        {kFallCupDay});
+    const FallCup cup{.game = "Low Net", .format = 1001, .playersPerTeam = 1, .players = 3, .women = true};
+    ASSERT_TRUE(storeFallCup(db, cup));
     run(db,
         "INSERT INTO EVENT (PLYFLD, PLYFLDNO, TOURN_NO, EV_NAME, GM_NAME, NO_ROUNDS, START_ROUND, PLYERS_PER_TM, "
         "FLIGHTS, MULT_COURSE) VALUES (?, 1, 1, 'Fall Cup', 'Skins Game', 2, 1, 1, 1, 1)",
         {kFallCupDay});
-    for (int id = 1; id <= 3; ++id) {
-        const QString name = QString("Player%1, Sam").arg(id, 2, 10, QChar('0'));
-        run(db, "INSERT INTO PLAYERS (ID, PNAME, GENDER, FEMALE, HDCP, DELETED) VALUES (?, ?, 'F', 1, ?, 0)",
-            {id, name, 8.0 + id});
-        ASSERT_TRUE(run(db, "EXECUTE PROCEDURE IPROC(?, 1, ?, ?, 1, ?, NULL, NULL, 0, 0)", {kFallCupDay, id, name, id}));
-    }
     ASSERT_TRUE(run(db, "EXECUTE PROCEDURE SECPORT(?, 1, 1, 1, 1, 2)", {kFallCupDay}));
     harness.dm().commitRetaining();
     ASSERT_GT(db.scalar("SELECT COUNT(*) FROM SCORES WHERE PLYERID = 2 AND T1_TM IS NOT NULL").toInt(), 0)
         << "Player02 plays the side game";
-    tournament.state.plyfld = kFallCupDay;
-    tournament.state.plyfldno = 1;
-    tournament.state.tourn_no = 0;
-    tournament.state.main_rnds = 2;
-    tournament.state.main_ppt = 1;
-    harness.context().setCurrentTournament(&tournament);
     installWidgetPrompts();
     const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
-    harness.prompts().questionsOnScreen = true;
-    Tchoofrm& screen = harness.open<Tchoofrm>();
+    Tchoofrm& screen = openOnFallCup(harness, tournament, cup);
     ASSERT_TRUE(clickOn(harness.control<QPushButton>("EventBut")));
     ASSERT_TRUE(chooseFromMenu(harness.control<QMenu>("evntpop"), "Skins Game"));
     settle();
