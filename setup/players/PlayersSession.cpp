@@ -145,7 +145,9 @@ void PlayersSession::loadGame(int game, LoadCause cause)
     reopenMembers();
     m_loading = false;
     emit gameLoaded();
-    repaint(0, 0);
+    // The rows were read just now: the refresh after a load only settles the count and the entry shown, where it
+    // read the roster and the member list a second time (a third of reloading the screen after a whole-field command).
+    settle(0, 0, m_members->keyOf(m_memberRow), m_current, entryAt(m_current).plyerid);
     if (afterLoad)
         afterLoad(m_atShow);
 }
@@ -449,6 +451,11 @@ void PlayersSession::repaint(int status, int pid)
     const int keptId = entryAt(m_current).plyerid;
     reopenMembers();
     reopenRoster();
+    settle(status, pid, memberKey, keptRow, keptId);
+}
+
+void PlayersSession::settle(int status, int pid, const QVariantList& memberKey, int keptRow, int keptId)
+{
     QString error;
     const auto outcome = m_field->refresh(status, &error);
     if (!outcome) {

@@ -217,6 +217,9 @@ private:
     // Runs a command that gives the id to select, and selects it in the refreshed roster.
     bool runAndSelect(const std::function<std::optional<int>(QString*)>& command);
     void repaint(int status, int pid);
+    // The rest of a refresh once the roster and the member list are read: the count, the entry and the member kept
+    // (`memberKey`, `keptRow`, `keptId`: as they stood before the read) or the one `status` and `pid` ask for.
+    void settle(int status, int pid, const QVariantList& memberKey, int keptRow, int keptId);
     void refreshButtons();
     void reopenRoster();
     void reopenMembers();
