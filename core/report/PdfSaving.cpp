@@ -2,6 +2,7 @@
 
 #include "core/report/ReportDialogs.h"
 #include "core/report/ReportExport.h"
+#include "core/util/AppPaths.h"
 #include "core/util/Prompt.h"
 
 #include <QDir>
@@ -11,11 +12,19 @@ namespace pinvale::report {
 
 namespace {
 
+// The folder the save dialog opens in: the one remembered while it is there, else the program's reports folder. A
+// folder saved to on an earlier day may be gone (a stick taken out, a folder deleted), and the dialog would then open
+// in the program's working folder.
+QString startingFolder(const QString& folder)
+{
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : paths::reportFolder();
+}
+
 PdfSaveResult chooseAndExport(const PageModel& pages, const QString& folder, QWidget* parent,
                               QString* rememberedFolder)
 {
     PdfSaveResult result;
-    const SaveDialogRequest request = pdfSaveRequest(folder);
+    const SaveDialogRequest request = pdfSaveRequest(startingFolder(folder));
     result.fileName = withDefaultSuffix(chooseSaveFile(parent, request), request.defaultSuffix);
     if (result.fileName.isEmpty())
         return result;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
     void pagesForwardAndBack();
     void zoomChangesThePageView();
     void saveWritesAPdfAndRemembersTheFolder();
+    void aSaveFromAFolderThatIsGoneStartsInTheReportsFolder();
     void cancelledSaveLeavesEverythingAsItWas();
     void failedSaveIsShown();
     void saveHandlerReplacesThePdfExport();
@@ -145,6 +147,28 @@ void tst_ReportPreview::saveWritesAPdfAndRemembersTheFolder()
     QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
     QCOMPARE(m_script->saveRequests.size(), 2);
     QCOMPARE(m_script->saveRequests[1].folder, other);
+}
+
+// The folder this machine saved to last is gone (the walk's or a stick's): the save dialog opens in the reports
+// folder of the program's base folder, where it opened in the program's working folder.
+void tst_ReportPreview::aSaveFromAFolderThatIsGoneStartsInTheReportsFolder()
+{
+    const QByteArray home = qgetenv("PINVALE_HOME");
+    const auto homeBack = qScopeGuard([&] { qputenv("PINVALE_HOME", home); });
+    qputenv("PINVALE_HOME", m_folder.path().toUtf8());
+    const QString reports = m_folder.filePath(QStringLiteral("VYX_Reports"));
+    QVERIFY(QDir().mkpath(reports));
+
+    ReportPreview preview(threePages());
+    preview.setReportFolder(m_folder.filePath(QStringLiteral("stick/gone")));
+    preview.show();
+    m_script->files = {reports + QStringLiteral("/spring.pdf")};
+    QTest::mouseClick(button(preview, "saveButton"), Qt::LeftButton);
+
+    QCOMPARE(m_script->saveRequests.size(), 1);
+    QCOMPARE(m_script->saveRequests[0].folder, reports);
+    QVERIFY(QFileInfo::exists(reports + QStringLiteral("/spring.pdf")));
+    QCOMPARE(preview.reportFolder(), reports);
 }
 
 void tst_ReportPreview::cancelledSaveLeavesEverythingAsItWas()
