@@ -45,6 +45,18 @@ QByteArray mediaType(const QByteArray& contentType)
     return (semicolon < 0 ? contentType : contentType.left(semicolon)).trimmed().toLower();
 }
 
+// A save's and a card's statements run once on a connection as it opens, nothing kept, so that the first phone
+// served on it does not wait for the engine to compile them.
+void warmPhoneSteps(TDM& dm)
+{
+    scoring::warmHoleWrites(dm);
+    scoring::KeyedGroup none;
+    none.tournament = TournamentKey{QDate(1900, 1, 1), -1};
+    none.round = 1;
+    groupCardJson(dm, none);
+    scoring::PhoneKeys(dm).findIssued(QString(32, u'0'));
+}
+
 } // namespace
 
 struct PhoneDatabaseThreads::Job
@@ -55,7 +67,8 @@ struct PhoneDatabaseThreads::Job
     std::chrono::steady_clock::time_point latestStart;
 };
 
-PhoneDatabaseThreads::PhoneDatabaseThreads(TDM::Login login, int threads) : m_login(std::move(login))
+PhoneDatabaseThreads::PhoneDatabaseThreads(TDM::Login login, int threads, std::function<void(TDM&)> warm)
+    : m_login(std::move(login)), m_warm(std::move(warm))
 {
     for (int t = 0; t < std::max(1, threads); ++t)
         m_threads.emplace_back([this] { loop(); });
@@ -122,8 +135,11 @@ void PhoneDatabaseThreads::loop()
         if (dm.isOpen() && !dm.connectionLost())
             return true;
         dm.close();
-        if (dm.open(m_login.path, m_login.user, m_login.password, error))
+        if (dm.open(m_login.path, m_login.user, m_login.password, error)) {
+            if (m_warm)
+                m_warm(dm);
             return true;
+        }
         qWarning().noquote() << QStringLiteral("Scores from phones: the phones' connection to the database could not "
                                                "be opened: ")
                                     + *error;
@@ -193,7 +209,7 @@ void PhoneScoring::addRoutes(HttpRoutes& routes)
 
 void PhoneScoring::useDatabase(const TDM::Login& login)
 {
-    auto thread = std::make_shared<PhoneDatabaseThreads>(login);
+    auto thread = std::make_shared<PhoneDatabaseThreads>(login, kPhoneConnections, warmPhoneSteps);
     const std::lock_guard lock(m_databaseMutex);
     m_database = std::move(thread);
 }

@@ -41,7 +41,9 @@ inline constexpr int kPhoneConnections = 3;
 class PhoneDatabaseThreads
 {
 public:
-    explicit PhoneDatabaseThreads(TDM::Login login, int threads = kPhoneConnections);
+    // `warm` runs on each connection as it opens (again after a lost one is opened anew), before any step on it.
+    explicit PhoneDatabaseThreads(TDM::Login login, int threads = kPhoneConnections,
+                                  std::function<void(TDM&)> warm = {});
     ~PhoneDatabaseThreads();
     PhoneDatabaseThreads(const PhoneDatabaseThreads&) = delete;
     PhoneDatabaseThreads& operator=(const PhoneDatabaseThreads&) = delete;
@@ -61,6 +63,7 @@ private:
     std::shared_ptr<Job> takeRunnable();
 
     TDM::Login m_login;
+    std::function<void(TDM&)> m_warm;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::shared_ptr<Job>> m_queue;

@@ -41,6 +41,9 @@ bool phoneWriteStands(const PhoneKeys& keys, const KeyedGroup& group, int player
     return found != last.end() && found->second.after == stored;
 }
 
+// The savepoint the warm-up's writes are undone to.
+const QString kWarmSavepoint = QStringLiteral("PHONE_WARM_UP");
+
 } // namespace
 
 HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite& write, const QString& address)
@@ -130,6 +133,28 @@ HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite&
                                           : error);
     }
     return failed(error);
+}
+
+void warmHoleWrites(TDM& dm)
+{
+    const TournamentKey none{QDate(1900, 1, 1), -1};
+    constexpr int kPlayer = 1, kRound = 1, kHole = 1;
+    if (!dm.exec(QStringLiteral("SAVEPOINT ") + kWarmSavepoint))
+        return;
+    // Each statement as a save runs it; one that fails leaves the rest to compile on first use.
+    dm.exec(QStringLiteral("INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET) VALUES (?, ?, ?, ?, 0)"),
+            {none.plyfld, none.plyfldno, kPlayer, kRound});
+    readStoredCard(dm, none, kPlayer, kRound);
+    readGames(dm, none);
+    PhoneKeys keys(dm);
+    keys.record(none, kRound, PhoneWrite{{}, QStringLiteral("127.0.0.1"), 0, kPlayer, kHole, std::nullopt, 4});
+    dm.exec(QStringLiteral("UPDATE SCORES SET %1 = ?, DUMMY = 1 WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? "
+                           "AND RNDNO = ? AND NET = 0")
+                .arg(holeColumn(kHole)),
+            {4, none.plyfld, none.plyfldno, kPlayer, kRound});
+    runPostproc(dm, none, kPlayer, kRound, std::nullopt, ninerArgument(false, 0));
+    dm.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kWarmSavepoint);
+    dm.exec(QStringLiteral("RELEASE SAVEPOINT ") + kWarmSavepoint);
 }
 
 } // namespace pinvale::scoring

@@ -53,4 +53,10 @@ struct HoleWriteResult
 // of the group, the hole 1-18 and the strokes 1-20 or none, and `seen` must be what is stored.
 HoleWriteResult writeHoleFromPhone(TDM& dm, const QString& key, const HoleWrite& write, const QString& address);
 
+// Runs a save's statements once on a fresh connection, on a card of no tournament (numbered below any a club has),
+// and undoes them: nothing is stored and no row of a real tournament is written or held. The database engine
+// compiles the score triggers and the procedures they call once per connection, on their first use; done here, as
+// the connection opens, a phone's first save on it does not wait a tenth of a second for that.
+void warmHoleWrites(TDM& dm);
+
 } // namespace pinvale::scoring
