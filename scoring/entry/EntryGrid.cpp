@@ -1,6 +1,7 @@
 #include "scoring/entry/EntryGrid.h"
 
 #include "core/database/RowModel.h"
+#include "core/util/FittedName.h"
 #include "scoring/entry/EntryKeys.h"
 #include "scoring/entry/ScoreEntrySession.h"
 
@@ -71,6 +72,17 @@ QString EntryGrid::shownName() const
                : QString();
 }
 
+QString EntryGrid::nameCellText() const
+{
+    const QString name = shownName();
+    if (name.isEmpty())
+        return {};
+    // A name longer than its cell gives way to "…" in its middle; the mark of a card not posted stays whole after it.
+    const FittedNameParts parts{.body = name,
+                                .tail = m_session.notPosted() ? QStringLiteral("  Not posted") : QString()};
+    return fittedName(parts, fontMetrics(), cellRect(0).width() - 6);
+}
+
 QRect EntryGrid::cellRect(int column) const
 {
     const double scale = double(width()) / kDesignWidth;
@@ -99,14 +111,12 @@ void EntryGrid::paintEvent(QPaintEvent*)
         p.drawText(r, Qt::AlignCenter, c == 0 ? QStringLiteral("Enter Gross Score:") : QString::number(c));
     }
     // The card.
-    const QString name = shownName();
     const QRect nameRect = cellRect(0);
     p.fillRect(nameRect, Qt::white);
     p.setPen(Qt::gray);
     p.drawRect(nameRect.adjusted(0, 0, -1, -1));
     p.setPen(m_session.notPosted() ? Qt::red : Qt::black);
-    p.drawText(nameRect.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               m_session.notPosted() ? name + QStringLiteral("  Not posted") : name);
+    p.drawText(nameRect.adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, nameCellText());
     const CardRules& rules = card.rules();
     for (int h = 1; h <= 18; ++h) {
         const QRect r = cellRect(h);

@@ -30,6 +30,9 @@ public:
 
     // The player's name as the card's first cell shows it (empty while no card is open).
     QString shownName() const;
+    // The text of the card's first cell as painted: the name, and "  Not posted" while the card is not posted, fitted
+    // to the cell (the name shortened with "…").
+    QString nameCellText() const;
 
 protected:
     bool event(QEvent* event) override;

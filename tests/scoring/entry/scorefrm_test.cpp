@@ -413,6 +413,35 @@ TEST_F(ScoreScreen, ThreeCardsHighlightsAndATotal)
     harness.savePng("score-entry-totals");
 }
 
+// A player whose name is longer than the entry row's name cell at 1024x768, his card open and a hole typed: the
+// cell shows his name shortened in its middle with "…", his first and last letters in sight, where the cell cut the
+// name off at its edge.
+TEST_F(ScoreScreen, ALongNameInTheEntryRowIsShortenedWithAnEllipsis)
+{
+    const QString name = "Montgomery-Fitzwilliam, Bartholo";
+    ASSERT_TRUE(makeEntryTournament(harness.database()));
+    ASSERT_TRUE(run(harness.database(), "UPDATE SCORES SET ZNAME = ? WHERE PLYERID = 1", {name}));
+    harness.dm().commitRetaining();
+    tournament.state = entryFields();
+    harness.context().setCurrentTournament(&tournament);
+    screen = &harness.open<TScorefrm>(0);
+    harness.host().resize(1024, 768);
+    screen->resize(1024, 768);
+    QApplication::processEvents();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    ASSERT_EQ(currentPlayer(), 1);
+    ASSERT_EQ(entry->shownName(), name);
+
+    ASSERT_TRUE(typeKeys(entry, "4"));
+    const QString shown = entry->nameCellText();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("Montgomery") && shown.endsWith("Bartholo")) << shown.toStdString();
+    EXPECT_LT(entry->fontMetrics().horizontalAdvance(shown), entry->fontMetrics().horizontalAdvance(name));
+    harness.savePng("score-entry-long-name-1024");
+}
+
 // Adams's card of round 1 typed hole by hole; then "Totals Only" ticked and a total typed for his team: the post
 // would clear his card, so it asks first, naming him. No keeps his card and posts nothing; Yes posts the total.
 TEST_F(ScoreScreen, ATotalsPostOverHoleByHoleCardsAsksFirst)
