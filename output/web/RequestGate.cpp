@@ -5,6 +5,7 @@
 
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 // What is read from either side at once, and the most held for a client that does not take its answers.
 constexpr std::size_t kChunk = 16 * 1024;
+// Connections taken in one turn, before the requests of those already taken are read.
+constexpr int kAcceptedAtOnce = 64;
 
 QByteArray reasonOf(int status)
 {
@@ -96,6 +99,7 @@ struct RequestGate::Connection
     bool frozen = false;       // a refusal within a body: the answers the library gave are counted
     unsigned answersGiven = 0; // then
     Clock::time_point closeBy; // Closing: the end, put off while the client takes its answer
+    Clock::time_point since;   // taken, or last given a part of an answer: how long it has waited for one
     uint32_t clientEvents = 0, pairEvents = 0;
 
     explicit Connection(std::size_t headBytes) : reader(headBytes) {}
@@ -235,6 +239,7 @@ void RequestGate::run()
                 if (n > 0) {
                     c.toClient.remove(0, n);
                     moved = true;
+                    c.since = Clock::now();
                     if (c.phase == Connection::Phase::Closing)
                         c.closeBy = Clock::now() + closeAfter;
                 } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
@@ -301,8 +306,31 @@ void RequestGate::run()
         return true;
     };
 
+    // The connection that has waited longest without a request of its own come whole: no request of it waits for
+    // its answer and no part of an answer is on its way. None when every one is being answered.
+    const auto longestWaiting = [&]() -> Connection* {
+        Connection* oldest = nullptr;
+        for (const auto& [client, c] : connections) {
+            if (c->phase != Connection::Phase::Relaying || !c->toClient.isEmpty() || (oldest && c->since >= oldest->since))
+                continue;
+            unsigned completed = 0;
+            {
+                const std::lock_guard lock(c->link->mutex);
+                completed = c->link->completed;
+            }
+            if (completed >= c->reader.requestsRead())
+                oldest = c.get();
+        }
+        int unread = 0;
+        if (oldest && (ioctl(oldest->pair, FIONREAD, &unread) != 0 || unread > 0))
+            return nullptr;
+        return oldest;
+    };
+
     const auto accept = [&] {
-        for (;;) {
+        // A few at a time: the requests of those taken are read before more come in, so that a crowd arriving
+        // cannot push a new client out before its request has been read.
+        for (int taken = 0; taken < kAcceptedAtOnce; ++taken) {
             sockaddr_storage address{};
             socklen_t length = sizeof address;
             const int client =
@@ -317,9 +345,18 @@ void RequestGate::run()
                 if (found != connections.end() && found->second->serial == oldest.serial)
                     forget(found->second.get());
             }
+            // Full: the connection that has waited longest for its request makes room, so that guests who send
+            // slowly, however many and however often they come back, never shut out the next client.
+            if (connections.size() - closingCount >= m_connections) {
+                Connection* waiting = longestWaiting();
+                if (!waiting) {
+                    ::close(client);
+                    continue;
+                }
+                forget(waiting);
+            }
             int pair[2];
-            if (connections.size() - closingCount >= m_connections
-                || socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0) {
+            if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0) {
                 ::close(client);
                 continue;
             }
@@ -341,6 +378,7 @@ void RequestGate::run()
             made->client = client;
             made->pair = pair[0];
             made->link = std::move(link);
+            made->since = Clock::now();
             made->clientEvents = EPOLLIN;
             made->pairEvents = EPOLLIN;
             epoll_event clientEvent{EPOLLIN, {.fd = client}};

@@ -218,6 +218,7 @@ std::optional<RequestReader::Refusal> RequestReader::chunkSize()
 
 void RequestReader::requestEnded()
 {
+    ++m_requests;
     // After a request that closes the connection, nothing more is read.
     m_stage = m_close || (m_http10 && !m_keepAlive) ? Stage::Done : Stage::Start;
     m_taken = 0;

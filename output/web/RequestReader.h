@@ -31,6 +31,8 @@ public:
 
     // The heads handed on whole so far: the requests the library has to answer.
     unsigned headsHandedOn() const { return m_heads; }
+    // The requests read whole so far, their bodies included.
+    unsigned requestsRead() const { return m_requests; }
 
     // The most fields a head may have: beyond, the library's memory would not hold their index.
     static constexpr int kMostFields = 100;
@@ -52,6 +54,7 @@ private:
     bool m_carriageReturn = false;
     std::size_t m_taken = 0; // of the head or the body's framing lines
     unsigned m_heads = 0;
+    unsigned m_requests = 0;
     quint64 m_remaining = 0; // of the body or the chunk
 
     // Of the request being read.

@@ -22,7 +22,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace pinvale::web {
@@ -676,6 +678,61 @@ TEST(HostileClients, ACrowdTricklingFromManyAddressesNeverShutsOutTheNextPhoneAn
         QThread::msleep(100);
     }
     EXPECT_EQ(dropped, crowd) << "every request past its deadline is dropped";
+}
+
+// A crowd of guests that come back as soon as they are dropped, each sending the first byte of a request and no
+// more, from many addresses, each within its address's limit and more of them than the server holds: the server is
+// full of them all the time, and every new phone is answered meanwhile. (The door refused a new client whenever
+// the crowd had filled it, before the library could drop the guests that waited longest.)
+TEST(HostileClients, ACrowdComingBackAsSoonAsItIsDroppedNeverShutsOutTheNextPhone)
+{
+    HttpLimits limits;
+    limits.connections = 400;
+    limits.roomForWhole = 100;
+    BoardWebServer server(limits);
+    ASSERT_TRUE(server.start(QHostAddress::Any, 0));
+    server.publish(bigBoard());
+    constexpr int kComingBack = 800;
+    constexpr int kComingBackAddresses = 40;
+    constexpr int kPhones = 60;
+    ASSERT_GT(openFilesAllowed(), rlim_t(kComingBack + 4 * limits.connections + 512));
+    std::atomic<bool> phonesDone{false};
+    std::atomic<int> cameBack{0};
+    std::thread crowd([&] {
+        std::vector<std::unique_ptr<RawClient>> guests(kComingBack);
+        while (!phonesDone) {
+            for (int i = 0; i < kComingBack && !phonesDone; ++i) {
+                if (guests[i] && !guests[i]->closedByServer())
+                    continue;
+                const QByteArray from = "127.0.5." + QByteArray::number(1 + i % kComingBackAddresses);
+                cameBack += guests[i] ? 1 : 0;
+                guests[i] = std::make_unique<RawClient>(from.constData(), server.port());
+                guests[i]->send("G");
+            }
+            QThread::msleep(1);
+        }
+    });
+    std::vector<int> answers;
+    for (int i = 0; i < kPhones; ++i) {
+        const auto phone = connectTo(server.port(), QHostAddress(QStringLiteral("127.0.9.%1").arg(1 + i)));
+        if (!phone) {
+            answers.push_back(-1);
+            continue;
+        }
+        phone->write("GET /board.json HTTP/1.1\r\nHost: board\r\nConnection: close\r\n\r\n");
+        answers.push_back(readAnswer(*phone).status);
+        QThread::msleep(50);
+    }
+    phonesDone = true;
+    crowd.join();
+    EXPECT_GT(cameBack.load(), kComingBack) << "the crowd was dropped and came back";
+    QStringList refused;
+    for (int i = 0; i < kPhones; ++i)
+        if (answers[i] != 200)
+            refused << QStringLiteral("phone %1: %2").arg(i + 1).arg(answers[i] < 0 ? QStringLiteral("no connection")
+                                                                  : answers[i] == 0 ? QStringLiteral("no answer")
+                                                                                    : QString::number(answers[i]));
+    EXPECT_TRUE(refused.isEmpty()) << refused.join(QStringLiteral(", ")).toStdString();
 }
 
 // The server listens on every address by default, IPv4 and IPv6, and counts a client by the network one machine
