@@ -10,6 +10,10 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace pinvale::test {
 
 // A save waits this long at most: the program posts the card and runs the scoring cascade meanwhile.
@@ -80,5 +84,43 @@ inline std::vector<scoring::PhoneGroup> openToPhones(TDM& dm, int round = 1)
         return {};
     return keys.groups(tournament, round, &error).value_or(std::vector<scoring::PhoneGroup>{});
 }
+
+// The board's test field (16 members in teams of four, two rounds) served on this machine by `db`'s data module,
+// with round 1 opened to phones. `prepare` changes the field first, as the desk does before it opens the round
+// (names typed, a shotgun set).
+struct PhoneRound
+{
+    explicit PhoneRound(std::unique_ptr<TestDatabase> database = std::make_unique<TestDatabase>(), int players = 16)
+        : db(std::move(database)), m_players(players)
+    {
+    }
+
+    // False with the reason.
+    bool open(QString* error, const std::function<bool(TestDatabase&, QString*)>& prepare = {})
+    {
+        if (!buildWebBoardField(*db, error, m_players, 2) || (prepare && !prepare(*db, error)))
+            return false;
+        served.emplace(db->dm());
+        if (!served->start(error))
+            return false;
+        groups = openToPhones(db->dm());
+        if (groups.empty())
+            *error = QStringLiteral("round 1 opened no group to phones");
+        return !groups.empty();
+    }
+    quint16 port() const { return served->service.port(); }
+    // The address a browser on this machine opens: "http://127.0.0.1:<port><path>".
+    QString address(const QString& path = {}) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+    }
+
+    std::unique_ptr<TestDatabase> db;
+    std::optional<ServedBoard> served;
+    std::vector<scoring::PhoneGroup> groups;
+
+private:
+    int m_players;
+};
 
 } // namespace pinvale::test

@@ -9,6 +9,7 @@
 #include "scoring/entry/TScorefrm.h"
 #include "setup/tournament/EditorWidgets.h"
 #include "setup/tournament/TEventFrm.h"
+#include "tests/core/database/HeldServer.h"
 #include "tests/core/database/ServerTest.h"
 #include "tests/output/web/HeadlessChromium.h"
 #include "tests/output/web/PhoneClient.h"
@@ -30,11 +31,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace pinvale::web {
 namespace {
@@ -223,36 +220,17 @@ TEST_F(ChairOnASlowServer, ScoreEntryAnswersItsKeysWhileTheBoardsAndThePhonesRea
     // Hole 1's box, where the grid lays it out: below the heads, after the name's wide box.
     ASSERT_TRUE(clickOn(holes, QPoint(holes->width() * (178 + 14) / (178 + 18 * 28), holes->height() * 3 / 4)));
 
-    // The server stops answering; whatever happens, it answers again after kHeldMs, so that a frozen window
-    // shows as keys answered too late instead of as a test that never ends.
-    constexpr int kHeldMs = 20000;
-    std::atomic<bool> held{true};
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool released = false;
-    server->freeze();
-    std::thread watch([&] {
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, std::chrono::milliseconds(kHeldMs), [&] { return released; });
-        held = false;
-        server->thaw();
-    });
-    const auto releaseServer = [&] {
-        {
-            const std::lock_guard lock(mutex);
-            released = true;
-        }
-        wake.notify_all();
-        if (watch.joinable())
-            watch.join();
-    };
+    // The server stops answering; whatever happens, it answers again after 20 s, so that a frozen window shows as
+    // keys answered too late instead of as a test that never ends.
+    HeldServer held(*server, std::chrono::seconds(20));
     // The board and score entry read their markers on their timers meanwhile, and their reads wait on the server.
     QTest::qWait(3 * kChangeMarkerMs);
-    const bool typedWhileHeld = typeKeys(holes, QStringLiteral("45")) && held;
-    const bool shownWhileHeld = entry.session()->card().card()[0] == 4 && entry.session()->card().card()[1] == 5 && held;
+    const bool typedWhileHeld = typeKeys(holes, QStringLiteral("45")) && held.held();
+    const bool shownWhileHeld =
+        entry.session()->card().card()[0] == 4 && entry.session()->card().card()[1] == 5 && held.held();
     if (const QString shots = qEnvironmentVariable("PINVALE_SCREENSHOTS"); !shots.isEmpty())
         entry.window()->grab().save(QDir(shots).filePath(QStringLiteral("score-entry-typed-while-held.png")));
-    releaseServer();
+    held.release();
     EXPECT_TRUE(typedWhileHeld) << "the keys were answered only after the server answered again";
     EXPECT_TRUE(shownWhileHeld) << "the holes typed showed only after the server answered again";
 

@@ -70,6 +70,19 @@ std::optional<int> storedHoleNow(TDM& dm, int player, int hole)
     return value.isNull() || !value.isValid() ? std::nullopt : std::optional<int>(value.toInt());
 }
 
+// The field's first players named as the desk types them: on their cards of the tournament, and with `asMembers` in
+// the member list too. Committed; false with the reason.
+bool nameFirstPlayers(TestDatabase& db, const QStringList& names, bool asMembers, QString* error)
+{
+    for (int i = 0; i < names.size(); ++i)
+        if (!db.dm().exec(QStringLiteral("UPDATE SCORES SET ZNAME = ? WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ?"),
+                          {names[i], kPf, kPfn, i + 1}, error)
+            || (asMembers
+                && !db.dm().exec(QStringLiteral("UPDATE PLAYERS SET PNAME = ? WHERE ID = ?"), {names[i], i + 1}, error)))
+            return false;
+    return db.dm().commitRenewing(error);
+}
+
 int phoneWritesListed(TDM& dm)
 {
     dm.commitRenewing();
@@ -90,16 +103,15 @@ int statusFromPage(HeadlessChromium& browser, const QString& fetchCall)
 
 TEST(PhonePage, AGroupOfFourPlaysEighteenHolesTapByTapWhileTheBoardFollows)
 {
-    TestDatabase db;
+    PhoneRound round;
     QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TestDatabase& db = *round.db;
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     ASSERT_GE(groups.size(), 2u);
     const scoring::PhoneGroup& group = groups[0];
     ASSERT_EQ(group.players.size(), 4u);
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(served.service.port());
+    const QString base = round.address();
 
     std::unique_ptr<HeadlessChromium> phone, secondPhone, board;
     try {
@@ -304,13 +316,12 @@ QString boardCardRow(const QString& label)
 // −1) reads the desk's net on the phone and the strokes he received on the board's card, those holes included.
 TEST(PhonePage, AShotgunGroupOnHoleFivePlaysFiveThroughFourAndANetOfNoneOrLessIsTheDesks)
 {
-    TestDatabase db;
+    PhoneRound round;
     QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
-    ASSERT_TRUE(phone_field::shotgunFrom(db, 1, 5, &error)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
+    ASSERT_TRUE(round.open(&error, [](TestDatabase& db, QString* why) { return phone_field::shotgunFrom(db, 1, 5, why); }))
+        << error.toStdString();
+    TestDatabase& db = *round.db;
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     const auto onFive = std::find_if(groups.begin(), groups.end(), [](const auto& g) { return g.startHole == 5; });
     ASSERT_NE(onFive, groups.end()) << "no group starts on hole 5: " << [&groups] {
         QStringList starts;
@@ -331,7 +342,7 @@ TEST(PhonePage, AShotgunGroupOnHoleFivePlaysFiveThroughFourAndANetOfNoneOrLessIs
     highCard[0] = 2;
     highCard[2] = 1;
 
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(served.service.port());
+    const QString base = round.address();
     std::unique_ptr<HeadlessChromium> phone, board;
     try {
         phone = std::make_unique<HeadlessChromium>(base + group.path(), QSize(360, 740));
@@ -343,7 +354,7 @@ TEST(PhonePage, AShotgunGroupOnHoleFivePlaysFiveThroughFourAndANetOfNoneOrLessIs
                                kPhoneFollowMs))
         << "the page never showed the card: " << textOf(*phone, QStringLiteral("document.body.dataset.state + ': ' + "
                                                                               "document.body.textContent")).toStdString()
-        << " / " << phoneRequest(served.service.port(), "GET " + group.path().toLatin1() +
+        << " / " << phoneRequest(round.port(), "GET " + group.path().toLatin1() +
                                  "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n").body.toStdString();
     EXPECT_EQ(phone->evaluate(QStringLiteral("document.body.dataset.hole")), QJsonValue(QStringLiteral("5")))
         << "the group's phone opens on its own starting hole";
@@ -428,13 +439,12 @@ TEST(PhonePage, AShotgunGroupOnHoleFivePlaysFiveThroughFourAndANetOfNoneOrLessIs
 // they would have made for minutes: reopened, the round's new keys open at once from that address.
 TEST(PhonePage, AClosedRoundIsToldOnceAndReopenedItsNewKeysOpenFromTheSameAddress)
 {
-    TestDatabase db;
+    PhoneRound round;
     QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const quint16 port = served.service.port();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TestDatabase& db = *round.db;
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     ASSERT_GE(groups.size(), 3u);
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
     std::vector<std::unique_ptr<HeadlessChromium>> pages;
@@ -517,19 +527,17 @@ TEST(PhonePage, AClosedRoundIsToldOnceAndReopenedItsNewKeysOpenFromTheSameAddres
 // value, so that it is stored without meeting "changed meanwhile".
 TEST(PhonePage, ASaveStoredWhoseCardCouldNotBeReadBackShowsAsSaved)
 {
-    TestDatabase db;
+    PhoneRound round;
     QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
-    ASSERT_FALSE(groups.empty());
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TestDatabase& db = *round.db;
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     const int player = groups[0].players[0].id;
     const int par = posting_field::kPar[0];
     std::unique_ptr<HeadlessChromium> phone;
     try {
         phone = std::make_unique<HeadlessChromium>(
-            QStringLiteral("http://127.0.0.1:%1%2").arg(served.service.port()).arg(groups[0].path()), QSize(360, 740));
+            round.address(groups[0].path()), QSize(360, 740));
     } catch (const std::exception& failure) {
         FAIL() << failure.what();
     }
@@ -576,24 +584,18 @@ TEST(PhonePage, ASaveStoredWhoseCardCouldNotBeReadBackShowsAsSaved)
 // Two of a group share a surname: at 360 px each name shows whole, on its card row and in the totals.
 TEST(PhonePage, NamesThatShareASurnameShowWholeOnANarrowPhone)
 {
-    TestDatabase db;
-    QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
     const QStringList names{QStringLiteral("Evans17, Robert"), QStringLiteral("Evans17, Roberta"),
                             QStringLiteral("Featherstonehaugh, Maximilian"), QStringLiteral("Evans17, Rob")};
-    for (int i = 0; i < names.size(); ++i)
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET ZNAME = ? WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ?"),
-                            {names[i], kPf, kPfn, i + 1}));
-    ASSERT_TRUE(db.dm().commitRenewing(&error)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
-    ASSERT_FALSE(groups.empty());
+    PhoneRound round;
+    QString error;
+    ASSERT_TRUE(round.open(&error, [&names](TestDatabase& db, QString* why) { return nameFirstPlayers(db, names, false, why); }))
+        << error.toStdString();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     ASSERT_EQ(groups[0].players.size(), 4u);
     std::unique_ptr<HeadlessChromium> phone;
     try {
         phone = std::make_unique<HeadlessChromium>(
-            QStringLiteral("http://127.0.0.1:%1%2").arg(served.service.port()).arg(groups[0].path()), QSize(360, 740));
+            round.address(groups[0].path()), QSize(360, 740));
     } catch (const std::exception& failure) {
         FAIL() << failure.what();
     }
@@ -622,26 +624,18 @@ TEST(PhonePage, NamesThatShareASurnameShowWholeOnANarrowPhone)
 // the very text typed, each the whole text of a node, with no element made and no script run.
 TEST(PhonePage, HostileAndRightToLeftNamesAreTextOnTheBoardItsCardsAndThePhone)
 {
-    TestDatabase db;
-    QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 16, 2)) << error.toStdString();
     const QStringList names{QStringLiteral("<img src=x onerror=__x=1>"), QStringLiteral("<b>Bold</b> Smith"),
                             QStringLiteral("\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF"),
                             QStringLiteral("<svg onload=__x=2>")};
-    for (int i = 0; i < names.size(); ++i) {
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE SCORES SET ZNAME = ? WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ?"),
-                            {names[i], kPf, kPfn, i + 1}));
-        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE PLAYERS SET PNAME = ? WHERE ID = ?"), {names[i], i + 1}));
-    }
-    ASSERT_TRUE(db.dm().commitRenewing(&error)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
-    ASSERT_FALSE(groups.empty());
+    PhoneRound round;
+    QString error;
+    ASSERT_TRUE(round.open(&error, [&names](TestDatabase& db, QString* why) { return nameFirstPlayers(db, names, true, why); }))
+        << error.toStdString();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     // A hole of each, so that the board ranks them and their cards have something to show.
     for (int i = 0; i < names.size(); ++i)
-        ASSERT_EQ(saveHole(served.service.port(), groups[0].path(), i + 1, 1, 4, std::nullopt).status, 200);
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(served.service.port());
+        ASSERT_EQ(saveHole(round.port(), groups[0].path(), i + 1, 1, 4, std::nullopt).status, 200);
+    const QString base = round.address();
     const QString wanted = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact));
     // Every name is the whole text of a text node under `root`.
     const auto shownAsText = [&wanted](const QString& root, const QString& only) {

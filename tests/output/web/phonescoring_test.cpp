@@ -5,6 +5,7 @@
 // server.
 #include "output/web/PhoneGuard.h"
 #include "output/web/PhoneJson.h"
+#include "tests/core/database/HeldServer.h"
 #include "tests/core/database/ServerTest.h"
 #include "tests/output/web/PhoneClient.h"
 #include "tests/output/web/PollingClients.h"
@@ -15,9 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <thread>
 
 namespace pinvale::web {
@@ -258,14 +257,12 @@ TEST(PhoneScoring, ASavedHoleReachesTheCardAsTheDesksPostDoes)
 
 TEST(PhoneScoring, AnAddressTryingUnknownKeysIsShutOut)
 {
-    TestDatabase db;
+    PhoneRound round(std::make_unique<TestDatabase>(), 8);
     QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 8, 2)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
-    ASSERT_FALSE(groups.empty());
-    const quint16 port = served.service.port();
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TestDatabase& db = *round.db;
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     const QHostAddress guesser(QStringLiteral("127.0.0.77"));
     const auto cardOf = [port](const QString& path, const QHostAddress& from) {
         return phoneRequest(port, "GET " + path.toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n",
@@ -318,14 +315,12 @@ TEST(PhoneScoring, AnAddressTryingUnknownKeysIsShutOut)
 // address shuts it out.
 TEST(PhoneScoring, ARevokedKeyIsAnsweredClosedWithItsCardAndNeverCountsAsAGuess)
 {
-    TestDatabase db;
+    PhoneRound round(std::make_unique<TestDatabase>(), 8);
     QString error;
-    ASSERT_TRUE(buildWebBoardField(db, &error, 8, 2)) << error.toStdString();
-    ServedBoard served(db.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const quint16 port = served.service.port();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(db.dm());
-    ASSERT_FALSE(groups.empty());
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TestDatabase& db = *round.db;
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     const QByteArray path = groups[0].path().toLatin1();
     const int player = groups[0].players[0].id;
     ASSERT_EQ(saveHole(port, groups[0].path(), player, 1, 5, std::nullopt).status, 200);
@@ -450,14 +445,12 @@ constexpr int kRowsHeldMs = kAnswerWaitMs + 1000;
 TEST_F(PhoneScoringOnServer, SavesWaitingOnAnotherMachinesRowsLeaveEveryPollAnsweredAndAreToldTheTruth)
 {
     const QString location = databaseOnServer(QStringLiteral("held.gdb"));
-    TestDatabase serving(location, server->admin());
+    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
     QString error;
-    ASSERT_TRUE(buildWebBoardField(serving, &error, 16, 2)) << error.toStdString();
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
     TestDatabase desk(location, server->admin());
-    ServedBoard served(serving.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const quint16 port = served.service.port();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     ASSERT_GE(groups.size(), 2u);
     std::vector<int> players;
     for (const auto& player : groups[0].players)
@@ -511,14 +504,12 @@ TEST_F(PhoneScoringOnServer, SavesWaitingOnAnotherMachinesRowsLeaveEveryPollAnsw
 TEST_F(PhoneScoringOnServer, AGroupsSaveIsAnsweredWhileAnotherGroupsSavesWaitOnHeldRows)
 {
     const QString location = databaseOnServer(QStringLiteral("lanes.gdb"));
-    TestDatabase serving(location, server->admin());
+    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
     QString error;
-    ASSERT_TRUE(buildWebBoardField(serving, &error, 16, 2)) << error.toStdString();
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
     TestDatabase desk(location, server->admin());
-    ServedBoard served(serving.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const quint16 port = served.service.port();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     ASSERT_GE(groups.size(), 2u);
     std::vector<int> held;
     std::vector<SaveAtOnce> waiting;
@@ -552,15 +543,11 @@ TEST_F(PhoneScoringOnServer, AGroupsSaveIsAnsweredWhileAnotherGroupsSavesWaitOnH
 // once the server answers again.
 TEST_F(PhoneScoringOnServer, MadeUpKeysFromAnAddressShutOutWaitOnNoDatabase)
 {
-    const QString location = databaseOnServer(QStringLiteral("shutout.gdb"));
-    TestDatabase serving(location, server->admin());
+    PhoneRound round(std::make_unique<TestDatabase>(databaseOnServer(QStringLiteral("shutout.gdb")), server->admin()), 8);
     QString error;
-    ASSERT_TRUE(buildWebBoardField(serving, &error, 8, 2)) << error.toStdString();
-    ServedBoard served(serving.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const quint16 port = served.service.port();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
-    ASSERT_FALSE(groups.empty());
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     const QHostAddress guesser(QStringLiteral("127.0.0.77"));
     const auto cardRequest = [](const QString& path) {
         return "GET " + path.toLatin1() + "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n";
@@ -570,19 +557,10 @@ TEST_F(PhoneScoringOnServer, MadeUpKeysFromAnAddressShutOutWaitOnNoDatabase)
     for (int i = 0; i < limits.unknownKeys; ++i)
         ASSERT_EQ(phoneRequest(port, madeUp(), guesser).status, 404) << i;
 
-    // The server stops answering; it answers again after kHeldMs whatever happens.
-    constexpr int kHeldMs = 60000;
     // The longest a request answered without the database may take: far beyond it on a busy machine.
     constexpr int kAnsweredMs = 5000;
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool released = false;
-    server->freeze();
-    std::thread watch([&] {
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, std::chrono::milliseconds(kHeldMs), [&] { return released; });
-        server->thaw();
-    });
+    // The server stops answering; it answers again after a minute whatever happens.
+    HeldServer held(*server, std::chrono::minutes(1));
     std::vector<std::future<HttpAnswer>> waiting; // not answered within kAnsweredMs: waiting on the database
     std::vector<int> answered;
     for (int i = 0; i < 20 && waiting.size() < 2; ++i) {
@@ -594,12 +572,7 @@ TEST_F(PhoneScoringOnServer, MadeUpKeysFromAnAddressShutOutWaitOnNoDatabase)
         else
             waiting.push_back(std::move(answer));
     }
-    {
-        const std::lock_guard lock(mutex);
-        released = true;
-    }
-    wake.notify_all();
-    watch.join();
+    held.release();
     EXPECT_LE(waiting.size(), 1u) << "made-up keys from an address shut out waited on the database";
     EXPECT_EQ(answered, std::vector<int>(answered.size(), 429));
     for (std::future<HttpAnswer>& answer : waiting)
@@ -612,14 +585,12 @@ TEST_F(PhoneScoringOnServer, MadeUpKeysFromAnAddressShutOutWaitOnNoDatabase)
 TEST_F(PhoneScoringOnServer, AStopWhileSavesWaitStoresEachBeforeItReturnsOrRefusesIt)
 {
     const QString location = databaseOnServer(QStringLiteral("stop.gdb"));
-    TestDatabase serving(location, server->admin());
+    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
     QString error;
-    ASSERT_TRUE(buildWebBoardField(serving, &error, 16, 2)) << error.toStdString();
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
     TestDatabase desk(location, server->admin());
-    ServedBoard served(serving.dm());
-    ASSERT_TRUE(served.start(&error)) << error.toStdString();
-    const quint16 port = served.service.port();
-    const std::vector<scoring::PhoneGroup> groups = openToPhones(serving.dm());
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
     ASSERT_FALSE(groups.empty());
     std::vector<int> players;
     for (const auto& player : groups[0].players)
@@ -645,7 +616,7 @@ TEST_F(PhoneScoringOnServer, AStopWhileSavesWaitStoresEachBeforeItReturnsOrRefus
             QThread::msleep(1500);
             other.release();
         });
-        served.service.stop();
+        round.served->service.stop();
         atTheStop = storedSaves();
         letGo.join();
     }
