@@ -189,24 +189,22 @@ bool scoreTeamsOnce(TDM& dm, QSqlQuery& proc1, const TournamentKey& key, int rou
 // teams of the rescored cards scored once, then the carries into the round from the round before (BATCHROUND), and
 // only then the round before's standings onto its players (BATCHSTANDINGS), which the batch held back: a write of a
 // standing leaves the cumulative totals as they are, and written before the carry it would be carried for nothing.
-// The last round's standings at the end. The progress line counts the rounds whose teams are scored, the windows
-// painted meanwhile.
+// The last round's standings at the end. A round past the last that holds rows has nothing to carry into and no
+// rows to copy onto: its steps are left out, where each read the whole round before it to find nothing to do. The
+// progress line counts the rounds whose teams are scored, the windows painted meanwhile.
 bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, const std::set<int>& settled,
                QString* why, ProgressScope* progress)
 {
-    // The line counts the rounds of the tournament whose teams are scored (an entry settled by index writes has
-    // every round from its own in `cards`, those past the tournament's too).
-    int rounds = 0;
-    if (progress) {
-        QString failed;
-        rounds = dm.scalar(QStringLiteral("SELECT MAX(RNDNO) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ?"),
-                           key.bindValues(), &failed)
-                     .toInt();
-        if (!failed.isEmpty()) {
-            if (why)
-                *why = failed;
-            return false;
-        }
+    // The rounds of the tournament (an entry settled by index writes has every round from its own in `cards`, those
+    // past the tournament's too): the line counts those whose teams are scored.
+    QString failed;
+    const int rounds = dm.scalar(QStringLiteral("SELECT MAX(RNDNO) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ?"),
+                                 key.bindValues(), &failed)
+                           .toInt();
+    if (!failed.isEmpty()) {
+        if (why)
+            *why = failed;
+        return false;
     }
     const auto counted = [&](int round) { return progress && cards.contains(round) && round <= rounds; };
     // Without cards scored again the line keeps the entries' count.
@@ -228,15 +226,17 @@ bool endRounds(TDM& dm, const TournamentKey& key, const RescoredCards& cards, co
     if (!dm.prepare(proc1, QStringLiteral("EXECUTE PROCEDURE PROC1(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), why))
         return false;
     const auto standings = [&](int round) {
-        return dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHSTANDINGS(?, ?, ?)"), key.bindValues() << round, why);
+        return round > rounds
+               || dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHSTANDINGS(?, ?, ?)"), key.bindValues() << round, why);
     };
     for (int round = 1; round <= kRoundCount; ++round) {
         const auto rescored = cards.find(round);
         if (rescored != cards.end()
             && !scoreTeamsOnce(dm, proc1, key, round, rescored->second, settled, *totalsOnly, why, progress))
             return false;
-        if (!dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHROUND(?, ?, ?)"), key.bindValues() << round, why)
-            || !painted())
+        if (round <= rounds
+            && (!dm.exec(QStringLiteral("EXECUTE PROCEDURE BATCHROUND(?, ?, ?)"), key.bindValues() << round, why)
+                || !painted()))
             return false;
         if (round > 1 && (!standings(round - 1) || !painted()))
             return false;
