@@ -19,6 +19,10 @@ namespace {
 
 // Requests waiting for the database at once; past it the server is overrun and says so (503) at once.
 constexpr std::size_t kMostQueued = 256;
+// Requests of one lane (one key) waiting at once: a group's phones polling and saving need a few; past it that
+// key's requests are answered 503 at once, so that one key asked for without end (a guest holding a group's key, or
+// a revoked one) never takes the room the other groups' saves need.
+constexpr std::size_t kMostQueuedPerLane = 16;
 
 const QByteArray kJson = "application/json; charset=utf-8";
 
@@ -89,7 +93,9 @@ void PhoneDatabaseThreads::post(const QString& lane, std::function<void(TDM&)> s
     job->latestStart = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     {
         const std::lock_guard lock(m_mutex);
-        if (!m_stopping && m_queue.size() < kMostQueued) {
+        const auto ofLane = std::count_if(m_queue.begin(), m_queue.end(),
+                                          [&lane](const std::shared_ptr<Job>& queued) { return queued->lane == lane; });
+        if (!m_stopping && m_queue.size() < kMostQueued && static_cast<std::size_t>(ofLane) < kMostQueuedPerLane) {
             m_queue.push_back(std::move(job));
             m_wake.notify_all();
             return;

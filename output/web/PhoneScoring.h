@@ -49,8 +49,8 @@ public:
     PhoneDatabaseThreads& operator=(const PhoneDatabaseThreads&) = delete;
 
     // Queues `step` in `lane` and returns at once. `finished(true)` follows once the step ran, `finished(false)`
-    // when it never will: the queue full or the threads stopped (on the caller's thread), its turn not come within
-    // `waitMs`, the connection not to be opened (on a thread of these).
+    // when it never will: the queue, or the lane's share of it, full or the threads stopped (on the caller's
+    // thread), its turn not come within `waitMs`, the connection not to be opened (on a thread of these).
     void post(const QString& lane, std::function<void(TDM&)> step, std::function<void(bool ran)> finished,
               int waitMs = kPhoneWaitMs);
     // Runs no further step: those queued are refused, those running end first.

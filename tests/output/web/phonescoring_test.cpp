@@ -537,6 +537,53 @@ TEST_F(PhoneScoringOnServer, AGroupsSaveIsAnsweredWhileAnotherGroupsSavesWaitOnH
     }
 }
 
+// One key asked for without end (a guest holding a group's key, or a revoked one, from many addresses at once)
+// never takes the room another group's save needs: while the database server is held, so that nothing asked for
+// is done, the first group's card is asked for from ten addresses until its key is turned away; a save of another
+// group is then queued, and stored once the server answers again. (The one key's requests filled the queue of
+// the phones' database work, and every other group's save was refused as "busy".)
+TEST_F(PhoneScoringOnServer, OneKeyAskedForWithoutEndLeavesRoomForAnotherGroupsSave)
+{
+    const QString location = databaseOnServer(QStringLiteral("flood.gdb"));
+    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
+    QString error;
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TestDatabase desk(location, server->admin());
+    const quint16 port = round.port();
+    const std::vector<scoring::PhoneGroup>& groups = round.groups;
+    ASSERT_GE(groups.size(), 2u);
+    const QByteArray asked = "GET " + groups[0].path().toLatin1() + "/card HTTP/1.1\r\nHost: b\r\n\r\n";
+    const int other = groups[1].players.front().id;
+    std::future<HttpAnswer> saved;
+    {
+        HeldServer held(*server, std::chrono::minutes(1));
+        // Ten addresses, each within its share of the server's connections, each connection asking once.
+        std::vector<std::unique_ptr<QTcpSocket>> asking;
+        for (int address = 1; address <= 10; ++address)
+            for (int i = 0; i < 30; ++i)
+                if (auto socket = connectTo(port, QHostAddress(QStringLiteral("127.0.6.%1").arg(address)))) {
+                    socket->write(asked);
+                    socket->waitForBytesWritten(kAnswerWaitMs);
+                    asking.push_back(std::move(socket));
+                }
+        // Until the key is turned away: its requests have taken all the room they may.
+        QDeadlineTimer deadline(kSaveWaitMs);
+        int status = 0;
+        while (status != 503 && !deadline.hasExpired())
+            status = phoneRequest(port, asked.chopped(2) + "Connection: close\r\n\r\n",
+                                  QHostAddress(QStringLiteral("127.0.6.11")))
+                         .status;
+        ASSERT_EQ(status, 503) << "the one key was never turned away";
+        saved = std::async(std::launch::async, [port, path = groups[1].path(), other] {
+            return saveHole(port, path, other, 1, 5, std::nullopt);
+        });
+        QThread::msleep(1000); // the save reaches the queue (or is refused), then the server answers again
+    }
+    const HttpAnswer answer = saved.get();
+    EXPECT_EQ(answer.status, 200) << answer.body.toStdString();
+    EXPECT_EQ(storedHole(desk.dm(), other, 1), 5);
+}
+
 // An address shut out for guessing costs the database nothing for the keys it makes up: with the database server
 // stopped, they are refused at once, but for the one read of the keys the program gave out that they start (of
 // which there is never more than one under way); and that key of the club's phones behind the address is answered
