@@ -350,6 +350,22 @@ TEST(PhoneScoring, ARevokedKeyIsAnsweredClosedWithItsCardAndNeverCountsAsAGuess)
 
 class PhoneScoringOnServer : public ServerTest
 {
+protected:
+    // Round 1 of the field open to phones on the database `name` of the test's server, served by one machine, and
+    // a second machine (the desk) on it.
+    void openRound(const QString& name)
+    {
+        m_location = databaseOnServer(name);
+        m_round = std::make_unique<PhoneRound>(std::make_unique<TestDatabase>(m_location, server->admin()));
+        QString error;
+        ASSERT_TRUE(m_round->open(&error)) << error.toStdString();
+        m_desk = std::make_unique<TestDatabase>(m_location, server->admin());
+        ASSERT_GE(m_round->groups.size(), 2u);
+    }
+
+    QString m_location;
+    std::unique_ptr<PhoneRound> m_round;
+    std::unique_ptr<TestDatabase> m_desk;
 };
 
 TEST_F(PhoneScoringOnServer, TheDeskOnAnotherMachineAndThePhonesShareTheCards)
@@ -444,13 +460,11 @@ constexpr int kRowsHeldMs = kAnswerWaitMs + 1000;
 // through (it did not hear) is told it is stored, not that the hole changed.
 TEST_F(PhoneScoringOnServer, SavesWaitingOnAnotherMachinesRowsLeaveEveryPollAnsweredAndAreToldTheTruth)
 {
-    const QString location = databaseOnServer(QStringLiteral("held.gdb"));
-    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
-    QString error;
-    ASSERT_TRUE(round.open(&error)) << error.toStdString();
-    TestDatabase desk(location, server->admin());
-    const quint16 port = round.port();
-    const std::vector<scoring::PhoneGroup>& groups = round.groups;
+    ASSERT_NO_FATAL_FAILURE(openRound(QStringLiteral("held.gdb")));
+    const QString& location = m_location;
+    TestDatabase& desk = *m_desk;
+    const quint16 port = m_round->port();
+    const std::vector<scoring::PhoneGroup>& groups = m_round->groups;
     ASSERT_GE(groups.size(), 2u);
     std::vector<int> players;
     for (const auto& player : groups[0].players)
@@ -503,13 +517,11 @@ TEST_F(PhoneScoringOnServer, SavesWaitingOnAnotherMachinesRowsLeaveEveryPollAnsw
 // phone, it waited behind them until it was given up.)
 TEST_F(PhoneScoringOnServer, AGroupsSaveIsAnsweredWhileAnotherGroupsSavesWaitOnHeldRows)
 {
-    const QString location = databaseOnServer(QStringLiteral("lanes.gdb"));
-    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
-    QString error;
-    ASSERT_TRUE(round.open(&error)) << error.toStdString();
-    TestDatabase desk(location, server->admin());
-    const quint16 port = round.port();
-    const std::vector<scoring::PhoneGroup>& groups = round.groups;
+    ASSERT_NO_FATAL_FAILURE(openRound(QStringLiteral("lanes.gdb")));
+    const QString& location = m_location;
+    TestDatabase& desk = *m_desk;
+    const quint16 port = m_round->port();
+    const std::vector<scoring::PhoneGroup>& groups = m_round->groups;
     ASSERT_GE(groups.size(), 2u);
     std::vector<int> held;
     std::vector<SaveAtOnce> waiting;
@@ -544,13 +556,10 @@ TEST_F(PhoneScoringOnServer, AGroupsSaveIsAnsweredWhileAnotherGroupsSavesWaitOnH
 // the phones' database work, and every other group's save was refused as "busy".)
 TEST_F(PhoneScoringOnServer, OneKeyAskedForWithoutEndLeavesRoomForAnotherGroupsSave)
 {
-    const QString location = databaseOnServer(QStringLiteral("flood.gdb"));
-    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
-    QString error;
-    ASSERT_TRUE(round.open(&error)) << error.toStdString();
-    TestDatabase desk(location, server->admin());
-    const quint16 port = round.port();
-    const std::vector<scoring::PhoneGroup>& groups = round.groups;
+    ASSERT_NO_FATAL_FAILURE(openRound(QStringLiteral("flood.gdb")));
+    TestDatabase& desk = *m_desk;
+    const quint16 port = m_round->port();
+    const std::vector<scoring::PhoneGroup>& groups = m_round->groups;
     ASSERT_GE(groups.size(), 2u);
     const QByteArray asked = "GET " + groups[0].path().toLatin1() + "/card HTTP/1.1\r\nHost: b\r\n\r\n";
     const int other = groups[1].players.front().id;
@@ -631,13 +640,11 @@ TEST_F(PhoneScoringOnServer, MadeUpKeysFromAnAddressShutOutWaitOnNoDatabase)
 // stop returns and told so, one still queued is refused, and nothing a phone sent is written after it.
 TEST_F(PhoneScoringOnServer, AStopWhileSavesWaitStoresEachBeforeItReturnsOrRefusesIt)
 {
-    const QString location = databaseOnServer(QStringLiteral("stop.gdb"));
-    PhoneRound round(std::make_unique<TestDatabase>(location, server->admin()));
-    QString error;
-    ASSERT_TRUE(round.open(&error)) << error.toStdString();
-    TestDatabase desk(location, server->admin());
-    const quint16 port = round.port();
-    const std::vector<scoring::PhoneGroup>& groups = round.groups;
+    ASSERT_NO_FATAL_FAILURE(openRound(QStringLiteral("stop.gdb")));
+    const QString& location = m_location;
+    TestDatabase& desk = *m_desk;
+    const quint16 port = m_round->port();
+    const std::vector<scoring::PhoneGroup>& groups = m_round->groups;
     ASSERT_FALSE(groups.empty());
     std::vector<int> players;
     for (const auto& player : groups[0].players)
@@ -663,7 +670,7 @@ TEST_F(PhoneScoringOnServer, AStopWhileSavesWaitStoresEachBeforeItReturnsOrRefus
             QThread::msleep(1500);
             other.release();
         });
-        round.served->service.stop();
+        m_round->served->service.stop();
         atTheStop = storedSaves();
         letGo.join();
     }
