@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <type_traits>
 #include <vector>
@@ -625,6 +626,15 @@ bool choose(QComboBox* combo, const QString& text, bool contains, const SourceLo
         const QRect shown = list->visualRect(item).intersected(list->viewport()->rect());
         if (shown.isEmpty())
             return refuse(at, "the item \"" + text.toStdString() + "\" of " + described(combo) + " is not in view in its list");
+        // The pointer goes onto the item first, as a hand's does, through the window system. The list guards itself
+        // against the release of the click that opened it by a timer of its own, lifted when the timer's event is
+        // run or when the pointer moves away from where that click was; on a loaded machine the program may have
+        // had no turn to run it during the wait above, and the click on the item was then refused.
+        QWindow* popup = list->window()->windowHandle();
+        if (!popup)
+            return refuse(at, "the list of " + described(combo) + " has no window of its own");
+        QTest::mouseMove(popup, popup->mapFromGlobal(list->viewport()->mapToGlobal(shown.center())));
+        settle();
         if (!clickOn(list->viewport(), shown.center(), at))
             return false;
         if (list->isVisible())

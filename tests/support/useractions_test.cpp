@@ -19,7 +19,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -129,6 +131,24 @@ TEST(UserActions, ActLikeAUserOnUsableControls)
 
     EXPECT_TRUE(openTab(c.tabs, QStringLiteral("Cards")));
     EXPECT_EQ(c.tabs->currentIndex(), 1);
+}
+
+// A list opened by a click guards itself for a moment against that click's own release, by a timer the program
+// must run to lift it. On a loaded machine the program may get no turn while the hand waits; the hand's pointer
+// then goes onto the item before it clicks, as a user's does, and the choice is made all the same.
+TEST(UserActions, AChoiceIsMadeAlsoWhenTheMachineGaveTheProgramNoTurnWhileTheListWasOpen)
+{
+    Controls c;
+    QSignalSpy activated(c.combo, &QComboBox::activated);
+    // A moment after the list opened, the machine holds the program still for longer than the hand waits.
+    constexpr int kHeldAfterMs = 100;
+    const int heldForMs = QApplication::doubleClickInterval() + 1000;
+    QTimer::singleShot(kHeldAfterMs, c.window.get(), [heldForMs] { QThread::msleep(heldForMs); });
+    EXPECT_TRUE(choose(c.combo, QStringLiteral("Four")));
+    EXPECT_EQ(c.combo->currentText(), QStringLiteral("Four"));
+    EXPECT_EQ(activated.count(), 1);
+    if (c.combo->view()->isVisible())
+        c.combo->hidePopup();
 }
 
 // Each action on a control the user cannot use fails the test, names why, and leaves the control as it was.
