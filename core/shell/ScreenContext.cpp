@@ -1,5 +1,6 @@
 #include "core/shell/ScreenContext.h"
 
+#include "core/database/ConnectionRecovery.h"
 #include "core/database/TDM.h"
 #include "core/shell/CurrentTournament.h"
 #include "core/util/Prompt.h"
@@ -32,6 +33,15 @@ bool ScreenContext::lossAlreadyTold(const QString& text) const
     const bool told = m_lossTold;
     m_lossTold = true;
     return told;
+}
+
+bool ScreenContext::startCommand(const std::function<void(const QString&)>& tell) const
+{
+    commandStarting();
+    const CommandStart start = reconnectBeforeCommand(m_dm);
+    if (!start.message.isEmpty())
+        tell ? tell(start.message) : inform(start.message);
+    return start.proceed;
 }
 
 void ScreenContext::inform(const QString& text) const

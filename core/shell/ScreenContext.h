@@ -80,6 +80,11 @@ public:
     bool lossAlreadyTold(const QString& text) const;
     // A main-window command starts: a loss found from here on is news again.
     void commandStarting() const { m_lossTold = false; }
+    // A command starts that works on the database (one of the main window, or one of a screen that opens other
+    // screens): as commandStarting, and a connection found lost is opened again first. What became of it is told
+    // through `tell` (inform when none is given); false when the connection could not be opened again and the
+    // command cannot run.
+    bool startCommand(const std::function<void(const QString&)>& tell = {}) const;
 
     // What a report run takes: the club or current sponsor, the PDF question and the remembered report folder
     // (the tournament's "Use Sponsor" comes from the caller); and the folder of the last PDF save taken back after

@@ -1,6 +1,5 @@
 #include "core/shell/TMainForm.h"
 
-#include "core/database/ConnectionRecovery.h"
 #include "core/database/SchemaUpgrade.h"
 #include "core/shell/CloseTasks.h"
 #include "core/shell/AreaGate.h"
@@ -411,11 +410,7 @@ void TMainForm::User()
 
 bool TMainForm::startCommand()
 {
-    m_context.commandStarting();
-    const CommandStart start = reconnectBeforeCommand(*m_dm);
-    if (!start.message.isEmpty())
-        showMessage(start.message);
-    return start.proceed;
+    return m_context.startCommand(showMessage);
 }
 
 bool TMainForm::check_facility()

@@ -149,6 +149,9 @@ public:
 
     // --- Navigation ---
     bool isCommandAvailable(TournamentScreen screen) const;
+    // The command that opens `screen` may run: it is available and the connection is usable (opened again first
+    // when it was lost).
+    bool startsCommand(TournamentScreen screen);
     void PlayButClick();
     // "Tee Box" drops its menu: flight names loaded, game saved; with one round the tee sheet of round 1 opens
     // at once. True when the menu is to be shown.

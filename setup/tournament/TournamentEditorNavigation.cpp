@@ -15,6 +15,13 @@ bool TournamentEditor::isCommandAvailable(TournamentScreen screen) const
     return hasTournamentScreen(screen);
 }
 
+bool TournamentEditor::startsCommand(TournamentScreen screen)
+{
+    // A connection lost earlier (and told then) is opened again first, as a command of the main window does: the
+    // save and the screen opened would otherwise fail on it without a word.
+    return isCommandAvailable(screen) && m_context.startCommand();
+}
+
 bool TournamentEditor::openScreen(TournamentScreen screen, int round)
 {
     const TournamentScreenOpener opener = tournamentScreenOpener(screen);
@@ -31,7 +38,7 @@ int TournamentEditor::roundsOfGame() const
 
 void TournamentEditor::PlayButClick()
 {
-    if (!isCommandAvailable(TournamentScreen::Players) || !SaveTheEvent())
+    if (!startsCommand(TournamentScreen::Players) || !SaveTheEvent())
         return;
     SetMainCaption(true);
     openScreen(TournamentScreen::Players, 0);
@@ -53,7 +60,7 @@ bool TournamentEditor::teeMenuOpening()
 
 void TournamentEditor::teeSheetRound(int round)
 {
-    if (!isRound(round) || !isCommandAvailable(TournamentScreen::TeeSheet) || !SaveTheEvent())
+    if (!isRound(round) || !startsCommand(TournamentScreen::TeeSheet) || !SaveTheEvent())
         return;
     QString error;
     if (!teeSheetFields(round, &error)) {
@@ -109,7 +116,7 @@ bool TournamentEditor::scoreMenuOpening()
 
 void TournamentEditor::ScoreButClick(int round)
 {
-    if (!isRound(round) || !isCommandAvailable(TournamentScreen::ScoreEntry) || !SaveTheEvent())
+    if (!isRound(round) || !startsCommand(TournamentScreen::ScoreEntry) || !SaveTheEvent())
         return;
     SetMainCaption(true);
     LoadFlightNames();
@@ -118,7 +125,7 @@ void TournamentEditor::ScoreButClick(int round)
 
 void TournamentEditor::XResButClick()
 {
-    if (!isCommandAvailable(TournamentScreen::Results))
+    if (!startsCommand(TournamentScreen::Results))
         return;
     m_state.resultsCommand.enabled = false;
     {
@@ -137,7 +144,7 @@ void TournamentEditor::XResButClick()
 
 void TournamentEditor::XButClick()
 {
-    if (!isCommandAvailable(TournamentScreen::FlightNames) || !SaveTheEvent())
+    if (!startsCommand(TournamentScreen::FlightNames) || !SaveTheEvent())
         return;
     openScreen(TournamentScreen::FlightNames, 0);
 }

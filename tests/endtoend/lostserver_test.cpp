@@ -149,6 +149,51 @@ TEST_F(LostServer, BackFromACardTheServerRefusedAsksFirstAndTheMainWindowKeepsTh
     form.close();
 }
 
+// The loss told once as score entry closed with the server away; the server back, Score on the tournament screen
+// opens the connection again and score entry with it, saying the connection is back (it did nothing and said
+// nothing: the loss had been told, and no command of the tournament screen opened the connection again).
+TEST_F(LostServer, ScoreOnTheTournamentScreenAfterTheServerCameBackReconnectsAndOpensScoreEntry)
+{
+    PromptScript script;
+    TMainForm form;
+    ASSERT_NO_FATAL_FAILURE(startMainWindow(QStringLiteral("scoreagain.gdb"), form, script));
+    ASSERT_TRUE(test::clickOn(form.findChild<QPushButton*>(QStringLiteral("But1"))));
+    auto* editor = qobject_cast<TEventFrm*>(openScreen(form));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(test::choose(editor->ED_event, QStringLiteral("Club Pairs"), true));
+    const auto openScoreEntry = [&] {
+        EXPECT_TRUE(test::clickOn(editor->ScrBut));
+        EXPECT_TRUE(test::chooseFromMenu(editor->findChild<QMenu*>(QStringLiteral("Scrpop")), QStringLiteral("Round 1")));
+        return qobject_cast<scoring::TScorefrm*>(openScreen(form));
+    };
+    const QPointer<QWidget> scores = openScoreEntry();
+    ASSERT_NE(scores, nullptr);
+    script.shown.clear();
+
+    server->stop();
+    bool down = true;
+    const auto serverBack = qScopeGuard([&down] {
+        if (down) // the server serves the next tests
+            server->start();
+    });
+    ASSERT_TRUE(test::clickOn(scores->findChild<QPushButton*>(QStringLiteral("BackBtn"))));
+    untilGone(scores);
+    ASSERT_TRUE(scores.isNull()) << "score entry was not closed";
+    ASSERT_EQ(openScreen(form), editor);
+    ASSERT_EQ(script.shown.size(), 1) << script.shown.join(u'\n').toStdString();
+    EXPECT_TRUE(script.shown[0].contains(QStringLiteral("The connection to the database server was lost")))
+        << script.shown[0].toStdString();
+    ASSERT_NO_THROW(server->start());
+    down = false;
+    script.shown.clear();
+
+    EXPECT_NE(openScoreEntry(), nullptr) << "Score opened no score entry; said: " << script.shown.join(u'\n').toStdString();
+    EXPECT_EQ(script.shown, QStringList{QStringLiteral("The connection to the database server is back. Changes not "
+                                                       "saved before it was lost must be made again.")})
+        << script.shown.join(u'\n').toStdString();
+    form.close();
+}
+
 // A machine left idle while its server was stopped and started again: its first command finds the old connection
 // dead, opens a new one and runs, telling only that the connection is back.
 TEST_F(LostServer, TheFirstCommandOfAnIdleMachineAfterTheServerCameBackReconnectsAndRuns)
