@@ -7,6 +7,7 @@
 #include "core/database/TableCatalogue.h"
 #include "core/util/AppPaths.h"
 #include "tests/core/database/PostingField.h"
+#include "tests/core/database/VersionBefore.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QRegularExpression>
@@ -290,13 +291,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "DIFFERENTIAL NUMERIC(8,4), LEAGUE INTEGER, PF DATE = NULL, PFN INTEGER = NULL, "
                                        "RND INTEGER = NULL) RETURNS (ADJDIFF NUMERIC(8,4)) AS BEGIN adjdiff = 9; END")))
         << db.lastError().toStdString();
-    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
-    ASSERT_TRUE(db.dm().commitRetaining());
-    SettingsFields fields;
-    fields.d18 = kStampCurrent - 1;
-    const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, [](TDM& dm, int& progress, QString* error) {
-        return updateDB(dm, progress, error);
-    });
+    const StampOutcome outcome = upgradeFromTheVersionBefore(db);
     ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
     for (const QString& table : upgradeAddedTables())

@@ -198,6 +198,37 @@ void useServerDatabase(const ProgramFolders& machine, const QString& location, c
     ini.setValue(QStringLiteral("database/admin_password"), server.admin().password);
 }
 
+const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
+
+// Two machines of a club in score entry of one league night on `server` (its database file `name`), as two desks
+// at the night: the tournament's first save made before by the first machine alone (two machines saving it at once
+// ask a question of their own), then both started and shown in score entry.
+struct TwoDesksInScoreEntry
+{
+    void start(test::FirebirdServer& server, const QString& name)
+    {
+        QString location;
+        ASSERT_NO_FATAL_FAILURE(makeLeagueNight(server, name, &location));
+        for (const ProgramFolders& machine : machines)
+            useServerDatabase(machine, location, server);
+        const QStringList arguments{QStringLiteral("Tuesday")};
+        {
+            ProgramProcess alone(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+            ASSERT_TRUE(alone.waitForLine(kScoreEntryShown, kShowWaitMs)) << alone.standardError().toStdString();
+            alone.terminate();
+            ASSERT_TRUE(alone.waitForEnd());
+            ASSERT_EQ(alone.exitCode(), 0) << alone.standardError().toStdString();
+        }
+        first = std::make_unique<ProgramProcess>(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+        second = std::make_unique<ProgramProcess>(machines[1], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
+        ASSERT_TRUE(first->waitForLine(kScoreEntryShown, kShowWaitMs)) << first->standardError().toStdString();
+        ASSERT_TRUE(second->waitForLine(kScoreEntryShown, kShowWaitMs)) << second->standardError().toStdString();
+    }
+
+    ProgramFolders machines[2];
+    std::unique_ptr<ProgramProcess> first, second;
+};
+
 TEST(ProgramRun, ATerminationSignalAtAnyMomentOfTheStartEndsItCleanly)
 {
     test::templateDatabase(); // made once, before the runs that copy it
@@ -685,7 +716,6 @@ TEST(ProgramRun, TwoCopiesClosingAtOnceFromScoreEntryOfOneLeagueNightMeetNoConfl
     test::templateDatabase();
     constexpr int kDatabases = 2;
     constexpr int kPairsEach = 3;
-    const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
     std::vector<QStringList> failures(kDatabases);
     // The league nights are made one by one: the fixture's helpers report through the test.
     std::vector<QString> locations;
@@ -759,27 +789,13 @@ TEST(ProgramRun, ACloseAfterTheServerCameBackStoresItsWorkAndOneThatCannotEndsWi
 {
     std::unique_ptr<test::FirebirdServer> server;
     ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
-    const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
-    QString location;
-    ASSERT_NO_FATAL_FAILURE(makeLeagueNight(*server, QStringLiteral("serverback.gdb"), &location));
-    ProgramFolders machines[2];
-    for (const ProgramFolders& machine : machines)
-        useServerDatabase(machine, location, *server);
-    const QStringList arguments{QStringLiteral("Tuesday")};
-    {
-        // The tournament's first save, made alone (two machines saving it at once ask a question of their own).
-        ProgramProcess alone(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
-        ASSERT_TRUE(alone.waitForLine(kScoreEntryShown, kShowWaitMs)) << alone.standardError().toStdString();
-        alone.terminate();
-        ASSERT_TRUE(alone.waitForEnd());
-        ASSERT_EQ(alone.exitCode(), 0) << alone.standardError().toStdString();
-    }
-    const QString backupCopy = machines[1].home + QStringLiteral("/BMP/AF%1VORL.fbk").arg(QDate::currentDate().day());
+    TwoDesksInScoreEntry desks;
+    ASSERT_NO_FATAL_FAILURE(desks.start(*server, QStringLiteral("serverback.gdb")));
+    ProgramProcess& first = *desks.first;
+    ProgramProcess& second = *desks.second;
+    const QString backupCopy =
+        desks.machines[1].home + QStringLiteral("/BMP/AF%1VORL.fbk").arg(QDate::currentDate().day());
     QFile::remove(backupCopy);
-    ProgramProcess first(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
-    ProgramProcess second(machines[1], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
-    ASSERT_TRUE(first.waitForLine(kScoreEntryShown, kShowWaitMs)) << first.standardError().toStdString();
-    ASSERT_TRUE(second.waitForLine(kScoreEntryShown, kShowWaitMs)) << second.standardError().toStdString();
 
     server->stop();
     ASSERT_NO_THROW(server->start());
@@ -811,26 +827,11 @@ TEST(ProgramRun, ClosingFromScoreEntryWithTheServerGoneTellsEachThingOnce)
 {
     std::unique_ptr<test::FirebirdServer> server;
     ASSERT_NO_THROW(server = std::make_unique<test::FirebirdServer>());
-    const QString kScoreEntryShown = QStringLiteral("pinvale: score entry shown");
     const QString kMark = QStringLiteral("pinvale: message: ");
-    QString location;
-    ASSERT_NO_FATAL_FAILURE(makeLeagueNight(*server, QStringLiteral("toldonce.gdb"), &location));
-    ProgramFolders machines[2];
-    for (const ProgramFolders& machine : machines)
-        useServerDatabase(machine, location, *server);
-    const QStringList arguments{QStringLiteral("Tuesday")};
-    {
-        // The tournament's first save, made alone (two machines saving it at once ask a question of their own).
-        ProgramProcess alone(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
-        ASSERT_TRUE(alone.waitForLine(kScoreEntryShown, kShowWaitMs)) << alone.standardError().toStdString();
-        alone.terminate();
-        ASSERT_TRUE(alone.waitForEnd());
-        ASSERT_EQ(alone.exitCode(), 0) << alone.standardError().toStdString();
-    }
-    ProgramProcess first(machines[0], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
-    ProgramProcess second(machines[1], QStringLiteral(PINVALE_SCORE_ENTRY_VORL), arguments);
-    ASSERT_TRUE(first.waitForLine(kScoreEntryShown, kShowWaitMs)) << first.standardError().toStdString();
-    ASSERT_TRUE(second.waitForLine(kScoreEntryShown, kShowWaitMs)) << second.standardError().toStdString();
+    TwoDesksInScoreEntry desks;
+    ASSERT_NO_FATAL_FAILURE(desks.start(*server, QStringLiteral("toldonce.gdb")));
+    ProgramProcess& first = *desks.first;
+    ProgramProcess& second = *desks.second;
     server->stop();
     first.terminate();
     second.terminate();

@@ -4,6 +4,7 @@
 #include "core/database/SettingsRow.h"
 #include "scoring/phones/PhoneKeys.h"
 #include "scoring/phones/TeeSheetGroups.h"
+#include "tests/core/database/VersionBefore.h"
 #include "tests/scoring/phones/PhoneField.h"
 
 #include <gtest/gtest.h>
@@ -191,14 +192,8 @@ TEST(PhoneKeys, TheVersionBeforesOpenKeysStayOpenAndAreKeptOnceRevoked)
     const std::vector<PhoneGroup> before = openedGroups(db);
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE PHONEKEYS DROP STARTHOLE, DROP REVOKED"))) << db.lastError().toStdString();
-    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE REGISTRY SET D18 = ?"), {kStampCurrent - 1}));
-    ASSERT_TRUE(db.dm().commitRetaining());
 
-    SettingsFields fields;
-    fields.d18 = kStampCurrent - 1;
-    const StampOutcome outcome = runSchemaStampSteps(db.dm(), fields, [](TDM& dm, int& progress, QString* why) {
-        return updateDB(dm, progress, why);
-    });
+    const StampOutcome outcome = upgradeFromTheVersionBefore(db);
     ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
 
