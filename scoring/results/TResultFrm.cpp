@@ -1281,7 +1281,9 @@ void TResultFrm::fitGameColumn()
     for (int column : {GameListEdits::PayColumn, GameListEdits::PurseColumn, GameListEdits::SelectColumn})
         beside += m_gameView->columnWidth(column);
     const int wanted = m_listEdits->widestName(QFontMetrics(m_gameView->font())) + 2 * listTextMargin() + beside;
-    const int width = gameColumnWidth(this->width(), wanted);
+    const std::vector<CaptionRoom> captions = pageCaptions();
+    const int pagesWidth = m_pages->width();
+    const int width = gameColumnWidth(this->width(), wanted, pagesLeastWidth(captions, pagesWidth));
     if (width == m_gameColumnWidth)
         return;
     m_gameColumnWidth = width;
@@ -1290,6 +1292,61 @@ void TResultFrm::fitGameColumn()
     fitNumberColumns();
     m_leaderBoardFont = m_leaderBoard->font();
     fitLeaderBoardCaption();
+}
+
+// Every caption on the pages a user can open, as the resizer has laid them out: the room each button's, tick box's,
+// label's and tab's caption needs, beside its control's width. The grids' titles are left out: they are cut to
+// their room with their whole name in the tooltip.
+std::vector<CaptionRoom> TResultFrm::pageCaptions() const
+{
+    std::vector<CaptionRoom> captions;
+    const auto textNeed = [](const QWidget* control, const QString& text, int flags) {
+        return QFontMetrics(control->font()).size(flags, text).width();
+    };
+    const auto tabsNeed = [](const QTabWidget* tabs) {
+        int need = 0;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i))
+                need += tabs->tabBar()->tabRect(i).width();
+        return need;
+    };
+    captions.push_back({tabsNeed(m_pages), m_pages->width()});
+    for (int page = 0; page < m_pages->count(); ++page) {
+        if (!m_pages->isTabVisible(page))
+            continue;
+        const QWidget* holder = m_pages->widget(page);
+        for (const QWidget* control : holder->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(holder) || control == m_leftSide.name || control == m_rightSide.name)
+                continue;
+            const QStyle* style = control->style();
+            if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                if (label->wordWrap() || Qt::mightBeRichText(label->text()))
+                    continue;
+                const int flags = label->buddy() ? Qt::TextShowMnemonic : 0;
+                captions.push_back({textNeed(label, label->text(), flags) + 2 * label->margin()
+                                        + label->width() - label->contentsRect().width(),
+                                    label->width()});
+            } else if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+                captions.push_back({textNeed(box, box->text(), Qt::TextShowMnemonic)
+                                        + style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+                                        + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box),
+                                    box->width()});
+            } else if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {
+                captions.push_back({textNeed(radio, radio->text(), Qt::TextShowMnemonic)
+                                        + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio)
+                                        + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio),
+                                    radio->width()});
+            } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+                captions.push_back({textNeed(button, button->text(), Qt::TextShowMnemonic)
+                                        + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
+                                        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button),
+                                    button->width()});
+            } else if (const auto* tabs = qobject_cast<const QTabWidget*>(control)) {
+                captions.push_back({tabsNeed(tabs), tabs->width()});
+            }
+        }
+    }
+    return captions;
 }
 
 void TResultFrm::fitNumberColumns()

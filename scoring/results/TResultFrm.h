@@ -2,6 +2,7 @@
 
 #include "core/shell/AreaScreen.h"
 #include "scoring/results/CatalogueRepository.h"
+#include "scoring/results/GameColumnWidth.h"
 #include "scoring/results/GamePayRow.h"
 #include "scoring/results/PayBreakPage.h"
 #include "scoring/results/ResultCommands.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QButtonGroup;
@@ -108,6 +110,7 @@ private:
     void fitGameList();
     void fitNumberColumns();
     void fitGameColumn();
+    std::vector<CaptionRoom> pageCaptions() const;
     void fitGameNames();
     void fitAmountColumns();
     int listTextMargin() const;

@@ -269,29 +269,33 @@ std::pair<int, int> pagesLeftListRight(const QWidget& form, const QWidget* pages
     return {pages->mapTo(&form, QPoint(0, 0)).x(), list->mapTo(&form, QPoint(list->width() - 1, 0)).x()};
 }
 
+// Every page as the program builds it, for a test's span.
+struct RealPages
+{
+    RealPages()
+    {
+        registerMoneyPages();
+        registerLeagueAndMatchPages();
+    }
+    ~RealPages()
+    {
+        for (const ResultsPage page :
+             {ResultsPage::MergedPay, ResultsPage::Calcutta, ResultsPage::League, ResultsPage::MatchPlay})
+            registerResultsPage(page, {});
+        registerLeagueReport({});
+        registerCalcuttaReport({});
+    }
+    RealPages(const RealPages&) = delete;
+    RealPages& operator=(const RealPages&) = delete;
+};
+
 // At the smallest window the form is used at, the game list takes the room its names need from the pages beside
 // it: every game of "Winter Cup Day" in its flights, named as a club names them, reads whole in its row. A name
 // longer than the most the pages can spare ends in "…" with its whole name in the tooltip; the pages then still
 // lie beside the list, and every caption on each of them shows whole.
 TEST_F(ThreeFlightList, AtTheSmallestWindowEveryFlightGameReadsWholeAndThePagesKeepTheirCaptions)
 {
-    // Every page as the program builds it, for this test's span.
-    struct RealPages
-    {
-        RealPages()
-        {
-            registerMoneyPages();
-            registerLeagueAndMatchPages();
-        }
-        ~RealPages()
-        {
-            for (const ResultsPage page :
-                 {ResultsPage::MergedPay, ResultsPage::Calcutta, ResultsPage::League, ResultsPage::MatchPlay})
-                registerResultsPage(page, {});
-            registerLeagueReport({});
-            registerCalcuttaReport({});
-        }
-    } realPages;
+    const RealPages realPages;
     ASSERT_TRUE(run(harness.database(),
                     QStringLiteral("UPDATE EVENT SET GM_NAME = 'Winter Cup Day', EV_NAME = 'Winter Cup Day'")));
     fake.state.LB_Event = QStringLiteral("Winter Cup Day");
@@ -369,6 +373,44 @@ TEST_F(ThreeFlightList, AtTheSmallestWindowEveryFlightGameReadsWholeAndThePagesK
         << title->text().toStdString();
     EXPECT_EQ(title->toolTip(), longest + QStringLiteral(" (Seniors & Ladies)"));
     harness.savePng("results_longest_name_1024");
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        const QString caption = pages->tabText(i);
+        SCOPED_TRACE(caption.toStdString());
+        ASSERT_TRUE(openTab(pages, caption));
+        EXPECT_EQ(cutCaptions(form), QStringList());
+    }
+}
+
+// An event whose own name is long, its flights left unnamed: at 1024x768 its flight games ("Winter Cup Day (Seniors
+// & Ladies) (A - Flight)") read whole, the pages giving up the room their captions do not need, and on every page
+// a user opens each caption still shows whole.
+TEST_F(ThreeFlightList, AtTheSmallestWindowALongEventsFlightGamesTakeThePagesSpareRoom)
+{
+    const RealPages realPages;
+    const QString event = QStringLiteral("Winter Cup Day (Seniors & Ladies)");
+    ASSERT_TRUE(run(harness.database(), QStringLiteral("UPDATE EVENT SET GM_NAME = ?, EV_NAME = ?"), {event, event}));
+    fake.state.LB_Event = event;
+    auto& form = harness.open<TResultFrm>();
+    resizeResultsForm(harness, form, QSize(1024, 768));
+    auto* list = harness.control<QTableView>("GameList");
+    auto* pages = harness.control<QTabWidget>("Notebook1");
+    // The event's game and its game in each flight read whole (its rounds' games, longer by " R1", may need more
+    // than the pages can spare).
+    int flightGames = 0;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QString whole = list->model()->index(r, 0).data(Qt::ToolTipRole).toString();
+        const bool flightGame =
+            whole.startsWith(event + QStringLiteral(" (")) && whole.endsWith(QStringLiteral(" - Flight)"));
+        if (flightGame || whole == event)
+            EXPECT_EQ(paintedText(list, r), whole) << "cut while the pages can spare the room";
+        flightGames += flightGame ? 1 : 0;
+    }
+    EXPECT_EQ(flightGames, 3) << "the event's game in each flight is listed";
+    const auto [pagesLeft, listRight] = pagesLeftListRight(form, pages, list);
+    EXPECT_LT(listRight, pagesLeft);
+    harness.savePng("results_long_event_flights_1024");
     for (int i = 0; i < pages->count(); ++i) {
         if (!pages->isTabVisible(i))
             continue;
