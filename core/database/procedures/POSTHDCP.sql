@@ -4,7 +4,8 @@
 -- (aj - cr) x 113 / cs rounded to one decimal, limited by SOFTHARD (which leaves this posting out of its average)
 -- and rounded to one decimal again. Without an adjusted score (empty or 0) the gross, adjusted score and
 -- differential are posted empty; without a slope the differential is empty. The course name is cut to the
--- column's 40 characters.
+-- column's 40 characters. A posting that already holds these values is not written again: a card worked out
+-- again with its posting unchanged (a handicap moved without moving the adjusted score) leaves the history alone.
 CREATE OR ALTER PROCEDURE POSTHDCP (PF DATE, PFN INTEGER, PID INTEGER, DEX NUMERIC(8,4), RND INTEGER, GS INTEGER,
   AJ INTEGER, CN VARCHAR(48), CS INTEGER, CR NUMERIC(8,4), LG INTEGER)
 AS
@@ -52,8 +53,14 @@ BEGIN
     UPDATE HDCP
     SET GRS_SCORE = :grs, ADJ_SCORE = :adj, CRS_NAME = :crs, CRS_RATING = :cr, CRS_SLOPE = :cs, CAPDEX = :dex,
         DIFFERENTIAL = :diff
-    WHERE PLYERID = :pid AND PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rnd AND LEAGUE = :lst;
-    IF (ROW_COUNT = 0) THEN
+    WHERE PLYERID = :pid AND PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rnd AND LEAGUE = :lst
+      AND (GRS_SCORE IS DISTINCT FROM :grs OR ADJ_SCORE IS DISTINCT FROM :adj OR CRS_NAME IS DISTINCT FROM :crs
+           OR CHAR_LENGTH(CRS_NAME) IS DISTINCT FROM CHAR_LENGTH(:crs) OR CRS_RATING IS DISTINCT FROM :cr
+           OR CRS_SLOPE IS DISTINCT FROM :cs OR CAPDEX IS DISTINCT FROM :dex
+           OR DIFFERENTIAL IS DISTINCT FROM :diff);
+    IF (ROW_COUNT = 0 AND NOT EXISTS (SELECT 1 FROM HDCP
+                                      WHERE PLYERID = :pid AND PLYFLD = :pf AND PLYFLDNO = :pfn AND RNDNO = :rnd
+                                        AND LEAGUE = :lst)) THEN
         INSERT INTO HDCP (PLYERID, PLYFLD, PLYFLDNO, RNDNO, LEAGUE, GRS_SCORE, ADJ_SCORE, CRS_NAME, CRS_RATING,
                           CRS_SLOPE, CAPDEX, DIFFERENTIAL)
         VALUES (:pid, :pf, :pfn, :rnd, :lst, :grs, :adj, :crs, :cr, :cs, :dex, :diff);

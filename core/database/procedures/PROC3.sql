@@ -35,6 +35,7 @@ DECLARE VARIABLE avcap INTEGER;
 DECLARE VARIABLE custom INTEGER;
 DECLARE VARIABLE pts INTEGER;
 DECLARE VARIABLE balls INTEGER;
+DECLARE VARIABLE single_ball INTEGER;
 DECLARE VARIABLE h_out INTEGER;
 DECLARE VARIABLE h_in INTEGER;
 DECLARE VARIABLE h_tot INTEGER;
@@ -149,6 +150,12 @@ BEGIN
         balls = COUNTED_BALLS(:frm);
     END
 
+    -- A one-player format without a points option counts its player's own gross or net ball, as PROC4 would: taken
+    -- here (single_ball 1 gross, 0 net) rather than by a call for every hole of every single scored. Empty: PROC4.
+    single_ball = NULL;
+    IF (custom = 0 AND frm BETWEEN 1000 AND 1099 AND FORMAT_BALLS(:frm) IS NOT NULL) THEN
+        single_ball = IIF(MOD(FORMAT_BALLS(:frm), 100) / 10 = 1, 1, 0);
+
     -- Taking par off every player's value takes it off every combination of the same number of balls, so the best
     -- combination stays the same: relative to par a hole is worth its value less par for each ball counted.
 {{for h in 1..18}}
@@ -160,11 +167,14 @@ BEGIN
     IF (niner IS DISTINCT FROM 1) THEN
 {{end}}
     BEGIN
-        EXECUTE PROCEDURE PROC4({{h}}, :code{{h}}, :cse,
-            :s1n{{h}}, :s2n{{h}}, :s3n{{h}}, :s4n{{h}}, :s5n{{h}},
-            :s1g{{h}}, :s2g{{h}}, :s3g{{h}}, :s4g{{h}}, :s5g{{h}},
-            :avcap, :cap{{h}}, :par{{h}})
-            RETURNING_VALUES :v{{h}};
+        IF (single_ball IS NOT NULL) THEN
+            v{{h}} = IIF(single_ball = 1, s1g{{h}}, s1n{{h}});
+        ELSE
+            EXECUTE PROCEDURE PROC4({{h}}, :code{{h}}, :cse,
+                :s1n{{h}}, :s2n{{h}}, :s3n{{h}}, :s4n{{h}}, :s5n{{h}},
+                :s1g{{h}}, :s2g{{h}}, :s3g{{h}}, :s4g{{h}}, :s5g{{h}},
+                :avcap, :cap{{h}}, :par{{h}})
+                RETURNING_VALUES :v{{h}};
         IF (custom = 1) THEN
         BEGIN
             EXECUTE PROCEDURE ISPOINTFORMAT(:code{{h}}) RETURNING_VALUES :pts;

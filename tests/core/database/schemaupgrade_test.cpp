@@ -286,6 +286,19 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "P2G INTEGER, P3G INTEGER, P4G INTEGER, P5G INTEGER, AVCAP INTEGER, CAP INTEGER, "
                                        "PAR INTEGER) RETURNS (TOT INTEGER) AS BEGIN tot = 9; END")))
         << db.lastError().toStdString();
+    // Its postings were written again unchanged, its cumulatives worked out again on a copy of the standings, and
+    // each hole of a single asked PROC4.
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE POSTHDCP (PF DATE, PFN INTEGER, PID INTEGER, "
+                                       "DEX NUMERIC(8,4), RND INTEGER, GS INTEGER, AJ INTEGER, CN VARCHAR(48), "
+                                       "CS INTEGER, CR NUMERIC(8,4), LG INTEGER) AS BEGIN END")))
+        << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE PROC3 (PF DATE, PFN INTEGER, TOURN_NO INTEGER, "
+                                       "RD INTEGER, TX_TM INTEGER, FRM INTEGER, CSE INTEGER, NINER INTEGER) AS "
+                                       "BEGIN END")))
+        << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER TOTTRIG FOR SCORES ACTIVE BEFORE UPDATE POSITION 4 "
+                                       "AS BEGIN END")))
+        << db.lastError().toStdString();
     // Its soft and hard caps read the postings by another way.
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE SOFTHARD (PID INTEGER, CAPDEX NUMERIC(8,4), "
                                        "DIFFERENTIAL NUMERIC(8,4), LEAGUE INTEGER, PF DATE = NULL, PFN INTEGER = NULL, "
@@ -301,7 +314,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
-                             "SOFTHARD"})
+                             "SOFTHARD", "POSTHDCP", "PROC3"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
@@ -309,7 +322,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                   objectBody(QString::fromLatin1(name)))
             << name;
     // A trigger's source is kept from its AS on.
-    for (const char* name : {"BS2CAPDEX", "NETTRIG", "AFTER2", "SCORED"}) {
+    for (const char* name : {"BS2CAPDEX", "NETTRIG", "AFTER2", "SCORED", "TOTTRIG"}) {
         const QString trigger = db.scalar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_SOURCE) FROM RDB$TRIGGERS "
                                                          "WHERE RDB$TRIGGER_NAME = ?"),
                                           {QString::fromLatin1(name)})
