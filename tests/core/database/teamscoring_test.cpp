@@ -288,6 +288,43 @@ TEST_F(TeamScoring, CustomRoundsTakeEachHolesOwnCode)
     EXPECT_EQ(at(t, "RP_IN_6"), 3 * -2 + 3 * -1) << "points holes relative to par stay points";
 }
 
+// A single's team takes its player's own ball, gross or net as the code counts, hole by hole as PROC4 gives it for
+// the same card: without a points option (taken without a call for each hole), with one (taken by PROC4), and for
+// a code outside the list (empty). A hole the player did not play stays empty.
+TEST_F(TeamScoring, ASinglesTeamTakesItsPlayersOwnBallAsTheHolesFormatGivesIt)
+{
+    ASSERT_TRUE(insertGame(db, Game{}));
+    ASSERT_TRUE(insertGameTeamRow(db, 0, 1));
+    ASSERT_TRUE(insertPlayer(db, 90001, {{0, 1, 1}}, 12));
+    Holes gross = parPlus(2);
+    Holes net = parPlus(-1);
+    gross[4] = 0; // hole 5 without a gross score
+    net[13] = 0;  // hole 14 without a net score
+    card(90001, gross, net);
+    const auto ball = [](int v) { return v ? QVariant(v) : nullInt(); };
+    // Hole 1 (par 4) as the code counts it, where it is not in points: gross 6, net 3.
+    const struct
+    {
+        int code;
+        std::optional<int> hole1;
+    } cases[] = {{1000, 6}, {1001, 3}, {1002, 3}, {1003, 6}, {1101, {}}, {1200, {}}, {1005, {}}};
+    for (const auto& c : cases) {
+        const int code = c.code;
+        SCOPED_TRACE(code);
+        score(0, 1, code);
+        const QVariantMap t = teamRow(db, 0, 1, 1);
+        if (c.hole1)
+            EXPECT_EQ(at(t, "H_1"), c.hole1);
+        for (int h = 1; h <= 18; ++h) {
+            const QVariant expected = db.scalar(
+                QStringLiteral("EXECUTE PROCEDURE PROC4(?, ?, ?, ?, NULL, NULL, NULL, NULL, ?, NULL, NULL, NULL, NULL, "
+                               "NULL, ?, ?)"),
+                {h, code, course.id, ball(net[h - 1]), ball(gross[h - 1]), course.cap[h - 1], course.par[h - 1]});
+            EXPECT_EQ(at(t, QStringLiteral("H_%1").arg(h).toLatin1()), intOf(expected)) << "hole " << h;
+        }
+    }
+}
+
 TEST_F(TeamScoring, MissingTeamRowWritesNothingAndUnknownCodesLeaveHolesEmpty)
 {
     twoPlayerTeam(1999);
