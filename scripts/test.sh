@@ -28,11 +28,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One test per processor: more only made each of them slower, and the run no shorter.
+# One test per processor, and at least four: more than one per processor only made each of them slower on 8, but on
+# 2 processors four at once still left two fifths of them idle, the tests waiting on the database engine, servers
+# and a page's timers.
 run_tests() {
   (
     [ -n "${PINVALE_TEST_TMPDIR:-}" ] && export TMPDIR="$PINVALE_TEST_TMPDIR"
-    cd "$1" && ctest --output-on-failure --parallel "$(nproc)" --timeout 900 "${@:2}"
+    local jobs
+    jobs=$(nproc)
+    [ "$jobs" -lt 4 ] && jobs=4
+    cd "$1" && ctest --output-on-failure --parallel "$jobs" --timeout 900 "${@:2}"
   )
 }
 
