@@ -42,8 +42,24 @@ const std::string& loadedIcuFolder()
 
 using DlopenFn = void* (*)(const char*, int) noexcept;
 
+} // namespace
+} // namespace pinvale
+
+#ifdef PINVALE_BUILD_SANITIZED
+// The sanitizer runtime's own dlopen, which it gives the name dlopen to unless a program defines one: the dlopen
+// below stands in front of it, and every call goes on through it, so the runtime still sees each library loaded.
+extern "C" void* __interceptor_dlopen(const char* file, int mode) noexcept __attribute__((weak));
+#endif
+
+namespace pinvale {
+namespace {
+
 DlopenFn systemDlopen()
 {
+#ifdef PINVALE_BUILD_SANITIZED
+    if (&__interceptor_dlopen)
+        return &__interceptor_dlopen;
+#endif
     static const DlopenFn next = reinterpret_cast<DlopenFn>(dlsym(RTLD_NEXT, "dlopen"));
     return next;
 }
@@ -58,7 +74,6 @@ void useQuickIcuLookup()
 
 } // namespace pinvale
 
-#ifndef PINVALE_BUILD_SANITIZED
 namespace {
 
 // A path: the loader opens that one file, without its cache. A version not installed there fails at once, with
@@ -79,4 +94,3 @@ extern "C" void* dlopen(const char* file, int mode) noexcept
     // engine's, Qt's or this program's libraries has one): every other call goes on as the caller made it.
     return pinvale::systemDlopen()(file, mode);
 }
-#endif

@@ -10,7 +10,7 @@ namespace pinvale {
 // The program has ICU loaded already (Qt uses it): this library defines the dlopen the engine calls, and a bare
 // ICU library name is looked for in the folder the loaded ICU came from only, one file at a time; every other
 // call goes on unchanged to the system's dlopen. Nothing changes where no ICU is loaded. Called before the first
-// connection; the sanitizer build keeps the system's dlopen, which its runtime watches.
+// connection.
 void useQuickIcuLookup();
 
 } // namespace pinvale
