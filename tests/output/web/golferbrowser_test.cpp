@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace pinvale::web {
 namespace {
@@ -266,12 +269,24 @@ int rowCount(const QJsonObject& board)
     return rows;
 }
 
-// Watches a wall screen until it has turned to each of its `pages` and shown each of their `rows` whole, between the
-// column names and the bottom edge, or long after it should have: every look finds one page shown, ending above the
-// screen's edge, and nothing to scroll. False when something was never shown.
-bool watchWall(HeadlessChromium& browser, int pages, int rows, const QString& pictures)
+// A wall screen being watched (watchWalls): its browser, the name its pictures start with, and what it has shown.
+struct WallWatch
 {
-    EXPECT_TRUE(browser.waitFor(QStringLiteral("document.body.dataset.wallPage !== undefined"), kShownMs));
+    HeadlessChromium& browser;
+    QString pictures;
+    std::set<int> seenPages{};
+    std::set<QString> seenRows{};
+};
+
+// Watches wall screens side by side until each has turned to each of its `pages` and shown each of their `rows`
+// whole, between the column names and the bottom edge, or long after it should have: every look finds one page
+// shown, ending above the screen's edge, and nothing to scroll. The screens turn on their own timers, so watching
+// them together takes the time of one. False when something was never shown on one of them.
+bool watchWalls(std::vector<WallWatch>& walls, int pages, int rows)
+{
+    for (WallWatch& wall : walls)
+        EXPECT_TRUE(wall.browser.waitFor(QStringLiteral("document.body.dataset.wallPage !== undefined"), kShownMs))
+            << wall.pictures.toStdString();
     // Every screenful (some twenty rows at the wall's type) at the board's shortest pause, with room to spare.
     const int screens = pages + rows / 15;
     const int deadlineMs = screens * board::kMinPause * 1000 * 3 + kShownMs;
@@ -298,30 +313,39 @@ bool watchWall(HeadlessChromium& browser, int pages, int rows, const QString& pi
         "      .filter((r) => getComputedStyle(r).visibility !== 'hidden' && r.getBoundingClientRect().top >= top - 1"
         "        && r.getBoundingClientRect().bottom <= box.bottom + 1);"
         "      return rows.length > 0 && rows[0].classList.contains('player'); })() }; })())");
-    std::set<int> seenPages;
-    std::set<QString> seenRows;
+    const auto done = [pages, rows](const WallWatch& wall) {
+        return static_cast<int>(wall.seenPages.size()) >= pages && static_cast<int>(wall.seenRows.size()) >= rows;
+    };
     QElapsedTimer clock;
     clock.start();
-    while ((static_cast<int>(seenPages.size()) < pages || static_cast<int>(seenRows.size()) < rows)
-           && clock.elapsed() < deadlineMs) {
-        const QJsonObject shown = QJsonDocument::fromJson(text(browser, look).toUtf8()).object();
-        const int page = shown.value(QStringLiteral("page")).toInt();
-        if (seenPages.insert(page).second)
-            keepPicture(browser, pictures + QString::number(page), false);
-        for (const QJsonValue row : shown.value(QStringLiteral("whole")).toArray())
-            seenRows.insert(QStringLiteral("%1:%2").arg(page).arg(row.toInt()));
-        EXPECT_EQ(shown.value(QStringLiteral("count")).toInt(), 1) << "one page at a time";
-        EXPECT_LE(shown.value(QStringLiteral("bottom")).toDouble(), shown.value(QStringLiteral("height")).toDouble())
-            << "page " << page << " runs below the edge";
-        EXPECT_FALSE(shown.value(QStringLiteral("scrolls")).toBool());
-        EXPECT_EQ(shown.value(QStringLiteral("cut")).toInt(), 0) << "page " << page << " shows a row cut";
-        EXPECT_FALSE(shown.value(QStringLiteral("orphan")).toBool())
-            << "page " << page << " starts with a team member without his place";
+    while (!std::all_of(walls.begin(), walls.end(), done) && clock.elapsed() < deadlineMs) {
+        for (WallWatch& wall : walls) {
+            if (done(wall))
+                continue;
+            const std::string name = wall.pictures.toStdString();
+            const QJsonObject shown = QJsonDocument::fromJson(text(wall.browser, look).toUtf8()).object();
+            const int page = shown.value(QStringLiteral("page")).toInt();
+            if (wall.seenPages.insert(page).second)
+                keepPicture(wall.browser, wall.pictures + QString::number(page), false);
+            for (const QJsonValue row : shown.value(QStringLiteral("whole")).toArray())
+                wall.seenRows.insert(QStringLiteral("%1:%2").arg(page).arg(row.toInt()));
+            EXPECT_EQ(shown.value(QStringLiteral("count")).toInt(), 1) << name << ": one page at a time";
+            EXPECT_LE(shown.value(QStringLiteral("bottom")).toDouble(), shown.value(QStringLiteral("height")).toDouble())
+                << name << ": page " << page << " runs below the edge";
+            EXPECT_FALSE(shown.value(QStringLiteral("scrolls")).toBool()) << name;
+            EXPECT_EQ(shown.value(QStringLiteral("cut")).toInt(), 0) << name << ": page " << page << " shows a row cut";
+            EXPECT_FALSE(shown.value(QStringLiteral("orphan")).toBool())
+                << name << ": page " << page << " starts with a team member without his place";
+        }
         HeadlessChromium::spin(250);
     }
-    EXPECT_EQ(static_cast<int>(seenPages.size()), pages) << "the wall never showed some pages";
-    EXPECT_EQ(static_cast<int>(seenRows.size()), rows) << "some rows were never shown whole";
-    return static_cast<int>(seenPages.size()) == pages && static_cast<int>(seenRows.size()) == rows;
+    for (const WallWatch& wall : walls) {
+        EXPECT_EQ(static_cast<int>(wall.seenPages.size()), pages)
+            << wall.pictures.toStdString() << ": the wall never showed some pages";
+        EXPECT_EQ(static_cast<int>(wall.seenRows.size()), rows)
+            << wall.pictures.toStdString() << ": some rows were never shown whole";
+    }
+    return std::all_of(walls.begin(), walls.end(), done);
 }
 
 TEST_F(GolfersBoard, AWallScreenTurnsEveryPageOnTheBoardsPauseWithNoneBelowItsEdge)
@@ -329,7 +353,8 @@ TEST_F(GolfersBoard, AWallScreenTurnsEveryPageOnTheBoardsPauseWithNoneBelowItsEd
     const int pages = static_cast<int>(json.value(QStringLiteral("pages")).toArray().size());
     ASSERT_GE(pages, 3);
     HeadlessChromium browser(address(), QSize(1920, 1080));
-    EXPECT_TRUE(watchWall(browser, pages, rowCount(json), QStringLiteral("golfer-wall-page")));
+    std::vector<WallWatch> walls{{browser, QStringLiteral("golfer-wall-page")}};
+    EXPECT_TRUE(watchWalls(walls, pages, rowCount(json)));
 }
 
 TEST(WallScreen, ShowsGamesLongerThanTheScreenAScreenfulAtATime)
@@ -348,11 +373,12 @@ TEST(WallScreen, ShowsGamesLongerThanTheScreenAScreenfulAtATime)
     ASSERT_TRUE(served.start(&error)) << error.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(served.service.latest()->json).object();
     const int pages = static_cast<int>(json.value(QStringLiteral("pages")).toArray().size());
-    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
-        SCOPED_TRACE(size.width());
-        HeadlessChromium browser(QStringLiteral("http://127.0.0.1:%1/").arg(served.service.port()), size);
-        EXPECT_TRUE(watchWall(browser, pages, rowCount(json), QStringLiteral("wall-%1-long-page").arg(size.width())));
-    }
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(served.service.port());
+    HeadlessChromium wide(address, QSize(1920, 1080));
+    HeadlessChromium narrow(address, QSize(1366, 768));
+    std::vector<WallWatch> walls{{wide, QStringLiteral("wall-1920-long-page")},
+                                 {narrow, QStringLiteral("wall-1366-long-page")}};
+    EXPECT_TRUE(watchWalls(walls, pages, rowCount(json)));
 }
 
 } // namespace
