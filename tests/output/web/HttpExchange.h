@@ -1,6 +1,8 @@
 #pragma once
 
 // A client's side of one HTTP exchange with the board's server, blocking (the server answers from its own thread).
+#include "core/util/BuildSlowdown.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -40,8 +42,9 @@ inline std::unique_ptr<QTcpSocket> connectTo(quint16 port, const QHostAddress& f
     return socket;
 }
 
-// The longest a test waits for an answer it expects: far beyond what the server takes.
-inline constexpr int kAnswerWaitMs = 5000;
+// The longest a test waits for an answer it expects: far beyond what the server takes, in the sanitizer build too,
+// whose server is slower by its slowdown (a crowd's 60th phone went unanswered for 5 s there, on two busy processors).
+inline constexpr int kAnswerWaitMs = 5000 * kBuildSlowdown;
 
 // Reads one answer off `socket`; `bodyless` for the answer to HEAD, which gives the length of a body it leaves out.
 inline HttpAnswer readAnswer(QTcpSocket& socket, bool bodyless = false, int timeoutMs = kAnswerWaitMs)
