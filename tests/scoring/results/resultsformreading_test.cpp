@@ -263,6 +263,19 @@ QStringList cutCaptions(const QWidget& form)
     return cut;
 }
 
+// Each page of `pages` a user can open, opened by a click on its tab, with no caption of `form` cut short on it.
+void expectNoCaptionCutOnAnyPage(const QWidget& form, QTabWidget* pages)
+{
+    for (int i = 0; i < pages->count(); ++i) {
+        if (!pages->isTabVisible(i))
+            continue;
+        const QString caption = pages->tabText(i);
+        SCOPED_TRACE(caption.toStdString());
+        ASSERT_TRUE(openTab(pages, caption));
+        EXPECT_EQ(cutCaptions(form), QStringList());
+    }
+}
+
 // The left edge of the form's pages and the right edge of its game list, in the form's pixels.
 std::pair<int, int> pagesLeftListRight(const QWidget& form, const QWidget* pages, const QWidget* list)
 {
@@ -373,14 +386,7 @@ TEST_F(ThreeFlightList, AtTheSmallestWindowEveryFlightGameReadsWholeAndThePagesK
         << title->text().toStdString();
     EXPECT_EQ(title->toolTip(), longest + QStringLiteral(" (Seniors & Ladies)"));
     harness.savePng("results_longest_name_1024");
-    for (int i = 0; i < pages->count(); ++i) {
-        if (!pages->isTabVisible(i))
-            continue;
-        const QString caption = pages->tabText(i);
-        SCOPED_TRACE(caption.toStdString());
-        ASSERT_TRUE(openTab(pages, caption));
-        EXPECT_EQ(cutCaptions(form), QStringList());
-    }
+    expectNoCaptionCutOnAnyPage(form, pages);
 }
 
 // An event whose own name is long, its flights left unnamed: at 1024x768 its flight games ("Winter Cup Day (Seniors
@@ -411,14 +417,7 @@ TEST_F(ThreeFlightList, AtTheSmallestWindowALongEventsFlightGamesTakeThePagesSpa
     const auto [pagesLeft, listRight] = pagesLeftListRight(form, pages, list);
     EXPECT_LT(listRight, pagesLeft);
     harness.savePng("results_long_event_flights_1024");
-    for (int i = 0; i < pages->count(); ++i) {
-        if (!pages->isTabVisible(i))
-            continue;
-        const QString caption = pages->tabText(i);
-        SCOPED_TRACE(caption.toStdString());
-        ASSERT_TRUE(openTab(pages, caption));
-        EXPECT_EQ(cutCaptions(form), QStringList());
-    }
+    expectNoCaptionCutOnAnyPage(form, pages);
 }
 
 // WCAG's contrast of two colours.
