@@ -14,7 +14,9 @@
 
 // What the players screen's benchmarks print: figures (median, 99th percentile and slowest) and the rows a command
 // wrote, counted by the engine in MON$RECORD_STATS and read through a second connection (the monitoring tables hold
-// one snapshot per transaction).
+// one snapshot per transaction). That connection only reads, in read-only read-committed transactions: a snapshot
+// of its own, open between two readings, would keep every row version the measured commands replace meanwhile, so
+// that each later command of a run read through more of them and ran slower than the program alone ever does.
 namespace pinvale::test {
 
 class BenchFigures
@@ -55,7 +57,7 @@ public:
           m_monitor(std::make_unique<TDM>(connectionName))
     {
         QString error;
-        if (!m_monitor->open(file, QStringLiteral("SYSDBA"), QString(), &error))
+        if (!m_monitor->openReadOnly(file, QStringLiteral("SYSDBA"), QString(), &error))
             throw std::runtime_error(error.toStdString());
     }
     ~RowCounter() { m_monitor->close(); }
