@@ -45,6 +45,22 @@ bool isConnectionLoss(const QSqlError& error)
     return false;
 }
 
+namespace {
+
+// The kind of transaction the connection's next start begins. Other machines may share a server database: see
+// their commits, and give up on their locks in time.
+void useTransactionKind(const QSqlDatabase& db, const QString& path, bool readOnly)
+{
+    if (readOnly)
+        useReadOnlyTransaction(db);
+    else if (parseDatabaseLocation(path).onServer())
+        useSharedTransaction(db);
+    else
+        useLocalTransaction(db);
+}
+
+} // namespace
+
 bool TDM::refusedWhileLost(QString* error) const
 {
     if (!connectionLost())
@@ -133,14 +149,9 @@ bool TDM::open(const QString& path, const QString& user, const QString& password
         db.setUserName(user);
         db.setPassword(password);
         db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-        // Other machines may share a server database: see their commits, and give up on their locks in time.
         const bool opened = db.open();
-        if (opened && m_readOnly)
-            useReadOnlyTransaction(db);
-        else if (opened && parseDatabaseLocation(path).onServer())
-            useSharedTransaction(db);
-        else if (opened)
-            useLocalTransaction(db);
+        if (opened)
+            useTransactionKind(db, path, m_readOnly);
         if (!opened || !db.transaction()) {
             if (error)
                 *error = sqlErrorText(db.lastError());
@@ -304,12 +315,23 @@ bool TDM::commitRetaining(QString* error)
 
 bool TDM::commitRenewing(QString* error)
 {
+    return renew(m_openedReadOnly, error);
+}
+
+bool TDM::commitIdle(QString* error)
+{
+    return renew(true, error);
+}
+
+bool TDM::renew(bool readOnly, QString* error)
+{
     if (!commitRetaining(error))
         return false;
     // The retained context holds no change now: ending it cannot lose work, whichever way it ends.
     QSqlDatabase database = db();
     if (!database.commit())
         database.rollback();
+    useTransactionKind(database, m_path, readOnly);
     if (database.transaction())
         return true;
     QString why;

@@ -71,6 +71,11 @@ public:
     // only a caller that holds none uses it. False when the commit failed (nothing changed) or no new transaction
     // could be started (the work is committed, but the connection cannot write).
     bool commitRenewing(QString* error = nullptr);
+    // Commits as commitRenewing() does, but the transaction it starts only reads, read committed, and so holds no
+    // snapshot: for a connection that waits idle for its next piece of work (a worker thread's), whose open
+    // transaction would meanwhile keep every row version the other connections replace, each of their later
+    // statements reading through more of them. The next commitRenewing() starts a writing transaction again.
+    bool commitIdle(QString* error = nullptr);
     bool rollbackRetaining(QString* error = nullptr);
     // Undoes what is pending, as rollbackRetaining() does, keeping what the failure before it was
     // (lastFailureWasBusy(), lastFailureWasDuplicate()): for a step that cleans up after a failure its caller judges.
@@ -115,6 +120,8 @@ private:
     // Every failure passes here: a lost connection is marked and gives the lost text; false always.
     bool failed(const QSqlError& why, const QString& sql, QString* error);
     bool refusedWhileLost(QString* error) const;
+    // Commits, ends the transaction and starts the next, reading only when `readOnly`.
+    bool renew(bool readOnly, QString* error);
     void dropConnection();
 
     QString m_connectionName;

@@ -158,6 +158,13 @@ void PhoneDatabaseThreads::loop()
         connected(&error);
     }
     for (;;) {
+        // Waiting for the next phone, the connection holds no snapshot: one held from the last step to the next
+        // would keep every row version the desk replaces meanwhile, all day while the board is served, and each
+        // later change of the desk would read through more of them.
+        if (QString error; dm.isOpen() && !dm.connectionLost() && !dm.commitIdle(&error))
+            qWarning().noquote() << QStringLiteral("Scores from phones: the phones' connection to the database could "
+                                                   "not end its work: ")
+                                        + error;
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(m_mutex);

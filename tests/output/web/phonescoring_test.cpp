@@ -255,6 +255,38 @@ TEST(PhoneScoring, ASavedHoleReachesTheCardAsTheDesksPostDoes)
     savedHolesReachTheCard(db.dm(), db.dm(), served.service.port());
 }
 
+// Between two phones' steps the phones' connections hold no snapshot, opened or after a step: a snapshot held
+// meanwhile would keep every row version the desk's later changes replace, all day while the board is served.
+TEST(PhoneScoring, ThePhonesConnectionsWaitingKeepNoRowVersionsTheDeskReplaces)
+{
+    PhoneRound round(std::make_unique<TestDatabase>(), 8);
+    QString error;
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TDM& desk = round.db->dm();
+    const scoring::PhoneGroup& group = round.groups.front();
+    ASSERT_EQ(saveHole(round.port(), group.path(), group.players.front().id, 1, 4, std::nullopt).status, 200);
+    for (int read = 0; read < 6; ++read)
+        ASSERT_EQ(phoneRequest(round.port(), "GET " + group.path().toLatin1() +
+                                                 "/card HTTP/1.1\r\nHost: b\r\nConnection: close\r\n\r\n")
+                      .status,
+                  200);
+    // The oldest snapshot in use, as the engine sees it when the desk's next transaction starts, against that
+    // transaction: every version the desk replaced before it may be cleared once no older snapshot is open.
+    qint64 oldest = 0;
+    qint64 desks = 0;
+    const auto noOlderSnapshot = [&] {
+        desk.commitRenewing();
+        desks = desk.scalar(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toLongLong();
+        oldest = desk.scalar(QStringLiteral("SELECT MON$OLDEST_SNAPSHOT FROM MON$DATABASE")).toLongLong();
+        return oldest >= desks;
+    };
+    // The last step's connection lets its snapshot go after the phone's answer.
+    const QDeadlineTimer bound(10000);
+    while (!noOlderSnapshot() && !bound.hasExpired())
+        QThread::msleep(20);
+    EXPECT_GE(oldest, desks) << "a phones' connection keeps a snapshot while it waits";
+}
+
 TEST(PhoneScoring, AnAddressTryingUnknownKeysIsShutOut)
 {
     PhoneRound round(std::make_unique<TestDatabase>(), 8);
