@@ -2,10 +2,11 @@
 -- round's playing handicap (every round when rnd is 1, since round 1's index reaches every round; else round rnd
 -- alone), worked out by PLAYHDCP as BS2CAPDEX works it out: the event's handicap type, round rule and
 -- allowance (the women's for a woman), the entry's course group, the index as edited. A round whose net row holds
--- another handicap gets it there, and BS2CAPDEX passes it on to the round's gross row (whose nets, handicap posting
--- and teams are worked out again, with the net row already holding the new handicap; the teams after the whole batch
--- when it asks for that, see AFTER1) and half-net row. A round
--- that already holds its handicap is not written: working it out again would give every figure it holds.
+-- another handicap gets it on its gross row (whose nets, handicap posting and teams are worked out again; the teams
+-- after the whole batch when it asks for that, see AFTER1), and NETTRIG's write of the round's net and half-net rows
+-- carries it there, as the cascade of BS2CAPDEX from a write of the net row leaves them. An empty handicap takes
+-- that cascade. A round that already holds its handicap is not written: working it out again would give every
+-- figure it holds.
 -- outcome: 0 every round already held its handicap; 1 rounds were written (written: one bit per round, 1 for round
 -- 1, 2 for round 2, 4 for round 3 ...); 2 nothing was done, the entry is left
 -- to an index write (an index probe and the write back, which BS2CAPDEX spreads), because the one pass would not
@@ -62,8 +63,25 @@ BEGIN
         BEGIN
             outcome = 1;
             written = BIN_OR(written, BIN_SHL(1, r - 1));
-            UPDATE SCORES SET HDCP = :hdcp, DUMMY = 0
-            WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID = :pid AND RNDNO = :r AND NET = 1;
+            IF (hdcp IS NULL) THEN
+                UPDATE SCORES SET HDCP = :hdcp, DUMMY = 0
+                WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID = :pid AND RNDNO = :r AND NET = 1;
+            ELSE
+            BEGIN
+                -- The gross row takes the handicap first and NETTRIG's write of the net row carries it along
+                -- (PINVALE_NET_HDCP names the row), so that the net row is written once where the cascade from it
+                -- wrote it twice; BS2CAPDEX has nothing left to pass on from that write.
+                RDB$SET_CONTEXT('USER_TRANSACTION', 'PINVALE_NET_HDCP', pid || '/' || r);
+                UPDATE SCORES SET HDCP = :hdcp, DUMMY = 0
+                WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID = :pid AND RNDNO = :r AND NET = 0;
+                RDB$SET_CONTEXT('USER_TRANSACTION', 'PINVALE_NET_HDCP', NULL);
+            END
         END
+    END
+    -- The name lives as long as the transaction: it must not outlast a failed write.
+    WHEN ANY DO
+    BEGIN
+        RDB$SET_CONTEXT('USER_TRANSACTION', 'PINVALE_NET_HDCP', NULL);
+        EXCEPTION;
     END
 END

@@ -34,6 +34,10 @@ DECLARE VARIABLE kind INTEGER;
 BEGIN
     IF (NEW.NET IS DISTINCT FROM 1 OR NEW.PLYERID = -99) THEN
         EXIT;
+    -- A handicap RECALCHDCP wrote onto the gross row first, carried here by NETTRIG: the round's rows hold it already
+    -- (the gross row's own write is still under way, and written again from here it would be written twice).
+    IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'PINVALE_NET_HDCP') = NEW.PLYERID || '/' || NEW.RNDNO) THEN
+        EXIT;
     cg_changed = IIF(NEW.COURSE_GRP IS DISTINCT FROM OLD.COURSE_GRP, 1, 0);
     sex_changed = IIF(NEW.FEMALE IS DISTINCT FROM OLD.FEMALE, 1, 0);
     IF (cg_changed = 0 AND sex_changed = 0 AND NEW.HDCP IS NOT DISTINCT FROM OLD.HDCP

@@ -375,7 +375,8 @@ BEGIN
 {{end}}
     END
 
-    -- The half-net row takes the half-net holes and the half handicap, the net row everything else. The half-net
+    -- The half-net row takes the half-net holes and the half handicap, the net row everything else (its handicap
+    -- too when RECALCHDCP wrote it onto this row first, naming the row in PINVALE_NET_HDCP). The half-net
     -- row is written only when they differ: a handicap moved by one often leaves its half where it was, and a write
     -- of the same values would only fire its triggers.
     UPDATE SCORES
@@ -396,6 +397,8 @@ BEGIN
         BX{{k}} = IIF(:keepst = 1, NEW.BX{{k}}, NULL), RPX{{k}} = IIF(:keepst = 1, NEW.RPX{{k}}, NULL),
         RP_FX{{k}} = IIF(:keepst = 1, NEW.RP_FX{{k}}, NULL), RP_BX{{k}} = IIF(:keepst = 1, NEW.RP_BX{{k}}, NULL),
 {{end}}
+        HDCP = IIF(RDB$GET_CONTEXT('USER_TRANSACTION', 'PINVALE_NET_HDCP') = NEW.PLYERID || '/' || NEW.RNDNO,
+                   NEW.HDCP, HDCP),
         DUMMY = 1
     WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID AND RNDNO = NEW.RNDNO
       AND NET = 1;

@@ -133,6 +133,54 @@ TEST_P(HandicapRecalc, WritesWhatTheIndexWrittenTwiceWrote)
         expectSameRows(expected, everyRow(db));
 }
 
+// A recalculation refused part way (here a card that will not take its new handicap) leaves nothing of itself in the
+// transaction that stays open: an index then typed for each entry gives his rows the handicaps it gives without the
+// refused recalculation before it, where a mark the one pass had set for the refused card's row would have held back
+// the cascade from its net row.
+TEST_F(HandicapRecalc, ARefusedRecalculationLeavesTheNextIndexEditsAsTheyWouldBe)
+{
+    ASSERT_TRUE(run(db, QStringLiteral("CREATE EXCEPTION CARD_REFUSED 'the card refuses its handicap'")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    ASSERT_TRUE(run(db, QStringLiteral("CREATE TRIGGER CARD_REFUSES FOR SCORES AFTER UPDATE AS BEGIN "
+                                       "IF (NEW.NET = 0 AND NEW.PLYERID <> -99 AND NEW.HDCP IS DISTINCT FROM OLD.HDCP "
+                                       "AND RDB$GET_CONTEXT('USER_TRANSACTION', 'CARD_REFUSES') IS NOT NULL) THEN "
+                                       "EXCEPTION CARD_REFUSED; END")));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    ASSERT_TRUE(run(db, QStringLiteral("UPDATE EVENT SET HDCP_PCT = 0, HDCP_PCT_W = 3 WHERE PLYFLD = ? AND PLYFLDNO = ?"),
+                    {kField.plyfld, kField.plyfldno}));
+    ASSERT_TRUE(db.dm().commitRetaining());
+    QString error;
+    const auto entries = indexedEntries(db.dm(), kField, 1, &error);
+    ASSERT_TRUE(entries) << error.toStdString();
+    const auto indexesTyped = [&] {
+        for (const IndexedEntry& e : *entries)
+            ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET CAPDEX = ?, DUMMY = 0 WHERE PLYFLD = ? "
+                                               "AND PLYFLDNO = ? AND PLYERID = ? AND RNDNO = 1 AND NET = 1"),
+                            {e.index + 4.0, kField.plyfld, kField.plyfldno, e.plyerid}));
+    };
+    ASSERT_TRUE(run(db, QStringLiteral("SAVEPOINT INDEXES_TYPED")));
+    indexesTyped();
+    const auto expected = handicaps(db);
+    ASSERT_TRUE(run(db, QStringLiteral("ROLLBACK TO SAVEPOINT INDEXES_TYPED")));
+    const auto before = everyRow(db);
+
+    const auto refusing = [&](const char* on) {
+        return rows(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'CARD_REFUSES', %1) "
+                                       "FROM RDB$DATABASE")
+                            .arg(QLatin1String(on)))
+                   .size()
+               == 1;
+    };
+    ASSERT_TRUE(refusing("1"));
+    EXPECT_FALSE(recalculateFromIndex(db.dm(), kField, 1, *entries, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("the card refuses its handicap"))) << error.toStdString();
+    ASSERT_TRUE(refusing("NULL"));
+    ASSERT_TRUE(everyRow(db) == before) << "the refused recalculation is undone";
+
+    indexesTyped();
+    expectSameRows(expected, handicaps(db));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fields, HandicapRecalc,
     ::testing::Values(Case{"AsPosted", 1, ""},
