@@ -13,6 +13,7 @@ let hole = 0;           // the hole shown
 const shown = {};       // player id -> hole -> the strokes this phone shows
 const wanted = {};      // "player:hole" -> strokes still to save
 const saving = {};      // "player:hole" -> a save is on its way
+const unsure = {};      // "player:hole" -> figures sent whose answer never came: each may be stored
 const notes = {};       // "player:hole" -> what changed elsewhere
 let state = "loading";
 let poller = 0;         // the card's poll, stopped once the link is closed
@@ -230,6 +231,7 @@ async function save(player, h) {
     if (answer.status === 200) {
       const body = JSON.parse(answer.body);
       delete saving[k];
+      delete unsure[k];
       if (body.players) {
         tag = answer.etag || tag;
         takeCard(body);
@@ -242,15 +244,24 @@ async function save(player, h) {
         render();
       }
     } else if (answer.status === 409) {
-      // Changed elsewhere: the stored value stands unless the player enters again.
       const body = JSON.parse(answer.body);
       delete saving[k];
-      delete wanted[k];
-      // Who changed it: another phone of the group, or the desk.
-      const where = body.by === "phone" ? " on another phone of the group" : " at the desk";
-      notes[k] = (body.stored == null ? "cleared" : "changed to " + body.stored) + where;
-      shown[player][h] = body.stored;
-      takeCard(body.card);
+      if (body.by === "phone" && (unsure[k] || []).includes(body.stored)) {
+        // What is stored is this phone's own save whose answer never came (a slow network gave up waiting, but the
+        // program had stored it): no one else changed the hole, and what the player entered since goes after it.
+        delete unsure[k];
+        if (!(k in wanted)) wanted[k] = strokes;
+        takeCard(body.card);
+      } else {
+        // Changed elsewhere: the stored value stands unless the player enters again.
+        delete wanted[k];
+        delete unsure[k];
+        // Who changed it: another phone of the group, or the desk.
+        const where = body.by === "phone" ? " on another phone of the group" : " at the desk";
+        notes[k] = (body.stored == null ? "cleared" : "changed to " + body.stored) + where;
+        shown[player][h] = body.stored;
+        takeCard(body.card);
+      }
     } else if (answer.status === 403) {
       delete saving[k];
       delete wanted[k];
@@ -273,6 +284,7 @@ async function save(player, h) {
     }
   } catch (e) {
     if (!(k in wanted) && state !== "closed") wanted[k] = strokes;
+    unsure[k] = (unsure[k] || []).concat([strokes]);
     delete saving[k];
     setState("lost", "Not saved yet: no connection to the program. Trying again\u2026");
     retry = 2000;

@@ -581,6 +581,56 @@ TEST(PhonePage, ASaveStoredWhoseCardCouldNotBeReadBackShowsAsSaved)
     EXPECT_EQ(phone->evaluate(QStringLiteral("window.__saves")), QJsonValue(2));
 }
 
+// A save reaches the program and is stored, but its answer never comes (a slow club network: the phone gives up
+// waiting), and the player taps again meanwhile. The stored figure is the phone's own: the later tap is stored after
+// it, with no word of a change on another phone.
+TEST(PhonePage, ASaveWhoseAnswerNeverCameIsTheCardsOwnAndATapAfterItIsStored)
+{
+    PhoneRound round;
+    QString error;
+    ASSERT_TRUE(round.open(&error)) << error.toStdString();
+    TestDatabase& db = *round.db;
+    const scoring::PhoneGroup& group = round.groups[0];
+    const int player = group.players[0].id;
+    const int par = posting_field::kPar[0];
+    std::unique_ptr<HeadlessChromium> phone;
+    try {
+        phone = std::make_unique<HeadlessChromium>(round.address(group.path()), QSize(360, 740));
+    } catch (const std::exception& failure) {
+        FAIL() << failure.what();
+    }
+    ASSERT_TRUE(phone->waitFor(QStringLiteral("document.body.dataset.state === 'live' && "
+                                              "document.body.dataset.hole === '1'"),
+                               kPhoneFollowMs));
+    // The first save goes through to the program, whatever the phone's own limit, but its answer is held until the
+    // phone stops waiting for it; the card's polls never come back, so that the phone learns of the stored figure
+    // from nothing but its saves.
+    ASSERT_TRUE(phone->evaluate(QStringLiteral(
+        "(() => { const real = window.fetch; window.__held = 0; window.fetch = async (url, options) => {"
+        "  if (String(url).endsWith('/card')) return new Promise(() => {});"
+        "  if (!String(url).endsWith('/hole') || window.__held) return real(url, options);"
+        "  window.__held = 1; const sent = Object.assign({}, options); delete sent.signal;"
+        "  await (await real(url, sent)).text(); window.__held = 2;"
+        "  const gaveUp = () => new DOMException('no answer', 'AbortError');"
+        "  if (options.signal.aborted) throw gaveUp();"
+        "  return new Promise((resolve, reject) => options.signal.addEventListener('abort', () => reject(gaveUp()))); };"
+        "  return true; })()")));
+    const QString row = QStringLiteral("section.player[data-player='%1']").arg(player);
+    ASSERT_TRUE(phone->tap(row + QStringLiteral(" button.plus")));
+    ASSERT_TRUE(phone->waitFor(QStringLiteral("window.__held === 2"), kPhoneFollowMs)) << "the save never went out";
+    EXPECT_EQ(storedHoleNow(db.dm(), player, 1), par);
+    ASSERT_TRUE(phone->tap(row + QStringLiteral(" button.plus")));
+    EXPECT_TRUE(phone->waitFor(QStringLiteral("%1.dataset.saving === 'no' && %2 === '%3' && "
+                                              "document.body.dataset.state === 'live'")
+                                   .arg(rowOfPlayer(player), shownValue(player))
+                                   .arg(par + 1),
+                               kPhoneFollowMs))
+        << "shows " << textOf(*phone, shownValue(player)).toStdString() << ", "
+        << textOf(*phone, QStringLiteral("document.getElementById('status').textContent")).toStdString();
+    EXPECT_EQ(textOf(*phone, rowOfPlayer(player) + QStringLiteral(".querySelector('.note').textContent")), QString());
+    EXPECT_EQ(storedHoleNow(db.dm(), player, 1), par + 1);
+}
+
 // Two of a group share a surname: at 360 px each name shows whole, on its card row and in the totals.
 TEST(PhonePage, NamesThatShareASurnameShowWholeOnANarrowPhone)
 {
