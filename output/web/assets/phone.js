@@ -245,23 +245,22 @@ async function save(player, h) {
       }
     } else if (answer.status === 409) {
       const body = JSON.parse(answer.body);
+      // What is stored may be this phone's own save whose answer never came (a slow network gave up waiting, but the
+      // program had stored it): then no one else changed the hole, and what the player entered since goes after it.
+      const own = body.by === "phone" && (unsure[k] || []).includes(body.stored);
       delete saving[k];
-      if (body.by === "phone" && (unsure[k] || []).includes(body.stored)) {
-        // What is stored is this phone's own save whose answer never came (a slow network gave up waiting, but the
-        // program had stored it): no one else changed the hole, and what the player entered since goes after it.
-        delete unsure[k];
+      delete unsure[k];
+      if (own) {
         if (!(k in wanted)) wanted[k] = strokes;
-        takeCard(body.card);
       } else {
         // Changed elsewhere: the stored value stands unless the player enters again.
         delete wanted[k];
-        delete unsure[k];
         // Who changed it: another phone of the group, or the desk.
         const where = body.by === "phone" ? " on another phone of the group" : " at the desk";
         notes[k] = (body.stored == null ? "cleared" : "changed to " + body.stored) + where;
         shown[player][h] = body.stored;
-        takeCard(body.card);
       }
+      takeCard(body.card);
     } else if (answer.status === 403) {
       delete saving[k];
       delete wanted[k];
@@ -284,7 +283,8 @@ async function save(player, h) {
     }
   } catch (e) {
     if (!(k in wanted) && state !== "closed") wanted[k] = strokes;
-    unsure[k] = (unsure[k] || []).concat([strokes]);
+    // Each figure once: a save retried through a long outage sends the same figure again and again.
+    if (!(unsure[k] || []).includes(strokes)) unsure[k] = (unsure[k] || []).concat([strokes]);
     delete saving[k];
     setState("lost", "Not saved yet: no connection to the program. Trying again\u2026");
     retry = 2000;
