@@ -264,14 +264,19 @@ bool ScoreEntrySession::moveTo(int row)
 
 QString ScoreEntrySession::leavingQuestion() const
 {
-    if (!m_notPosted || m_totalsOnly || m_current < 0)
+    if (m_totalsOnly || m_current < 0)
         return {};
     if (sameCard(m_card.card(), cardOfRow(m_current)))
         return {};
-    // The holes the user typed, a score equal to the stored one included: those are what leaving loses. A card the
+    // The holes the user typed, a score equal to the stored one included: those are what leaving loses. They are
+    // posted only on leaving hole 9 and at the card's end, so a card broken off short of either (a player who
+    // walked off after five holes, the back nine half typed) waits in the entry row like a refused one. A card the
     // user typed nothing into differs from the stored one when the stored one changed under a post that failed (the
-    // connection back after another machine posted the card): then it is the card shown that leaving drops.
+    // connection back after another machine posted the card): then it is the card shown that leaving drops; with
+    // no post refused it is only a card shown before another machine's post, and leaving it loses nothing.
     const int holes = m_card.typedHoles();
+    if (holes == 0 && !m_notPosted)
+        return {};
     if (holes == 0)
         return QStringLiteral("%1: the card shown was not posted. Leave it?").arg(playerCaption(m_current));
     return QStringLiteral("%1: %2 %3 typed and not posted. Leave them?")

@@ -107,8 +107,8 @@ public:
     const CardEntry& card() const { return m_card; }
     // The card typed was refused by the database and is still waiting in the entry row.
     bool notPosted() const { return m_notPosted; }
-    // "Cole, Cy: 9 holes typed and not posted. Leave them?" while the entry row holds holes a post did not store;
-    // empty when moving on loses nothing.
+    // "Cole, Cy: 9 holes typed and not posted. Leave them?" while the entry row holds typed holes the database does
+    // not hold: a post refused them, or the card was broken off before a post; empty when moving on loses nothing.
     QString leavingQuestion() const;
     // Whether the entry row's card may be replaced: true when nothing typed would be lost, else the user's answer
     // to leavingQuestion() (through `askToLeave`, or the program's question box when it is not set). Leaving the

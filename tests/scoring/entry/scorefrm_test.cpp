@@ -310,9 +310,53 @@ TEST_F(ScoreScreen, OutInAndTotFollowTheHolesShown)
     EXPECT_EQ(totals(), QStringList({"Out ", "In ", "Tot "})) << "an empty card";
     QTest::keyClicks(entry, "5555");
     EXPECT_EQ(totals(), QStringList({"Out 20", "In ", "Tot 20"})) << "while it is typed, before any post";
+    harness.prompts().answers.push_back(true); // leave the four holes typed
     QTest::keyClick(entry, Qt::Key_Up);
     QTest::keyClick(entry, Qt::Key_Backspace);
     EXPECT_EQ(totals(), QStringList({"Out 34", "In 39", "Tot 73"})) << "hole 1 emptied on the posted card";
+}
+
+// A card broken off before a post (a player who walked off after five holes; the back nine half typed after the
+// front nine went in on leaving hole 9) waits in the entry row: moving on asks first, No keeps the row and the
+// holes typed, and Yes moves on leaving the stored card as it was.
+TEST_F(ScoreScreen, ACardBrokenOffBeforeAPostIsAskedAboutBeforeItIsLeft)
+{
+    open();
+    auto* entry = harness.control<EntryGrid>("EntryGrid");
+    const struct
+    {
+        const char* what;
+        const char* keys;
+        int holesAsked;
+        int storedOut; // what the front nine holds once the card is left
+    } cards[] = {
+        {"five holes", "45364", 5, 0},
+        {"the back nine half typed", "453644354543", 3, 38},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.what);
+        ASSERT_TRUE(clickOn(harness.control<QPushButton>("TopBtn")));
+        const int player = currentPlayer();
+        const QString name = session().value(session().currentRow(), "ZNAME").toString().trimmed();
+        entry->setFocus();
+        QTest::keyClicks(entry, card.keys);
+        const Card typed = session().card().card();
+        harness.prompts().questions.clear();
+
+        QTest::keyClick(entry, Qt::Key_Down);
+        EXPECT_EQ(harness.prompts().questions,
+                  QStringList{QStringLiteral("%1: %2 holes typed and not posted. Leave them?").arg(name).arg(card.holesAsked)});
+        EXPECT_EQ(currentPlayer(), player) << "No keeps the row";
+        EXPECT_EQ(session().card().card(), typed) << "and the holes typed";
+
+        harness.prompts().answers.push_back(true);
+        QTest::keyClick(entry, Qt::Key_Down);
+        EXPECT_NE(currentPlayer(), player) << "Yes moves on";
+        EXPECT_EQ(scoreRow(harness.database(), player, 1).value("H_OUT").toInt(), card.storedOut);
+        EXPECT_EQ(scoreRow(harness.database(), player, 1).value("H_10").toInt(), 0) << "nothing of the back nine";
+        if (HasFailure())
+            break;
+    }
 }
 
 // At 1600x1000 and 1024x768 the grid's cells, headings and rows scale together with the window, and every heading
@@ -396,7 +440,9 @@ TEST_F(ScoreScreen, ThreeCardsHighlightsAndATotal)
     EXPECT_TRUE(harness.control<QCheckBox>("ParBox")->text().startsWith("Par......")) << "a count above 9";
     harness.savePng("score-entry-highlights");
 
+    harness.prompts().answers.push_back(true); // holes 10 to 13 of the third card, typed and not posted
     harness.control<QCheckBox>("TotalsOnlyBox")->setChecked(true);
+    EXPECT_EQ(harness.prompts().questions.value(0).section(u':', 1), " 4 holes typed and not posted. Leave them?");
     EXPECT_TRUE(harness.control<QWidget>("TotalsPanel")->isVisible());
     EXPECT_FALSE(entry->isVisible());
     session().bottom();
