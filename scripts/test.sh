@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (the benchmarks too, built only), and runs every test headless through CTest.
-# It also builds the sanitizer build (build-asan/) and runs every test again there, with memory handed out as on a
-# user's machine; PINVALE_SKIP_SANITIZER=1 leaves that half out for a quick run. Arguments go to both CTest runs.
+# It also builds the sanitizer build (build-asan/) and runs every test again there; PINVALE_SKIP_SANITIZER=1 leaves
+# that half out for a quick run. Arguments go to both CTest runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/benchmarks.sh

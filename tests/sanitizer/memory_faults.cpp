@@ -12,7 +12,8 @@
 
 namespace {
 
-// The engine's memory comes in 64 KB mappings; one read after its unmap is the fault a kept block hid.
+// The engine's memory comes in 64 KB mappings; one read after its unmap is the fault a kept block would hide, were
+// it not marked in the sanitizer's shadow while it is kept.
 int useAfterUnmap()
 {
     constexpr std::size_t kBlock = 64 * 1024;

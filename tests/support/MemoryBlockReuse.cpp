@@ -6,6 +6,10 @@
 // first touch of a page is a trip to the host, and with one test per processor those trips queue behind each
 // other: they took two thirds of the run. Kept blocks stay mapped and touched, so their next use costs a memset.
 //
+// In a process of the sanitizer build a kept block is marked unusable in the sanitizer's shadow while it waits, so
+// that a read or write after its unmap by the program's code is reported there as the kernel's fault would have been,
+// at no cost of mapping: closing the block itself (a change of protection) costs as much as the unmap it saves.
+//
 // Only blocks this library mapped are kept, and only when they are unmapped whole. Any other change over one of
 // them (a fixed mapping, a partial unmap, a remap, a change of protection) forgets it first, so a kept block is
 // never anyone else's memory. Nothing here allocates: the engine may call in while the allocator holds its own locks.
@@ -33,6 +37,7 @@ using MmapFunction = void* (*)(void*, std::size_t, int, int, int, off_t);
 using MunmapFunction = int (*)(void*, std::size_t);
 using MremapFunction = void* (*)(void*, std::size_t, std::size_t, int, ...);
 using MprotectFunction = int (*)(void*, std::size_t, int);
+using PoisonFunction = void (*)(const volatile void*, std::size_t);
 
 struct Tracked {
     std::uintptr_t address; // 0: empty; kRemoved: a deleted slot
@@ -68,6 +73,9 @@ struct RealCalls {
     MunmapFunction munmap = nextDefinition<MunmapFunction>("munmap");
     MremapFunction mremap = nextDefinition<MremapFunction>("mremap");
     MprotectFunction mprotect = nextDefinition<MprotectFunction>("mprotect");
+    // The sanitizer's marks, where the program carries the sanitizer (null elsewhere).
+    PoisonFunction poison = reinterpret_cast<PoisonFunction>(dlsym(RTLD_DEFAULT, "__asan_poison_memory_region"));
+    PoisonFunction unpoison = reinterpret_cast<PoisonFunction>(dlsym(RTLD_DEFAULT, "__asan_unpoison_memory_region"));
 };
 
 const RealCalls& real()
@@ -178,6 +186,8 @@ void forgetOverlapping(std::uintptr_t address, std::size_t size)
             if (reinterpret_cast<std::uintptr_t>(state.kept[sizeClass][i]) == entry.address) {
                 state.kept[sizeClass][i] = state.kept[sizeClass][--count];
                 state.bytesKept -= entry.size;
+                if (real().unpoison)
+                    real().unpoison(reinterpret_cast<void*>(entry.address), entry.size);
                 real().munmap(reinterpret_cast<void*>(entry.address), entry.size);
                 break;
             }
@@ -208,6 +218,8 @@ void* mapOrReuse(void* address, std::size_t size, int protection, int flags, int
         }
     }
     if (reused) {
+        if (real().unpoison)
+            real().unpoison(reused, size);
         std::memset(reused, 0, size); // as the kernel hands out a fresh mapping
         return reused;
     }
@@ -246,6 +258,8 @@ int munmap(void* address, std::size_t size)
                 state.kept[sizeClass][state.keptCount[sizeClass]++] = address;
                 state.bytesKept += size;
                 entry->kept = true;
+                if (real().poison)
+                    real().poison(address, size);
                 return 0;
             }
         }
