@@ -211,7 +211,7 @@ QStringList upgradeStepObjects(int step)
         return QStringLiteral("ISPOINTFORMAT PROC3 PROC1 AFTER1 DWCOURSE DWFORMAT DELPLAY AFTER5 CUT AFTER2 AFTER3")
             .split(u' ');
     case 3:
-        return QStringLiteral("SOFTHARD POSTHDCP REDOHDCP NETTRIG").split(u' ');
+        return QStringLiteral("SOFTHARD POSTHDCP REDOHDCP NETCALC NETTRIG").split(u' ');
     case 4:
         return QStringLiteral("QUOTA TOTTRIG CLRPROC SECPORT KEEPERS RETURNNET MATCH").split(u' ');
     case 5:

@@ -65,54 +65,48 @@ BEGIN
     INTO :pct, :tr_or_rnd;
     pct = COALESCE(pct, 100);
 
-    -- The team's players, one slot each. Only the game's own branch looks for the team: the others look for the
-    -- least integer, which no team number takes, since the engine would otherwise read another game's team of the
-    -- same number before discarding it.
+    -- The team's players, one slot each, read by the game's own statement: through the game's team index, with
+    -- no other game's rows to pass over.
     slot = 0;
     counted = 0;
     total_hdcp = 0;
-    FOR SELECT p.PLYERID, n.PLYERID, n.HDCP,
-               {{for h in 1..18 join ", "}}g.H_{{h}}{{end}},
-               {{for h in 1..18 join ", "}}n.H_{{h}}{{end}}
-        FROM (
 {{for k in 0..8}}
-{{if k>0}}
-              UNION ALL
-{{end}}
-              SELECT s.PLYERID, MIN(s.T{{k}}_CP) AS CP FROM SCORES s
-              WHERE :tourn_no = {{k}} AND s.PLYFLD = :pf AND s.PLYFLDNO = :pfn
-                AND s.T{{k}}_TM = IIF(:tourn_no = {{k}}, :tx_tm, -2147483648)
-                AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
-                AND (s.CX0 IS DISTINCT FROM 9998 OR s.CH_TOT IS NOT NULL)
-              GROUP BY s.PLYERID
-{{end}}
-             ) p
-        LEFT JOIN SCORES g ON g.PLYFLD = :pf AND g.PLYFLDNO = :pfn AND g.PLYERID = p.PLYERID AND g.RNDNO = :rd
-                          AND g.NET = 0
-        LEFT JOIN SCORES n ON n.PLYFLD = :pf AND n.PLYFLDNO = :pfn AND n.PLYERID = p.PLYERID AND n.RNDNO = :rd
-                          AND n.NET = 1
-        ORDER BY p.CP NULLS LAST, p.PLYERID
-        INTO :pid, :net_pid, :hdcp,
-             {{for h in 1..18 join ", "}}:g{{h}}{{end}},
-             {{for h in 1..18 join ", "}}:n{{h}}{{end}}
-    DO
-    BEGIN
-        slot = slot + 1;
-        IF (slot <= 5 AND net_pid IS NOT NULL) THEN
+    IF (tourn_no = {{k}}) THEN
+        FOR SELECT p.PLYERID, n.PLYERID, n.HDCP,
+                   {{for h in 1..18 join ", "}}g.H_{{h}}{{end}},
+                   {{for h in 1..18 join ", "}}n.H_{{h}}{{end}}
+            FROM (SELECT s.PLYERID, MIN(s.T{{k}}_CP) AS CP FROM SCORES s
+                  WHERE s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.T{{k}}_TM = :tx_tm
+                    AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
+                    AND (s.CX0 IS DISTINCT FROM 9998 OR s.CH_TOT IS NOT NULL)
+                  GROUP BY s.PLYERID) p
+            LEFT JOIN SCORES g ON g.PLYFLD = :pf AND g.PLYFLDNO = :pfn AND g.PLYERID = p.PLYERID AND g.RNDNO = :rd
+                              AND g.NET = 0
+            LEFT JOIN SCORES n ON n.PLYFLD = :pf AND n.PLYFLDNO = :pfn AND n.PLYERID = p.PLYERID AND n.RNDNO = :rd
+                              AND n.NET = 1
+            ORDER BY p.CP NULLS LAST, p.PLYERID
+            INTO :pid, :net_pid, :hdcp,
+                 {{for h in 1..18 join ", "}}:g{{h}}{{end}},
+                 {{for h in 1..18 join ", "}}:n{{h}}{{end}}
+        DO
         BEGIN
-            counted = counted + 1;
-            total_hdcp = total_hdcp + COALESCE(hdcp, 0);
-        END
+            slot = slot + 1;
+            IF (slot <= 5 AND net_pid IS NOT NULL) THEN
+            BEGIN
+                counted = counted + 1;
+                total_hdcp = total_hdcp + COALESCE(hdcp, 0);
+            END
 {{for s in 1..5}}
-        IF (slot = {{s}}) THEN
-        BEGIN
+            IF (slot = {{s}}) THEN
+            BEGIN
 {{for h in 1..18}}
-            s{{s}}g{{h}} = g{{h}};
-            s{{s}}n{{h}} = n{{h}};
+                s{{s}}g{{h}} = g{{h}};
+                s{{s}}n{{h}} = n{{h}};
+{{end}}
+            END
 {{end}}
         END
 {{end}}
-    END
 
 {{for h in 1..18}}
     par{{h}} = NULL;

@@ -8,8 +8,9 @@
 --   Standing of game k on a team row: its cumulative total and to par, and the nines of the round.
 -- A team row cut from the main event (CX0 9998) keeps its mark and gets no totals.
 -- A row without a total has empty cumulatives whatever the previous round holds, so it looks nothing up.
--- The previous row is found through both the person's key and the team's index (a team row's key alone matches
--- every team row of the round and kind).
+-- The previous row of a player is found through both the person's key and the team's index; a team row's through
+-- its team's index alone, since a team row's key matches every team row of the round and kind, all of them read
+-- into the lookup for the few rows of its team.
 CREATE OR ALTER TRIGGER TOTTRIG FOR SCORES
 ACTIVE BEFORE UPDATE POSITION 4
 AS
@@ -73,11 +74,18 @@ BEGIN
         BEGIN
             prev_c = NULL;
             prev_rp = NULL;
-            SELECT FIRST 1 C{{k}}TOT, RP{{k}}TOT FROM SCORES
-            WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
-              AND RNDNO = NEW.RNDNO - 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM
-            PLAN (SCORES INDEX (SCORES_KEY_IDX, SCORES_T{{k}}_IDX))
-            INTO :prev_c, :prev_rp;
+            IF (NEW.PLYERID = -99) THEN
+                SELECT FIRST 1 C{{k}}TOT, RP{{k}}TOT FROM SCORES
+                WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
+                  AND RNDNO = NEW.RNDNO - 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM
+                PLAN (SCORES INDEX (SCORES_T{{k}}_IDX))
+                INTO :prev_c, :prev_rp;
+            ELSE
+                SELECT FIRST 1 C{{k}}TOT, RP{{k}}TOT FROM SCORES
+                WHERE PLYFLD = NEW.PLYFLD AND PLYFLDNO = NEW.PLYFLDNO AND PLYERID = NEW.PLYERID
+                  AND RNDNO = NEW.RNDNO - 1 AND NET = NEW.NET AND T{{k}}_TM = NEW.T{{k}}_TM
+                PLAN (SCORES INDEX (SCORES_KEY_IDX, SCORES_T{{k}}_IDX))
+                INTO :prev_c, :prev_rp;
             NEW.C{{k}}TOT = prev_c + NEW.H_TOT;
             NEW.RP{{k}}TOT = prev_rp + NEW.RP_TOT;
         END

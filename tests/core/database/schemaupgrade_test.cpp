@@ -262,6 +262,8 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "AS BEGIN END")));
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER NETTRIG FOR SCORES ACTIVE BEFORE UPDATE POSITION 3 "
                                        "AS BEGIN END")));
+    // Its nets were worked out inside the trigger itself, without a procedure of their own.
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE NETCALC"))) << db.lastError().toStdString();
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE SKT3 (PLYFLD DATE, PLYFLDNO INTEGER, RNDNO INTEGER, "
                                        "CG INTEGER, C2 INTEGER, HOLE INTEGER, F1 CHAR(1), F2 CHAR(1)) RETURNS (YORN "
                                        "INTEGER, SCORE INTEGER, NAME VARCHAR(32), ID INTEGER, THECOUNT INTEGER) AS "
@@ -314,7 +316,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
-                             "SOFTHARD", "POSTHDCP", "PROC3"})
+                             "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
