@@ -208,7 +208,8 @@ QStringList upgradeStepObjects(int step)
                skinProcedures(SkinFamily::Net, 0) + skinProcedures(SkinFamily::Gross, 0) +
                skinProcedures(SkinFamily::Team, 1) + QStringList{QStringLiteral("CUSTTMGME")};
     case 2:
-        return QStringLiteral("ISPOINTFORMAT PROC3 PROC1 AFTER1 DWCOURSE DWFORMAT DELPLAY AFTER5 CUT AFTER2 AFTER3")
+        return QStringLiteral("ISPOINTFORMAT PROC3 PROC1 AFTER1 DWCOURSE DWFORMAT DELPLAY TOTALSONLY AFTER5 CUT AFTER2 "
+                              "AFTER3")
             .split(u' ');
     case 3:
         return QStringLiteral("SOFTHARD POSTHDCP REDOHDCP NETCALC NETTRIG").split(u' ');

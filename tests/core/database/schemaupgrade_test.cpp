@@ -264,6 +264,9 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "AS BEGIN END")));
     // Its nets were worked out inside the trigger itself, without a procedure of their own.
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE NETCALC"))) << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER AFTER5 FOR SCORES ACTIVE AFTER UPDATE POSITION 7 "
+                                       "AS BEGIN END")));
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE TOTALSONLY"))) << db.lastError().toStdString();
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE SKT3 (PLYFLD DATE, PLYFLDNO INTEGER, RNDNO INTEGER, "
                                        "CG INTEGER, C2 INTEGER, HOLE INTEGER, F1 CHAR(1), F2 CHAR(1)) RETURNS (YORN "
                                        "INTEGER, SCORE INTEGER, NAME VARCHAR(32), ID INTEGER, THECOUNT INTEGER) AS "
@@ -316,7 +319,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
-                             "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC"})
+                             "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC", "TOTALSONLY"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
@@ -324,7 +327,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                   objectBody(QString::fromLatin1(name)))
             << name;
     // A trigger's source is kept from its AS on.
-    for (const char* name : {"BS2CAPDEX", "NETTRIG", "AFTER2", "SCORED", "TOTTRIG"}) {
+    for (const char* name : {"BS2CAPDEX", "NETTRIG", "AFTER2", "SCORED", "TOTTRIG", "AFTER5"}) {
         const QString trigger = db.scalar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_SOURCE) FROM RDB$TRIGGERS "
                                                          "WHERE RDB$TRIGGER_NAME = ?"),
                                           {QString::fromLatin1(name)})
