@@ -262,10 +262,24 @@ bool ScoreEntrySession::moveTo(int row)
     return true;
 }
 
+// The totals the user typed differ from the stored ones in a box that is posted: spaces around a number are not
+// a change, and neither are the nines while the panel is not by nines (the total is what goes in then).
+static bool totalsTypedDiffer(const TotalsPanel& typed, const TotalsPanel& stored)
+{
+    const auto differ = [](const QString& a, const QString& b) { return a.trimmed() != b.trimmed(); };
+    return differ(typed.total, stored.total) || differ(typed.adjusted, stored.adjusted) ||
+           (typed.byNines && (differ(typed.front, stored.front) || differ(typed.back, stored.back)));
+}
+
 QString ScoreEntrySession::leavingQuestion() const
 {
-    if (m_totalsOnly || m_current < 0)
+    if (m_current < 0)
         return {};
+    if (m_totalsOnly) {
+        if (!m_typedTotals || !totalsTypedDiffer(*m_typedTotals, storedTotals()))
+            return {};
+        return QStringLiteral("%1: the totals typed were not posted. Leave them?").arg(totalsRowName(m_current));
+    }
     if (sameCard(m_card.card(), cardOfRow(m_current)))
         return {};
     // The holes the user typed, a score equal to the stored one included: those are what leaving loses. They are
@@ -326,6 +340,7 @@ bool ScoreEntrySession::storedCardChanged(int row) const
 void ScoreEntrySession::loadCardOfCurrentRow()
 {
     m_notPosted = false;
+    m_typedTotals.reset();
     m_card.setRules(cardRules());
     m_shownCard = cardOfRow(m_current);
     m_card.load(m_shownCard);
@@ -602,6 +617,18 @@ std::optional<HandicapCourse> ScoreEntrySession::handicapCourse(int row) const
                           course->slope, m_courses.league};
 }
 
+// Named as the screen shows the row: a team row by its captain, as the big label over the boxes reads.
+QString ScoreEntrySession::totalsRowName(int row) const
+{
+    QString name = playerCaption(row);
+    const std::optional<int> team = intValue(row, QStringLiteral("GAME_TM"));
+    if (name.isEmpty() && team)
+        name = captainName(m_dm, m_key, m_game, *team);
+    if (name.isEmpty() && team)
+        name = QStringLiteral("team %1").arg(*team);
+    return name;
+}
+
 bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
 {
     if (m_current < 0 || !m_totalsOnly)
@@ -627,12 +654,7 @@ bool ScoreEntrySession::postTotals(const TotalsPanel& panel, QString* error)
         if (!f.team && f.kind == 0 && intValue(r, QStringLiteral("GAME_TM")) == team)
             playerCards.push_back({f.playerId, cardOfRow(r), playerCaption(r)});
     }
-    // Named as the screen shows the row: a team row by its captain, as the big label over the boxes reads.
-    QString name = playerCaption(row);
-    if (name.isEmpty())
-        name = captainName(m_dm, m_key, m_game, *team);
-    if (name.isEmpty())
-        name = QStringLiteral("team %1").arg(*team);
+    const QString name = totalsRowName(row);
     // The post clears the players' hole-by-hole cards of the round: asked first, naming whose; No keeps them.
     QStringList carded;
     for (const ScorePosting::ShownCard& card : playerCards)

@@ -108,7 +108,9 @@ public:
     // The card typed was refused by the database and is still waiting in the entry row.
     bool notPosted() const { return m_notPosted; }
     // "Cole, Cy: 9 holes typed and not posted. Leave them?" while the entry row holds typed holes the database does
-    // not hold: a post refused them, or the card was broken off before a post; empty when moving on loses nothing.
+    // not hold: a post refused them, or the card was broken off before a post; in totals-only mode "Cole, Cy: the
+    // totals typed were not posted. Leave them?" while the panel holds totals typed and not stored (Up or Down
+    // from a box, a row clicked). Empty when moving on loses nothing.
     QString leavingQuestion() const;
     // Whether the entry row's card may be replaced: true when nothing typed would be lost, else the user's answer
     // to leavingQuestion() (through `askToLeave`, or the program's question box when it is not set). Leaving the
@@ -127,6 +129,11 @@ public:
     std::function<void(const std::function<void()>& show)> aroundQuestion;
     // The current row's stored totals (totals-only mode).
     TotalsPanel storedTotals() const;
+    // The totals panel as the user typed it on the current row (totals-only mode): what the panel shows until a
+    // post stores it or another row is taken, and what leavingQuestion() asks about when it differs from the
+    // stored totals.
+    void setTypedTotals(const TotalsPanel& panel) { m_typedTotals = panel; }
+    TotalsPanel shownTotalsPanel() const { return m_typedTotals.value_or(storedTotals()); }
     // The "Out", "In" and "Tot" under the entry row: those of the holes it shows (the card as typed, posted or not);
     // the row's stored totals while it shows no hole (a round entered as totals), and in totals-only mode.
     struct ShownTotals
@@ -235,6 +242,7 @@ private:
     std::optional<int> intValue(int row, const QString& field) const;
     std::optional<HandicapCourse> handicapCourse(int row) const;
     QString playerCaption(int row) const;
+    QString totalsRowName(int row) const;
     std::optional<int> skinScore(int kind, int hole, int from, int to);
 
     TDM& m_dm;
@@ -254,6 +262,7 @@ private:
     CardEntry m_card;
     bool m_notPosted = false;
     Card m_shownCard{}; // the current row's card as stored when it was loaded: what a post writes over
+    std::optional<TotalsPanel> m_typedTotals; // the current row's totals as typed, when a box was edited
     // Every player's card of the round as stored when the grid was read, also those of the flights the grid does
     // not show: what a clear of all players writes over. Empty when that read failed.
     std::optional<std::vector<ScorePosting::ShownCard>> m_roundCards;

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -375,6 +376,10 @@ void TScorefrm::buildTotalsPanel()
     };
     connect(FrontEdit, &QLineEdit::textEdited, this, sum);
     connect(BackEdit, &QLineEdit::textEdited, this, sum);
+    // What is typed is the session's to keep: a row change asks before it drops it.
+    const auto typed = [this] { m_session->setTypedTotals(typedTotals()); };
+    for (QLineEdit* edit : {TotalEdit, FrontEdit, BackEdit, AdjEdit})
+        connect(edit, &QLineEdit::textEdited, this, typed);
     connect(ByNinesBox, &QCheckBox::toggled, this, [this](bool on) {
         NinesPanel->setVisible(on);
         TotalEdit->setEnabled(!on);
@@ -502,11 +507,11 @@ void TScorefrm::showCurrentRow()
     PostBtn->setEnabled(any);
     showTotals();
     if (m_session->totalsOnly()) {
-        const TotalsPanel stored = m_session->storedTotals();
-        TotalEdit->setText(stored.total);
-        FrontEdit->setText(stored.front);
-        BackEdit->setText(stored.back);
-        AdjEdit->setText(stored.adjusted);
+        const TotalsPanel shown = m_session->shownTotalsPanel();
+        TotalEdit->setText(shown.total);
+        FrontEdit->setText(shown.front);
+        BackEdit->setText(shown.back);
+        AdjEdit->setText(shown.adjusted);
         const QString captain = any ? m_session->captain() : QString();
         BigLabel->setText(m_session->game().playersPerTeam >= 2 ? QStringLiteral("Team: ") + captain : captain);
     }
@@ -734,14 +739,8 @@ void TScorefrm::postTotals()
         return;
     const QScopedValueRollback posting(m_postingTotals, true);
     context().commandStarting();
-    TotalsPanel panel;
-    panel.total = TotalEdit->text();
-    panel.front = FrontEdit->text();
-    panel.back = BackEdit->text();
-    panel.adjusted = AdjEdit->text();
-    panel.byNines = ByNinesBox->isChecked();
     QString error;
-    const bool posted = m_session->postTotals(panel, &error);
+    const bool posted = m_session->postTotals(typedTotals(), &error);
     showResult(posted, error);
     if (posted)
         Phones->cardPosted();
@@ -767,16 +766,33 @@ bool TScorefrm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusOut) {
-        totalsLeft(edit);
+        // A box of a question, a menu or another window taking the window's focus is not the user leaving the box:
+        // the focus comes back to it, and the question may be whether to leave what is typed there.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            totalsLeft(edit);
     }
     return AreaScreen::eventFilter(watched, event);
+}
+
+TotalsPanel TScorefrm::typedTotals() const
+{
+    TotalsPanel panel;
+    panel.total = TotalEdit->text();
+    panel.front = FrontEdit->text();
+    panel.back = BackEdit->text();
+    panel.adjusted = AdjEdit->text();
+    panel.byNines = ByNinesBox->isChecked();
+    return panel;
 }
 
 void TScorefrm::totalsLeft(QLineEdit* edit)
 {
     const ScoreEntrySession::TotalsLeaving leaving = m_session->leaving(totalsBoxOf(edit), TotalEdit->text());
-    if (leaving.clearAdjusted)
+    if (leaving.clearAdjusted && !AdjEdit->text().isEmpty()) {
         AdjEdit->clear();
+        m_session->setTypedTotals(typedTotals());
+    }
     if (leaving.post)
         postTotals();
 }

@@ -84,6 +84,7 @@ private:
     void allClicked();
     void clearChosen(ClearCode code);
     void postTotals();
+    TotalsPanel typedTotals() const;
     void totalsLeft(QLineEdit* edit);
     ScoreEntrySession::TotalsBox totalsBoxOf(const QLineEdit* edit) const;
     QLineEdit* totalsEditOf(ScoreEntrySession::TotalsBox box) const;

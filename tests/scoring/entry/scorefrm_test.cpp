@@ -532,6 +532,69 @@ TEST_F(ScoreScreen, ATotalsPostOverHoleByHoleCardsAsksFirst)
     }
 }
 
+// "Totals Only": a team's total typed and left with Up or Down, before Enter or the box's leaving posts it, is asked
+// about as a card broken off is: No keeps the row and the total typed, Yes moves on with the stored total as it was.
+// The question's box on the screen takes the window's focus from the total's box without the user leaving it: that
+// posts nothing.
+TEST_F(ScoreScreen, ATotalTypedAndNotPostedIsAskedAboutBeforeItIsLeft)
+{
+    open();
+    harness.host().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().questionsOnScreen = true;
+    ASSERT_TRUE(clickOn(harness.control<QCheckBox>("TotalsOnlyBox")));
+    ASSERT_TRUE(session().totalsOnly());
+    auto* grid = harness.control<QTableView>("ScoreGrid");
+    auto* total = harness.control<QLineEdit>("TotalEdit");
+    const auto teamRowOf = [&](int team) {
+        for (int r = 0; r < session().rows().rowCount(); ++r)
+            if (session().value(r, "PLYERID").toInt() == -99 && session().value(r, "GAME_TM").toInt() == team)
+                return r;
+        return -1;
+    };
+    const auto storedTotal = [&](int team) {
+        return row(harness.database(), "SELECT H_TOT FROM SCORES WHERE PLYERID = -99 AND T0_TM = ? AND RNDNO = 1 "
+                                       "AND NET = 0", {team})
+            .value("H_TOT")
+            .toInt();
+    };
+    const struct
+    {
+        const char* what;
+        Qt::Key key;
+    } ways[] = {{"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        const int teamRow = teamRowOf(2);
+        ASSERT_GE(teamRow, 0);
+        ASSERT_TRUE(clickOn(grid->viewport(), grid->visualRect(grid->model()->index(teamRow, 0)).center()));
+        ASSERT_EQ(session().currentRow(), teamRow);
+        const int before = storedTotal(2);
+        ASSERT_TRUE(replaceText(total, "81"));
+
+        const QString question = answerQuestion([&] { pressKey(total, way.key); }, "No");
+        settle();
+        EXPECT_TRUE(question.endsWith(": the totals typed were not posted. Leave them?")) << question.toStdString();
+        EXPECT_FALSE(question.startsWith(':')) << "names the team";
+        EXPECT_EQ(session().currentRow(), teamRow) << "No keeps the row";
+        EXPECT_EQ(total->text(), "81") << "and the total typed";
+        EXPECT_EQ(storedTotal(2), before) << "the question's box posted nothing";
+
+        EXPECT_EQ(answerQuestion([&] { pressKey(total, way.key); }, "Yes"), question);
+        settle();
+        EXPECT_NE(session().currentRow(), teamRow) << "Yes moves on";
+        EXPECT_EQ(storedTotal(2), before) << "nothing posted";
+        EXPECT_NE(total->text(), "81") << "the next row's totals shown";
+        const int next = session().currentRow();
+        ASSERT_TRUE(pressKey(total, way.key == Qt::Key_Down ? Qt::Key_Up : Qt::Key_Down));
+        EXPECT_NE(session().currentRow(), next) << "nothing typed on the row left: no question";
+        if (HasFailure())
+            break;
+    }
+}
+
 // A nine-hole round covers the nine it does not play with a panel naming the nine that is scored; totals-only
 // entry hides it with the grid, and an 18-hole round has none.
 struct NinePanelCase
