@@ -203,8 +203,8 @@ QStringList upgradeStepObjects(int step)
 {
     switch (step) {
     case 1:
-        return QStringList{QStringLiteral("POSTPROC"), QStringLiteral("PROC4"), QStringLiteral("IPROC"),
-                           QStringLiteral("SKINGETPAR"), QStringLiteral("SKINVALIDATE")} +
+        return QStringList{QStringLiteral("POSTPROC"), QStringLiteral("HOLEVALUE"), QStringLiteral("PROC4"),
+                           QStringLiteral("IPROC"), QStringLiteral("SKINGETPAR"), QStringLiteral("SKINVALIDATE")} +
                skinProcedures(SkinFamily::Net, 0) + skinProcedures(SkinFamily::Gross, 0) +
                skinProcedures(SkinFamily::Team, 1) + QStringList{QStringLiteral("CUSTTMGME")};
     case 2:

@@ -2,10 +2,10 @@
 -- team's summary row. The team's players are matched up by player id, so each slot holds one player's own gross and
 -- net holes (slot 1 is the captain, then by position and id); a net row adds its HDCP to the team's handicap
 -- total and counts the player. A player withdrawn from the round (CX0 9998 without the cut's CH_TOT) takes no
--- slot: the team plays on short-handed, its handicap that of the players it keeps. Each hole's team value comes from PROC4, and relative to par it is that value less
--- par for each ball counted (points already relate to par); then the nines and the total are summed; a sum with
--- an empty hole is empty. The
--- row is written with DUMMY 0 so that its own triggers (quota, totals, standings) run. No team row, no write.
+-- slot: the team plays on short-handed, its handicap that of the players it keeps. Each hole's team value comes from
+-- HOLEVALUE (PROC4's rule), and relative to par it is that value less par for each ball counted (points already
+-- relate to par); then the nines and the total are summed; a sum with an empty hole is empty. The row is written
+-- with DUMMY 0 so that its own triggers (quota, totals, standings) run. No team row, no write.
 --   frm    the game's format code of the round (a Custom code takes each hole's code from CUSTFRMT)
 --   cse    the COURSE whose par and stroke indexes count
 --   niner  0 eighteen holes, 1 front nine only, 2 back nine only; the holes of the other nine stay empty
@@ -35,6 +35,8 @@ DECLARE VARIABLE avcap INTEGER;
 DECLARE VARIABLE custom INTEGER;
 DECLARE VARIABLE pts INTEGER;
 DECLARE VARIABLE balls INTEGER;
+DECLARE VARIABLE kind INTEGER;
+DECLARE VARIABLE format_balls INTEGER;
 DECLARE VARIABLE single_ball INTEGER;
 DECLARE VARIABLE h_out INTEGER;
 DECLARE VARIABLE h_in INTEGER;
@@ -108,16 +110,15 @@ BEGIN
         END
 {{end}}
 
-{{for h in 1..18}}
-    par{{h}} = NULL;
-    cap{{h}} = NULL;
-{{end}}
     SELECT FIRST 1 {{for h in 1..18 join ", "}}PAR{{h}}, CAP{{h}}{{end}}
     FROM COURSE WHERE ID = :cse
     INTO {{for h in 1..18 join ", "}}:par{{h}}, :cap{{h}}{{end}};
 
+    -- The round's code is worked out once for all its holes (a Custom round's codes once a hole, below).
+    kind = TEAM_SCORE_KIND(:frm);
+    format_balls = FORMAT_BALLS(:frm);
     avcap = NULL;
-    IF (TEAM_SCORE_KIND(:frm) IN (2, 3) OR frm IN (2013, 3019, 4026, 5030)) THEN
+    IF (kind IN (2, 3) OR frm IN (2013, 3019, 4026, 5030)) THEN
     BEGIN
         avcap = 0;
         IF (counted > 0) THEN
@@ -145,7 +146,8 @@ BEGIN
     END
 
     -- A one-player format without a points option counts its player's own gross or net ball, as PROC4 would: taken
-    -- here (single_ball 1 gross, 0 net) rather than by a call for every hole of every single scored. Empty: PROC4.
+    -- here (single_ball 1 gross, 0 net) rather than by a call for every hole of every single scored. Empty:
+    -- HOLEVALUE.
     single_ball = NULL;
     IF (custom = 0 AND frm BETWEEN 1000 AND 1099 AND FORMAT_BALLS(:frm) IS NOT NULL) THEN
         single_ball = IIF(MOD(FORMAT_BALLS(:frm), 100) / 10 = 1, 1, 0);
@@ -153,8 +155,6 @@ BEGIN
     -- Taking par off every player's value takes it off every combination of the same number of balls, so the best
     -- combination stays the same: relative to par a hole is worth its value less par for each ball counted.
 {{for h in 1..18}}
-    v{{h}} = NULL;
-    r{{h}} = NULL;
 {{if h<=9}}
     IF (niner IS DISTINCT FROM 2) THEN
 {{else}}
@@ -164,11 +164,18 @@ BEGIN
         IF (single_ball IS NOT NULL) THEN
             v{{h}} = IIF(single_ball = 1, s1g{{h}}, s1n{{h}});
         ELSE
-            EXECUTE PROCEDURE PROC4({{h}}, :code{{h}}, :cse,
+        BEGIN
+            IF (custom = 1) THEN
+            BEGIN
+                kind = TEAM_SCORE_KIND(:code{{h}});
+                format_balls = FORMAT_BALLS(:code{{h}});
+            END
+            EXECUTE PROCEDURE HOLEVALUE(:code{{h}}, :kind, :format_balls,
                 :s1n{{h}}, :s2n{{h}}, :s3n{{h}}, :s4n{{h}}, :s5n{{h}},
                 :s1g{{h}}, :s2g{{h}}, :s3g{{h}}, :s4g{{h}}, :s5g{{h}},
                 :avcap, :cap{{h}}, :par{{h}})
                 RETURNING_VALUES :v{{h}};
+        END
         IF (custom = 1) THEN
         BEGIN
             EXECUTE PROCEDURE ISPOINTFORMAT(:code{{h}}) RETURNING_VALUES :pts;

@@ -1,19 +1,6 @@
 -- PROC4: the team value of one hole under one format code, from the gross and net values of the team's five player
--- slots (slot 1 is the captain; slots past the code's team size take no part). Lower is better for every format:
--- points are negative for good play.
---   Team Score Gross: the captain's gross (the team's score is entered on that card).
---   Team Score Net: that gross less the team's strokes on the hole (team handicap avcap, stroke index cap).
---   Team Score Grs Points/Quota, Team Score Net Points: the same two values, in points when the code has an option.
---   Ball formats: the best sum over every combination of distinct players the entry counts (FORMAT_BALLS gives how
---   many gross and net balls); a points entry first turns every player's gross ("Gross Points/Quota") or net ("Net
---   Points") into points. A combination holding a player without a score is no candidate; no candidate at all
---   leaves the hole empty. Each combination's step (its sum against the running best, as PROC51 .. PROC55 take it) is
---   written out here rather than called: PROC4 runs for every hole of every team scored, and the calls were most of
---   its time.
---   The combinations are written by one block for every ball count: x1 .. x5 say which slots are counted (0: counted),
---   g1 .. g5 which of those count gross. Taken in this order the counted slots come lowest first and the gross ones
---   net before gross, each combination once; the last slot counted bounds the team size the combination needs.
---   Any other code (Custom, empty, "no format chosen", unknown) gives an empty value.
+-- slots (slot 1 is the captain; slots past the code's team size take no part): HOLEVALUE's rule, the code's kind and
+-- balls worked out here.
 -- hole and cse travel along with the values and take no part in the rule.
 CREATE OR ALTER PROCEDURE PROC4 (
     HOLE INTEGER,
@@ -31,116 +18,10 @@ CREATE OR ALTER PROCEDURE PROC4 (
 RETURNS (
     TOT INTEGER)
 AS
-DECLARE VARIABLE ppt INTEGER;
-DECLARE VARIABLE opt INTEGER;
-DECLARE VARIABLE kind INTEGER;
-DECLARE VARIABLE balls INTEGER;
-DECLARE VARIABLE pk INTEGER;
-DECLARE VARIABLE ng INTEGER;
-DECLARE VARIABLE nb INTEGER;
-DECLARE VARIABLE v INTEGER;
-DECLARE VARIABLE best INTEGER;
-DECLARE VARIABLE s INTEGER;
 BEGIN
-    tot = NULL;
-    IF (frm IS NULL OR frm < 1000 OR frm >= 6000) THEN
-        EXIT;
-    ppt = frm / 1000;
-    opt = (frm - 1000 * ppt) / 100;
-
-    kind = TEAM_SCORE_KIND(:frm);
-    IF (kind > 0) THEN
-    BEGIN
-        v = p1g;
-        IF (kind IN (2, 3)) THEN
-            v = p1g - TEAM_STROKES(:avcap, :cap);
-        IF (kind IN (3, 4) AND opt BETWEEN 1 AND 8) THEN
-            EXECUTE PROCEDURE POINTS(:opt, :v, :par) RETURNING_VALUES :v;
-        tot = v;
-        EXIT;
-    END
-
-    balls = FORMAT_BALLS(:frm);
-    IF (balls IS NULL) THEN
-        EXIT;
-    pk = balls / 100;
-    ng = MOD(balls, 100) / 10;
-    nb = ng + MOD(balls, 10);
-
-{{for s in 2..5}}
-    IF (ppt < {{s}}) THEN
-    BEGIN
-        p{{s}}g = NULL;
-        p{{s}}n = NULL;
-    END
-{{end}}
-    IF (opt BETWEEN 1 AND 8 AND pk = 2) THEN
-    BEGIN
-{{for s in 1..5}}
-        IF (ppt >= {{s}}) THEN
-            EXECUTE PROCEDURE POINTS(:opt, :p{{s}}g, :par) RETURNING_VALUES :p{{s}}g;
-{{end}}
-    END
-    IF (opt BETWEEN 1 AND 8 AND pk = 1) THEN
-    BEGIN
-{{for s in 1..5}}
-        IF (ppt >= {{s}}) THEN
-            EXECUTE PROCEDURE POINTS(:opt, :p{{s}}n, :par) RETURNING_VALUES :p{{s}}n;
-{{end}}
-    END
-
-    IF (ppt = 1) THEN
-    BEGIN
-        tot = IIF(ng = 1, p1g, p1n);
-        EXIT;
-    END
-
-    -- The combinations of nb balls with ng of them gross: slots s1 < s2 < ... are the players counted; the running
-    -- count c1, c2, ... of gross balls says which of them count gross (ci > ci-1) and which net.
-    best = NULL;
-{{for nb in 1..5}}
-    IF (nb = {{nb}}) THEN
-    BEGIN
-{{for G in 0..nb}}
-        IF (ng = {{G}}) THEN
-        BEGIN
-{{for x1 in 0..1}}
-{{for x2 in 0..1}}
-{{for x3 in 0..1}}
-{{for x4 in 0..1}}
-{{for x5 in 0..1}}
-{{if 5 - x1 - x2 - x3 - x4 - x5 == nb}}
-{{for g1 in 0..1 - x1}}
-{{for g2 in 0..1 - x2}}
-{{for g3 in 0..1 - x3}}
-{{for g4 in 0..1 - x4}}
-{{for g5 in 0..1 - x5}}
-{{if g1 + g2 + g3 + g4 + g5 == G}}
-{{if nb < 5}}
-            IF (ppt >= {{5 - x5 - x5*x4 - x5*x4*x3 - x5*x4*x3*x2}}) THEN
-            BEGIN
-{{end}}
-{{nb < 5 ? "    " : ""}}            s = {{if x1 == 0}}p1{{g1 ? g : n}}{{end}}{{if x2 == 0}}{{x1 ? "" : " + "}}p2{{g2 ? g : n}}{{end}}{{if x3 == 0}}{{x1*x2 ? "" : " + "}}p3{{g3 ? g : n}}{{end}}{{if x4 == 0}}{{x1*x2*x3 ? "" : " + "}}p4{{g4 ? g : n}}{{end}}{{if x5 == 0}}{{x1*x2*x3*x4 ? "" : " + "}}p5{{g5 ? g : n}}{{end}};
-{{nb < 5 ? "    " : ""}}            IF (s IS NOT NULL AND (best IS NULL OR s < best)) THEN
-{{nb < 5 ? "    " : ""}}                best = s;
-{{if nb < 5}}
-            END
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-{{end}}
-        END
-{{end}}
-    END
-{{end}}
-    tot = best;
+    EXECUTE PROCEDURE HOLEVALUE(:frm, TEAM_SCORE_KIND(:frm), FORMAT_BALLS(:frm),
+        {{for s in 1..5 join ", "}}:p{{s}}n{{end}},
+        {{for s in 1..5 join ", "}}:p{{s}}g{{end}},
+        :avcap, :cap, :par)
+        RETURNING_VALUES :tot;
 END

@@ -75,10 +75,14 @@ BEGIN
         IF (dbde NOT BETWEEN 0 AND 8) THEN
             dbde = 0; -- the "no format chosen" code
 
-        -- Counting balls: the gross balls of a "Gross Points/Quota" entry, one for Team Score Grs Points/Quota.
-        counters = IIF(TEAM_SCORE_KIND(:frm) = 4, 1, NULL);
-        IF (counters IS NULL AND FORMAT_BALLS(:frm) / 100 = 2) THEN
-            counters = MOD(FORMAT_BALLS(:frm), 100) / 10;
+        -- Counting balls: the gross balls of a "Gross Points/Quota" entry, one for Team Score Grs Points/Quota. Only
+        -- a quota option asks: every team row written passes here, most of them in rounds without one.
+        IF (dbde BETWEEN 5 AND 8) THEN
+        BEGIN
+            counters = IIF(TEAM_SCORE_KIND(:frm) = 4, 1, NULL);
+            IF (counters IS NULL AND FORMAT_BALLS(:frm) / 100 = 2) THEN
+                counters = MOD(FORMAT_BALLS(:frm), 100) / 10;
+        END
         IF (dbde BETWEEN 5 AND 8 AND counters IS NOT NULL) THEN
         BEGIN
             players = 0;

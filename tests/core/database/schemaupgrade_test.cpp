@@ -304,6 +304,15 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER TRIGGER TOTTRIG FOR SCORES ACTIVE BEFORE UPDATE POSITION 4 "
                                        "AS BEGIN END")))
         << db.lastError().toStdString();
+    // Its team value of a hole worked out the format code's kind and balls at every hole, without a procedure that
+    // takes them, and its quota adjustment asked for the counting balls of every round.
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE HOLEVALUE"))) << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE QUOTA (PF DATE, PFN INTEGER, T0 INTEGER, T1 INTEGER, "
+                                       "T2 INTEGER, T3 INTEGER, T4 INTEGER, T5 INTEGER, T6 INTEGER, T7 INTEGER, "
+                                       "T8 INTEGER, RD INTEGER, ZOUT INTEGER, ZIN INTEGER, CAP INTEGER) RETURNS (X1 "
+                                       "INTEGER, X2 INTEGER, X3 INTEGER, AVG_HDCP INTEGER, DBDE INTEGER) AS "
+                                       "BEGIN x1 = 9; END")))
+        << db.lastError().toStdString();
     // Its soft and hard caps read the postings by another way.
     ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE SOFTHARD (PID INTEGER, CAPDEX NUMERIC(8,4), "
                                        "DIFFERENTIAL NUMERIC(8,4), LEAGUE INTEGER, PF DATE = NULL, PFN INTEGER = NULL, "
@@ -319,7 +328,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
-                             "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC", "TOTALSONLY"})
+                             "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC", "TOTALSONLY", "HOLEVALUE", "QUOTA"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})

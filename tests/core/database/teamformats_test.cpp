@@ -294,6 +294,21 @@ TEST_F(TeamFormatProcs, APlayerWithoutAScoreLeavesOnlyTheCombinationsOfTheOthers
     EXPECT_EQ(proc4(2005, {{5, 4}, {6, 5}, {1, 1}}), 9);
 }
 
+// A fifth slot holding the best scores of all, in a four-player code, changes nothing: not in any combination of
+// balls, gross or net, nor in points.
+TEST_F(TeamFormatProcs, AFifthSlotBeyondAFourPlayerTeamTakesNoPart)
+{
+    const std::vector<Slot> four = {{5, 3}, {4, 4}, {6, 3}, {7, 6}};
+    std::vector<Slot> five = four;
+    five.push_back({1, 1});
+    for (int code : {4000, 4001, 4005, 4009, 4011, 4015, 4016, 4018, 4019, 4020, 4021, 4103, 4120, 4207, 4521}) {
+        SCOPED_TRACE(code);
+        const std::optional<int> value = proc4(code, four);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(proc4(code, five), value);
+    }
+}
+
 TEST_F(TeamFormatProcs, TwoBallOneGrossOneNetPairsDifferentPlayers)
 {
     // First player gross 5 net 4, second gross 6 net 4: 5 + 4 = 9 beats 4 + 6 = 10; 4 + 4 would count one twice.
