@@ -9,6 +9,7 @@
 // window is: no cookies, storage, cache or connections shared with another page). A browser's start took seconds
 // of processor time, a page's opening a fraction of one.
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -27,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -269,15 +271,43 @@ public:
     }
 
     // Evaluates `expression` every 50 ms until it gives true, or `timeoutMs` passed; the milliseconds it took.
+    // The page itself looks every 50 ms and answers once: a look asked through the browser each time made a
+    // round trip through the browser's process and the page's for every look, most of a page's processor time
+    // while a test waited. The test's event loop runs meanwhile, as it does while any answer is awaited. A page
+    // that navigates (a reload) drops the looks it was asked for; they are asked again of the new document.
     std::optional<qint64> waitFor(const QString& expression, int timeoutMs)
     {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() <= timeoutMs) {
-            const auto value = evaluate(expression);
-            if (value && value->toBool())
+            // A single ask stays well within the bound call() waits for any answer.
+            const qint64 left = std::min<qint64>(timeoutMs - clock.elapsed(), 60000);
+            // The expression is compiled into the looks as the test wrote it (the page's own rules for scripts
+            // allow no eval of text); one that throws counts as false, as evaluate()'s nothing does.
+            const QString looks =
+                QStringLiteral("new Promise(resolve => { const until = performance.now() + %2;"
+                               "  const look = () => { let value = false;"
+                               "    try { value = !!(%1\n); } catch (e) { value = false; }"
+                               "    if (value || performance.now() >= until) resolve(value); else setTimeout(look, 50); };"
+                               "  look(); })")
+                    .arg(expression, QString::number(left));
+            QJsonObject answer;
+            try {
+                answer = call(QStringLiteral("Runtime.evaluate"), {{QStringLiteral("expression"), looks},
+                                                                   {QStringLiteral("awaitPromise"), true},
+                                                                   {QStringLiteral("returnByValue"), true}});
+            } catch (const std::runtime_error&) {
+                if (!m_browser->usable())
+                    throw;
+                // The document went away under the looks (a navigation): the new one is asked.
+                spin(50);
+                continue;
+            }
+            if (!answer.contains(QStringLiteral("exceptionDetails")) &&
+                answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toBool())
                 return clock.elapsed();
-            spin(50);
+            if (answer.contains(QStringLiteral("exceptionDetails")))
+                spin(50);
         }
         return std::nullopt;
     }
