@@ -53,6 +53,24 @@ protected:
             if (session().value(r, "PLYERID").toInt() == player && session().value(r, "NET").toInt() == 0)
                 return session().setCurrentRow(r);
     }
+    // The screen in an active window, its questions put up as real boxes on the screen, which the test clicks.
+    void openWithQuestionBoxes()
+    {
+        open();
+        harness.host().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
+        installWidgetPrompts();
+        harness.prompts().questionsOnScreen = true;
+    }
+    void TearDown() override { setPromptBackend(nullptr); }
+    // The grid row of a team's own row of the round (its total), -1 when there is none.
+    int teamRowOf(int team)
+    {
+        for (int r = 0; r < session().rows().rowCount(); ++r)
+            if (session().value(r, "PLYERID").toInt() == -99 && session().value(r, "GAME_TM").toInt() == team)
+                return r;
+        return -1;
+    }
 
     ScreenHarness harness;
     FakeCurrentTournament tournament;
@@ -492,12 +510,7 @@ TEST_F(ScoreScreen, ALongNameInTheEntryRowIsShortenedWithAnEllipsis)
 // would clear his card, so it asks first, naming him. No keeps his card and posts nothing; Yes posts the total.
 TEST_F(ScoreScreen, ATotalsPostOverHoleByHoleCardsAsksFirst)
 {
-    open();
-    harness.host().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
-    installWidgetPrompts();
-    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
-    harness.prompts().questionsOnScreen = true;
+    openWithQuestionBoxes();
     auto* entry = harness.control<EntryGrid>("EntryGrid");
     ASSERT_EQ(currentPlayer(), 1);
     ASSERT_TRUE(typeKeys(entry, "453644354543654354")); // leaving hole 18 posts it
@@ -506,10 +519,7 @@ TEST_F(ScoreScreen, ATotalsPostOverHoleByHoleCardsAsksFirst)
     ASSERT_TRUE(clickOn(harness.control<QCheckBox>("TotalsOnlyBox")));
     ASSERT_TRUE(session().totalsOnly());
     auto* grid = harness.control<QTableView>("ScoreGrid");
-    int teamRow = -1;
-    for (int r = 0; r < session().rows().rowCount(); ++r)
-        if (session().value(r, "PLYERID").toInt() == -99 && session().value(r, "GAME_TM").toInt() == 1)
-            teamRow = r;
+    const int teamRow = teamRowOf(1);
     ASSERT_GE(teamRow, 0);
     ASSERT_TRUE(clickOn(grid->viewport(), grid->visualRect(grid->model()->index(teamRow, 0)).center()));
     auto* total = harness.control<QLineEdit>("TotalEdit");
@@ -538,22 +548,11 @@ TEST_F(ScoreScreen, ATotalsPostOverHoleByHoleCardsAsksFirst)
 // posts nothing.
 TEST_F(ScoreScreen, ATotalTypedAndNotPostedIsAskedAboutBeforeItIsLeft)
 {
-    open();
-    harness.host().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&harness.host()));
-    installWidgetPrompts();
-    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
-    harness.prompts().questionsOnScreen = true;
+    openWithQuestionBoxes();
     ASSERT_TRUE(clickOn(harness.control<QCheckBox>("TotalsOnlyBox")));
     ASSERT_TRUE(session().totalsOnly());
     auto* grid = harness.control<QTableView>("ScoreGrid");
     auto* total = harness.control<QLineEdit>("TotalEdit");
-    const auto teamRowOf = [&](int team) {
-        for (int r = 0; r < session().rows().rowCount(); ++r)
-            if (session().value(r, "PLYERID").toInt() == -99 && session().value(r, "GAME_TM").toInt() == team)
-                return r;
-        return -1;
-    };
     const auto storedTotal = [&](int team) {
         return row(harness.database(), "SELECT H_TOT FROM SCORES WHERE PLYERID = -99 AND T0_TM = ? AND RNDNO = 1 "
                                        "AND NET = 0", {team})
