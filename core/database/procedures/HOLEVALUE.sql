@@ -68,20 +68,16 @@ BEGIN
     nb = ng + MOD(balls, 10);
 
     -- A slot past the team size (ppt) is never read: every use below is bounded by the team size.
-    IF (opt BETWEEN 1 AND 8 AND pk = 2) THEN
+    -- A points entry turns every player's net (pk 1) or gross (pk 2) into points.
+{{for gross in 0..1}}
+    IF (opt BETWEEN 1 AND 8 AND pk = {{gross ? 2 : 1}}) THEN
     BEGIN
 {{for s in 1..5}}
         IF (ppt >= {{s}}) THEN
-            EXECUTE PROCEDURE POINTS(:opt, :p{{s}}g, :par) RETURNING_VALUES :p{{s}}g;
+            EXECUTE PROCEDURE POINTS(:opt, :p{{s}}{{gross ? g : n}}, :par) RETURNING_VALUES :p{{s}}{{gross ? g : n}};
 {{end}}
     END
-    IF (opt BETWEEN 1 AND 8 AND pk = 1) THEN
-    BEGIN
-{{for s in 1..5}}
-        IF (ppt >= {{s}}) THEN
-            EXECUTE PROCEDURE POINTS(:opt, :p{{s}}n, :par) RETURNING_VALUES :p{{s}}n;
 {{end}}
-    END
 
     IF (ppt = 1) THEN
     BEGIN
