@@ -540,6 +540,44 @@ TEST_F(PlayingHandicap, AveragesOverTheRoundsWhenTheEventSaysSo)
     EXPECT_EQ(fourth.value("S1").toInt(), 0);
 }
 
+// Each course group of each round plays its own tee: a round's figures come from that round's course of the group,
+// never another round's or group's, and a group beyond the tournament's count or a course not filled in counts 0.
+TEST_F(PlayingHandicap, EachRoundsFiguresComeFromThatRoundsCourseOfEachGroup)
+{
+    EventSpec e;
+    e.rounds = 3;
+    e.multCourse = 3;
+    e.courses[0] = {1, 2, 3, 4};
+    e.courses[1] = {2, 3, 4, 1};
+    e.courses[2] = {3, 99, 1, 2};
+    ASSERT_TRUE(insertEvent(db, e));
+    struct Case
+    {
+        int round;
+        std::array<int, 4> slopes; // groups 1..4; 99 is no course, group 4 is beyond the tournament's three
+        std::array<double, 4> ratingLessPar;
+        bool noRatingLessParInGroup2;
+    };
+    const Case cases[] = {
+        {1, {113, 130, 140, 0}, {0.0, -0.2, 1.0, 0.0}, false},
+        {2, {130, 140, 122, 0}, {-0.2, 1.0, -1.9, 0.0}, false},
+        {3, {140, 0, 113, 0}, {1.0, 0.0, 0.0, 0.0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.round);
+        const QVariantMap r = row(db, QStringLiteral("EXECUTE PROCEDURE GETRATSLP(?, ?, ?)"), {kPf, kPfn, c.round});
+        EXPECT_EQ(r.value("CS").toInt(), 3);
+        for (int g = 0; g < 4; ++g) {
+            const QString group = QString::number(g + 1);
+            EXPECT_EQ(r.value("S" + group).toInt(), c.slopes[g]) << g + 1;
+            if (g == 1 && c.noRatingLessParInGroup2)
+                EXPECT_TRUE(r.value("D2").isNull());
+            else
+                EXPECT_EQ(tenThousandths(r.value("D" + group)), tenThousandths(c.ratingLessPar[g])) << g + 1;
+        }
+    }
+}
+
 TEST_F(PlayingHandicap, MissingCourseGivesNoPlayingHandicap)
 {
     EventSpec e;

@@ -318,6 +318,14 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "DIFFERENTIAL NUMERIC(8,4), LEAGUE INTEGER, PF DATE = NULL, PFN INTEGER = NULL, "
                                        "RND INTEGER = NULL) RETURNS (ADJDIFF NUMERIC(8,4)) AS BEGIN adjdiff = 9; END")))
         << db.lastError().toStdString();
+    // Its course ratings of a round read every round's courses, and their averages had no procedure of their own.
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE OR ALTER PROCEDURE GETRATSLP (PF DATE, PFN INTEGER, RND INTEGER) "
+                                       "RETURNS (CS INTEGER, AR INTEGER, S1 INTEGER, S2 INTEGER, S3 INTEGER, "
+                                       "S4 INTEGER, R1 NUMERIC(8,4), R2 NUMERIC(8,4), R3 NUMERIC(8,4), "
+                                       "R4 NUMERIC(8,4), D1 NUMERIC(8,4), D2 NUMERIC(8,4), D3 NUMERIC(8,4), "
+                                       "D4 NUMERIC(8,4)) AS BEGIN cs = 9; END")))
+        << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE AVGRATSLP"))) << db.lastError().toStdString();
     const StampOutcome outcome = upgradeFromTheVersionBefore(db);
     ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
@@ -328,7 +336,8 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "VALUES ('2024-07-06', 1, 1, 1, '00112233445566778899aabbccddeeff')")))
         << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
-                             "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC", "TOTALSONLY", "HOLEVALUE", "QUOTA"})
+                             "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC", "TOTALSONLY", "HOLEVALUE", "QUOTA",
+                             "GETRATSLP", "AVGRATSLP"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
