@@ -11,7 +11,8 @@
 -- 1, 2 for round 2, 4 for round 3 ...); 2 nothing was done, the entry is left
 -- to an index write (an index probe and the write back, which BS2CAPDEX spreads), because the one pass would not
 -- end where that cascade does: the entry has no index there, or its rows of those rounds differ in course group, sex (net rows),
--- index or handicap (gross and half-net rows against the net row), or a round lacks its gross or net row.
+-- index or handicap (gross and half-net rows against the net row), or a round lacks its gross or net row or holds
+-- two rows of a kind.
 CREATE OR ALTER PROCEDURE RECALCHDCP (PF DATE, PFN INTEGER, PID INTEGER, RND INTEGER)
 RETURNS (OUTCOME INTEGER, WRITTEN INTEGER)
 AS
@@ -22,6 +23,15 @@ DECLARE VARIABLE r INTEGER;
 DECLARE VARIABLE held INTEGER;
 DECLARE VARIABLE hdcp INTEGER;
 DECLARE VARIABLE d NUMERIC(8,4);
+DECLARE VARIABLE kind INTEGER;
+DECLARE VARIABLE at_round INTEGER;
+DECLARE VARIABLE seen INTEGER;          -- the kinds of at_round's rows read: 1 gross, 2 net, 4 half-net
+DECLARE VARIABLE row_cg INTEGER;
+DECLARE VARIABLE row_fem INTEGER;
+DECLARE VARIABLE row_dex NUMERIC(8,4);
+DECLARE VARIABLE row_hdcp INTEGER;
+DECLARE VARIABLE gross_hdcp INTEGER;
+DECLARE VARIABLE net_hdcp INTEGER;
 BEGIN
     outcome = 2;
     written = 0;
@@ -35,19 +45,41 @@ BEGIN
     INTO :cg, :fem, :dex;
     IF (dex IS NULL) THEN
         EXIT;
-    IF (EXISTS (SELECT 1 FROM SCORES s
-                WHERE s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.PLYERID = :pid AND s.NET IN (0, 1, 2)
-                  AND (s.RNDNO = :rnd OR :rnd = 1)
-                  AND (s.COURSE_GRP IS DISTINCT FROM :cg
-                       OR (s.NET = 1 AND s.FEMALE IS DISTINCT FROM :fem)
-                       OR (s.NET < 2 AND s.CAPDEX IS DISTINCT FROM :dex)
-                       OR NOT EXISTS (SELECT 1 FROM SCORES n
-                                      WHERE n.PLYFLD = :pf AND n.PLYFLDNO = :pfn AND n.PLYERID = :pid
-                                        AND n.RNDNO = s.RNDNO AND n.NET = 1
-                                        AND s.HDCP IS NOT DISTINCT FROM IIF(s.NET = 2, (n.HDCP + 1) / 2, n.HDCP))
-                       OR (s.NET = 1 AND NOT EXISTS (SELECT 1 FROM SCORES g
-                                                     WHERE g.PLYFLD = :pf AND g.PLYFLDNO = :pfn
-                                                       AND g.PLYERID = :pid AND g.RNDNO = s.RNDNO AND g.NET = 0))))) THEN
+    -- The entry's rows read once, a round at a time, gross, net and half-net in turn (the key's order): a gross
+    -- row is held until its round's net row comes, a half-net row comes after it. A second row of a kind in a round
+    -- is left to the index write as well, which writes every row of the entry.
+    at_round = NULL;
+    seen = 0;
+    FOR SELECT RNDNO, NET, COURSE_GRP, FEMALE, CAPDEX, HDCP FROM SCORES
+        WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND PLYERID = :pid AND NET IN (0, 1, 2)
+          AND (RNDNO = :rnd OR :rnd = 1)
+        ORDER BY RNDNO, NET
+        INTO :r, :kind, :row_cg, :row_fem, :row_dex, :row_hdcp
+    DO
+    BEGIN
+        IF (r IS NULL) THEN
+            EXIT;
+        IF (r IS DISTINCT FROM at_round) THEN
+        BEGIN
+            -- The round before ends: a gross row without its net row.
+            IF (seen = 1) THEN
+                EXIT;
+            at_round = r;
+            seen = 0;
+        END
+        IF (BIN_AND(seen, BIN_SHL(1, kind)) <> 0
+            OR row_cg IS DISTINCT FROM cg
+            OR (kind < 2 AND row_dex IS DISTINCT FROM dex)
+            OR (kind = 1 AND (seen <> 1 OR row_fem IS DISTINCT FROM fem OR gross_hdcp IS DISTINCT FROM row_hdcp))
+            OR (kind = 2 AND (BIN_AND(seen, 2) = 0 OR row_hdcp IS DISTINCT FROM (net_hdcp + 1) / 2))) THEN
+            EXIT;
+        IF (kind = 0) THEN
+            gross_hdcp = row_hdcp;
+        ELSE IF (kind = 1) THEN
+            net_hdcp = row_hdcp;
+        seen = BIN_OR(seen, BIN_SHL(1, kind));
+    END
+    IF (seen = 1) THEN
         EXIT;
 
     outcome = 0;

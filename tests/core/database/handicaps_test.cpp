@@ -578,6 +578,65 @@ TEST_F(PlayingHandicap, EachRoundsFiguresComeFromThatRoundsCourseOfEachGroup)
     }
 }
 
+// "Recalc HDCPs" works an entry out in one pass only when its rows of the rounds asked hold what a write of its
+// index would leave: otherwise (RECALCHDCP's outcome 2) the entry is left to that write. Each case spoils one row of
+// an entry whose two rounds are settled and asks again.
+TEST_F(PlayingHandicap, OnePassLeavesToTheIndexWriteAnEntryWhoseRowsDisagree)
+{
+    EventSpec e;
+    e.rounds = 2;
+    e.multCourse = 2;
+    e.courses[1] = {2, 3, 0, 0};
+    ASSERT_TRUE(insertEvent(db, e));
+    ScoreRowSpec entry;
+    entry.plyerid = kMember;
+    entry.capdex = 12.4;
+    ASSERT_TRUE(insertPerson(db, entry, 2));
+    struct Case
+    {
+        const char* what;
+        const char* change; // to the entry's rows, each written as bookkeeping where a cascade would settle it
+        int round;          // asked for: 1 asks every round
+        bool leftToIndexWrite;
+    };
+    const Case cases[] = {
+        {"settled rows", "", 1, false},
+        {"a half-net handicap other than half the net one", "UPDATE SCORES SET HDCP = HDCP + 3 WHERE RNDNO = 2 AND NET = 2",
+         1, true},
+        {"a gross handicap other than the net one", "UPDATE SCORES SET HDCP = HDCP + 1, DUMMY = 1 WHERE RNDNO = 2 AND NET = 0",
+         1, true},
+        {"a gross row in another course group", "UPDATE SCORES SET COURSE_GRP = 2, DUMMY = 1 WHERE RNDNO = 2 AND NET = 0",
+         1, true},
+        {"a half-net row in another course group", "UPDATE SCORES SET COURSE_GRP = 2 WHERE RNDNO = 2 AND NET = 2", 1,
+         true},
+        {"a gross row with another index", "UPDATE SCORES SET CAPDEX = 3, DUMMY = 1 WHERE RNDNO = 2 AND NET = 0", 1, true},
+        {"a half-net row's index is not looked at", "UPDATE SCORES SET CAPDEX = 3 WHERE RNDNO = 2 AND NET = 2", 1, false},
+        {"a net row of the other sex", "UPDATE SCORES SET FEMALE = 1 WHERE RNDNO = 2 AND NET = 1", 1, true},
+        {"no gross row", "DELETE FROM SCORES WHERE RNDNO = 2 AND NET = 0", 1, true},
+        {"no net row", "DELETE FROM SCORES WHERE RNDNO = 2 AND NET = 1", 1, true},
+        {"no half-net row", "DELETE FROM SCORES WHERE RNDNO = 2 AND NET = 2", 1, false},
+        {"a gross row alone", "DELETE FROM SCORES WHERE RNDNO = 2 AND NET > 0", 1, true},
+        {"a second gross row", "INSERT INTO SCORES (PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, HDCP, CAPDEX, COURSE_GRP, "
+                               "FEMALE, DUMMY) SELECT PLYFLD, PLYFLDNO, PLYERID, RNDNO, NET, HDCP, CAPDEX, COURSE_GRP, "
+                               "FEMALE, 1 FROM SCORES WHERE RNDNO = 2 AND NET = 0",
+         1, true},
+        {"round 2 alone asked: round 1 is not looked at",
+         "UPDATE SCORES SET HDCP = HDCP + 1, DUMMY = 1 WHERE RNDNO = 1 AND NET = 0", 2, false},
+        {"round 2 alone asked, its own rows disagreeing",
+         "UPDATE SCORES SET HDCP = HDCP + 1, DUMMY = 1 WHERE RNDNO = 2 AND NET = 0", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(run(db, QStringLiteral("SAVEPOINT SPOILED")));
+        if (*c.change)
+            ASSERT_TRUE(run(db, QString::fromLatin1(c.change)));
+        const QVariantMap r = row(db, QStringLiteral("EXECUTE PROCEDURE RECALCHDCP(?, ?, ?, ?)"),
+                                  {kPf, kPfn, kMember, c.round});
+        EXPECT_EQ(r.value("OUTCOME").toInt() == 2, c.leftToIndexWrite) << r.value("OUTCOME").toInt();
+        ASSERT_TRUE(run(db, QStringLiteral("ROLLBACK TO SAVEPOINT SPOILED")));
+    }
+}
+
 TEST_F(PlayingHandicap, MissingCourseGivesNoPlayingHandicap)
 {
     EventSpec e;
