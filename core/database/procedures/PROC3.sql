@@ -28,8 +28,14 @@ DECLARE VARIABLE slot INTEGER;
 DECLARE VARIABLE counted INTEGER;
 DECLARE VARIABLE total_hdcp INTEGER;
 DECLARE VARIABLE pid INTEGER;
-DECLARE VARIABLE net_pid INTEGER;
+DECLARE VARIABLE net INTEGER;
 DECLARE VARIABLE hdcp INTEGER;
+DECLARE VARIABLE cp INTEGER;
+DECLARE VARIABLE kept INTEGER;
+DECLARE VARIABLE held_pid INTEGER;
+DECLARE VARIABLE held_cp INTEGER;
+DECLARE VARIABLE held_kept INTEGER;
+DECLARE VARIABLE irregular INTEGER;
 DECLARE VARIABLE hundredths INTEGER;
 DECLARE VARIABLE avcap INTEGER;
 DECLARE VARIABLE custom INTEGER;
@@ -45,8 +51,7 @@ DECLARE VARIABLE rp_out INTEGER;
 DECLARE VARIABLE rp_in INTEGER;
 DECLARE VARIABLE rp_tot INTEGER;
 {{for h in 1..18}}
-DECLARE VARIABLE g{{h}} INTEGER;
-DECLARE VARIABLE n{{h}} INTEGER;
+DECLARE VARIABLE h{{h}} INTEGER;
 DECLARE VARIABLE par{{h}} INTEGER;
 DECLARE VARIABLE cap{{h}} INTEGER;
 DECLARE VARIABLE code{{h}} INTEGER;
@@ -68,45 +73,95 @@ BEGIN
     pct = COALESCE(pct, 100);
 
     -- The team's players, one slot each, read by the game's own statement: through the game's team index, with
-    -- no other game's rows to pass over.
+    -- no other game's rows to pass over, in slot order, each player's gross row and then his net row. A team is
+    -- nearly always such pairs of one position and one withdrawal mark, each taken as it comes; anything else (a row
+    -- without its partner in the team, two rows of a kind, a pair split by position or withdrawal) is left to
+    -- TEAMSLOTS, which pairs the rows up as the slots need, without the cost of that pairing for every team. Its rows
+    -- (the last copy of the loop below) fill all five slots, a gross row and then a net row each; a slot counts when
+    -- its net row is there.
     slot = 0;
     counted = 0;
     total_hdcp = 0;
-{{for k in 0..8}}
+    irregular = 0;
+    held_pid = NULL;
+{{for k in 0..9}}
+{{if k < 9}}
     IF (tourn_no = {{k}}) THEN
-        FOR SELECT p.PLYERID, n.PLYERID, n.HDCP,
-                   {{for h in 1..18 join ", "}}g.H_{{h}}{{end}},
-                   {{for h in 1..18 join ", "}}n.H_{{h}}{{end}}
-            FROM (SELECT s.PLYERID, MIN(s.T{{k}}_CP) AS CP FROM SCORES s
-                  WHERE s.PLYFLD = :pf AND s.PLYFLDNO = :pfn AND s.T{{k}}_TM = :tx_tm
-                    AND s.RNDNO = :rd AND s.PLYERID <> -99 AND s.NET IN (0, 1)
-                    AND (s.CX0 IS DISTINCT FROM 9998 OR s.CH_TOT IS NOT NULL)
-                  GROUP BY s.PLYERID) p
-            LEFT JOIN SCORES g ON g.PLYFLD = :pf AND g.PLYFLDNO = :pfn AND g.PLYERID = p.PLYERID AND g.RNDNO = :rd
-                              AND g.NET = 0
-            LEFT JOIN SCORES n ON n.PLYFLD = :pf AND n.PLYFLDNO = :pfn AND n.PLYERID = p.PLYERID AND n.RNDNO = :rd
-                              AND n.NET = 1
-            ORDER BY p.CP NULLS LAST, p.PLYERID
-            INTO :pid, :net_pid, :hdcp,
-                 {{for h in 1..18 join ", "}}:g{{h}}{{end}},
-                 {{for h in 1..18 join ", "}}:n{{h}}{{end}}
+        FOR SELECT PLYERID, NET, HDCP, T{{k}}_CP, IIF(CX0 IS DISTINCT FROM 9998 OR CH_TOT IS NOT NULL, 1, 0),
+                   {{for h in 1..18 join ", "}}H_{{h}}{{end}}
+            FROM SCORES
+            WHERE PLYFLD = :pf AND PLYFLDNO = :pfn AND T{{k}}_TM = :tx_tm AND RNDNO = :rd AND PLYERID <> -99
+              AND NET IN (0, 1)
+            ORDER BY T{{k}}_CP NULLS LAST, PLYERID, NET
+{{else}}
+    IF (held_pid IS NOT NULL) THEN
+        irregular = 1;
+    IF (irregular = 1) THEN
+    BEGIN
+        slot = 0;
+        counted = 0;
+        total_hdcp = 0;
+    END
+    IF (irregular = 1) THEN
+        FOR SELECT PID, NET, HDCP, NULL, 1, {{for h in 1..18 join ", "}}H{{h}}{{end}}
+            FROM TEAMSLOTS(:pf, :pfn, :tourn_no, :rd, :tx_tm)
+{{end}}
+            INTO :pid, :net, :hdcp, :cp, :kept, {{for h in 1..18 join ", "}}:h{{h}}{{end}}
         DO
         BEGIN
-            slot = slot + 1;
-            IF (slot <= 5 AND net_pid IS NOT NULL) THEN
+            IF (net = 0) THEN
             BEGIN
-                counted = counted + 1;
-                total_hdcp = total_hdcp + COALESCE(hdcp, 0);
-            END
+{{if k < 9}}
+                IF (held_pid IS NOT NULL) THEN
+                BEGIN
+                    irregular = 1;
+                    LEAVE;
+                END
+                held_pid = pid;
+                held_cp = cp;
+                held_kept = kept;
+{{end}}
+                -- Into the next slot: a withdrawn pair takes none, and a pair that turns out irregular is read again.
+                IF (kept = 1) THEN
+                BEGIN
 {{for s in 1..5}}
-            IF (slot = {{s}}) THEN
-            BEGIN
+                    IF (slot = {{s - 1}}) THEN
+                    BEGIN
 {{for h in 1..18}}
-                s{{s}}g{{h}} = g{{h}};
-                s{{s}}n{{h}} = n{{h}};
+                        s{{s}}g{{h}} = h{{h}};
 {{end}}
+                    END
+{{end}}
+                END
             END
+            ELSE
+            BEGIN
+{{if k < 9}}
+                IF (held_pid IS DISTINCT FROM pid OR held_cp IS DISTINCT FROM cp OR held_kept <> kept) THEN
+                BEGIN
+                    irregular = 1;
+                    LEAVE;
+                END
+                held_pid = NULL;
 {{end}}
+                IF (kept = 1) THEN
+                BEGIN
+                    slot = slot + 1;
+                    IF (slot <= 5 AND pid IS NOT NULL) THEN
+                    BEGIN
+                        counted = counted + 1;
+                        total_hdcp = total_hdcp + COALESCE(hdcp, 0);
+                    END
+{{for s in 1..5}}
+                    IF (slot = {{s}}) THEN
+                    BEGIN
+{{for h in 1..18}}
+                        s{{s}}n{{h}} = h{{h}};
+{{end}}
+                    END
+{{end}}
+                END
+            END
         END
 {{end}}
 

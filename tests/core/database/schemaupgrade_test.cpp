@@ -326,6 +326,9 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                        "D4 NUMERIC(8,4)) AS BEGIN cs = 9; END")))
         << db.lastError().toStdString();
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE AVGRATSLP"))) << db.lastError().toStdString();
+    // Its team scoring read every team's players by pairing their rows in the read, with no procedure for a team
+    // whose rows do not come in pairs.
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE TEAMSLOTS"))) << db.lastError().toStdString();
     const StampOutcome outcome = upgradeFromTheVersionBefore(db);
     ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
@@ -337,7 +340,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
         << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
                              "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC", "TOTALSONLY", "HOLEVALUE", "QUOTA",
-                             "GETRATSLP", "AVGRATSLP"})
+                             "GETRATSLP", "AVGRATSLP", "TEAMSLOTS"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})

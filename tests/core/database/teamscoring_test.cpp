@@ -201,6 +201,53 @@ TEST_F(TeamScoring, PlayersAreMatchedByIdNotByRowOrder)
     EXPECT_EQ(at(teamRow(db, 0, 2, 1), "H_TOT"), 72 - 18);
 }
 
+// A player's gross and net rows make one slot even when they do not lie together in the team's rows: the net row
+// in another team, at another position than the gross row, or only one of them marked withdrawn. Only both rows
+// withdrawn take the player out. The captain (90001, handicap 10) plays bogeys with net pars, his partner (90002,
+// handicap 20) double bogeys with net birdies.
+TEST_F(TeamScoring, APlayersRowsMakeOneSlotWhereverTheyLieInTheTeam)
+{
+    struct Case
+    {
+        const char* what;
+        const char* change; // on the captain's rows of round 1
+        std::optional<int> oneGrossOneNet; // H_TOT of "2 Ball (1 Gross/1 Net)"
+        std::optional<int> teamHdcp;       // HDCP of Team Score Net
+        std::optional<int> teamNet;        // its H_TOT
+    };
+    const Case cases[] = {
+        {"both rows in the team", nullptr, 2 * 72, 15, 72 + 18 - 15},
+        {"the net row in another team", "T0_TM = 2 WHERE NET = 1", 2 * 72, 15, 72 + 18 - 15},
+        {"the net row at a later position than the partner", "T0_CP = 12 WHERE NET = 1", 2 * 72, 15, 72 + 18 - 15},
+        {"the gross row at a later position than the partner", "T0_CP = 12 WHERE NET = 0", 2 * 72, 15,
+         72 + 18 - 15},
+        {"the net row without a position", "T0_CP = NULL WHERE NET = 1", 2 * 72, 15, 72 + 18 - 15},
+        {"only the net row withdrawn", "CX0 = 9998 WHERE NET = 1", 2 * 72, 15, 72 + 18 - 15},
+        {"only the gross row withdrawn", "CX0 = 9998 WHERE NET = 0", 2 * 72, 15, 72 + 18 - 15},
+        {"both rows withdrawn, kept by the cut", "CX0 = 9998, CH_TOT = 1 WHERE NET IN (0, 1)", 2 * 72, 15,
+         72 + 18 - 15},
+        {"both rows withdrawn: the partner plays alone", "CX0 = 9998 WHERE NET IN (0, 1)", std::nullopt, 20,
+         72 + 36 - 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(run(db, QStringLiteral("DELETE FROM SCORES")));
+        ASSERT_TRUE(run(db, QStringLiteral("DELETE FROM EVENT")));
+        twoPlayerTeam(2006);
+        card(90001, parPlus(1), parPlus(0));
+        card(90002, parPlus(2), parPlus(-1));
+        if (c.change)
+            ASSERT_TRUE(run(db, QStringLiteral("UPDATE SCORES SET DUMMY = 1, %1 AND PLYERID = 90001 AND RNDNO = 1")
+                                    .arg(QLatin1String(c.change))));
+        score(0, 1, 2006);
+        EXPECT_EQ(at(teamRow(db, 0, 1, 1), "H_TOT"), c.oneGrossOneNet);
+        score(0, 1, 2010);
+        const QVariantMap t = teamRow(db, 0, 1, 1);
+        EXPECT_EQ(at(t, "HDCP"), c.teamHdcp);
+        EXPECT_EQ(at(t, "H_TOT"), c.teamNet);
+    }
+}
+
 TEST_F(TeamScoring, PointsOptionsScoreEveryScheme)
 {
     // Every hole: player 1 a gross par and net birdie, player 2 a gross bogey and net par. The settings row's own
