@@ -83,10 +83,14 @@ bool FieldCommands::unitFailed(const QString& command, const QString& error) con
 
 void FieldCommands::reloadAt(int tab, int plyerid)
 {
-    m_session.loadGame(m_session.tourn_no());
+    m_session.loadGame(m_session.tourn_no(), PlayersSession::LoadCause::Load, plyerid);
     if (tab >= 1 && tab <= 7 && tab != m_session.tab())
         m_session.selectTab(tab);
-    m_session.setCurrentRow(std::max(0, m_session.roster().rowOfKey({plyerid})));
+    // The load (and a tab chosen) settled on the entry's row already, its buttons worked out for it: choosing it
+    // again read the team's positions and repainted the screen once more.
+    const int row = std::max(0, m_session.roster().rowOfKey({plyerid}));
+    if (row != m_session.currentRow())
+        m_session.setCurrentRow(row);
 }
 
 bool FieldCommands::drawTeams(DrawMode mode)

@@ -2,6 +2,7 @@
 
 #include "core/database/TDM.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace pinvale::players {
@@ -121,25 +122,38 @@ std::optional<MainSettings> readMainSettings(TDM& dm, const TournamentKey& key, 
     return m;
 }
 
-std::optional<RatingSlope> readRatings(TDM& dm, const TournamentKey& key, int round, QString* error)
+std::vector<std::optional<RatingSlope>> readRatings(TDM& dm, const TournamentKey& key, const std::vector<int>& rounds)
 {
-    const auto found = dm.rows(QStringLiteral("EXECUTE PROCEDURE GETRATSLP(?, ?, ?)"),
-                               {key.plyfld, key.plyfldno, round}, error);
-    if (!found)
-        return std::nullopt;
-    RatingSlope rs;
-    if (found->isEmpty())
-        return rs;
-    const QSqlRecord& r = found->front();
-    rs.cs = std::max(1, r.value(QStringLiteral("CS")).toInt());
-    rs.ar = r.value(QStringLiteral("AR")).toInt();
-    for (int i = 0; i < 4; ++i) {
-        rs.slope[i] = r.value(QStringLiteral("S%1").arg(i + 1)).toInt();
-        const QVariant rating = r.value(QStringLiteral("R%1").arg(i + 1));
-        // The NUMERIC's four decimals as text, so that the rounding is decimal.
-        rs.rating[i] = rating.isNull() ? QStringLiteral("0") : QString::number(rating.toDouble(), 'f', 4);
+    std::vector<std::optional<RatingSlope>> all(rounds.size());
+    // One statement for all the rounds, its outputs read by position: the driver's record() looks each NUMERIC
+    // output up in the catalogue at every call, which cost the screen's reload several times the procedure's work.
+    QSqlQuery q(dm.db());
+    if (!dm.prepare(q, QStringLiteral("EXECUTE PROCEDURE GETRATSLP(?, ?, ?)")))
+        return all;
+    // GETRATSLP's outputs in their declared order.
+    enum Output { CS = 0, AR = 1, S1 = 2, R1 = 6 };
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        q.bindValue(0, key.plyfld);
+        q.bindValue(1, key.plyfldno);
+        q.bindValue(2, rounds[i]);
+        if (!dm.execPrepared(q))
+            continue;
+        RatingSlope rs;
+        if (q.next()) {
+            rs.cs = std::max(1, q.value(CS).toInt());
+            rs.ar = q.value(AR).toInt();
+            for (int g = 0; g < 4; ++g) {
+                rs.slope[g] = q.value(S1 + g).toInt();
+                const QVariant rating = q.value(R1 + g);
+                // The NUMERIC's four decimals as text, so that the rounding is decimal.
+                rs.rating[g] = rating.isNull() ? QStringLiteral("0") : QString::number(rating.toDouble(), 'f', 4);
+            }
+        } else if (!dm.fetchEnded(q)) {
+            continue;
+        }
+        all[i] = rs;
     }
-    return rs;
+    return all;
 }
 
 int roundsWithStandings(TDM& dm, const TournamentKey& key)

@@ -44,8 +44,8 @@ std::optional<std::vector<int>> teamPositions(TDM& dm, const TournamentKey& key,
 std::optional<std::vector<GameSettings>> readGames(TDM& dm, const TournamentKey& key, QString* error = nullptr);
 std::optional<MainSettings> readMainSettings(TDM& dm, const TournamentKey& key, QString* error = nullptr);
 
-// GETRATSLP for a round (0 the average over the rounds).
-std::optional<RatingSlope> readRatings(TDM& dm, const TournamentKey& key, int round, QString* error = nullptr);
+// GETRATSLP for each of `rounds` (0 the average over the rounds), in their order; empty where it failed.
+std::vector<std::optional<RatingSlope>> readRatings(TDM& dm, const TournamentKey& key, const std::vector<int>& rounds);
 
 // Rounds with standings: distinct rounds whose net rows have a CX0 that is neither empty nor 0.
 int roundsWithStandings(TDM& dm, const TournamentKey& key);

@@ -103,7 +103,7 @@ void PlayersSession::applyBlindFlighting()
         m_menus.flightByHdcp = m_menus.flightByScore = false;
 }
 
-void PlayersSession::loadGame(int game, LoadCause cause)
+void PlayersSession::loadGame(int game, LoadCause cause, int plyerid)
 {
     m_loading = true;
     QString error;
@@ -147,7 +147,7 @@ void PlayersSession::loadGame(int game, LoadCause cause)
     emit gameLoaded();
     // The rows were read just now: the refresh after a load only settles the count and the entry shown, where it
     // read the roster and the member list a second time (a third of reloading the screen after a whole-field command).
-    settle(0, 0, m_members->keyOf(m_memberRow), m_current, entryAt(m_current).plyerid);
+    settle(0, 0, m_members->keyOf(m_memberRow), m_current, plyerid);
     if (afterLoad)
         afterLoad(m_atShow);
 }
@@ -158,19 +158,26 @@ void PlayersSession::buildRatings()
     m_tabVisible.fill(false);
     for (auto& lines : m_ratingLines)
         lines.clear();
-    auto fill = [&](int tab, int round) {
-        if (const auto rs = readRatings(m_context.dm(), m_key, round)) {
-            m_ratingLines[std::size_t(tab - 1)] = ratingLines(*rs);
-            m_tabVisible[std::size_t(tab - 1)] = true;
-            if (tab == m_tab)
-                m_courseCount = rs->cs;
-        }
-    };
-    if (f.main_avgHdcp == 1) {
-        fill(7, 0);
-    } else {
+    // Tab 7 shows the averages over the rounds (round 0), tabs 1 to 6 their rounds.
+    std::vector<int> tabs;
+    if (f.main_avgHdcp == 1)
+        tabs.push_back(7);
+    else
         for (int r = m_game.start_round; r <= std::min(m_game.endRound(), kRoundCount); ++r)
-            fill(r, r);
+            tabs.push_back(r);
+    std::vector<int> rounds;
+    for (int tab : tabs)
+        rounds.push_back(tab == 7 ? 0 : tab);
+    const auto read = readRatings(m_context.dm(), m_key, rounds);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const auto& rs = read[i];
+        if (!rs)
+            continue;
+        const int tab = tabs[i];
+        m_ratingLines[std::size_t(tab - 1)] = ratingLines(*rs);
+        m_tabVisible[std::size_t(tab - 1)] = true;
+        if (tab == m_tab)
+            m_courseCount = rs->cs;
     }
 }
 
@@ -235,17 +242,26 @@ void PlayersSession::readWithdrawals()
 {
     m_withdrawnFrom.clear();
     QString error;
-    const auto found = m_context.dm().rows(QStringLiteral("SELECT PLYERID, MIN(RNDNO) FROM SCORES WHERE PLYFLD = ? AND "
-                                                          "PLYFLDNO = ? AND NET = 0 AND PLYERID <> ? AND %1 "
-                                                          "GROUP BY PLYERID")
-                                               .arg(withdrawnCondition()),
-                                           m_key.bindValues() << TEAM_PLYERID, &error);
-    if (!found) {
+    // The players' rows alone, by the key's range above the team rows' id, and the first round of each worked out
+    // here: grouped in the statement, the engine walked the key in its order through every row of the tournament,
+    // the teams' rows with them, and this read was a third of reloading the screen after a whole-field command.
+    const bool read = m_context.dm().forEachRow(
+        QStringLiteral("SELECT PLYERID, RNDNO FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID > ? AND NET = 0 "
+                       "AND %1")
+            .arg(withdrawnCondition()),
+        m_key.bindValues() << TEAM_PLYERID,
+        [this](const QSqlRecord& r) {
+            const int round = r.value(1).toInt();
+            const auto [at, added] = m_withdrawnFrom.try_emplace(r.value(0).toInt(), round);
+            if (!added)
+                at->second = std::min(at->second, round);
+            return true;
+        },
+        &error);
+    if (!read) {
+        m_withdrawnFrom.clear();
         m_context.showError(error);
-        return;
     }
-    for (const QSqlRecord& r : *found)
-        m_withdrawnFrom[r.value(0).toInt()] = r.value(1).toInt();
 }
 
 void PlayersSession::reopenMembers()

@@ -56,9 +56,10 @@ public:
     // Showing: reads the editor, loads its game. False without a current tournament.
     bool show();
     // Loads game `game` (the game popup): the flight items follow the game menus. Right after a team draw they
-    // follow the blind layout instead (flighting disabled), until the next load.
+    // follow the blind layout instead (flighting disabled), until the next load. The current row is the entry
+    // `plyerid`'s when the roster holds it, else the first.
     enum class LoadCause { Load, TeamDraw };
-    void loadGame(int game, LoadCause cause = LoadCause::Load);
+    void loadGame(int game, LoadCause cause = LoadCause::Load, int plyerid = 0);
     // The rating tab chosen: 1..6 for "Rd 1".."Rd 6", 7 for "Avg".
     void selectTab(int tab);
 

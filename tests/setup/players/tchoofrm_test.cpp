@@ -1106,6 +1106,97 @@ TEST(RecalcHdcps, AnAllowanceChosenOnTheScreenCountsItsWorkToTheEndAndTheRowsSho
             << "the row of player " << plyerid;
 }
 
+// A player of the 24-player, four-round field withdrawn from round 2 on (his rows of rounds 2 to 4 carry the mark), a
+// row further down clicked, then the men's allowance chosen: the screen reloaded after the recalculation still says
+// "WD R2" on his row alone, from the first of his marked rounds, and the row clicked is still the current one with
+// the buttons of its entry.
+TEST(RecalcHdcps, AWithdrawalAndTheRowClickedStayAfterAnAllowanceChange)
+{
+    ScreenHarness harness;
+    handicap_club::AllowanceSavingTournament tournament(harness.dm());
+    const TournamentKey key{QDate(2026, 9, 12), 1};
+    QString error;
+    handicap_club::Builder build(harness.database(), &error);
+    ASSERT_TRUE(build.club(60, key.plyfld)) << error.toStdString();
+    ASSERT_TRUE(build.field(key, {24}, 60)) << error.toStdString();
+    tournament.state.plyfld = key.plyfld;
+    tournament.state.plyfldno = key.plyfldno;
+    tournament.state.main_rnds = handicap_club::kRounds;
+    tournament.state.main_ppt = 4;
+    tournament.state.menAllowance = 1;
+    tournament.state.womenAllowance = 2;
+    harness.context().setCurrentTournament(&tournament);
+    installWidgetPrompts();
+    const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
+    harness.prompts().questionsOnScreen = true;
+    Tchoofrm& screen = harness.open<Tchoofrm>();
+    ASSERT_TRUE(bringToFront(&screen));
+    const PlayersSession& session = screen.session();
+    const auto panelOf = [&](const QString& name) -> RosterPanel* {
+        for (auto* panel : screen.findChildren<RosterPanel*>())
+            if (panel->isVisible() && panel->pnme->text().trimmed() == name)
+                return panel;
+        ADD_FAILURE() << "no row of " << name.toStdString();
+        return nullptr;
+    };
+    // The buttons that follow the current entry, as the screen shows them.
+    const auto rowButtons = [&] {
+        QStringList enabled;
+        for (const char* name : {"TeamUpBut", "TeamDnBut", "playerUpBut", "playerDnBut", "RemPlayBtn", "RemTeamBtn",
+                                 "AddPlayBtn", "NewPlayBtn"})
+            if (harness.control<QAbstractButton>(name)->isEnabled())
+                enabled << name;
+        return enabled;
+    };
+    const auto withdrawnRows = [&] {
+        QStringList names;
+        for (auto* panel : screen.findChildren<RosterPanel*>())
+            if (panel->isVisible() && panel->posi->isVisible() && panel->posi->text().startsWith("WD"))
+                names << panel->pnme->text().trimmed() + ": " + panel->posi->text();
+        names.sort();
+        return names;
+    };
+
+    // His cards of rounds 2 to 4 are not posted: a player withdraws from a round he has no score in.
+    const QString leaving = session.rosterName(2);
+    const int leavingId = session.entryAt(2).plyerid;
+    QStringList noHoles;
+    for (int h = 1; h <= 18; ++h)
+        noHoles << QString("H_%1 = NULL").arg(h);
+    ASSERT_TRUE(harness.database().exec(QString("UPDATE SCORES SET %1, DUMMY = 0 WHERE PLYFLD = ? AND PLYFLDNO = ? "
+                                                "AND PLYERID = ? AND RNDNO >= 2 AND NET = 0")
+                                            .arg(noHoles.join(", ")),
+                                        key.bindValues() << leavingId))
+        << harness.database().lastError().toStdString();
+    ASSERT_TRUE(clickOn(panelOf(leaving)->pnme));
+    ASSERT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
+    answerQuestion([&] { chooseFromMenu(screen.optionsMenu(), "Withdraw from round 2 on"); }, "Yes");
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    ASSERT_EQ(harness.database()
+                  .scalar("SELECT COUNT(*) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? AND NET = 0 "
+                          "AND CX0 = 9998 AND CH_TOT IS NULL",
+                          key.bindValues() << leavingId)
+                  .toInt(),
+              handicap_club::kRounds - 1)
+        << "his rows of rounds 2 to 4 carry the mark";
+    const QStringList marked = withdrawnRows();
+    ASSERT_TRUE(marked.contains(leaving + ": WD R2")) << marked.join(" | ").toStdString();
+
+    const QString clicked = session.rosterName(6);
+    ASSERT_TRUE(clickOn(panelOf(clicked)->pnme));
+    const int clickedId = session.entryAt(session.currentRow()).plyerid;
+    const QStringList buttons = rowButtons();
+    EXPECT_EQ(answerQuestion([&] { EXPECT_TRUE(choose(harness.control<QComboBox>("CapCombo"), "Full")); }, "Yes"),
+              "Recalculate HDCP from INDEX for all players?");
+    ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
+    settle();
+
+    EXPECT_EQ(withdrawnRows(), marked);
+    EXPECT_EQ(session.entryAt(session.currentRow()).plyerid, clickedId);
+    EXPECT_EQ(session.rosterName(session.currentRow()), clicked);
+    EXPECT_EQ(rowButtons(), buttons);
+}
+
 // "Recalc HDCPs" and "Refresh Member Indexes." show how far they have got: the main window's line counts the entries
 // up to the last and goes when the command ends. The line is the only sign of the work: the "Processing" status
 // window, which would stand beside it over the screen, never shows meanwhile.
