@@ -106,6 +106,7 @@ void PlayersSession::applyBlindFlighting()
 void PlayersSession::loadGame(int game, LoadCause cause, int plyerid)
 {
     m_loading = true;
+    const bool withdrawalsKept = cause == LoadCause::HandicapsWritten && game == m_game.game;
     QString error;
     const auto games = readGames(m_context.dm(), m_key, &error);
     const auto main = readMainSettings(m_context.dm(), m_key, &error);
@@ -141,7 +142,7 @@ void PlayersSession::loadGame(int game, LoadCause cause, int plyerid)
     m_members = std::make_unique<RowModel>(m_context.dm(), memberColumns(mainShown()),
                                            QStringList{mainShown() ? QStringLiteral("ID") : kPlyerid}, this);
     m_current = m_memberRow = -1;
-    reopenRoster();
+    reopenRoster(!withdrawalsKept);
     reopenMembers();
     m_loading = false;
     emit gameLoaded();
@@ -228,14 +229,15 @@ void PlayersSession::setBlanksToAdd(int n)
     m_blanks = std::clamp(n, 1, 10);
 }
 
-void PlayersSession::reopenRoster()
+void PlayersSession::reopenRoster(bool withdrawalsToo)
 {
     const BoundQuery q = rosterQuery(m_key, m_game.game, roundShown());
     m_roster->setQuery(q.sql, q.values);
     QString error;
     if (!m_roster->refresh(&error))
         m_context.showError(error);
-    readWithdrawals();
+    if (withdrawalsToo)
+        readWithdrawals();
 }
 
 void PlayersSession::readWithdrawals()

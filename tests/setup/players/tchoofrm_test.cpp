@@ -1107,9 +1107,9 @@ TEST(RecalcHdcps, AnAllowanceChosenOnTheScreenCountsItsWorkToTheEndAndTheRowsSho
 }
 
 // A player of the 24-player, four-round field withdrawn from round 2 on (his rows of rounds 2 to 4 carry the mark), a
-// row further down clicked, then the men's allowance chosen: the screen reloaded after the recalculation still says
-// "WD R2" on his row alone, from the first of his marked rounds, and the row clicked is still the current one with
-// the buttons of its entry.
+// row further down clicked, then the men's allowance chosen: the recalculation leaves his rows marked, the screen
+// reloaded after it still says "WD R2" on his row alone, from the first of his marked rounds, and the row clicked is
+// still the current one with the buttons of its entry.
 TEST(RecalcHdcps, AWithdrawalAndTheRowClickedStayAfterAnAllowanceChange)
 {
     ScreenHarness harness;
@@ -1172,13 +1172,14 @@ TEST(RecalcHdcps, AWithdrawalAndTheRowClickedStayAfterAnAllowanceChange)
     ASSERT_TRUE(clickOn(harness.control<QPushButton>("OptBut")));
     answerQuestion([&] { chooseFromMenu(screen.optionsMenu(), "Withdraw from round 2 on"); }, "Yes");
     ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
-    ASSERT_EQ(harness.database()
-                  .scalar("SELECT COUNT(*) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? AND NET = 0 "
-                          "AND CX0 = 9998 AND CH_TOT IS NULL",
-                          key.bindValues() << leavingId)
-                  .toInt(),
-              handicap_club::kRounds - 1)
-        << "his rows of rounds 2 to 4 carry the mark";
+    const auto markedRounds = [&] {
+        return harness.database()
+            .scalar("SELECT COUNT(*) FROM SCORES WHERE PLYFLD = ? AND PLYFLDNO = ? AND PLYERID = ? AND NET = 0 "
+                    "AND CX0 = 9998 AND CH_TOT IS NULL",
+                    key.bindValues() << leavingId)
+            .toInt();
+    };
+    ASSERT_EQ(markedRounds(), handicap_club::kRounds - 1) << "his rows of rounds 2 to 4 carry the mark";
     const QStringList marked = withdrawnRows();
     ASSERT_TRUE(marked.contains(leaving + ": WD R2")) << marked.join(" | ").toStdString();
 
@@ -1191,6 +1192,7 @@ TEST(RecalcHdcps, AWithdrawalAndTheRowClickedStayAfterAnAllowanceChange)
     ASSERT_TRUE(harness.prompts().errors.isEmpty()) << harness.prompts().errors.join('\n').toStdString();
     settle();
 
+    EXPECT_EQ(markedRounds(), handicap_club::kRounds - 1) << "the recalculation keeps his withdrawal";
     EXPECT_EQ(withdrawnRows(), marked);
     EXPECT_EQ(session.entryAt(session.currentRow()).plyerid, clickedId);
     EXPECT_EQ(session.rosterName(session.currentRow()), clicked);
