@@ -83,7 +83,7 @@ bool FieldCommands::unitFailed(const QString& command, const QString& error) con
 
 void FieldCommands::reloadAt(int tab, int plyerid)
 {
-    m_session.loadGame(m_session.tourn_no(), PlayersSession::LoadCause::HandicapsWritten, plyerid);
+    m_session.loadGame(m_session.tourn_no(), PlayersSession::LoadCause::Load, plyerid);
     if (tab >= 1 && tab <= 7 && tab != m_session.tab())
         m_session.selectTab(tab);
     // The load (and a tab chosen) settled on the entry's row already, its buttons worked out for it: choosing it

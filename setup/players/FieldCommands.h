@@ -76,7 +76,6 @@ public:
 private:
     CurrentTournament* editor() const;
     bool unitFailed(const QString& command, const QString& error) const;
-    // The screen loaded again after a command that wrote handicaps alone, on rating tab `tab` and entry `plyerid`.
     void reloadAt(int tab, int plyerid);
 
     ScreenContext& m_context;

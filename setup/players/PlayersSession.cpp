@@ -106,7 +106,6 @@ void PlayersSession::applyBlindFlighting()
 void PlayersSession::loadGame(int game, LoadCause cause, int plyerid)
 {
     m_loading = true;
-    const bool withdrawalsKept = cause == LoadCause::HandicapsWritten && game == m_game.game;
     QString error;
     const auto games = readGames(m_context.dm(), m_key, &error);
     const auto main = readMainSettings(m_context.dm(), m_key, &error);
@@ -142,7 +141,7 @@ void PlayersSession::loadGame(int game, LoadCause cause, int plyerid)
     m_members = std::make_unique<RowModel>(m_context.dm(), memberColumns(mainShown()),
                                            QStringList{mainShown() ? QStringLiteral("ID") : kPlyerid}, this);
     m_current = m_memberRow = -1;
-    reopenRoster(!withdrawalsKept);
+    reopenRoster();
     reopenMembers();
     m_loading = false;
     emit gameLoaded();
@@ -229,15 +228,14 @@ void PlayersSession::setBlanksToAdd(int n)
     m_blanks = std::clamp(n, 1, 10);
 }
 
-void PlayersSession::reopenRoster(bool withdrawalsToo)
+void PlayersSession::reopenRoster()
 {
     const BoundQuery q = rosterQuery(m_key, m_game.game, roundShown());
     m_roster->setQuery(q.sql, q.values);
     QString error;
     if (!m_roster->refresh(&error))
         m_context.showError(error);
-    if (withdrawalsToo)
-        readWithdrawals();
+    readWithdrawals();
 }
 
 void PlayersSession::readWithdrawals()

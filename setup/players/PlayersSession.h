@@ -56,10 +56,9 @@ public:
     // Showing: reads the editor, loads its game. False without a current tournament.
     bool show();
     // Loads game `game` (the game popup): the flight items follow the game menus. Right after a team draw they
-    // follow the blind layout instead (flighting disabled), until the next load. Loaded again after a command that
-    // wrote handicaps alone (HandicapsWritten), the withdrawals read before stay: such a command moves no one out of
-    // a round. The current row is the entry `plyerid`'s when the roster holds it, else the first.
-    enum class LoadCause { Load, TeamDraw, HandicapsWritten };
+    // follow the blind layout instead (flighting disabled), until the next load. The current row is the entry
+    // `plyerid`'s when the roster holds it, else the first.
+    enum class LoadCause { Load, TeamDraw };
     void loadGame(int game, LoadCause cause = LoadCause::Load, int plyerid = 0);
     // The rating tab chosen: 1..6 for "Rd 1".."Rd 6", 7 for "Avg".
     void selectTab(int tab);
@@ -223,7 +222,7 @@ private:
     // (`memberKey`, `keptRow`, `keptId`: as they stood before the read) or the one `status` and `pid` ask for.
     void settle(int status, int pid, const QVariantList& memberKey, int keptRow, int keptId);
     void refreshButtons();
-    void reopenRoster(bool withdrawalsToo = true);
+    void reopenRoster();
     void reopenMembers();
     void buildRatings();
     int rowOfPlyerid(int plyerid) const;
