@@ -142,6 +142,24 @@ const QStringList& retiredTriggers()
     return names;
 }
 
+// Functions an older version's procedures called: dropped after the last step, once those procedures are replaced.
+const QStringList& retiredFunctions()
+{
+    static const QStringList names{QStringLiteral("HOLE_STROKES")};
+    return names;
+}
+
+// Drops those of `names` (objects of `kind`: "function" or "trigger") the database still has.
+bool dropRetired(TDM& dm, const QString& kind, const QStringList& names, QString* error)
+{
+    for (const QString& name : names) {
+        if (objectExists(dm, kind, name)
+            && !dm.exec(QStringLiteral("DROP %1 %2").arg(kind.toUpper(), name), {}, error))
+            return false;
+    }
+    return true;
+}
+
 // Installs a step's objects without committing between them, so that a failure undoes the whole step.
 bool installStep(TDM& dm, const QStringList& names, QString* error)
 {
@@ -447,15 +465,12 @@ bool updateDB(TDM& dm, int& progress, QString* error, const UpgradeOptions& opti
         runstep::set(kStepNames[step - 1]);
         QString why;
         bool ok = !options.beforeStep || options.beforeStep(step, &why);
-        if (ok && step == 1) {
-            for (const QString& trigger : retiredTriggers()) {
-                if (objectExists(dm, QStringLiteral("trigger"), trigger) &&
-                    !dm.exec(QStringLiteral("DROP TRIGGER %1").arg(trigger), {}, &why))
-                    ok = false;
-            }
-            ok = ok && installStep(dm, ahead, &why);
-        }
-        ok = ok && installStep(dm, stillToInstall(upgradeStepObjects(step)), &why) && dm.commitRetaining(&why);
+        if (ok && step == 1)
+            ok = dropRetired(dm, QStringLiteral("trigger"), retiredTriggers(), &why) && installStep(dm, ahead, &why);
+        ok = ok && installStep(dm, stillToInstall(upgradeStepObjects(step)), &why);
+        if (ok && step == 6)
+            ok = dropRetired(dm, QStringLiteral("function"), retiredFunctions(), &why);
+        ok = ok && dm.commitRetaining(&why);
         if (!ok) {
             dm.rollbackRetaining();
             if (error)

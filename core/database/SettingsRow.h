@@ -63,7 +63,7 @@ struct SettingsFields
 // Schema stamps of the settings row.
 inline constexpr int kStampNewInstall = 799;
 inline constexpr int kStampLeagueParams = 727;
-inline constexpr int kStampCurrent = 843;
+inline constexpr int kStampCurrent = 844;
 // The stamp of a database whose creation has made its tables and settings row but not yet its procedures and
 // triggers: no version of the program ever stores it in a whole database.
 inline constexpr int kStampBeingMade = -1;

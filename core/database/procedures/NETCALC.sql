@@ -4,7 +4,7 @@
 -- into the row.
 --
 -- With hole scores: nines, last-three and last-six sums and the total (a nine-hole event's round counts the nine
--- that is complete), gross to-par sums, net and half-net holes through HOLE_STROKES (full handicap, and half =
+-- that is complete), gross to-par sums, net and half-net holes through ROUND_STROKES (full handicap, and half =
 -- (handicap + 1) / 2), the net row's sums and to-par sums, cumulative totals per game from the previous round, and
 -- for a member with a total the adjusted score (each played hole capped at par + 2 + strokes received; a nine-hole
 -- round made up with the other nine's par and half the handicap), which is posted through POSTHDCP. A member's
@@ -260,16 +260,18 @@ BEGIN
         p{{back ? i : o}}3 = {{for h in back*9+7..back*9+9 join " + "}}p{{h}}{{end}};
         p{{back ? i : o}}6 = {{for h in back*9+4..back*9+9 join " + "}}p{{h}}{{end}};
 {{end}}
-{{for h in 1..18}}
-        k{{h}} = HOLE_STROKES(hc, s{{h}});
-{{end}}
+        EXECUTE PROCEDURE ROUND_STROKES(hc, {{for h in 1..18 join ", "}}s{{h}}{{end}})
+            RETURNING_VALUES {{for h in 1..18 join ", "}}k{{h}}{{end}};
     END
 
     IF (mode = 1) THEN
     BEGIN
+        -- The half handicap's strokes land in f first, which then takes the half-net holes.
+        EXECUTE PROCEDURE ROUND_STROKES(half, {{for h in 1..18 join ", "}}s{{h}}{{end}})
+            RETURNING_VALUES {{for h in 1..18 join ", "}}f{{h}}{{end}};
 {{for h in 1..18}}
         n{{h}} = :new_h_{{h}} - k{{h}};
-        f{{h}} = :new_h_{{h}} - HOLE_STROKES(half, s{{h}});
+        f{{h}} = :new_h_{{h}} - f{{h}};
 {{end}}
         -- Nines: only a complete nine has sums. The front nine (holes 1 to 9) is OUT, the back nine IN.
 {{for back in 0..1}}

@@ -36,6 +36,7 @@ DECLARE VARIABLE par_tot INTEGER;
 {{for h in 1..18}}
 DECLARE VARIABLE cap{{h}} INTEGER;
 DECLARE VARIABLE par{{h}} INTEGER;
+DECLARE VARIABLE k{{h}} INTEGER;          -- strokes received on hole h
 {{end}}
 BEGIN
     niner = NULL;
@@ -72,8 +73,10 @@ BEGIN
     INTO {{for h in 1..18 join ", "}}:cap{{h}}, :par{{h}}{{end}};
     par_out = {{for h in 1..9 join " + "}}par{{h}}{{end}};
     par_in = {{for h in 10..18 join " + "}}par{{h}}{{end}};
-    front_strokes = {{for h in 1..9 join " + "}}HOLE_STROKES(:hdcp, :cap{{h}}){{end}};
-    back_strokes = {{for h in 10..18 join " + "}}HOLE_STROKES(:hdcp, :cap{{h}}){{end}};
+    EXECUTE PROCEDURE ROUND_STROKES(:hdcp, {{for h in 1..18 join ", "}}:cap{{h}}{{end}})
+        RETURNING_VALUES {{for h in 1..18 join ", "}}:k{{h}}{{end}};
+    front_strokes = {{for h in 1..9 join " + "}}k{{h}}{{end}};
+    back_strokes = {{for h in 10..18 join " + "}}k{{h}}{{end}};
 
     g_out = :new_h_out;
     g_in = :new_h_in;

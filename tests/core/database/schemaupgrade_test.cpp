@@ -329,6 +329,17 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
     // Its team scoring read every team's players by pairing their rows in the read, with no procedure for a team
     // whose rows do not come in pairs.
     ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE TEAMSLOTS"))) << db.lastError().toStdString();
+    // Its nets asked a function for the strokes of each hole, which this version no longer has.
+    ASSERT_TRUE(db.exec(QStringLiteral("DROP PROCEDURE ROUND_STROKES"))) << db.lastError().toStdString();
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE FUNCTION HOLE_STROKES (HCP INTEGER, CAP INTEGER) RETURNS INTEGER "
+                                       "AS BEGIN RETURN 9; END")))
+        << db.lastError().toStdString();
+    ASSERT_TRUE(db.dm().commitRetaining());
+    ASSERT_TRUE(db.exec(QStringLiteral("CREATE PROCEDURE TOTALSONLY (PF DATE, PFN INTEGER, RND INTEGER, "
+                                       "TEAM INTEGER, CG INTEGER, H_OUT INTEGER, H_IN INTEGER, H_TOT INTEGER) "
+                                       "AS DECLARE VARIABLE strokes INTEGER; BEGIN strokes = HOLE_STROKES(cg, 1); END")))
+        << db.lastError().toStdString();
+    ASSERT_TRUE(db.dm().commitRetaining());
     const StampOutcome outcome = upgradeFromTheVersionBefore(db);
     ASSERT_TRUE(outcome.upgraded) << outcome.error.toStdString();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT D18 FROM REGISTRY")).toInt(), kStampCurrent);
@@ -340,7 +351,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
         << db.lastError().toStdString();
     for (const char* name : {"RECALCHDCP", "PLAYHDCP", "SKT3", "CARRYNEXT", "BATCHROUND", "BATCHSTANDINGS", "PROC4",
                              "SOFTHARD", "POSTHDCP", "PROC3", "NETCALC", "TOTALSONLY", "HOLEVALUE", "QUOTA",
-                             "GETRATSLP", "AVGRATSLP", "TEAMSLOTS"})
+                             "GETRATSLP", "AVGRATSLP", "TEAMSLOTS", "ROUND_STROKES"})
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT TRIM(RDB$PROCEDURE_SOURCE) FROM RDB$PROCEDURES "
                                            "WHERE RDB$PROCEDURE_NAME = ?"),
                             {QString::fromLatin1(name)})
@@ -355,6 +366,7 @@ TEST(SchemaUpgrade, TheVersionBeforesDatabaseGetsThisVersionsProceduresAndTrigge
                                     .toString();
         EXPECT_TRUE(trigger.endsWith(objectBody(QString::fromLatin1(name)))) << name << ": " << trigger.toStdString();
     }
+    EXPECT_FALSE(objectExists(db.dm(), QStringLiteral("function"), QStringLiteral("HOLE_STROKES")));
 }
 
 // Two machines' first starts together could leave a database of the version before with two settings rows, both
