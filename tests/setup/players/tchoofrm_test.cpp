@@ -926,16 +926,10 @@ TEST_F(TchoofrmTest, SeveralChosenMembersAreAddedInOrderByOneClick)
     harness.savePng("players-several-members-added");
 }
 
-// The men's allowance of a four-round field of four-player teams with pairs and singles side games, cards posted,
-// changed from 95 % to full, then "Recalc HDCPs" clicked and answered Yes: every man's cards are scored again with
-// his new handicap, and each team of each game is scored once per round, not once for each of its players. A team
-// row is written once (the carry of an earlier round's totals into it is not written apart from its scoring) and a
-// player's row takes its teams' standings once, not again for every earlier round of theirs the command scores.
-TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
+// The 24-player, four-round field of four-player teams with side games and cards posted, its men at 95 % and its
+// women at 90 %, made the current tournament.
+void makeFourRoundField(ScreenHarness& harness, FakeCurrentTournament& tournament, const TournamentKey& key)
 {
-    ScreenHarness harness;
-    FakeCurrentTournament tournament;
-    const TournamentKey key{QDate(2026, 9, 12), 1};
     QString error;
     handicap_club::Builder build(harness.database(), &error);
     ASSERT_TRUE(build.club(60, key.plyfld)) << error.toStdString();
@@ -947,6 +941,19 @@ TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
     tournament.state.menAllowance = 1;
     tournament.state.womenAllowance = 2;
     harness.context().setCurrentTournament(&tournament);
+}
+
+// The men's allowance of a four-round field of four-player teams with pairs and singles side games, cards posted,
+// changed from 95 % to full, then "Recalc HDCPs" clicked and answered Yes: every man's cards are scored again with
+// his new handicap, and each team of each game is scored once per round, not once for each of its players. A team
+// row is written once (the carry of an earlier round's totals into it is not written apart from its scoring) and a
+// player's row takes its teams' standings once, not again for every earlier round of theirs the command scores.
+TEST(RecalcHdcps, AnAllowanceChangeScoresEachTeamOncePerRound)
+{
+    ScreenHarness harness;
+    FakeCurrentTournament tournament;
+    const TournamentKey key{QDate(2026, 9, 12), 1};
+    ASSERT_NO_FATAL_FAILURE(makeFourRoundField(harness, tournament, key));
     // Each scoring of a team writes its row with DUMMY 0; carries and copies are bookkeeping (DUMMY 1), and the
     // course group that follows a player who changes groups is no scoring.
     run(harness.database(), "CREATE TABLE TEAM_SCORED (RNDNO INTEGER, T0 INTEGER, T1 INTEGER, T2 INTEGER)");
@@ -1025,17 +1032,7 @@ TEST(RecalcHdcps, AnAllowanceChosenOnTheScreenCountsItsWorkToTheEndAndTheRowsSho
     ScreenHarness harness;
     handicap_club::AllowanceSavingTournament tournament(harness.dm());
     const TournamentKey key{QDate(2026, 9, 12), 1};
-    QString error;
-    handicap_club::Builder build(harness.database(), &error);
-    ASSERT_TRUE(build.club(60, key.plyfld)) << error.toStdString();
-    ASSERT_TRUE(build.field(key, {24}, 60)) << error.toStdString();
-    tournament.state.plyfld = key.plyfld;
-    tournament.state.plyfldno = key.plyfldno;
-    tournament.state.main_rnds = handicap_club::kRounds;
-    tournament.state.main_ppt = 4;
-    tournament.state.menAllowance = 1;
-    tournament.state.womenAllowance = 2;
-    harness.context().setCurrentTournament(&tournament);
+    ASSERT_NO_FATAL_FAILURE(makeFourRoundField(harness, tournament, key));
     installWidgetPrompts();
     const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
     harness.prompts().questionsOnScreen = true;
@@ -1115,17 +1112,7 @@ TEST(RecalcHdcps, AWithdrawalAndTheRowClickedStayAfterAnAllowanceChange)
     ScreenHarness harness;
     handicap_club::AllowanceSavingTournament tournament(harness.dm());
     const TournamentKey key{QDate(2026, 9, 12), 1};
-    QString error;
-    handicap_club::Builder build(harness.database(), &error);
-    ASSERT_TRUE(build.club(60, key.plyfld)) << error.toStdString();
-    ASSERT_TRUE(build.field(key, {24}, 60)) << error.toStdString();
-    tournament.state.plyfld = key.plyfld;
-    tournament.state.plyfldno = key.plyfldno;
-    tournament.state.main_rnds = handicap_club::kRounds;
-    tournament.state.main_ppt = 4;
-    tournament.state.menAllowance = 1;
-    tournament.state.womenAllowance = 2;
-    harness.context().setCurrentTournament(&tournament);
+    ASSERT_NO_FATAL_FAILURE(makeFourRoundField(harness, tournament, key));
     installWidgetPrompts();
     const auto noBoxesAfter = qScopeGuard([] { setPromptBackend(nullptr); });
     harness.prompts().questionsOnScreen = true;
