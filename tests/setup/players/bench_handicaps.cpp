@@ -12,7 +12,7 @@
 // on the display with QT_QPA_PLATFORM=xcb), a choice in "%Men" answered Yes, timed from the choice until the screen
 // has settled with the new handicaps in its rows and is painted so (the command, the reload of the rows and their
 // painting); beside it the longest stretch in which no window could be painted (no turn of the event loop) and the
-// progress line's stages.
+// progress line's stages, each with its time since the choice, and when the screen settled.
 #include "core/database/TDM.h"
 #include "setup/players/FieldCommands.h"
 #include "setup/players/PlayersSession.h"
@@ -200,12 +200,14 @@ void allowanceChangeOnScreen(benchmark::State& state, const TournamentKey& at, c
     check(screen.shown() && screen.session().roster().rowCount() > 0, QStringLiteral("players screen"));
     auto* men = screen.findChild<QComboBox*>(QStringLiteral("CapCombo"));
     check(men != nullptr, QStringLiteral("CapCombo"));
-    // The progress line's texts of a run, each stage's first and last printed for the last run.
+    // The progress line's texts of a run with the time since the choice, each stage's first and last printed for the
+    // last run: where the time goes (the handicaps, the teams, then the commit and the reload until it settled).
     QObject line;
     QStringList lines;
+    QElapsedTimer timer;
     RegisterProgressLine(&line, [&](const QString& text, int, int) {
         if (!text.isEmpty())
-            lines << text;
+            lines << text + QStringLiteral(" at %1 ms").arg(timer.nsecsElapsed() / 1e6, 0, 'f', 0);
     });
     const auto stages = [&] {
         QStringList ends;
@@ -241,7 +243,6 @@ void allowanceChangeOnScreen(benchmark::State& state, const TournamentKey& at, c
         const QString before = shownHandicap();
         longestWait = 0;
         const double cpuBefore = processMs();
-        QElapsedTimer timer;
         timer.start();
         sinceTurn.start();
         turns.start();
@@ -269,7 +270,7 @@ void allowanceChangeOnScreen(benchmark::State& state, const TournamentKey& at, c
     figures.report("allowance chosen on the screen, " + field + ", to the settled screen", ms);
     figures.report("  processor time", cpu);
     figures.report("  longest stretch without painting", freeze);
-    std::printf("progress line, the last run's stages: %s\n", qPrintable(stages()));
+    std::printf("progress line, the last run's stages: %s | settled at %.0f ms\n", qPrintable(stages()), ms.back());
     screen.close();
     QApplication::processEvents();
     b.harness.context().setCurrentTournament(&b.tournament);
