@@ -74,6 +74,18 @@ struct HttpServer::State
         return found == held.end() ? nullptr : found->second.link;
     }
 
+    // Waiting for its request: none came whole, and none the door handed on is still to be answered (the library
+    // reads a request some time after the door has handed it on, in a crowd long enough for hundreds more to come).
+    static bool waitingForRequest(const Held& connection)
+    {
+        if (connection.whole)
+            return false;
+        if (!connection.link)
+            return true;
+        const std::lock_guard lock(connection.link->mutex);
+        return connection.link->handedOn <= connection.link->completed;
+    }
+
     static void drop(Held& connection)
     {
         if (connection.dropped)
@@ -100,7 +112,7 @@ struct HttpServer::State
         const auto deadline = std::chrono::seconds(limits.requestSeconds);
         const std::lock_guard lock(heldMutex);
         for (auto& [connection, each] : held)
-            if (!each.whole && now - each.since > deadline)
+            if (now - each.since > deadline && waitingForRequest(each))
                 drop(each);
     }
 
@@ -347,7 +359,8 @@ void onConnection(void* statePointer, MHD_Connection* connection, void**, MHD_Co
         return;
     State::Held* oldest = nullptr;
     for (auto& [other, held] : server.held)
-        if (other != connection && !held.whole && !held.dropped && (!oldest || held.since < oldest->since))
+        if (other != connection && !held.dropped && (!oldest || held.since < oldest->since)
+            && State::waitingForRequest(held))
             oldest = &held;
     if (oldest)
         State::drop(*oldest);

@@ -8,6 +8,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <deque>
@@ -196,10 +197,16 @@ void RequestGate::run()
                 const ssize_t n = ::recv(c.client, buffer, sizeof buffer, MSG_DONTWAIT);
                 if (n > 0) {
                     moved = true;
+                    const unsigned readBefore = c.reader.requestsRead();
                     if (const auto refused = c.reader.read(buffer, static_cast<std::size_t>(n), c.toLibrary)) {
                         c.phase = Connection::Phase::Refusing;
                         c.refusal = *refused;
                         refusing.insert(&c);
+                    } else if (c.reader.requestsRead() != readBefore) {
+                        // The library may not have read it yet: it must not take the connection for one still
+                        // waiting for its request.
+                        const std::lock_guard lock(c.link->mutex);
+                        c.link->handedOn = c.reader.requestsRead();
                     }
                 } else if (n == 0) {
                     c.clientEnded = true;
@@ -308,23 +315,34 @@ void RequestGate::run()
 
     // The connection that has waited longest without a request of its own come whole: no request of it waits for
     // its answer and no part of an answer is on its way. None when every one is being answered.
+    //
+    // A request the library has finished may still have its answer in the socket pair, not yet taken by this
+    // thread: that connection is being answered, and the next longest waiting goes instead. (Taking none at such a
+    // moment shut the door on whoever came next, a phone as likely as a guest of a crowd.)
     const auto longestWaiting = [&]() -> Connection* {
-        Connection* oldest = nullptr;
-        for (const auto& [client, c] : connections) {
-            if (c->phase != Connection::Phase::Relaying || !c->toClient.isEmpty() || (oldest && c->since >= oldest->since))
-                continue;
-            unsigned completed = 0;
-            {
-                const std::lock_guard lock(c->link->mutex);
-                completed = c->link->completed;
+        constexpr int kAnswersLookedPast = 16;
+        std::vector<const Connection*> beingAnswered;
+        for (int looked = 0; looked <= kAnswersLookedPast; ++looked) {
+            Connection* oldest = nullptr;
+            for (const auto& [client, c] : connections) {
+                if (c->phase != Connection::Phase::Relaying || !c->toClient.isEmpty()
+                    || (oldest && c->since >= oldest->since)
+                    || std::ranges::find(beingAnswered, c.get()) != beingAnswered.end())
+                    continue;
+                unsigned completed = 0;
+                {
+                    const std::lock_guard lock(c->link->mutex);
+                    completed = c->link->completed;
+                }
+                if (completed >= c->reader.requestsRead())
+                    oldest = c.get();
             }
-            if (completed >= c->reader.requestsRead())
-                oldest = c.get();
+            int unread = 0;
+            if (!oldest || (ioctl(oldest->pair, FIONREAD, &unread) == 0 && unread == 0))
+                return oldest;
+            beingAnswered.push_back(oldest);
         }
-        int unread = 0;
-        if (oldest && (ioctl(oldest->pair, FIONREAD, &unread) != 0 || unread > 0))
-            return nullptr;
-        return oldest;
+        return nullptr;
     };
 
     const auto accept = [&] {

@@ -21,6 +21,7 @@ struct GateLink
     std::mutex mutex;
     unsigned queued = 0;    // answers the library was given
     unsigned completed = 0; // requests the library finished (answered whole, or given up)
+    unsigned handedOn = 0;  // requests the door read whole and handed on: while above `completed`, one is answered
     bool closing = false;   // an answer given closes the connection after it
     bool refused = false;   // the door answers this connection now: the library gives no further answer
     int wake = -1;          // the door's wake-up (an eventfd), told when `completed` rises
