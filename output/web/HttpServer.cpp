@@ -80,10 +80,7 @@ struct HttpServer::State
     {
         if (connection.whole)
             return false;
-        if (!connection.link)
-            return true;
-        const std::lock_guard lock(connection.link->mutex);
-        return connection.link->handedOn <= connection.link->completed;
+        return !connection.link || !connection.link->answering();
     }
 
     static void drop(Held& connection)

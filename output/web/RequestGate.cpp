@@ -29,6 +29,12 @@ void GateLink::finished()
         [[maybe_unused]] const auto written = ::write(wake, &one, sizeof one);
 }
 
+bool GateLink::answering()
+{
+    const std::lock_guard lock(mutex);
+    return handedOn > completed;
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -202,7 +208,8 @@ void RequestGate::run()
                         c.phase = Connection::Phase::Refusing;
                         c.refusal = *refused;
                         refusing.insert(&c);
-                    } else if (c.reader.requestsRead() != readBefore) {
+                    }
+                    if (c.reader.requestsRead() != readBefore) {
                         // The library may not have read it yet: it must not take the connection for one still
                         // waiting for its request.
                         const std::lock_guard lock(c.link->mutex);
@@ -329,12 +336,7 @@ void RequestGate::run()
                     || (oldest && c->since >= oldest->since)
                     || std::ranges::find(beingAnswered, c.get()) != beingAnswered.end())
                     continue;
-                unsigned completed = 0;
-                {
-                    const std::lock_guard lock(c->link->mutex);
-                    completed = c->link->completed;
-                }
-                if (completed >= c->reader.requestsRead())
+                if (!c->link->answering())
                     oldest = c.get();
             }
             int unread = 0;

@@ -26,6 +26,7 @@ struct GateLink
     bool refused = false;   // the door answers this connection now: the library gives no further answer
     int wake = -1;          // the door's wake-up (an eventfd), told when `completed` rises
     void finished();        // counts a finished request and wakes the door
+    bool answering();       // a request handed on is not finished yet: the connection is not waiting for one
 };
 
 class RequestGate
